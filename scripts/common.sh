@@ -1,0 +1,29 @@
+# Shared by the scripts beside it: installing packages and building.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# install_packages play|tests
+install_packages() {
+    local filter='/^\[tests\]/,$d' missing=() package
+    [[ $1 == tests ]] && filter='/^\[tests\]/d'
+    for package in $(sed -e '/^#/d' -e "$filter" "$root/scripts/packages.txt"); do
+        [[ $(dpkg-query -W -f='${Status}' "$package" 2>/dev/null) == *"ok installed"* ]] ||
+            missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+
+    echo "Installing ${missing[*]}"
+    local sudo=()
+    ((EUID == 0)) || sudo=(sudo)
+    "${sudo[@]}" apt-get update -qq
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# build PRESET [TARGET...]
+build() {
+    local preset=$1
+    shift
+    [[ -f $root/build/$preset/build.ninja ]] || cmake -S "$root" --preset "$preset" >/dev/null
+    cmake --build "$root/build/$preset" --parallel "$(nproc)" --target "${@:-all}"
+}

@@ -1,0 +1,83 @@
+#include "engine/assets/Assets.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+namespace lodestep {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path& CurrentFolder() {
+    static fs::path folder = Assets::DefaultFolder();
+    return folder;
+}
+
+bool StaysInside(std::string_view path) {
+    const fs::path parts(path);
+    return path.find('\0') == path.npos && !parts.is_absolute() &&
+           std::find(parts.begin(), parts.end(), "..") == parts.end();
+}
+
+}  // namespace
+
+const fs::path& Assets::Folder() {
+    return CurrentFolder();
+}
+
+void Assets::SetFolder(const fs::path& folder) {
+    CurrentFolder() = fs::absolute(folder);
+    OnFolderChanged().Invoke();
+}
+
+Signal<>& Assets::OnFolderChanged() {
+    static Signal<> signal;
+    return signal;
+}
+
+fs::path Assets::ResourceFolder() {
+    return Folder() / "Resources";
+}
+
+std::optional<fs::path> Assets::Find(std::string_view path, Extensions extensions) {
+    if (!StaysInside(path)) {
+        return std::nullopt;
+    }
+    for (const std::string_view extension : extensions) {
+        fs::path file = ResourceFolder() / path;
+        file += extension;
+        if (std::error_code error; fs::is_regular_file(file, error)) {
+            return file;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Assets::Read(std::string_view path, Extensions extensions) {
+    std::ifstream stream(Find(path, extensions).value_or(""), std::ios::binary);
+    if (!stream) {
+        return std::nullopt;
+    }
+    return std::string(std::istreambuf_iterator<char>(stream), {});
+}
+
+std::vector<std::string> Assets::List(std::string_view folder, Extensions extensions) {
+    std::vector<std::string> paths;
+    if (!StaysInside(folder)) {
+        return paths;
+    }
+    const fs::path root = ResourceFolder();
+    std::error_code error;
+    for (const auto& entry : fs::recursive_directory_iterator(root / folder, error)) {
+        const std::string extension = entry.path().extension();
+        if (std::find(extensions.begin(), extensions.end(), extension) != extensions.end()) {
+            paths.push_back(entry.path().lexically_relative(root).replace_extension());
+        }
+    }
+    std::sort(paths.begin(), paths.end());
+    paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
+    return paths;
+}
+
+}  // namespace lodestep

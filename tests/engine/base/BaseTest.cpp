@@ -1,0 +1,105 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/OrderedMap.h"
+#include "engine/base/Signal.h"
+#include "engine/base/Strings.h"
+#include "support/TempFolder.h"
+
+namespace lodestep {
+namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
+
+TEST(Handle, StaysEmptyWhenItsSlotIsReused) {
+    auto first = std::make_unique<Object>();
+    const Handle<Object> handle = first.get();
+    first.reset();
+    Object successor;
+    EXPECT_FALSE(handle);
+    EXPECT_TRUE(handle == nullptr);
+    EXPECT_THROW(handle->ObjectId(), EmptyHandleError);
+}
+
+TEST(Signal, SkipsListenersThatEndDuringTheCall) {
+    auto signal = std::make_unique<Signal<>>();
+    auto owner = std::make_unique<Object>();
+    std::string calls;
+    signal->AddListener([&] { owner.reset(); });
+    signal->AddListener(*owner, [&] { calls += "ownerless "; });
+    signal->AddListener([&] {
+        signal.reset();
+        calls += "destroyer ";
+    });
+    signal->AddListener([&] { calls += "late "; });
+    signal->Invoke();
+    EXPECT_EQ(calls, "destroyer ");
+}
+
+TEST(OrderedMap, KeepsInsertionOrderAndTheFirstValue) {
+    OrderedMap<int, char> map = {{9, 'a'}, {1, 'b'}, {5, 'c'}};
+    EXPECT_FALSE(map.Add(9, 'z'));
+    map.Remove(1);
+    map[1] = 'd';
+    const auto copy = map;
+    map.clear();
+    EXPECT_THAT(copy, ElementsAre(Pair(9, 'a'), Pair(5, 'c'), Pair(1, 'd')));
+    EXPECT_EQ(*copy.Find(5), 'c');
+
+    const OrderedMap<Vector2, int> cells = {{{0.0f, 1.0f}, 7}};
+    EXPECT_TRUE(cells.contains({-0.0f, 1.0f}));
+}
+
+TEST(Strings, NumbersParseWholeOrNotAtAll) {
+    EXPECT_EQ(ParseInt(" +12 "), 12);
+    for (const char* bad : {"", "1.5", "12x", "+-1", "2147483648"}) {
+        EXPECT_FALSE(ParseInt(bad)) << bad;
+    }
+    for (const char* bad : {"nan", "inf", "1e99", "1,5"}) {
+        EXPECT_FALSE(ParseFloat(bad)) << bad;
+    }
+    EXPECT_EQ(ParseColor("#f008"), Color::FromBytes(255, 0, 0, 0x88));
+    EXPECT_FALSE(ParseColor("#12345"));
+}
+
+TEST(Strings, FloatsPrintWithSevenDigitsAndNoExponent) {
+    const std::pair<float, const char*> cases[] = {
+        {15.0f, "15"},           {100.0f, "100"},
+        {0.1f, "0.1"},           {-0.0f, "0"},
+        {0.6f * 3, "1.8"},       {1e-5f, "0.00001"},
+        {1.0f / 3, "0.3333333"}, {123456789.0f, "123456800"}};
+    for (const auto& [value, text] : cases) {
+        EXPECT_EQ(FormatFloat(value), text);
+    }
+}
+
+TEST(Strings, CountCharactersEvenInBrokenText) {
+    EXPECT_EQ(Substring("矿洞入口", 1, 2), "洞入");
+    EXPECT_EQ(Substring("矿", 5), "");
+    EXPECT_EQ(Utf16Length("a\U0001F600"), 3u);
+    EXPECT_EQ(DecodeUtf8("a\xFF"
+                         "b\xE7"),
+              U"a\uFFFDb\uFFFD");
+    EXPECT_TRUE(IsBlank(" \u3000"));
+}
+
+TEST(Math, ConversionsSurviveAnyFloat) {
+    EXPECT_EQ(RoundToInt(2.5), 2);
+    EXPECT_EQ(RoundToInt(3.5), 4);
+    EXPECT_EQ(TruncateToInt(1e30), INT32_MAX);
+    EXPECT_EQ(TruncateToInt(NAN), INT32_MIN);
+    EXPECT_EQ(Normalized(Vector3(1e-6f, 0, 0)), Vector3(0));
+    EXPECT_FLOAT_EQ(SignedAngle({1, 0}, {0, -1}), -90);
+}
+
+TEST(Assets, NeverLookOutsideTheResourceFolder) {
+    const TempContent content;
+    content.Add("Lua/Main.lua.txt", "inside");
+    content.Write("Secret.txt", "outside");
+    EXPECT_EQ(Assets::Read("Lua/Main.lua", {".xml", ".txt"}), "inside");
+    EXPECT_FALSE(Assets::Find("../Secret", {".txt"}));
+    EXPECT_FALSE(Assets::Find((content.Path() / "Secret").string(), {".txt"}));
+}
+
+}  // namespace
+}  // namespace lodestep
