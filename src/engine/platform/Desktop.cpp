@@ -1,0 +1,119 @@
+#include "engine/platform/Desktop.h"
+
+#include <SDL.h>
+#include <sys/utsname.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/base/Log.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Md5.h"
+
+namespace lodestep {
+
+namespace {
+
+std::string g_PrivateClipboard;
+Browser::Opener g_Opener;
+
+bool HasDisplay() {
+    return SDL_WasInit(SDL_INIT_VIDEO) != 0;
+}
+
+bool IsWebAddress(const std::string& url) {
+    const auto hasScheme = [&](std::string_view scheme) {
+        return url.size() > scheme.size() &&
+               SDL_strncasecmp(url.c_str(), scheme.data(), scheme.size()) == 0;
+    };
+    return (hasScheme("http://") || hasScheme("https://")) &&
+           std::none_of(url.begin(), url.end(), [](unsigned char c) { return c <= ' '; });
+}
+
+std::string FirstLine(const std::filesystem::path& file) {
+    const std::string text = ReadFile(file).value_or("");
+    return text.substr(0, text.find('\n'));
+}
+
+utsname SystemNames() {
+    utsname names{};
+    uname(&names);
+    return names;
+}
+
+}  // namespace
+
+std::string Clipboard::Text() {
+    if (!HasDisplay()) {
+        return g_PrivateClipboard;
+    }
+    const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
+    return text ? text.get() : "";
+}
+
+void Clipboard::SetText(std::string_view text) {
+    if (HasDisplay()) {
+        SDL_SetClipboardText(std::string(text).c_str());
+    } else {
+        g_PrivateClipboard = text;
+    }
+}
+
+bool Browser::OpenUrl(std::string_view url) {
+    const std::string address(url);
+    if (!IsWebAddress(address)) {
+        Log::Warning("not a web address, so not opened: {}", address);
+        return false;
+    }
+    return g_Opener ? g_Opener(address) : SDL_OpenURL(address.c_str()) == 0;
+}
+
+void Browser::Replace(Opener opener) {
+    g_Opener = std::move(opener);
+}
+
+std::string Device::Model() {
+    const std::string product = FirstLine("/sys/class/dmi/id/product_name");
+    const utsname names = SystemNames();
+    return product.empty() ? std::string(names.sysname) + " " + names.machine : product;
+}
+
+std::string Device::Name() {
+    return SystemNames().nodename;
+}
+
+std::string Device::UniqueId() {
+    const std::string machine = FirstLine("/etc/machine-id");
+    return Md5Hex("lodestep:" + (machine.empty() ? Name() : machine));
+}
+
+std::optional<int> Device::BatteryLevel() {
+    int percent = -1;
+    SDL_GetPowerInfo(nullptr, &percent);
+    return percent < 0 ? std::nullopt : std::optional(percent);
+}
+
+std::string Device::NetworkType() {
+    std::string type = "none";
+    std::error_code error;
+    for (const auto& link : std::filesystem::directory_iterator("/sys/class/net", error)) {
+        if (FirstLine(link.path() / "operstate") != "up") {
+            continue;
+        }
+        if (std::filesystem::exists(link.path() / "wireless", error)) {
+            return "wifi";
+        }
+        type = "ethernet";
+    }
+    return type;
+}
+
+void Device::AllowScreenSaver(bool isAllowed) {
+    if (isAllowed) {
+        SDL_EnableScreenSaver();
+    } else {
+        SDL_DisableScreenSaver();
+    }
+}
+
+}  // namespace lodestep

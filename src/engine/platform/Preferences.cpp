@@ -1,0 +1,107 @@
+#include "engine/platform/Preferences.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/base/Log.h"
+
+namespace lodestep {
+
+namespace fs = std::filesystem;
+
+Preferences::Preferences(fs::path file, FileAccess access)
+    : m_File(std::move(file)), m_Access(access) {
+    std::error_code error;
+    const std::optional<std::string> text = ReadFile(m_File, &error);
+    if (error != std::errc::no_such_file_or_directory && !(text && Parse(*text))) {
+        m_Entries.clear();
+        SetFileAside();
+    }
+}
+
+template <class T>
+const T* Preferences::Find(std::string_view key) const {
+    const auto found = m_Entries.find(key);
+    return found == m_Entries.end() ? nullptr : std::get_if<T>(&found->second);
+}
+
+bool Preferences::HasKey(std::string_view key) const {
+    return m_Entries.contains(key);
+}
+
+int Preferences::GetInt(std::string_view key, int fallback) const {
+    const int* value = Find<int>(key);
+    return value ? *value : fallback;
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
+    const std::string* value = Find<std::string>(key);
+    return value ? *value : std::string(fallback);
+}
+
+void Preferences::SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
+
+void Preferences::SetString(std::string_view key, std::string_view value) {
+    Set(key, std::string(value));
+}
+
+void Preferences::DeleteKey(std::string_view key) {
+    if (m_Entries.erase(std::string(key)) > 0) {
+        Save();
+    }
+}
+
+void Preferences::Set(std::string_view key, Entry entry) {
+    const auto [position, isNew] = m_Entries.try_emplace(std::string(key));
+    if (isNew || position->second != entry || !m_IsSaved) {
+        position->second = std::move(entry);
+        Save();
+    }
+}
+
+bool Preferences::Parse(std::string_view text) {
+    const auto document = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (!document.is_object()) {
+        return false;
+    }
+    for (const auto& [key, value] : document.items()) {
+        if (value.is_number_integer()) {
+            m_Entries[key] = value.get<int>();
+        } else if (value.is_string()) {
+            m_Entries[key] = value.get<std::string>();
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+void Preferences::SetFileAside() {
+    std::error_code error;
+    std::string target = m_File.string() + ".corrupt";
+    for (int number = 2; fs::exists(target, error); ++number) {
+        target = m_File.string() + ".corrupt" + std::to_string(number);
+    }
+    fs::rename(m_File, target, error);
+    if (error) {
+        Log::Error("{} is unreadable and cannot be moved: {}", m_File.string(), error.message());
+    } else {
+        Log::Warning("{} is unreadable and was moved to {}", m_File.string(), target);
+    }
+}
+
+void Preferences::Save() {
+    auto document = nlohmann::json::object();
+    for (const auto& entry : m_Entries) {
+        std::visit([&](const auto& value) { document[entry.first] = value; }, entry.second);
+    }
+    const std::string text = document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+    const std::error_code error = WriteFile(m_File, text + "\n", m_Access);
+    m_IsSaved = !error;
+    if (error) {
+        Log::Error("cannot save {}: {}", m_File.string(), error.message());
+    }
+}
+
+}  // namespace lodestep

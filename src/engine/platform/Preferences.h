@@ -1,0 +1,41 @@
+// A key/value store of integers and texts that writes every change through to a JSON file.
+#pragma once
+
+#include <map>
+#include <variant>
+
+#include "engine/platform/Files.h"
+
+namespace lodestep {
+
+class Preferences {
+public:
+    // A file that cannot be understood is renamed to "<name>.corrupt" and the store starts empty.
+    explicit Preferences(std::filesystem::path file, FileAccess access = FileAccess::Ordinary);
+
+    bool HasKey(std::string_view key) const;
+    // A key that is missing, or holds the other type, gives the fallback.
+    int GetInt(std::string_view key, int fallback = 0) const;
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+
+    void SetInt(std::string_view key, int value);
+    void SetString(std::string_view key, std::string_view value);
+    void DeleteKey(std::string_view key);
+
+private:
+    using Entry = std::variant<int, std::string>;
+
+    template <class T>
+    const T* Find(std::string_view key) const;
+    void Set(std::string_view key, Entry entry);
+    bool Parse(std::string_view text);
+    void SetFileAside();
+    void Save();
+
+    std::filesystem::path m_File;
+    FileAccess m_Access;
+    std::map<std::string, Entry, std::less<>> m_Entries;
+    bool m_IsSaved = true;
+};
+
+}  // namespace lodestep
