@@ -1,8 +1,8 @@
 #include "engine/assets/Assets.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+
+#include "engine/platform/Files.h"
 
 namespace lodestep {
 namespace {
@@ -12,12 +12,6 @@ namespace fs = std::filesystem;
 fs::path& CurrentFolder() {
     static fs::path folder = Assets::DefaultFolder();
     return folder;
-}
-
-bool StaysInside(std::string_view path) {
-    const fs::path parts(path);
-    return path.find('\0') == path.npos && !parts.is_absolute() &&
-           std::find(parts.begin(), parts.end(), "..") == parts.end();
 }
 
 }  // namespace
@@ -41,7 +35,7 @@ fs::path Assets::ResourceFolder() {
 }
 
 std::optional<fs::path> Assets::Find(std::string_view path, Extensions extensions) {
-    if (!StaysInside(path)) {
+    if (!StaysInsideFolder(path)) {
         return std::nullopt;
     }
     for (const std::string_view extension : extensions) {
@@ -55,16 +49,13 @@ std::optional<fs::path> Assets::Find(std::string_view path, Extensions extension
 }
 
 std::optional<std::string> Assets::Read(std::string_view path, Extensions extensions) {
-    std::ifstream stream(Find(path, extensions).value_or(""), std::ios::binary);
-    if (!stream) {
-        return std::nullopt;
-    }
-    return std::string(std::istreambuf_iterator<char>(stream), {});
+    const std::optional<fs::path> file = Find(path, extensions);
+    return file ? ReadFile(*file) : std::nullopt;
 }
 
 std::vector<std::string> Assets::List(std::string_view folder, Extensions extensions) {
     std::vector<std::string> paths;
-    if (!StaysInside(folder)) {
+    if (!StaysInsideFolder(folder)) {
         return paths;
     }
     const fs::path root = ResourceFolder();

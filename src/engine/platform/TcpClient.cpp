@@ -5,6 +5,8 @@
 #include <asio/ip/tcp.hpp>
 #include <vector>
 
+#include "engine/base/Immortal.h"
+
 namespace lodestep {
 
 using asio::ip::tcp;
@@ -17,8 +19,8 @@ constexpr size_t kLargestBacklog = size_t{16} << 20;
 // One for all clients: destroying a context would wait for a name look-up that is under way.
 // It is never destroyed, as clients held by other statics may close after this file's are gone.
 asio::io_context& SharedContext() {
-    static asio::io_context& context = *std::make_unique<asio::io_context>().release();
-    return context;
+    static Immortal<asio::io_context> context;
+    return context.m_Value;
 }
 
 }  // namespace
@@ -46,9 +48,8 @@ struct TcpClient::Link : std::enable_shared_from_this<Link> {
             Connect(std::vector{tcp::endpoint(address, port)});
             return;
         }
-        m_Resolver.async_resolve(host, std::to_string(port), WhileAlive([](Link& link, auto found) {
-                                     link.Connect(found);
-                                 }));
+        m_Resolver.async_resolve(host, std::to_string(port),
+                                 WhileAlive([](Link& link, auto found) { link.Connect(found); }));
     }
 
     template <class Endpoints>
