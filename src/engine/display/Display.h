@@ -1,0 +1,48 @@
+// Where finished frames go: a resizable window, or a picture in memory when there is no display.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/graphics/Batcher.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace lodestep {
+
+class Display {
+public:
+    // Throws std::runtime_error when the window cannot be opened.
+    static Display OpenWindow(const std::string& title, Vector2Int size);
+    static Display InMemory(Vector2Int size);
+
+    Display(Display&&) noexcept;
+    ~Display();
+
+    // Tells Screen how large the window is now.
+    void Measure();
+    // Draws a frame, letterboxed, without showing it yet.
+    void Draw(const Batcher& frame, const Color& background);
+    // The frame that was drawn and has not been shown yet.
+    PixelBlock ReadPixels() const;
+    void Present();
+    // For when the graphics card has lost its copies.
+    void ForgetTextures();
+
+    // For measuring against drawing with SDL directly.
+    SDL_Renderer* NativeRenderer() const;
+    SDL_Texture* NativeTexture(const Texture& texture);
+
+private:
+    struct Device;
+
+    explicit Display(std::unique_ptr<Device> device);
+    Vector2Int SizeInPixels() const;
+    void PlaceVertices(const Batcher& frame, const Affine& toPixels);
+    void DrawBatch(const Batcher& frame, const Batcher::Batch& batch, const Affine& toPixels);
+
+    std::unique_ptr<Device> m_Device;
+};
+
+}  // namespace lodestep

@@ -1,0 +1,48 @@
+// Packs many small images into a few large textures, so that they can be drawn together.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/graphics/Texture.h"
+
+namespace lodestep {
+
+class Atlas {
+public:
+    Atlas(int pageSide, Filter filter) : m_PageSide(pageSide), m_Filter(filter) {}
+
+    // Pixel art.
+    static Atlas& Crisp();
+    // Interface art and glyphs.
+    static Atlas& Smooth();
+    static Atlas& For(Filter filter) { return filter == Filter::Nearest ? Crisp() : Smooth(); }
+
+    // An image too large to share a page gets a texture of its own.
+    TextureRegion Add(const PixelBlock& image);
+    // Opaque white on the newest page, for shapes of one colour.
+    const TextureRegion& White();
+    // Starts afresh. Regions given out stay good, as they keep their pages alive.
+    void Clear();
+
+private:
+    // A row of images of about the same height, filled from the left.
+    struct Shelf {
+        TexturePtr m_Page;
+        PixelRect m_Free;
+    };
+
+    Shelf* FindShelf(int width, int height);
+    Shelf& AddShelf(int height);
+    void AddPage();
+    TextureRegion Place(const PixelBlock& image);
+
+    int m_PageSide;
+    Filter m_Filter;
+    std::vector<Shelf> m_Shelves;
+    TexturePtr m_Page;
+    int m_UsedHeight = 0;
+    TextureRegion m_White;
+};
+
+}  // namespace lodestep

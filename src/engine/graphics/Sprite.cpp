@@ -1,0 +1,53 @@
+#include "engine/graphics/Sprite.h"
+
+#include <algorithm>
+
+#include "engine/graphics/Atlas.h"
+
+namespace lodestep {
+namespace {
+
+Color32 ToGrey(Color32 pixel) {
+    const auto luma = static_cast<uint8_t>((299 * pixel.r + 587 * pixel.g + 114 * pixel.b) / 1000);
+    return {luma, luma, luma, pixel.a};
+}
+
+Color32 ToWhite(Color32 pixel) {
+    return {255, 255, 255, pixel.a};
+}
+
+const TextureRegion& Recoloured(TextureRegion& kept, const Sprite& sprite,
+                                Color32 (*recolour)(Color32)) {
+    if (!kept.texture) {
+        PixelBlock block = sprite.GetPixels();
+        std::transform(block.pixels.begin(), block.pixels.end(), block.pixels.begin(), recolour);
+        kept = Atlas::For(sprite.Region().texture->GetFilter()).Add(block);
+    }
+    return kept;
+}
+
+}  // namespace
+
+Sprite::Sprite(std::string name, TextureRegion region, const SpriteLayout& layout)
+    : m_Name(std::move(name)), m_Layout(layout), m_Region(std::move(region)) {}
+
+SpritePtr Sprite::Create(TexturePtr texture, Vector2 pivot, float pixelsPerUnit) {
+    const SpriteLayout layout{{texture->Width(), texture->Height()}, pivot, {}, pixelsPerUnit};
+    return std::make_shared<Sprite>("", TextureRegion::Whole(std::move(texture)), layout);
+}
+
+const TextureRegion& Sprite::GreyRegion() const {
+    return Recoloured(m_Grey, *this, ToGrey);
+}
+
+const TextureRegion& Sprite::SilhouetteRegion() const {
+    return Recoloured(m_Silhouette, *this, ToWhite);
+}
+
+void Sprite::SetRegion(TextureRegion region) {
+    m_Region = std::move(region);
+    m_Grey = {};
+    m_Silhouette = {};
+}
+
+}  // namespace lodestep

@@ -1,0 +1,111 @@
+#include "engine/graphics/Sprites.h"
+
+#include <map>
+
+#include "engine/assets/Assets.h"
+#include "engine/base/Log.h"
+#include "engine/graphics/Atlas.h"
+#include "engine/graphics/Screen.h"
+#include "engine/graphics/images/ImageFile.h"
+
+namespace lodestep {
+namespace {
+
+const Extensions kImageExtensions = {".xpm", ".svg", ".png"};
+
+std::optional<ImageFile> ReadImage(std::string_view path, float density) {
+    const auto file = Assets::Find(path, kImageExtensions);
+    const auto bytes = Assets::Read(path, kImageExtensions);
+    if (!file || !bytes) {
+        return std::nullopt;
+    }
+    try {
+        if (file->extension() == ".xpm") {
+            return DecodeXpm(*bytes);
+        }
+        return file->extension() == ".svg" ? DecodeSvg(*bytes, density) : DecodeBitmap(*bytes);
+    } catch (const ImageError& error) {
+        Log::Error("{}:{}: {}", file->string(), error.Line(), error.what());
+        return std::nullopt;
+    }
+}
+
+class SpriteCache : public Object {
+public:
+    SpriteCache() {
+        Assets::OnFolderChanged().AddListener(*this, [this] { Forget(); });
+        Screen::OnDensityChanged().AddListener(*this, [this] { RasteriseAgain(); });
+    }
+
+    SpritePtr Load(std::string_view path) {
+        if (const auto found = m_Entries.find(path); found != m_Entries.end()) {
+            return found->second.m_Sprite;
+        }
+        const auto image = ReadImage(path, Screen::Density());
+        if (!image) {
+            return nullptr;
+        }
+        const auto sprite =
+            std::make_shared<Sprite>(std::string(path.substr(path.rfind('/') + 1)),
+                                     Atlas::For(image->filter).Add(image->pixels), image->layout);
+        m_Entries.emplace(path, Entry{sprite, image->isVector});
+        return sprite;
+    }
+
+private:
+    struct Entry {
+        std::shared_ptr<Sprite> m_Sprite;
+        bool m_IsVector;
+    };
+
+    void Forget() {
+        m_Entries.clear();
+        Atlas::Crisp().Clear();
+        Atlas::Smooth().Clear();
+    }
+
+    void RasteriseAgain() {
+        Atlas::Smooth().Clear();
+        for (const auto& [path, entry] : m_Entries) {
+            const auto image = entry.m_IsVector ? ReadImage(path, Screen::Density()) : std::nullopt;
+            if (image) {
+                entry.m_Sprite->SetRegion(Atlas::Smooth().Add(image->pixels));
+            }
+        }
+    }
+
+    std::map<std::string, Entry, std::less<>> m_Entries;
+};
+
+}  // namespace
+
+SpritePtr Sprites::Load(std::string_view path) {
+    static SpriteCache cache;
+    return cache.Load(path);
+}
+
+std::vector<SpritePtr> Sprites::LoadFolder(std::string_view folder) {
+    std::vector<SpritePtr> sprites;
+    for (const std::string& path : Assets::List(folder, kImageExtensions)) {
+        if (SpritePtr sprite = Load(path)) {
+            sprites.push_back(std::move(sprite));
+        }
+    }
+    return sprites;
+}
+
+TexturePtr Sprites::LoadTexture(std::string_view path) {
+    const auto image = ReadImage(path, 1.0f);
+    return image ? Texture::Create(image->pixels, image->filter) : nullptr;
+}
+
+TexturePtr Sprites::DecodeTexture(std::string_view bytes) {
+    try {
+        const ImageFile image = DecodeBitmap(bytes);
+        return Texture::Create(image.pixels, image.filter);
+    } catch (const ImageError&) {
+        return nullptr;
+    }
+}
+
+}  // namespace lodestep
