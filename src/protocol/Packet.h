@@ -13,6 +13,7 @@ enum class PacketDirection { ToServer, ToClient };
 
 inline constexpr size_t kPacketHeadSize = 18;         // without the optional bytes
 inline constexpr size_t kMaxClientPacketSize = 2048;  // with the leading byte
+inline constexpr size_t kMaxClientBodySize = kMaxClientPacketSize - kPacketHeadSize - 1;
 inline constexpr size_t kMaxServerPacketSize = 524288;
 
 struct CSPackageHead {

@@ -116,13 +116,18 @@ struct TaggedListForm {
         for (int i = 0; i < count && wire.Ok(); ++i) {
             int8_t type = 0;
             wire(type);
+            if (!wire.Ok()) {
+                return;
+            }
             Variant entry;
             if (!EmplaceByType(entry, type)) {
                 m_onUnknownType(type);
                 return;
             }
             std::visit(wire, entry);
-            m_list.push_back(std::move(entry));
+            if (wire.Ok()) {
+                m_list.push_back(std::move(entry));
+            }
         }
     }
 };

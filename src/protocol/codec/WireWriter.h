@@ -20,6 +20,11 @@ public:
     size_t Position() const { return m_bytes.size(); }
     ByteSpan Written() const { return m_bytes; }
     Bytes Take() { return std::move(m_bytes); }
+    // Starts over, keeping the buffer.
+    void Clear() {
+        m_bytes.clear();
+        static_cast<Wire&>(*this) = {};
+    }
 
     // `Fields` serves both directions and so cannot be const, but writing changes no field.
     template <class T>

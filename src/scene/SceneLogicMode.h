@@ -1,0 +1,8 @@
+// Which simulation drives the world.
+#pragma once
+
+namespace lodestep {
+
+enum class eSceneLogicMode { None, Solo, Server, Lobby };
+
+}  // namespace lodestep
