@@ -21,6 +21,10 @@ T Initial(T& variable, std::type_identity_t<T> value = {}) {
 
 std::string KEY_OF_TEA = Initial(KEY_OF_TEA, LODESTEP_CONTENT_KEY);
 
+int LoginPort = Initial(LoginPort, 443);
+std::string PlaceholderPassword = Initial(PlaceholderPassword, "0");
+bool TutorialEnabled = Initial(TutorialEnabled);
+
 std::string LocalVersion = Initial(LocalVersion);
 std::string ProtoVersion = Initial(ProtoVersion);
 std::string Psp = Initial(Psp);

@@ -26,6 +26,13 @@ inline constexpr float SYNCHRONISM_OTHERTIME = 0.05f;
 // The key of enciphered content: the build setting LODESTEP_CONTENT_KEY.
 extern std::string KEY_OF_TEA;
 
+// Settings of the client, which the command line may change.
+extern int LoginPort;
+// The login server asks for no password, and is sent this in its place.
+extern std::string PlaceholderPassword;
+// Takes the tutorial's progress from the server, instead of counting the tutorial as finished.
+extern bool TutorialEnabled;
+
 // From the client configuration.
 extern std::string LocalVersion;
 extern std::string ProtoVersion;

@@ -1,0 +1,9 @@
+#include "protocol/CommonProto.h"
+
+#include "core/GamePlayer.h"
+
+namespace lodestep {
+
+CommonProto::CommonProto() : CommonProto(GamePlayer::ClientUniqueUserId()) {}
+
+}  // namespace lodestep
