@@ -1,0 +1,96 @@
+#include "engine/templates/XmlElement.h"
+
+#include <algorithm>
+#include <pugixml.hpp>
+
+#include "engine/assets/Assets.h"
+#include "engine/base/Log.h"
+
+namespace lodestep {
+namespace {
+
+// Everything that walks the tree recurses, so its depth is bounded here.
+constexpr int kDeepestNesting = 64;
+
+class Converter {
+public:
+    Converter(std::string_view text, std::string_view file) : m_Text(text), m_File(file) {}
+
+    // Offsets must come in rising order.
+    std::string Source(ptrdiff_t offset) {
+        const size_t end = std::clamp<size_t>(offset, m_Counted, m_Text.size());
+        m_Line += std::count(m_Text.begin() + m_Counted, m_Text.begin() + end, '\n');
+        m_Counted = end;
+        return fmt::format("{}:{}", m_File, m_Line);
+    }
+
+    XmlElement Convert(pugi::xml_node node, int depth) {
+        XmlElement element{node.name(), Source(node.offset_debug())};
+        for (const pugi::xml_attribute attribute : node.attributes()) {
+            element.Set({attribute.name(), attribute.value(), element.m_Source});
+        }
+        if (depth == kDeepestNesting) {
+            Log::Error("{}: elements are nested too deeply", element.m_Source);
+            return element;
+        }
+        for (const pugi::xml_node child : node.children()) {
+            if (child.type() == pugi::node_element) {
+                element.m_Children.push_back(Convert(child, depth + 1));
+            }
+        }
+        return element;
+    }
+
+private:
+    std::string_view m_Text;
+    std::string_view m_File;
+    size_t m_Counted = 0;
+    ptrdiff_t m_Line = 1;
+};
+
+}  // namespace
+
+std::optional<XmlElement> XmlElement::Parse(std::string_view text, std::string_view file) {
+    Converter converter(text, file);
+    pugi::xml_document document;
+    const auto result =
+        document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+    if (!result) {
+        Log::Error("{}: {}", converter.Source(result.offset), result.description());
+        return std::nullopt;
+    }
+    return converter.Convert(document.document_element(), 0);
+}
+
+std::optional<XmlElement> XmlElement::Load(std::string_view path) {
+    const auto text = Assets::Read(path, {".xml"});
+    return text ? Parse(*text, fmt::format("{}.xml", path)) : std::nullopt;
+}
+
+const XmlAttribute* XmlElement::Find(std::string_view name) const {
+    const auto found = std::find_if(m_Attributes.begin(), m_Attributes.end(),
+                                    [&](const XmlAttribute& a) { return a.m_Name == name; });
+    return found == m_Attributes.end() ? nullptr : &*found;
+}
+
+std::string_view XmlElement::Value(std::string_view name) const {
+    const XmlAttribute* attribute = Find(name);
+    return attribute ? std::string_view(attribute->m_Value) : std::string_view();
+}
+
+void XmlElement::Set(XmlAttribute attribute) {
+    Take(attribute.m_Name);
+    m_Attributes.push_back(std::move(attribute));
+}
+
+std::optional<XmlAttribute> XmlElement::Take(std::string_view name) {
+    const XmlAttribute* found = Find(name);
+    if (!found) {
+        return std::nullopt;
+    }
+    XmlAttribute taken = *found;
+    m_Attributes.erase(m_Attributes.begin() + (found - m_Attributes.data()));
+    return taken;
+}
+
+}  // namespace lodestep

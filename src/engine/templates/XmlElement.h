@@ -1,0 +1,36 @@
+// An XML tree as plain values that remember where they were written, for error messages.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lodestep {
+
+struct XmlAttribute {
+    std::string m_Name;
+    std::string m_Value;
+    // "file:line"
+    std::string m_Source;
+};
+
+struct XmlElement {
+    std::string m_Tag;
+    std::string m_Source;
+    std::vector<XmlAttribute> m_Attributes;
+    std::vector<XmlElement> m_Children;
+
+    // Malformed text is logged, with `file` and the line, and gives nothing.
+    static std::optional<XmlElement> Parse(std::string_view text, std::string_view file);
+    // The same for a resource path; a missing file gives nothing silently.
+    static std::optional<XmlElement> Load(std::string_view path);
+
+    const XmlAttribute* Find(std::string_view name) const;
+    // "" when absent.
+    std::string_view Value(std::string_view name) const;
+    void Set(XmlAttribute attribute);
+    std::optional<XmlAttribute> Take(std::string_view name);
+};
+
+}  // namespace lodestep
