@@ -1,0 +1,125 @@
+#include "engine/templates/Templates.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/objects/World.h"
+#include "engine/templates/ComponentRegistry.h"
+#include "engine/templates/Fields.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
+
+namespace lodestep {
+namespace {
+
+using testing::HasSubstr;
+
+struct Lamp : Component {
+    void DescribeFields(Fields& fields) override {
+        fields("label", m_Label);
+        fields("watts", m_Watts);
+        fields("glow", m_Glow);
+    }
+    void OnCreate() override { m_GlowAtCreation = m_Glow; }
+
+    std::string m_Label;
+    int m_Watts = 0;
+    Handle<Node> m_Glow;
+    Handle<Node> m_GlowAtCreation;
+    Signal<> m_OnLit;
+};
+
+class TemplatesTest : public testing::Test {
+protected:
+    TemplatesTest() { ComponentRegistry::Add<Lamp>("Lamp"); }
+
+    TempContent m_Content;
+    LogCapture m_Log;
+    World m_World;
+};
+
+TEST_F(TemplatesTest, ACopyHasItsOwnReferencesAndTheLiveStateButNoListeners) {
+    m_Content.Add("Props/Post.xml", R"(<Lamp glow="Head/Glow">
+        <Node name="Head" active="false"><Node name="Glow"/></Node></Lamp>)");
+    const Handle<Node> source = Templates::Load("Props/Post");
+    EXPECT_FALSE(source->GetComponent<Lamp>()->m_GlowAtCreation);
+
+    Node& first = source->Instantiate();
+    first.GetComponent<Lamp>()->m_Watts = 60;
+    first.GetComponent<Lamp>()->m_OnLit.AddListener([] {});
+    Node& second = first.Instantiate();
+    const Lamp& lamp = *second.GetComponent<Lamp>();
+    EXPECT_EQ(second.Name(), "Post");
+    EXPECT_EQ(lamp.m_GlowAtCreation->Parent()->Parent(), &second);
+    EXPECT_EQ(lamp.m_Watts, 60);
+    EXPECT_FALSE(lamp.m_OnLit.HasListeners());
+    EXPECT_FALSE(second.Find("Head")->Active());
+}
+
+TEST_F(TemplatesTest, StylesAndIncludesMergeByNameAndFillParameters) {
+    m_Content.Add("Styles/Lamps.xml", R"(<Styles>
+        <Style name="Bright" watts="100"/>
+        <Style name="Post" params="title side=left" size="10 20">
+          <Lamp name="Bulb" style="Bright" label="{title}/{side}"/>
+          <Node name="Foot" pos="0 -1"/>
+        </Style></Styles>)");
+    m_Content.Add("Street.xml", R"(<Node params="town" style="Post" title="{town}"/>)");
+    const Handle<Node> node = Templates::Parse(R"(<Node include="Street" town="矿镇" size="30 40">
+        <Node name="Sign"/><Node name="Bulb" watts="5"/></Node>)");
+    EXPECT_EQ(m_Log.Problems(), "");
+    EXPECT_EQ(node->Size(), Vector2(30, 40));
+    ASSERT_EQ(node->ChildCount(), 3);
+    EXPECT_EQ(node->Child(0).GetComponent<Lamp>()->m_Label, "矿镇/left");
+    EXPECT_EQ(node->Child(0).GetComponent<Lamp>()->m_Watts, 5);
+    EXPECT_EQ(node->Child(2).Name(), "Sign");
+}
+
+TEST_F(TemplatesTest, AnchorsAndMarginsPlaceTheRectangle) {
+    const std::pair<const char*, Rect> cases[] = {
+        {R"(anchor="top-left" pos="10 -10" size="20 30")", {10, 60, 20, 30}},
+        {R"(anchor="stretch" margin="1 2 3 4")", {1, 2, 196, 94}},
+        {R"(anchor="stretch-bottom" margin="5" size="0 8")", {5, 0, 190, 8}},
+    };
+    for (const auto& [attributes, expected] : cases) {
+        const Node& child =
+            Templates::Parse(
+                fmt::format(R"(<Node size="200 100" pivot="0 0"><Node {}/></Node>)", attributes))
+                ->Child(0);
+        const Vector2 corner = child.LocalToWorld().Point(child.LocalRect().Min());
+        EXPECT_EQ(Rect::FromCorners(corner, corner + child.Size()), expected) << attributes;
+    }
+}
+
+TEST_F(TemplatesTest, FaultsNameTheFileAndLine) {
+    const char* faults[] = {R"(<Lamp watts="many"/>)", R"(<Lamp volts="3"/>)",
+                            R"(<Lantern/>)",           R"(<Lamp glow="No"/>)",
+                            R"(<Node style="Nope"/>)", R"(<Node anchor="up"/>)",
+                            R"(<Node pos=3/>)",        R"(<Node include="Nope"/>)"};
+    for (const char* fault : faults) {
+        const LogCapture log;
+        Templates::Parse(fmt::format("<Node>\n\n{}</Node>", fault), "Bad.xml");
+        EXPECT_THAT(log.Problems(), HasSubstr("Bad.xml:3")) << fault;
+    }
+    m_Content.Add("Loop.xml", R"(<Node><Node include="Loop"/><Node include="Loop"/></Node>)");
+    Templates::Load("Loop");
+    EXPECT_THAT(m_Log.Problems(), HasSubstr("draws on itself"));
+}
+
+TEST_F(TemplatesTest, ASceneLoadHoldsUntilActivationIsAllowed) {
+    m_Content.Add("Scenes/Cave.xml", R"(<Node><Lamp name="Torch" glow="../Halo"/>
+        <Node name="Halo"/></Node>)");
+    const Handle<Node> old = Node::Create("Old");
+    SceneLoad load("Cave", false);
+    m_World.Step(0.01);
+    m_World.Step(0.01);
+    EXPECT_EQ(load.Progress(), SceneLoad::kReadyProgress);
+    EXPECT_TRUE(old);
+
+    load.AllowActivation();
+    m_World.Step(0.01);
+    EXPECT_TRUE(load.IsDone());
+    EXPECT_FALSE(old);
+    EXPECT_EQ(m_World.Find("Torch")->GetComponent<Lamp>()->m_Glow->Path(), "Halo");
+}
+
+}  // namespace
+}  // namespace lodestep
