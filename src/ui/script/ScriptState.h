@@ -1,0 +1,96 @@
+// One Lua interpreter. Whatever crosses between it and C++ does so as a Value, and every call into
+// it is protected: a script error is logged with its traceback and the game goes on.
+//
+// Tables become vectors ({x=, y=[, z=]}), colours ({r=, g=, b=[, a=]}) or argument arrays, and
+// functions become callbacks, which fall silent when the interpreter is gone.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "ui/script/ScriptCall.h"
+
+namespace lodestep {
+
+class Interpreter;
+class ScriptReference;
+
+// A method (m_call) or a field (m_get, m_set) of the host values that it applies to. Getters are
+// handed the value, setters also the new content.
+struct ScriptMember {
+    std::function<bool(const Value&)> m_appliesTo;
+    NativeFunction m_call;
+    NativeFunction m_get;
+    NativeFunction m_set;
+};
+
+// A function of a script; may be empty.
+class ScriptFunction {
+public:
+    ScriptFunction() = default;
+    explicit ScriptFunction(std::shared_ptr<ScriptReference> reference) : m_reference(std::move(reference)) {}
+
+    explicit operator bool() const { return m_reference != nullptr; }
+    // Its first result; nothing when it is empty or fails.
+    std::optional<Value> operator()(const Args& args = {}) const;
+
+private:
+    std::shared_ptr<ScriptReference> m_reference;
+};
+
+// A table of a script; may be empty, and then holds nothing.
+class ScriptTable {
+public:
+    ScriptTable() = default;
+    explicit ScriptTable(std::shared_ptr<ScriptReference> reference) : m_reference(std::move(reference)) {}
+
+    explicit operator bool() const { return m_reference != nullptr; }
+    Value Get(const std::string& key) const;
+    void Set(const std::string& key, const Value& value) const;
+    // Empty when the field is of another kind.
+    ScriptTable Table(const std::string& key) const;
+    ScriptFunction Function(const std::string& key) const;
+
+private:
+    friend class ScriptState;
+
+    std::shared_ptr<ScriptReference> m_reference;
+};
+
+// A script may destroy the state that runs it; the interpreter then lasts until that call returns.
+class ScriptState {
+public:
+    // The source text of a module, if there is one.
+    using ModuleLoader = std::function<std::optional<std::string>(const std::string& module)>;
+
+    // `name` opens its error lines. Without a loader, `require` finds the standard libraries only.
+    // Throws std::bad_alloc when no interpreter can be made.
+    explicit ScriptState(std::string name, ModuleLoader loader = {});
+    ScriptState(const ScriptState&) = delete;
+    ScriptState& operator=(const ScriptState&) = delete;
+    ~ScriptState();
+
+    // Runs source text, in `environment` if given. Nothing on failure; else the first result if
+    // that is a table, and an empty table if not.
+    std::optional<ScriptTable> Run(std::string_view source, const std::string& chunkName,
+                                   const ScriptTable& environment = {});
+
+    ScriptTable Globals();
+    // A new table that sees every global.
+    ScriptTable NewEnvironment();
+
+    void StepGarbageCollector();
+    void CollectGarbage();
+
+    // For ScriptBinder.h. Of the members that share a name and apply, the latest wins.
+    void AddMember(const std::string& name, ScriptMember member);
+    void SetGlobalFunction(const std::string& name, NativeFunction function);
+
+private:
+    std::shared_ptr<Interpreter> m_interpreter;
+};
+
+}  // namespace lodestep
