@@ -53,19 +53,28 @@ public:
     void ShowDialog(DialogData dialog, const Args& langugageArgs = {});
     // The sure button alone.
     void ShowDialog(std::string_view content, Callback sureCallBack, const Args& replace = {});
-    void ShowDialog(std::string_view content, Callback sureCallBack, Args sureArgs, const Args& replace);
-    void ShowDialog(std::string_view content, std::string_view sureText, Callback sureCallBack, Args sureArgs = {}, const Args& replace = {});
+    void ShowDialog(std::string_view content, Callback sureCallBack, Args sureArgs,
+                    const Args& replace);
+    void ShowDialog(std::string_view content, std::string_view sureText, Callback sureCallBack,
+                    Args sureArgs = {}, const Args& replace = {});
     // Sure and cancel. Write nullptr for a callback that is not wanted.
     void ShowDialog(std::string_view content, Callback sureCallBack, Callback cancelCallBack);
-    void ShowDialog(std::string_view content, std::string_view sureText, std::string_view cancelText, Callback sureCallBack, Callback cancelCallBack);
-    void ShowDialog(std::string_view content, Callback sureCallBack, Args sureArgs, Callback cancelCallBack, Args cancelArgs, const Args& replace = {});
+    void ShowDialog(std::string_view content, std::string_view sureText,
+                    std::string_view cancelText, Callback sureCallBack, Callback cancelCallBack);
+    void ShowDialog(std::string_view content, Callback sureCallBack, Args sureArgs,
+                    Callback cancelCallBack, Args cancelArgs, const Args& replace = {});
 
-    void ShowAward(std::string_view sureText, MoneyList listMoney, PropList listProp, std::string_view strTitle);
-    void ShowAward(std::string_view content, std::string_view sureText, MoneyList listMoney, PropList listProp);
+    void ShowAward(std::string_view sureText, MoneyList listMoney, PropList listProp,
+                   std::string_view strTitle);
+    void ShowAward(std::string_view content, std::string_view sureText, MoneyList listMoney,
+                   PropList listProp);
 
     // A dialog spoken by the character whose sprite in the atlas "Head" is `resHead`.
-    void ShowTask(std::string_view content, std::string_view sureText, Callback sureCallBack, MoneyList listMoney, PropList listProp, std::string_view resHead, std::string_view name);
-    void ShowTask(std::string_view content, std::string_view sureText, Callback sureCallBack, std::string_view resHead, std::string_view title);
+    void ShowTask(std::string_view content, std::string_view sureText, Callback sureCallBack,
+                  MoneyList listMoney, PropList listProp, std::string_view resHead,
+                  std::string_view name);
+    void ShowTask(std::string_view content, std::string_view sureText, Callback sureCallBack,
+                  std::string_view resHead, std::string_view title);
 
     // A tip that rises and fades.
     void ShowFloat(std::string_view content, const Args& langugageArgs = {});
@@ -73,18 +82,22 @@ public:
     void ShowMask(std::string_view content, const Args& langugageArgs = {});
     // A message that only its button closes.
     void ShowMode(std::string_view content, Callback sureCallBack, const Args& langugageArgs = {});
-    void ShowMode(std::string_view content, Callback sureCallBack, Args args, const Args& langugageArgs);
+    void ShowMode(std::string_view content, Callback sureCallBack, Args args,
+                  const Args& langugageArgs);
 
     // The hold, direct-mask, input and prize pop-ups are not offered: scripts may call these, and
     // nothing is displayed.
     void ShowHold(std::string_view content, const Args& langugageArgs = {});
     void HideHold() {}
     void ShowDirectMask(std::string_view /*content*/) {}
-    void ShowInput(std::string_view content, std::string_view Desc, const Args& langugageArgs, int popType, bool isLogin, const Args& descArgs);
-    void StartPopShow(std::string_view title, bool canGet, int day, int month, PopShowType popShowType, Args args);
+    void ShowInput(std::string_view content, std::string_view Desc, const Args& langugageArgs,
+                   int popType, bool isLogin, const Args& descArgs);
+    void StartPopShow(std::string_view title, bool canGet, int day, int month,
+                      PopShowType popShowType, Args args);
     void ShowNextEffect(std::string_view title, bool canGet, int day, int month);
     void OnShowCurEffect(std::string_view /*title*/, bool /*canGet*/, int /*day*/, int /*month*/) {}
-    void PopPrizeShowByAwardStrArray(const Args& /*awardStrArray*/, std::string_view /*title*/, bool /*canGet*/, int /*day*/, int /*month*/) {}
+    void PopPrizeShowByAwardStrArray(const Args& /*awardStrArray*/, std::string_view /*title*/,
+                                     bool /*canGet*/, int /*day*/, int /*month*/) {}
 
 private:
     std::deque<PopShowData> m_PopShowDataList;

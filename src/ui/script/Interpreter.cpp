@@ -69,7 +69,8 @@ int GetMember(lua_State* lua) {
         if (member == nullptr) {
             lua_pushnil(lua);
         } else if (member->m_call) {
-            Interpreter::PushFunction(lua, [member](const Args& args) { return member->m_call(args); });
+            Interpreter::PushFunction(lua,
+                                      [member](const Args& args) { return member->m_call(args); });
         } else {
             Interpreter::Push(lua, member->m_get({HostValueAt(lua, 1)}));
         }
@@ -104,8 +105,11 @@ int ReleaseHostValue(lua_State* lua) {
 }
 
 void DefineHostValues(lua_State* lua) {
-    constexpr luaL_Reg kMetamethods[] = {{"__index", GetMember}, {"__newindex", SetMember},
-        {"__eq", AreSameObject}, {"__gc", ReleaseHostValue}, {nullptr, nullptr}};
+    constexpr luaL_Reg kMetamethods[] = {{"__index", GetMember},
+                                         {"__newindex", SetMember},
+                                         {"__eq", AreSameObject},
+                                         {"__gc", ReleaseHostValue},
+                                         {nullptr, nullptr}};
     luaL_newmetatable(lua, kHostValue);
     luaL_setfuncs(lua, kMetamethods, 0);
 }
@@ -180,13 +184,15 @@ Value ReadNested(lua_State* lua, int index, int depth) {
         case LUA_TBOOLEAN:
             return lua_toboolean(lua, index) != 0;
         case LUA_TNUMBER:
-            return lua_isinteger(lua, index) ? Value(lua_tointeger(lua, index)) : Value(lua_tonumber(lua, index));
+            return lua_isinteger(lua, index) ? Value(lua_tointeger(lua, index))
+                                             : Value(lua_tonumber(lua, index));
         case LUA_TSTRING:
             return std::string(lua_tostring(lua, index), lua_rawlen(lua, index));
         case LUA_TTABLE:
             return ReadTable(lua, index, depth);
         case LUA_TFUNCTION:
-            return CommonObjectDelegate(ScriptFunction(std::make_shared<ScriptReference>(lua, index)));
+            return CommonObjectDelegate(
+                ScriptFunction(std::make_shared<ScriptReference>(lua, index)));
         case LUA_TUSERDATA:
             return luaL_testudata(lua, index, kHostValue) ? HostValueAt(lua, index) : Value();
         default:
@@ -196,7 +202,8 @@ Value ReadNested(lua_State* lua, int index, int depth) {
 
 }  // namespace
 
-Interpreter::Interpreter(std::string name) : m_name(std::move(name)), m_lua(luaL_newstate(), lua_close) {
+Interpreter::Interpreter(std::string name)
+    : m_name(std::move(name)), m_lua(luaL_newstate(), lua_close) {
     if (!m_lua) {
         throw std::bad_alloc();
     }
@@ -205,7 +212,9 @@ Interpreter::Interpreter(std::string name) : m_name(std::move(name)), m_lua(luaL
     Protect(DefineHostValues);
 }
 
-Interpreter& Interpreter::Of(lua_State* lua) { return **static_cast<Interpreter**>(lua_getextraspace(lua)); }
+Interpreter& Interpreter::Of(lua_State* lua) {
+    return **static_cast<Interpreter**>(lua_getextraspace(lua));
+}
 
 bool Interpreter::Protect(const std::function<void(lua_State*)>& body) {
     const auto keepAlive = weak_from_this().lock();
@@ -262,7 +271,9 @@ void Interpreter::PushFunction(lua_State* lua, NativeFunction function) {
     lua_pushcclosure(lua, CallNative, 1);
 }
 
-Value Interpreter::Read(lua_State* lua, int index) { return ReadNested(lua, lua_absindex(lua, index), 0); }
+Value Interpreter::Read(lua_State* lua, int index) {
+    return ReadNested(lua, lua_absindex(lua, index), 0);
+}
 
 void Interpreter::AddMember(const std::string& name, ScriptMember member) {
     m_members[name].push_front(std::move(member));
@@ -278,7 +289,8 @@ const ScriptMember* Interpreter::FindMember(const std::string& name, const Value
     return found != named->second.end() ? &*found : nullptr;
 }
 
-ScriptReference::ScriptReference(lua_State* lua, int index) : m_interpreter(Interpreter::Of(lua).weak_from_this()) {
+ScriptReference::ScriptReference(lua_State* lua, int index)
+    : m_interpreter(Interpreter::Of(lua).weak_from_this()) {
     lua_pushvalue(lua, index);
     m_slot = luaL_ref(lua, LUA_REGISTRYINDEX);
 }

@@ -47,7 +47,8 @@ public:
 
     // Pushes nil onto the stack of another interpreter.
     void Push(lua_State* lua) const;
-    // Runs `body` protected, with the referent on the stack. False also when the interpreter is gone.
+    // Runs `body` protected, with the referent on the stack. False also when the interpreter is
+    // gone.
     bool Use(const std::function<void(lua_State*)>& body) const;
 
 private:

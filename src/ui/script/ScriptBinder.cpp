@@ -10,7 +10,8 @@ struct ModuleTag {
 
 }  // namespace
 
-ScriptModule::ScriptModule(ScriptState& state, const std::string& name) : m_state(state), m_name(name) {
+ScriptModule::ScriptModule(ScriptState& state, const std::string& name)
+    : m_state(state), m_name(name) {
     state.Globals().Set(name, ModuleTag{name});
 }
 

@@ -31,17 +31,19 @@ public:
     // A member function of the object that `instance()` refers to at the time of the call.
     template <class F, class Instance>
     ScriptModule& Function(const std::string& name, F function, Instance instance) {
-        return Function(name, typename script::Member<F>::Bound(
-            [function, instance](auto&&... values) -> decltype(auto) {
-                return (instance().*function)(std::forward<decltype(values)>(values)...);
-            }));
+        return Function(
+            name, typename script::Member<F>::Bound(
+                      [function, instance](auto&&... values) -> decltype(auto) {
+                          return (instance().*function)(std::forward<decltype(values)>(values)...);
+                      }));
     }
 
     // `variable` must outlive the state.
     template <class T>
     ScriptModule& Variable(const std::string& name, T& variable) {
         return Add(name, {.m_get = [&variable](const Args&) { return script::ToValue(variable); },
-                          .m_set = script::Wrap([&variable](const Value&, const T& value) { variable = value; })});
+                          .m_set = script::Wrap(
+                              [&variable](const Value&, const T& value) { variable = value; })});
     }
 
     ScriptModule& Constant(const std::string& name, Value value);
@@ -68,8 +70,10 @@ public:
 
     template <class Type, class Base>
     ScriptClass& Field(const std::string& name, Type Base::*field) {
-        return Add(name, {.m_get = script::Wrap([field](T& self) { return script::ToValue(self.*field); }),
-                          .m_set = script::Wrap([field](T& self, const Type& value) { self.*field = value; })});
+        return Add(
+            name,
+            {.m_get = script::Wrap([field](T& self) { return script::ToValue(self.*field); }),
+             .m_set = script::Wrap([field](T& self, const Type& value) { self.*field = value; })});
     }
 
 private:

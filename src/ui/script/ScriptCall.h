@@ -94,7 +94,8 @@ decltype(auto) Argument(const Args& args, size_t index) {
         return value.Callback();
     } else if constexpr (kIs<T, std::function>) {
         const CommonObjectDelegate callback = Argument<CommonObjectDelegate>(args, index);
-        return callback ? T([callback](auto&&... values) { callback(Args{ToValue(values)...}); }) : T();
+        return callback ? T([callback](auto&&... values) { callback(Args{ToValue(values)...}); })
+                        : T();
     } else if constexpr (std::is_pointer_v<T>) {
         T target = Target<std::remove_cv_t<std::remove_pointer_t<T>>>(value);
         require(value.IsNull() || target != nullptr);
@@ -116,7 +117,8 @@ NativeFunction WrapTyped(std::function<Result(Params...)> function) {
             } else {
                 return ToValue(function(Argument<std::remove_cvref_t<Params>>(args, I)...));
             }
-        }(std::index_sequence_for<Params...>());
+        }
+        (std::index_sequence_for<Params...>());
     };
 }
 

@@ -30,7 +30,8 @@ std::shared_ptr<ScriptReference> ReferToTop(lua_State* lua, int type) {
     return lua_type(lua, -1) == type ? std::make_shared<ScriptReference>(lua, -1) : nullptr;
 }
 
-std::shared_ptr<ScriptReference> ReferToField(const ScriptReference* table, const std::string& key, int type) {
+std::shared_ptr<ScriptReference> ReferToField(const ScriptReference* table, const std::string& key,
+                                              int type) {
     std::shared_ptr<ScriptReference> field;
     if (table != nullptr) {
         table->Use([&](lua_State* lua) {
@@ -90,15 +91,16 @@ ScriptState::ScriptState(std::string name, ModuleLoader loader)
     m_interpreter->Protect([&](lua_State* lua) {
         PushChunk(lua, kInstallLoader, "loader");
         Interpreter::PushFunction(lua, script::Wrap([loader](const std::string& module) {
-            return loader ? loader(module) : std::nullopt;
-        }));
+                                      return loader ? loader(module) : std::nullopt;
+                                  }));
         lua_call(lua, 1, 0);
     });
 }
 
 ScriptState::~ScriptState() = default;
 
-std::optional<ScriptTable> ScriptState::Run(std::string_view source, const std::string& chunkName, const ScriptTable& environment) {
+std::optional<ScriptTable> ScriptState::Run(std::string_view source, const std::string& chunkName,
+                                            const ScriptTable& environment) {
     std::optional<ScriptTable> result;
     m_interpreter->Protect([&](lua_State* lua) {
         PushChunk(lua, source, chunkName);

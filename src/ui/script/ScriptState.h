@@ -31,7 +31,8 @@ struct ScriptMember {
 class ScriptFunction {
 public:
     ScriptFunction() = default;
-    explicit ScriptFunction(std::shared_ptr<ScriptReference> reference) : m_reference(std::move(reference)) {}
+    explicit ScriptFunction(std::shared_ptr<ScriptReference> reference)
+        : m_reference(std::move(reference)) {}
 
     explicit operator bool() const { return m_reference != nullptr; }
     // Its first result; nothing when it is empty or fails.
@@ -45,7 +46,8 @@ private:
 class ScriptTable {
 public:
     ScriptTable() = default;
-    explicit ScriptTable(std::shared_ptr<ScriptReference> reference) : m_reference(std::move(reference)) {}
+    explicit ScriptTable(std::shared_ptr<ScriptReference> reference)
+        : m_reference(std::move(reference)) {}
 
     explicit operator bool() const { return m_reference != nullptr; }
     Value Get(const std::string& key) const;
