@@ -22,7 +22,8 @@ bool ParseField(std::string_view word, DrawMode& mode) {
 }
 
 bool ParseField(std::string_view word, BlendMode& mode) {
-    return ParseChoice(word, mode, {{"alpha", BlendMode::Alpha}, {"additive", BlendMode::Additive}});
+    return ParseChoice(word, mode,
+                       {{"alpha", BlendMode::Alpha}, {"additive", BlendMode::Additive}});
 }
 
 }  // namespace lodestep

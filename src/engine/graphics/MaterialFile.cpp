@@ -29,9 +29,9 @@ void ReadProperty(XmlElement& element, Material& material) {
                                                      {"outlineWidth", &Look::outlineWidth},
                                                      {"outlineOpacity", &Look::outlineOpacity}}));
     } else if (element.m_Tag == "Color") {
-        material.SetColor(name, ReadProperty<Color>(
-                                    element, material, name,
-                                    {{"tint", &Look::tint}, {"outlineColor", &Look::outlineColor}}));
+        material.SetColor(name, ReadProperty<Color>(element, material, name,
+                                                    {{"tint", &Look::tint},
+                                                     {"outlineColor", &Look::outlineColor}}));
     } else {
         Log::Error("{}: expected <Float> or <Color>", element.m_Source);
     }
@@ -45,7 +45,8 @@ MaterialPtr ReadMaterial(std::string_view path) {
     Fields fields(*root);
     std::string shader = Material().ShaderName();
     fields("shader", shader);
-    auto material = std::make_shared<Material>(std::string(path.substr(path.rfind('/') + 1)), shader);
+    auto material =
+        std::make_shared<Material>(std::string(path.substr(path.rfind('/') + 1)), shader);
     fields("grey", material->GetLook().grey);
     fields("blend", material->GetLook().blend);
     for (XmlElement& property : fields.TakeChildren()) {

@@ -18,7 +18,8 @@ constexpr std::array<std::string_view, 6> kLayerNames = {"Floor",   "Wall",     
 bool ParseField(std::string_view name, SortingLayer& layer) {
     const auto found = std::find(kLayerNames.begin(), kLayerNames.end(), name);
     const bool isKnown = found != kLayerNames.end();
-    layer = isKnown ? static_cast<SortingLayer>(found - kLayerNames.begin()) : SortingLayer::Default;
+    layer =
+        isKnown ? static_cast<SortingLayer>(found - kLayerNames.begin()) : SortingLayer::Default;
     return isKnown;
 }
 
