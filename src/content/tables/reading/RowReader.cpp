@@ -1,0 +1,140 @@
+#include "content/tables/reading/RowReader.h"
+
+#include <algorithm>
+#include <pugixml.hpp>
+
+#include "content/tables/reading/TableSource.h"
+#include "core/Debuger.h"
+#include "core/XmlHelper.h"
+#include "engine/base/Strings.h"
+
+namespace lodestep {
+
+// A table's text, for turning offsets into lines.
+class TableText {
+public:
+    TableText(std::string_view file, std::string_view xml) : m_File(file), m_Xml(xml) {}
+
+    std::string Where(ptrdiff_t offset) const {
+        // Counting goes on from the last answer, as a table may have a complaint on every row.
+        const ptrdiff_t end = std::clamp<ptrdiff_t>(offset, 0, std::ssize(m_Xml));
+        const auto [from, to] = std::minmax(m_Offset, end);
+        const ptrdiff_t lines = std::count(m_Xml.begin() + from, m_Xml.begin() + to, '\n');
+        m_Line += end < m_Offset ? -lines : lines;
+        m_Offset = end;
+        return fmt::format("{}.xml, line {}", m_File, m_Line);
+    }
+
+private:
+    std::string_view m_File;
+    std::string_view m_Xml;
+    mutable ptrdiff_t m_Offset = 0;
+    mutable ptrdiff_t m_Line = 1;
+};
+
+template <class Value>
+Value RowReader::Parse(const char* attribute, std::string_view text, Value (*parser)(std::string_view)) const {
+    try {
+        return parser(text);
+    } catch (const ConversionError& error) {
+        throw TableError(fmt::format("{}: {}", Where(attribute), error.what()));
+    }
+}
+
+template <class Value>
+Value RowReader::ParseRequired(const char* attribute, std::string_view text, Value (*parser)(std::string_view)) const {
+    if (text.empty() && XmlHelper::m_bNotIgnoreDebug) {
+        // The parser's own complaint does not say where.
+        Debuger::LogWarning("{}: no value", Where(attribute));
+    }
+    return Parse(attribute, text, parser);
+}
+
+void RowReader::Convert(const char* attribute, std::string_view text, int& field) const {
+    field = ParseRequired(attribute, text, XmlHelper::Str2Int);
+}
+
+void RowReader::Convert(const char* attribute, std::string_view text, float& field) const {
+    field = ParseRequired(attribute, text, XmlHelper::Str2Float);
+}
+
+void RowReader::Convert(const char* attribute, std::string_view text, bool& field) const {
+    field = ParseRequired(attribute, text, XmlHelper::Str2Bool);
+}
+
+void RowReader::Convert(const char* attribute, std::string_view text, Vector2& field) const {
+    field = ParseRequired(attribute, text, XmlHelper::Str2Vector2);
+}
+
+void RowReader::Convert(const char* attribute, std::string_view text, std::vector<int>& field) const {
+    field = Parse(attribute, text, XmlHelper::Str2IntArray);
+}
+
+void RowReader::Convert(const char* attribute, std::string_view text, std::vector<float>& field) const {
+    field.clear();
+    for (const std::string_view piece : Split(text, ',')) {
+        Convert(attribute, piece, field.emplace_back());
+    }
+}
+
+void RowReader::OptionalLenient(const char* attribute, int& field) const {
+    if (const std::string_view text = Text(attribute); !text.empty()) {
+        field = Parse(attribute, text, XmlHelper::ToInt);
+    }
+}
+
+std::vector<int> RowReader::StrictInts(const char* attribute) const {
+    std::vector<int> numbers;
+    if (const std::string_view text = Text(attribute); !text.empty()) {
+        const auto pieces = Split(text, '|');
+        numbers.reserve(pieces.size());
+        for (const std::string_view piece : pieces) {
+            Convert(attribute, piece, numbers.emplace_back());
+        }
+    }
+    return numbers;
+}
+
+void RowReader::ForEachChild(const char* element, const Visitor& visit) const {
+    for (const pugi::xml_node child : pugi::xml_node(m_Element).children(element)) {
+        visit(RowReader(m_Text, child.internal_object()));
+    }
+}
+
+size_t RowReader::CountChildren(const char* element) const {
+    const auto children = pugi::xml_node(m_Element).children(element);
+    return static_cast<size_t>(std::distance(children.begin(), children.end()));
+}
+
+std::string_view RowReader::Text(const char* attribute) const {
+    pugi::xml_attribute hint(m_NextAttribute);
+    const pugi::xml_attribute found = pugi::xml_node(m_Element).attribute(attribute, hint);
+    m_NextAttribute = hint.internal_object();
+    return found.value();
+}
+
+std::string_view RowReader::RootName() const {
+    return pugi::xml_node(m_Element).root().first_child().name();
+}
+
+std::string RowReader::Where(const char* attribute) const {
+    const pugi::xml_node element(m_Element);
+    return fmt::format("{}, {} attribute \"{}\"", m_Text.Where(element.offset_debug()), element.name(), attribute);
+}
+
+bool ReadTableRoot(std::string_view xml, const char* root, const RowReader::Visitor& visit, std::string_view file) {
+    const TableText text(file.empty() ? root : file, xml);
+    pugi::xml_document document;
+    const pugi::xml_parse_result parsed = document.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8);
+    if (!parsed) {
+        throw TableError(fmt::format("{}: {}", text.Where(parsed.offset), parsed.description()));
+    }
+    const pugi::xml_node element = document.child(root);
+    if (!element) {
+        return false;
+    }
+    visit(RowReader(text, element.internal_object()));
+    return true;
+}
+
+}  // namespace lodestep

@@ -1,0 +1,96 @@
+// Reads the attributes of one XML element into fields, a call a column.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/base/Math.h"
+
+namespace pugi {
+struct xml_attribute_struct;
+struct xml_node_struct;
+}  // namespace pugi
+
+namespace lodestep {
+
+class TableText;
+
+// The type of a field picks its `XmlHelper` parser. An absent attribute reads as empty text, which
+// for a number is zero and a logged error. Text that a parser rejects throws `TableError`.
+class RowReader {
+public:
+    using Visitor = std::function<void(const RowReader&)>;
+
+    RowReader(const TableText& text, pugi::xml_node_struct* element)
+        : m_Text(text), m_Element(element) {}
+
+    template <class Field>
+    void operator()(const char* attribute, Field& field) const {
+        Convert(attribute, Text(attribute), field);
+    }
+
+    // Leaves the field alone when the attribute is absent or empty.
+    template <class Field>
+    void Optional(const char* attribute, Field& field) const {
+        if (const std::string_view text = Text(attribute); !text.empty()) {
+            Convert(attribute, text, field);
+        }
+    }
+    // As `Optional`, but blanks and "+" are accepted, and other text throws instead of reading 0.
+    void OptionalLenient(const char* attribute, int& field) const;
+    // Integers joined by "|", of which a bad one reads 0 instead of throwing.
+    std::vector<int> StrictInts(const char* attribute) const;
+
+    // Appends a record for each child element of that name.
+    template <class Record>
+    void Children(const char* element, std::vector<Record>& records) const {
+        records.reserve(records.size() + CountChildren(element));
+        ForEachChild(element, [&records](const RowReader& child) { records.emplace_back().Read(child); });
+    }
+    void ForEachChild(const char* element, const Visitor& visit) const;
+
+    std::string_view Text(const char* attribute) const;
+    std::string_view RootName() const;
+    // File, line and attribute, for a message.
+    std::string Where(const char* attribute) const;
+
+    // These convert `text`, which is the attribute's or a piece of it.
+    void Convert(const char*, std::string_view text, std::string& field) const { field = text; }
+    void Convert(const char* attribute, std::string_view text, int& field) const;
+    void Convert(const char* attribute, std::string_view text, float& field) const;
+    void Convert(const char* attribute, std::string_view text, bool& field) const;
+    void Convert(const char* attribute, std::string_view text, Vector2& field) const;
+    // Joined by "|"; empty text is an empty list.
+    void Convert(const char* attribute, std::string_view text, std::vector<int>& field) const;
+    // Joined by ","; never empty, as empty text is one zero.
+    void Convert(const char* attribute, std::string_view text, std::vector<float>& field) const;
+
+    template <class Enum>
+        requires std::is_enum_v<Enum>
+    void Convert(const char* attribute, std::string_view text, Enum& field) const {
+        int number = 0;
+        Convert(attribute, text, number);
+        field = static_cast<Enum>(number);
+    }
+
+private:
+    template <class Value>
+    Value Parse(const char* attribute, std::string_view text, Value (*parser)(std::string_view)) const;
+    template <class Value>
+    Value ParseRequired(const char* attribute, std::string_view text, Value (*parser)(std::string_view)) const;
+    size_t CountChildren(const char* element) const;
+
+    const TableText& m_Text;
+    pugi::xml_node_struct* m_Element;
+    // Follows the attribute read last, so that columns in file order are found without a search.
+    mutable pugi::xml_attribute_struct* m_NextAttribute = nullptr;
+};
+
+// Parses `xml` and visits its root element; false when that is not named `root`. Messages call the
+// text `file`, or `root` without one. Throws `TableError` when the XML is malformed.
+bool ReadTableRoot(std::string_view xml, const char* root, const RowReader::Visitor& visit, std::string_view file = {});
+
+}  // namespace lodestep

@@ -1,0 +1,72 @@
+#include "content/terrain/TerrainDescContainer.h"
+
+#include "content/tables/room/GamePlayDesc.h"
+#include "content/terrain/TerrainDesc.h"
+#include "core/Debuger.h"
+
+namespace lodestep {
+namespace {
+
+constexpr int kFirstListedTerrain = 1000;
+
+std::optional<TerrainConfig> ReadTerrainFile(const TableSource& source, int mapId) {
+    const std::string file = fmt::format("Map/{}", mapId);
+    const std::string text = source(file);
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    try {
+        return TerrainDesc::Parse(text, file);
+    } catch (const TableError& error) {
+        Debuger::LogError(error.what());
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+void TerrainDescContainer::Connect(const TableSource& source, const GamePlayDescContianer& layouts) {
+    m_Source = &source;
+    m_Layouts = &layouts;
+}
+
+void TerrainDescContainer::Load(const TableSource&) {
+    ClearCache();
+}
+
+void TerrainDescContainer::ClearCache() {
+    m_DicMapDecodeInfo.clear();
+}
+
+TerrainPtr TerrainDescContainer::GetMapDecodeInfoByID(int mapID) {
+    const auto cached = m_DicMapDecodeInfo.find(mapID);
+    return cached != m_DicMapDecodeInfo.end() ? cached->second : LoadTerrainConfig(mapID);
+}
+
+TerrainPtr TerrainDescContainer::LoadTerrainConfig(int mapId) {
+    const std::optional<TerrainConfig> config = ReadTerrainFile(*m_Source, mapId);
+    if (!config) {
+        return nullptr;
+    }
+    auto model = std::make_shared<MapDecodeInfo>(config->m_width, config->m_height);
+    model->m_ID = mapId;
+    for (const TerrainDesc& piece : config->m_pieces) {
+        model->AddPiece(piece);
+    }
+    m_DicMapDecodeInfo[mapId] = model;
+    return model;
+}
+
+std::vector<int> TerrainDescContainer::GetTerrainConfigs() {
+    std::vector<int> ids;
+    for (const auto& [terrainId, layouts] : m_Layouts->RoomDescDic()) {
+        if (terrainId >= kFirstListedTerrain) {
+            ids.push_back(terrainId);
+        }
+    }
+    ids.resize(m_Layouts->RoomDescDic().size());
+    ClearCache();
+    return ids;
+}
+
+}  // namespace lodestep
