@@ -15,7 +15,8 @@ TableFixture::TableFixture(Base base) {
     if (base == Base::Shipped) {
         m_Shipped = FolderTableSource(Assets::DefaultFolder() / "Resources/Config");
     } else {
-        SetText("DefineConfig", R"(<DefineConfig><DefineDesc key="IsDebug" value="true"/></DefineConfig>)");
+        SetText("DefineConfig",
+                R"(<DefineConfig><DefineDesc key="IsDebug" value="true"/></DefineConfig>)");
     }
     DataManager::ResetInstance();
     DataManager::Instance().SetSource([this](std::string_view file) { return Text(file); });
@@ -37,7 +38,9 @@ void TableFixture::Add(const std::string& file, const std::string& rows) {
 }
 
 void TableFixture::SetTerrain(int id, int width, int height, const std::string& pieces) {
-    SetText(fmt::format("Map/{}", id), fmt::format(R"(<TerrainConfig width="{}" height="{}">{}</TerrainConfig>)", width, height, pieces));
+    SetText(fmt::format("Map/{}", id),
+            fmt::format(R"(<TerrainConfig width="{}" height="{}">{}</TerrainConfig>)", width,
+                        height, pieces));
     DataManager::Instance().TerrainContainer().ClearCache();
 }
 
@@ -53,7 +56,9 @@ void TableFixture::SetFlatTerrain(int id, int width, int height) {
 
 std::string TableFixture::Background(int column, int row, int high) {
     constexpr double kCellsAUnit = 5.0;
-    return fmt::format(R"(<TerrainDesc type="Background" x="{}" y="{}" rotate="0" scale="1" high="{}"/>)", column / kCellsAUnit, row / kCellsAUnit, high);
+    return fmt::format(
+        R"(<TerrainDesc type="Background" x="{}" y="{}" rotate="0" scale="1" high="{}"/>)",
+        column / kCellsAUnit, row / kCellsAUnit, high);
 }
 
 void TableFixture::SetText(const std::string& file, std::string text) {

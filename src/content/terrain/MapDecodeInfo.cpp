@@ -34,7 +34,9 @@ int MapItemInfo::GetRandom(int id) const {
 }
 
 MapDecodeInfo::MapDecodeInfo(int width, int height)
-    : m_iWidth(width), m_iHight(height), m_afData(static_cast<size_t>(width * height), kWallHeight) {}
+    : m_iWidth(width),
+      m_iHight(height),
+      m_afData(static_cast<size_t>(width * height), kWallHeight) {}
 
 void MapDecodeInfo::AddPiece(const TerrainDesc& piece) {
     if (piece.m_type == "Background") {

@@ -53,7 +53,9 @@ struct MapDecodeInfo {
     std::vector<float> m_afData;  // heights, row by row
 
 private:
-    size_t CellIndex(int row, int column) const { return static_cast<size_t>(row * m_iWidth + column); }
+    size_t CellIndex(int row, int column) const {
+        return static_cast<size_t>(row * m_iWidth + column);
+    }
     void SetHeight(const TerrainDesc& background);
 };
 

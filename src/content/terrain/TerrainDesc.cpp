@@ -11,7 +11,8 @@ namespace {
 void ReadSide(const RowReader& root, const char* attribute, int& cells) {
     root(attribute, cells);
     if (cells < 0 || cells > TerrainConfig::kMostCellsASide) {
-        throw TableError(fmt::format("{}: {} is not between 0 and {}", root.Where(attribute), cells, TerrainConfig::kMostCellsASide));
+        throw TableError(fmt::format("{}: {} is not between 0 and {}", root.Where(attribute), cells,
+                                     TerrainConfig::kMostCellsASide));
     }
 }
 

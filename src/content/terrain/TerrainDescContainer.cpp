@@ -25,7 +25,8 @@ std::optional<TerrainConfig> ReadTerrainFile(const TableSource& source, int mapI
 
 }  // namespace
 
-void TerrainDescContainer::Connect(const TableSource& source, const GamePlayDescContianer& layouts) {
+void TerrainDescContainer::Connect(const TableSource& source,
+                                   const GamePlayDescContianer& layouts) {
     m_Source = &source;
     m_Layouts = &layouts;
 }

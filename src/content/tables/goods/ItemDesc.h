@@ -12,50 +12,50 @@
 namespace lodestep {
 
 enum class eItemType {
-Base = 1,
-Food = 2,
-Gold = 3,
-Potion = 4,
-Relic = 5,
-Curse = 6,
+    Base = 1,
+    Food = 2,
+    Gold = 3,
+    Potion = 4,
+    Relic = 5,
+    Curse = 6,
 };
 
 struct ItemDesc {
-static constexpr int kBombKind = 1;
+    static constexpr int kBombKind = 1;
 
-std::string m_strId;
-int m_id = 0;
-std::string m_name;
-eItemType m_type{};
-std::string m_res;
-std::string m_price;
-std::string m_desc;
-int m_quality = 0;
-std::string m_text;
-std::string m_propId;
-float m_durTime = 0.0f;
-int m_iBakedID = 0; // what this food becomes over a fire
-int m_iKind = 0; // `kBombKind` or 0
-std::string m_strBuff; // the strId of a buff, or empty
+    std::string m_strId;
+    int m_id = 0;
+    std::string m_name;
+    eItemType m_type{};
+    std::string m_res;
+    std::string m_price;
+    std::string m_desc;
+    int m_quality = 0;
+    std::string m_text;
+    std::string m_propId;
+    float m_durTime = 0.0f;
+    int m_iBakedID = 0;     // what this food becomes over a fire
+    int m_iKind = 0;        // `kBombKind` or 0
+    std::string m_strBuff;  // the strId of a buff, or empty
 
-void Read(const RowReader& row);
+    void Read(const RowReader& row);
 
-// Reads any of the four files, whose root decides the type. Throws `TableError`.
-static std::optional<std::vector<ItemDesc>> Parse(std::string_view xmlText);
+    // Reads any of the four files, whose root decides the type. Throws `TableError`.
+    static std::optional<std::vector<ItemDesc>> Parse(std::string_view xmlText);
 };
 
 class ItemDescContainer : public DescContianer {
 public:
-void Load(const TableSource& source) override;
+    void Load(const TableSource& source) override;
 
-const ItemDesc* GetItemData(int id) const;
-const ItemDesc* GetItemData(std::string_view strId) const;
-const RowIndex<int, ItemDesc>& ItemDescDic() const { return *m_ItemDescDic; }
+    const ItemDesc* GetItemData(int id) const;
+    const ItemDesc* GetItemData(std::string_view strId) const;
+    const RowIndex<int, ItemDesc>& ItemDescDic() const { return *m_ItemDescDic; }
 
 private:
-Reloadable<std::array<std::vector<ItemDesc>, 4>> m_Files;
-Reloadable<RowIndex<std::string, ItemDesc>> m_DicItemDesc;
-Reloadable<RowIndex<int, ItemDesc>> m_ItemDescDic;
+    Reloadable<std::array<std::vector<ItemDesc>, 4>> m_Files;
+    Reloadable<RowIndex<std::string, ItemDesc>> m_DicItemDesc;
+    Reloadable<RowIndex<int, ItemDesc>> m_ItemDescDic;
 };
 
-} // namespace lodestep
+}  // namespace lodestep

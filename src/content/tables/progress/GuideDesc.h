@@ -8,27 +8,27 @@
 namespace lodestep {
 
 struct GuideDesc : TableRow<GuideDesc> {
-static constexpr TableFormat kFormat{"GuideConfig", "GuideDesc"};
+    static constexpr TableFormat kFormat{"GuideConfig", "GuideDesc"};
 
-int m_id = 0;
-std::string m_trigger;
-std::string m_trigger_value;
-std::string m_desc;
-std::string m_type;
-std::string m_type_value; // the file writes a line break as a backslash and n
+    int m_id = 0;
+    std::string m_trigger;
+    std::string m_trigger_value;
+    std::string m_desc;
+    std::string m_type;
+    std::string m_type_value;  // the file writes a line break as a backslash and n
 
-void Read(const RowReader& row);
+    void Read(const RowReader& row);
 };
 
 class GuideDescContianer : public DescTable<GuideDesc> {
 public:
-void Load(const TableSource& source) override;
+    void Load(const TableSource& source) override;
 
-const GuideDesc* GetGuideInfo(int id) const;
-const RowIndex<int, GuideDesc>& GuideDescDic() const { return *m_GuideDescDic; }
+    const GuideDesc* GetGuideInfo(int id) const;
+    const RowIndex<int, GuideDesc>& GuideDescDic() const { return *m_GuideDescDic; }
 
 private:
-Reloadable<RowIndex<int, GuideDesc>> m_GuideDescDic;
+    Reloadable<RowIndex<int, GuideDesc>> m_GuideDescDic;
 };
 
-} // namespace lodestep
+}  // namespace lodestep

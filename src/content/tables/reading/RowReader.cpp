@@ -33,7 +33,8 @@ private:
 };
 
 template <class Value>
-Value RowReader::Parse(const char* attribute, std::string_view text, Value (*parser)(std::string_view)) const {
+Value RowReader::Parse(const char* attribute, std::string_view text,
+                       Value (*parser)(std::string_view)) const {
     try {
         return parser(text);
     } catch (const ConversionError& error) {
@@ -42,7 +43,8 @@ Value RowReader::Parse(const char* attribute, std::string_view text, Value (*par
 }
 
 template <class Value>
-Value RowReader::ParseRequired(const char* attribute, std::string_view text, Value (*parser)(std::string_view)) const {
+Value RowReader::ParseRequired(const char* attribute, std::string_view text,
+                               Value (*parser)(std::string_view)) const {
     if (text.empty() && XmlHelper::m_bNotIgnoreDebug) {
         // The parser's own complaint does not say where.
         Debuger::LogWarning("{}: no value", Where(attribute));
@@ -66,11 +68,13 @@ void RowReader::Convert(const char* attribute, std::string_view text, Vector2& f
     field = ParseRequired(attribute, text, XmlHelper::Str2Vector2);
 }
 
-void RowReader::Convert(const char* attribute, std::string_view text, std::vector<int>& field) const {
+void RowReader::Convert(const char* attribute, std::string_view text,
+                        std::vector<int>& field) const {
     field = Parse(attribute, text, XmlHelper::Str2IntArray);
 }
 
-void RowReader::Convert(const char* attribute, std::string_view text, std::vector<float>& field) const {
+void RowReader::Convert(const char* attribute, std::string_view text,
+                        std::vector<float>& field) const {
     field.clear();
     for (const std::string_view piece : Split(text, ',')) {
         Convert(attribute, piece, field.emplace_back());
@@ -119,13 +123,16 @@ std::string_view RowReader::RootName() const {
 
 std::string RowReader::Where(const char* attribute) const {
     const pugi::xml_node element(m_Element);
-    return fmt::format("{}, {} attribute \"{}\"", m_Text.Where(element.offset_debug()), element.name(), attribute);
+    return fmt::format("{}, {} attribute \"{}\"", m_Text.Where(element.offset_debug()),
+                       element.name(), attribute);
 }
 
-bool ReadTableRoot(std::string_view xml, const char* root, const RowReader::Visitor& visit, std::string_view file) {
+bool ReadTableRoot(std::string_view xml, const char* root, const RowReader::Visitor& visit,
+                   std::string_view file) {
     const TableText text(file.empty() ? root : file, xml);
     pugi::xml_document document;
-    const pugi::xml_parse_result parsed = document.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8);
+    const pugi::xml_parse_result parsed =
+        document.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!parsed) {
         throw TableError(fmt::format("{}: {}", text.Where(parsed.offset), parsed.description()));
     }

@@ -48,7 +48,8 @@ public:
     template <class Record>
     void Children(const char* element, std::vector<Record>& records) const {
         records.reserve(records.size() + CountChildren(element));
-        ForEachChild(element, [&records](const RowReader& child) { records.emplace_back().Read(child); });
+        ForEachChild(element,
+                     [&records](const RowReader& child) { records.emplace_back().Read(child); });
     }
     void ForEachChild(const char* element, const Visitor& visit) const;
 
@@ -69,7 +70,7 @@ public:
     void Convert(const char* attribute, std::string_view text, std::vector<float>& field) const;
 
     template <class Enum>
-        requires std::is_enum_v<Enum>
+    requires std::is_enum_v<Enum>
     void Convert(const char* attribute, std::string_view text, Enum& field) const {
         int number = 0;
         Convert(attribute, text, number);
@@ -78,9 +79,11 @@ public:
 
 private:
     template <class Value>
-    Value Parse(const char* attribute, std::string_view text, Value (*parser)(std::string_view)) const;
+    Value Parse(const char* attribute, std::string_view text,
+                Value (*parser)(std::string_view)) const;
     template <class Value>
-    Value ParseRequired(const char* attribute, std::string_view text, Value (*parser)(std::string_view)) const;
+    Value ParseRequired(const char* attribute, std::string_view text,
+                        Value (*parser)(std::string_view)) const;
     size_t CountChildren(const char* element) const;
 
     const TableText& m_Text;
@@ -91,6 +94,7 @@ private:
 
 // Parses `xml` and visits its root element; false when that is not named `root`. Messages call the
 // text `file`, or `root` without one. Throws `TableError` when the XML is malformed.
-bool ReadTableRoot(std::string_view xml, const char* root, const RowReader::Visitor& visit, std::string_view file = {});
+bool ReadTableRoot(std::string_view xml, const char* root, const RowReader::Visitor& visit,
+                   std::string_view file = {});
 
 }  // namespace lodestep

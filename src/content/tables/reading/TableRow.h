@@ -27,7 +27,8 @@ void ReportMissingRoot(const TableFormat& format);
 template <class Row>
 std::optional<std::vector<Row>> ParseRows(std::string_view xml, const TableFormat& format) {
     std::optional<std::vector<Row>> rows;
-    ReadTableRoot(xml, format.file, [&](const RowReader& root) { root.Children(format.element, rows.emplace()); });
+    ReadTableRoot(xml, format.file,
+                  [&](const RowReader& root) { root.Children(format.element, rows.emplace()); });
     return rows;
 }
 
@@ -53,7 +54,8 @@ struct TableRow {
     static Row ParseFirst(std::string_view xmlText) {
         auto rows = Parse(xmlText);
         if (!rows || rows->empty()) {
-            throw TableError(std::string(Row::kFormat.file) + ".xml has no " + Row::kFormat.element + " row");
+            throw TableError(std::string(Row::kFormat.file) + ".xml has no " +
+                             Row::kFormat.element + " row");
         }
         return std::move(rows->front());
     }

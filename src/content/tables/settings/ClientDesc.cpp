@@ -1,32 +1,30 @@
 #include "content/tables/settings/ClientDesc.h"
 
-
-
 namespace lodestep {
 
 void ClientDesc::Read(const RowReader& row) {
-row("LocalVersion", m_LocalVersion);
-row("ProtoVersion", m_ProtoVersion);
-row("DevAndroidPsp", m_DevAndroidPsp);
-row("DevIPhonePsp", m_DevIPhonePsp);
-row("ServerKey", m_ServerKey);
-row("AppKey", m_AppKey);
-row("ClientSkey", m_ClientSkey);
-row("ChannelConfigUrl", m_ChannelConfigUrl);
-row("BackChannelUrl1", m_BackChannelUrl1);
-row("BackChannelUrl2", m_BackChannelUrl2);
-row("DevAndroidConfigUrl", m_DevAndroidConfigUrl);
-row("DevIPhoneConfigUrl", m_DevIPhoneConfigUrl);
-row("QuestionnaireUrl", m_QuestionnaireUrl);
-row("ReleastIP", m_ReleastIP);
-row("DebuggIP", m_DebuggIP);
-row("DevEnvironment", m_DevEnvironment);
-row("LoginType", m_LoginType);
+    row("LocalVersion", m_LocalVersion);
+    row("ProtoVersion", m_ProtoVersion);
+    row("DevAndroidPsp", m_DevAndroidPsp);
+    row("DevIPhonePsp", m_DevIPhonePsp);
+    row("ServerKey", m_ServerKey);
+    row("AppKey", m_AppKey);
+    row("ClientSkey", m_ClientSkey);
+    row("ChannelConfigUrl", m_ChannelConfigUrl);
+    row("BackChannelUrl1", m_BackChannelUrl1);
+    row("BackChannelUrl2", m_BackChannelUrl2);
+    row("DevAndroidConfigUrl", m_DevAndroidConfigUrl);
+    row("DevIPhoneConfigUrl", m_DevIPhoneConfigUrl);
+    row("QuestionnaireUrl", m_QuestionnaireUrl);
+    row("ReleastIP", m_ReleastIP);
+    row("DebuggIP", m_DebuggIP);
+    row("DevEnvironment", m_DevEnvironment);
+    row("LoginType", m_LoginType);
 }
 
 const std::string& ClientDesc::GameIP() const {
-const bool release = m_DevEnvironment.empty() || m_DevEnvironment == "0";
-return release ? m_ReleastIP : m_DebuggIP;
+    const bool release = m_DevEnvironment.empty() || m_DevEnvironment == "0";
+    return release ? m_ReleastIP : m_DebuggIP;
 }
 
-} // namespace lodestep
+}  // namespace lodestep

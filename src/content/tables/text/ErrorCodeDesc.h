@@ -9,23 +9,23 @@
 namespace lodestep {
 
 struct ErrorCodeDesc : TableRow<ErrorCodeDesc> {
-static constexpr TableFormat kFormat{"ErrorCodeConfig", "ErrorCodeDesc"};
+    static constexpr TableFormat kFormat{"ErrorCodeConfig", "ErrorCodeDesc"};
 
-std::string m_id;
-std::string m_text;
+    std::string m_id;
+    std::string m_text;
 
-void Read(const RowReader& row);
+    void Read(const RowReader& row);
 };
 
 class ErrorCodeDescContainer : public DescTable<ErrorCodeDesc> {
 public:
-void Load(const TableSource& source) override;
+    void Load(const TableSource& source) override;
 
-// A code without a row is its own text.
-std::string GetContent(std::string_view code) const;
+    // A code without a row is its own text.
+    std::string GetContent(std::string_view code) const;
 
 private:
-Reloadable<RowIndex<std::string, ErrorCodeDesc>> m_ErrorCodeDescDic;
+    Reloadable<RowIndex<std::string, ErrorCodeDesc>> m_ErrorCodeDescDic;
 };
 
-} // namespace lodestep
+}  // namespace lodestep

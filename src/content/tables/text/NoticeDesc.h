@@ -8,13 +8,13 @@
 namespace lodestep {
 
 struct NoticeDesc : TableRow<NoticeDesc> {
-static constexpr TableFormat kFormat{"NoticeConfig", "NoticeDesc"};
+    static constexpr TableFormat kFormat{"NoticeConfig", "NoticeDesc"};
 
-std::string m_Title;
-std::string m_Content;
-std::string m_UpdateTime;
+    std::string m_Title;
+    std::string m_Content;
+    std::string m_UpdateTime;
 
-void Read(const RowReader& row);
+    void Read(const RowReader& row);
 };
 
-} // namespace lodestep
+}  // namespace lodestep
