@@ -29,6 +29,11 @@ public:
         return asset;
     }
 
+    // Forgets what nobody else holds.
+    void DropUnused() {
+        std::erase_if(m_Assets, [](const auto& entry) { return entry.second.use_count() == 1; });
+    }
+
 private:
     std::map<std::string, std::shared_ptr<T>, std::less<>> m_Assets;
 };

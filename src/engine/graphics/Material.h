@@ -36,6 +36,8 @@ public:
     // Loaded once, so a change shows in every later use. Null when there is no such file, and
     // also, with an error in the log, when it is malformed.
     static std::shared_ptr<Material> Load(std::string_view path);
+    // The same from text, and never shared.
+    static std::shared_ptr<Material> Parse(std::string_view xml, std::string_view name);
 
     // A private copy, named "<name> (Instance)".
     Material Instance() const;

@@ -37,8 +37,7 @@ void ReadProperty(XmlElement& element, Material& material) {
     }
 }
 
-MaterialPtr ReadMaterial(std::string_view path) {
-    auto root = XmlElement::Load(path);
+MaterialPtr ReadMaterial(std::optional<XmlElement> root, std::string_view path) {
     if (!root || root->m_Tag != "Material") {
         return nullptr;
     }
@@ -60,7 +59,11 @@ MaterialPtr ReadMaterial(std::string_view path) {
 
 MaterialPtr Material::Load(std::string_view path) {
     static AssetCache<Material> cache;
-    return cache.Get(path, ReadMaterial);
+    return cache.Get(path, [](auto file) { return ReadMaterial(XmlElement::Load(file), file); });
+}
+
+MaterialPtr Material::Parse(std::string_view xml, std::string_view name) {
+    return ReadMaterial(XmlElement::Parse(xml, name), name);
 }
 
 }  // namespace lodestep

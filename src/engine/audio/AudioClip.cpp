@@ -1,0 +1,54 @@
+#include "engine/audio/AudioClip.h"
+
+#include <SDL_mixer.h>
+
+#include "engine/assets/AssetCache.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/base/Immortal.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Files.h"
+
+namespace lodestep {
+namespace {
+
+// Immortal, as freeing a clip calls into the mixer, which may be gone at exit.
+AssetCache<const AudioClip>& LoadedClips() {
+    static Immortal<AssetCache<const AudioClip>> cache;
+    return cache.m_Value;
+}
+
+AudioClipPtr ReadClip(std::string_view path) {
+    const std::optional<std::filesystem::path> file = Assets::Find(path, {".ogg", ".wav"});
+    if (!file) {
+        return nullptr;
+    }
+    AudioClipPtr clip = AudioClip::Decode(file->stem(), ReadFile(*file).value_or(""));
+    if (!clip) {
+        Log::Error("{}: cannot decode the sound: {}", file->string(), Mix_GetError());
+    }
+    return clip;
+}
+
+}  // namespace
+
+AudioClip::AudioClip(std::string name, Mix_Chunk* samples)
+    : m_Name(std::move(name)),
+      m_Samples(samples, Mix_FreeChunk),
+      m_Length(static_cast<float>(samples->alen) / AudioDevice::kBytesPerSecond) {}
+
+AudioClipPtr AudioClip::Load(std::string_view path) {
+    return LoadedClips().Get(path, ReadClip);
+}
+
+AudioClipPtr AudioClip::Decode(std::string name, std::string_view bytes) {
+    AudioDevice::PrepareDecoding();
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    Mix_Chunk* samples = Mix_LoadWAV_RW(stream, /*freesrc=*/1);
+    return samples ? std::make_shared<AudioClip>(std::move(name), samples) : nullptr;
+}
+
+void AudioClip::UnloadUnused() {
+    LoadedClips().DropUnused();
+}
+
+}  // namespace lodestep

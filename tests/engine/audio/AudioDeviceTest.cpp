@@ -1,0 +1,64 @@
+#include "engine/audio/AudioDevice.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+#include "support/Eventually.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
+
+namespace lodestep {
+namespace {
+
+// SDL's "disk" driver stands in for a sound card, and records what it is given.
+class AudioDeviceTest : public testing::Test {
+protected:
+    AudioDeviceTest() { setenv("SDL_DISKAUDIOFILE", m_Recording.c_str(), 1); }
+    ~AudioDeviceTest() override {
+        AudioDevice::Close();
+        unsetenv("SDL_AUDIODRIVER");
+        unsetenv("SDL_DISKAUDIOFILE");
+    }
+
+    static bool Open(const char* driver) {
+        setenv("SDL_AUDIODRIVER", driver, 1);
+        return AudioDevice::Open();
+    }
+
+    bool HasSounded() const {
+        return ReadFile(m_Recording).value_or("").find_first_not_of('\0') != std::string::npos;
+    }
+
+    TempFolder m_Folder;
+    const std::string m_Recording = m_Folder.Path() / "output.raw";
+};
+
+TEST_F(AudioDeviceTest, TheQuietestSettingStillReachesTheDevice) {
+    const AudioClipPtr clip = AudioClip::Load("Audio/click");  // Decoded before the device opens.
+    ASSERT_TRUE(clip);
+    ASSERT_TRUE(Open("disk"));
+
+    const AudioChannel channel(clip, /*isLoop=*/true, 0.01f);
+
+    EXPECT_TRUE(Eventually([&] { return HasSounded(); }));
+}
+
+TEST_F(AudioDeviceTest, WithoutADeviceClipsStillLoadAndDamagedOnesAreNamed) {
+    EXPECT_FALSE(Open("none"));
+    const TempContent content;
+    const LogCapture log;
+    content.Add("Audio/good.ogg",
+                ReadFile(Assets::DefaultFolder() / "Resources/Audio/click.ogg").value());
+    content.Add("Audio/cut.ogg", "OggS, and then nothing sensible");
+    content.Add("Audio/empty.wav", "");
+
+    EXPECT_TRUE(AudioClip::Load("Audio/good"));
+    EXPECT_FALSE(AudioClip::Load("Audio/cut"));
+    EXPECT_FALSE(AudioClip::Load("Audio/empty"));
+    EXPECT_THAT(log.Problems(), testing::HasSubstr("cut.ogg"));
+    EXPECT_THAT(log.Problems(), testing::HasSubstr("empty.wav"));
+}
+
+}  // namespace
+}  // namespace lodestep
