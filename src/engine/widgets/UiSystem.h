@@ -1,0 +1,26 @@
+// Runs the canvases: the application calls each of these once a frame, in this order.
+#pragma once
+
+#include "engine/widgets/pointer/PointerRouter.h"
+
+namespace lodestep {
+
+class Batcher;
+
+class UiSystem {
+public:
+    // Makes the widgets known to templates.
+    UiSystem();
+
+    // After Input::BeginFrame and before the updates.
+    void RoutePointers() { m_Router.Route(); }
+    // After the updates.
+    void Layout();
+    // Over the world.
+    void Draw(Batcher& batcher) const;
+
+private:
+    PointerRouter m_Router;
+};
+
+}  // namespace lodestep
