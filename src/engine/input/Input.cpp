@@ -28,7 +28,6 @@ struct Switches {
         held[index] = down;
         (down ? pressed : released).set(index);
     }
-
 };
 
 struct InputState {
@@ -102,7 +101,9 @@ InputState g_State;
 
 }  // namespace
 
-void Input::Post(InputEvent event) { g_State.queue.push_back(std::move(event)); }
+void Input::Post(InputEvent event) {
+    g_State.queue.push_back(std::move(event));
+}
 
 void Input::BeginFrame() {
     g_State.keys.BeginFrame();
@@ -119,13 +120,23 @@ void Input::BeginFrame() {
     g_State.queue.clear();
 }
 
-void Input::Reset() { g_State = {}; }
+void Input::Reset() {
+    g_State = {};
+}
 
-bool Input::KeyHeld(Key key) { return g_State.keys.held[static_cast<size_t>(key)]; }
-bool Input::KeyPressed(Key key) { return g_State.keys.pressed[static_cast<size_t>(key)]; }
-bool Input::KeyReleased(Key key) { return g_State.keys.released[static_cast<size_t>(key)]; }
+bool Input::KeyHeld(Key key) {
+    return g_State.keys.held[static_cast<size_t>(key)];
+}
+bool Input::KeyPressed(Key key) {
+    return g_State.keys.pressed[static_cast<size_t>(key)];
+}
+bool Input::KeyReleased(Key key) {
+    return g_State.keys.released[static_cast<size_t>(key)];
+}
 
-Vector2 Input::MousePosition() { return g_State.mouse; }
+Vector2 Input::MousePosition() {
+    return g_State.mouse;
+}
 
 bool Input::MouseHeld(MouseButton button) {
     return g_State.buttons.held[static_cast<size_t>(button)];
@@ -139,12 +150,24 @@ bool Input::MouseReleased(MouseButton button) {
     return g_State.buttons.released[static_cast<size_t>(button)];
 }
 
-float Input::Wheel() { return g_State.wheel; }
-std::span<const PointerInput> Input::PointerInputs() { return g_State.pointerInputs; }
+float Input::Wheel() {
+    return g_State.wheel;
+}
+std::span<const PointerInput> Input::PointerInputs() {
+    return g_State.pointerInputs;
+}
 
-void Input::BeginTextEntry(const Rect& field) { g_State.textEntry = field; }
-void Input::EndTextEntry() { g_State.textEntry.reset(); }
-std::optional<Rect> Input::TextEntry() { return g_State.textEntry; }
-std::span<const TextEdit> Input::TextEdits() { return g_State.textEdits; }
+void Input::BeginTextEntry(const Rect& field) {
+    g_State.textEntry = field;
+}
+void Input::EndTextEntry() {
+    g_State.textEntry.reset();
+}
+std::optional<Rect> Input::TextEntry() {
+    return g_State.textEntry;
+}
+std::span<const TextEdit> Input::TextEdits() {
+    return g_State.textEdits;
+}
 
 }  // namespace lodestep

@@ -22,7 +22,9 @@ enum class Key {
 enum class MouseButton { Left, Right, Middle };
 
 // Touches are numbered from 0 and mouse buttons from -1 downwards.
-constexpr int PointerId(MouseButton button) { return -1 - static_cast<int>(button); }
+constexpr int PointerId(MouseButton button) {
+    return -1 - static_cast<int>(button);
+}
 constexpr int kPrimaryMouse = PointerId(MouseButton::Left);
 
 struct KeyInput {

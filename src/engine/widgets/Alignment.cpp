@@ -7,7 +7,8 @@ namespace lodestep {
 
 bool ParseField(std::string_view text, Alignment& alignment) {
     static constexpr std::array<std::string_view, 9> kNames = {
-        "top-left", "top", "top-right", "left", "center", "right", "bottom-left", "bottom", "bottom-right"};
+        "top-left", "top",         "top-right", "left",        "center",
+        "right",    "bottom-left", "bottom",    "bottom-right"};
     const auto name = std::find(kNames.begin(), kNames.end(), text);
     if (name == kNames.end()) {
         return false;

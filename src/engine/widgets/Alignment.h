@@ -8,7 +8,17 @@
 namespace lodestep {
 
 // In reading order, three to a row.
-enum class Alignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+enum class Alignment {
+    TopLeft,
+    Top,
+    TopRight,
+    Left,
+    Center,
+    Right,
+    BottomLeft,
+    Bottom,
+    BottomRight
+};
 
 // From (0, 0) at the lower left to (1, 1).
 inline Vector2 AnchorOf(Alignment alignment) {

@@ -16,17 +16,20 @@ constexpr int kBlades = 8;
 
 // `part` is measured from (0, 0) at the lower left of `area` to (1, 1).
 Rect PartOf(const Rect& area, const Rect& part) {
-    return Rect::FromCorners(area.Min() + area.Size() * part.Min(), area.Min() + area.Size() * part.Max());
+    return Rect::FromCorners(area.Min() + area.Size() * part.Min(),
+                             area.Min() + area.Size() * part.Max());
 }
 
 Rect StraightFill(FillMethod method, float amount) {
     const bool isUpright = method == FillMethod::FromBottom || method == FillMethod::FromTop;
-    const float start = method == FillMethod::FromRight || method == FillMethod::FromTop ? 1 - amount : 0;
+    const float start =
+        method == FillMethod::FromRight || method == FillMethod::FromTop ? 1 - amount : 0;
     return isUpright ? Rect{0, start, 1, amount} : Rect{start, 0, amount, 1};
 }
 
 // Starts at the top; `turns` is positive for clockwise.
-void AddFan(Batcher& batcher, const Brush& brush, const Affine& toScreen, const Rect& area, float turns) {
+void AddFan(Batcher& batcher, const Brush& brush, const Affine& toScreen, const Rect& area,
+            float turns) {
     const auto vertex = [&](Vector2 point) {
         return Vertex{toScreen.Point(area.Min() + area.Size() * point), Color32::From(brush.color),
                       brush.region.Uv(point)};
@@ -37,9 +40,10 @@ void AddFan(Batcher& batcher, const Brush& brush, const Affine& toScreen, const 
     };
     const float blades = std::abs(turns) * kBlades;
     for (int blade = 0; blade < blades; ++blade) {
-        batcher.AddTriangle(*brush.region.texture,
-                            {vertex({0.5f, 0.5f}), onRim(blade), onRim(std::min(blade + 1.0f, blades))},
-                            brush.blend);
+        batcher.AddTriangle(
+            *brush.region.texture,
+            {vertex({0.5f, 0.5f}), onRim(blade), onRim(std::min(blade + 1.0f, blades))},
+            brush.blend);
     }
 }
 
@@ -87,10 +91,13 @@ void Image::Draw(Batcher& batcher, const Feedback& feedback) const {
         Cover(batcher, nullptr, {Atlas::Smooth().White(), color, look.blend}, toScreen);
         return;
     }
-    const TextureRegion& region = look.grey || feedback.grey ? sprite->GreyRegion() : sprite->Region();
+    const TextureRegion& region =
+        look.grey || feedback.grey ? sprite->GreyRegion() : sprite->Region();
     Cover(batcher, sprite, {region, color, look.blend}, toScreen);
-    if (const float flash = std::max({look.flash, GetPose().flash, feedback.highlight}); flash > 0) {
-        Cover(batcher, sprite, {sprite->SilhouetteRegion(), colors::kWhite.WithAlpha(color.a * flash)}, toScreen);
+    if (const float flash = std::max({look.flash, GetPose().flash, feedback.highlight});
+        flash > 0) {
+        Cover(batcher, sprite,
+              {sprite->SilhouetteRegion(), colors::kWhite.WithAlpha(color.a * flash)}, toScreen);
     }
 }
 
@@ -106,13 +113,15 @@ Rect Image::Area(const Sprite* sprite) const {
     return Rect::FromCorners(corner, corner + size);
 }
 
-void Image::Cover(Batcher& batcher, const Sprite* sprite, const Brush& brush, const Affine& toScreen) const {
+void Image::Cover(Batcher& batcher, const Sprite* sprite, const Brush& brush,
+                  const Affine& toScreen) const {
     const Rect area = Area(sprite);
     if (area.width <= 0 || area.height <= 0) {
         return;
     }
     if (m_FillMethod == FillMethod::Clockwise || m_FillMethod == FillMethod::CounterClockwise) {
-        AddFan(batcher, brush, toScreen, area, m_FillMethod == FillMethod::Clockwise ? m_FillAmount : -m_FillAmount);
+        AddFan(batcher, brush, toScreen, area,
+               m_FillMethod == FillMethod::Clockwise ? m_FillAmount : -m_FillAmount);
         return;
     }
     const Rect part = StraightFill(m_FillMethod, m_FillAmount);

@@ -41,7 +41,8 @@ public:
 
 private:
     Rect Area(const Sprite* sprite) const;
-    void Cover(Batcher& batcher, const Sprite* sprite, const Brush& brush, const Affine& toScreen) const;
+    void Cover(Batcher& batcher, const Sprite* sprite, const Brush& brush,
+               const Affine& toScreen) const;
 
     SpritePtr m_Sprite;
     std::shared_ptr<Material> m_Material;

@@ -26,7 +26,8 @@ void SetLabel(const Node& owner, std::string_view text) {
 Handle<Node> ContentOf(const Handle<Node>& list) {
     const Handle<ScrollView> view = list ? list->GetComponentInChildren<ScrollView>() : nullptr;
     const Handle<Node> content = view ? view->Content() : nullptr;
-    const bool hasItem = content && content->ChildCount() > 0 && content->Child(0).FindComponent<Toggle>();
+    const bool hasItem =
+        content && content->ChildCount() > 0 && content->Child(0).FindComponent<Toggle>();
     return hasItem ? content : nullptr;
 }
 

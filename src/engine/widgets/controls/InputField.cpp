@@ -71,10 +71,12 @@ private:
 // How many characters, from `begin` on, fit in the label.
 size_t CountFitting(const Text& label, auto begin, auto end) {
     float room = label.GetNode().Size().x;
-    return std::find_if(begin, end, [&](char32_t character) {
-               room -= Font::Default().Advance(character) * label.FontSize();
-               return room < 0;
-           }) - begin;
+    return std::find_if(begin, end,
+                        [&](char32_t character) {
+                            room -= Font::Default().Advance(character) * label.FontSize();
+                            return room < 0;
+                        }) -
+           begin;
 }
 
 }  // namespace
@@ -159,7 +161,8 @@ void InputField::ReleaseKeyboard() {
 void InputField::FocusNext() {
     const Handle<Canvas> canvas = GetNode().GetComponentInParents<Canvas>();
     auto fields = (canvas ? canvas->GetNode() : GetNode()).GetComponentsInChildren<InputField>();
-    std::rotate(fields.begin(), std::find(fields.begin(), fields.end(), Handle(this)) + 1, fields.end());
+    std::rotate(fields.begin(), std::find(fields.begin(), fields.end(), Handle(this)) + 1,
+                fields.end());
     for (const Handle<InputField>& field : fields) {
         if (field->IsRunning() && field->Interactable()) {
             return field->Focus();

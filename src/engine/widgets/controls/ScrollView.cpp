@@ -160,7 +160,8 @@ void ScrollView::DrawOverContent(Batcher& batcher) const {
         size[axis] = std::max(room * room / (room + range[axis]), kShortestBar);
         Vector2 corner{rect.Max().x - kBarMargin - kBarThickness, rect.y + kBarMargin};
         corner[axis] = rect.Min()[axis] + kBarMargin + (room - size[axis]) * position[axis];
-        batcher.AddSolid(m_BarColor, GetNode().LocalToWorld(), Rect::FromCorners(corner, corner + size));
+        batcher.AddSolid(m_BarColor, GetNode().LocalToWorld(),
+                         Rect::FromCorners(corner, corner + size));
     }
 }
 

@@ -41,7 +41,8 @@ void Slider::OnDrag(const PointerEvent& event) {
     const Node& track = handle ? *handle->Parent() : GetNode();
     const Rect& rect = track.LocalRect();
     if (RespondsTo(event) && rect.width > 0) {
-        SetValue(Lerp(m_Min, m_Max, (ScreenToLocal(track, event.position).x - rect.x) / rect.width));
+        SetValue(
+            Lerp(m_Min, m_Max, (ScreenToLocal(track, event.position).x - rect.x) / rect.width));
     }
 }
 

@@ -19,7 +19,8 @@ struct Padding {
 // "all", "x y" or "left bottom right top".
 bool ParseField(std::string_view text, Padding& padding) {
     std::vector<float> sides;
-    if (!lodestep::ParseField(text, sides) || sides.empty() || sides.size() == 3 || sides.size() > 4) {
+    if (!lodestep::ParseField(text, sides) || sides.empty() || sides.size() == 3 ||
+        sides.size() > 4) {
         return false;
     }
     const auto side = [&](size_t index) { return sides[index % sides.size()]; };

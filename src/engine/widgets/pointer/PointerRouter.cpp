@@ -63,7 +63,9 @@ ScrollView* FindScrollView(Handle<Node> node, const auto& accepts) {
 }
 
 void RouteWheel(const Handle<Node>& underMouse) {
-    const auto canScroll = [](const ScrollView& view) { return view.CanScroll({0, 1}) || view.CanScroll({1, 0}); };
+    const auto canScroll = [](const ScrollView& view) {
+        return view.CanScroll({0, 1}) || view.CanScroll({1, 0});
+    };
     if (ScrollView* view = Input::Wheel() != 0 ? FindScrollView(underMouse, canScroll) : nullptr) {
         view->ScrollByWheel(Input::Wheel());
     }
@@ -140,8 +142,9 @@ void PointerRouter::OfferToScrollViews(Press& press) {
 }
 
 void PointerRouter::End(const PointerInput& input) {
-    const auto found = std::find_if(m_Presses.begin(), m_Presses.end(),
-                                    [&](const Press& press) { return press.m_Event.id == input.id; });
+    const auto found = std::find_if(m_Presses.begin(), m_Presses.end(), [&](const Press& press) {
+        return press.m_Event.id == input.id;
+    });
     if (found == m_Presses.end()) {
         return;
     }
@@ -155,7 +158,8 @@ void PointerRouter::End(const PointerInput& input) {
     event.delta = event.cancelled ? Vector2(0.0f) : input.position - event.position;
     event.position += event.delta;
 
-    const bool isClick = !event.cancelled && ReceiverFor(NodeAt(event.position)) == press.m_Receiver;
+    const bool isClick =
+        !event.cancelled && ReceiverFor(NodeAt(event.position)) == press.m_Receiver;
     Send(press.m_Receiver, &PointerHandler::OnPointerUp, event);
     if (isClick) {
         Send(press.m_Receiver, &PointerHandler::OnPointerClick, event);

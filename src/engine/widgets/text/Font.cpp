@@ -68,7 +68,8 @@ public:
     }
 
     Glyph Rasterise(const GlyphKey& key) {
-        if (IsInvisible(key.code) || IsWhiteSpace(key.code) || !Select(key.size, TTF_HINTING_LIGHT)) {
+        if (IsInvisible(key.code) || IsWhiteSpace(key.code) ||
+            !Select(key.size, TTF_HINTING_LIGHT)) {
             return {};
         }
         const Vector2Int topLeft = TopLeftOf(key.code) + Vector2Int(-key.outline, key.outline);

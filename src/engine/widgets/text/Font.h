@@ -1,9 +1,8 @@
 // The one typeface: its measures, which are the same at every density, and its cached glyphs.
 #pragma once
 
-
-#include <unordered_map>
 #include <memory>
+#include <unordered_map>
 
 #include "engine/graphics/Texture.h"
 
@@ -16,8 +15,6 @@ struct GlyphKey {
     bool bold = false;
     // Above 0 for the glyph's outline instead of its face.
     int outline = 0;
-
-    
 };
 
 struct Glyph {

@@ -60,8 +60,8 @@ void TextBlock::Refresh() const {
 
 void TextBlock::Break(int size, float width) const {
     const float wrapWidth = m_Style.wrap && width > 0 ? width : kUnlimitedWidth;
-    m_Layout.Break(m_Characters,
-                   {Clamp(size, 1, kLargestFontSize), m_Style.bold, m_Style.lineSpacing, wrapWidth});
+    m_Layout.Break(m_Characters, {Clamp(size, 1, kLargestFontSize), m_Style.bold,
+                                  m_Style.lineSpacing, wrapWidth});
     m_LaidOutBox.reset();
 }
 
@@ -117,7 +117,8 @@ void TextBlock::Draw(Batcher& batcher, const Rect& box, const TextPaint& paint) 
 void TextBlock::DrawPass(Batcher& batcher, const TextPaint& paint, Pass pass) const {
     const float density = Screen::Density() * paint.magnification;
     const bool outlined = pass != Pass::Face && m_Effects.outline > 0;
-    const int outline = outlined ? Clamp(RoundToInt(m_Effects.outline * density), 1, kWidestOutline) : 0;
+    const int outline =
+        outlined ? Clamp(RoundToInt(m_Effects.outline * density), 1, kWidestOutline) : 0;
     const Vector2 offset = pass == Pass::Shadow ? m_Effects.shadow : Vector2(0.0f);
     const Color effect = pass == Pass::Shadow ? m_Effects.shadowColor : m_Effects.outlineColor;
     const Color tint = paint.tint * colors::kWhite.WithAlpha(paint.color.a);
@@ -132,8 +133,8 @@ void TextBlock::DrawPass(Batcher& batcher, const TextPaint& paint, Pass pass) co
         }
         const float pixelSize = static_cast<float>(placed[i].size) / pixels;
         const Vector2 pen = SnappedToPixels(paint.toScreen.Point(placed[i].pen + offset));
-        const Affine toScreen{paint.toScreen.xAxis * pixelSize, paint.toScreen.yAxis * pixelSize,
-                              1.0f, {pen, 0.0f}};
+        const Affine toScreen{
+            paint.toScreen.xAxis * pixelSize, paint.toScreen.yAxis * pixelSize, 1.0f, {pen, 0.0f}};
         const Color face = m_Characters[i].style.color.value_or(paint.color.WithAlpha(1));
         batcher.AddRect({glyph.region, (pass == Pass::Face ? face : effect) * tint}, toScreen,
                         glyph.area);
