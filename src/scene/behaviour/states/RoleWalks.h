@@ -1,0 +1,54 @@
+// The ways a role walks: by the joystick, after the server's positions, and by itself through a
+// door into the next room.
+#pragma once
+
+#include "scene/behaviour/StateComponent.h"
+#include "scene/behaviour/motion/CatchUp.h"
+
+namespace lodestep {
+
+constexpr float kTransmitSpeed = 0.7f;
+
+// Runs until the role sends CIdleAction, when the joystick is released.
+class CSelfRoleMoveComponent : public ActionState<CCharacterMoveAction> {
+public:
+    CSelfRoleMoveComponent() : ActionState(eComponentID::MOVE, eStateDefine::MOVE) {}
+
+    bool AllowDelayAction() const override { return true; }
+
+private:
+    void Begin() override { m_fElapsed = 0; }
+    void ActionUpdate(float fDeltaTime) override;
+
+    float m_fElapsed = 0;
+};
+
+// Runs until the queue is empty and the server no longer says that the role moves.
+class COtherRoleMoveComponent : public ActionState<COtherRoleMoveAction> {
+public:
+    COtherRoleMoveComponent() : ActionState(eComponentID::MOVE, eStateDefine::MOVE) {}
+
+private:
+    void ActionUpdate(float fDeltaTime) override;
+
+    CatchUp m_catchUp;
+};
+
+// Walks to the target; in a short tail after that the player may steer, but not back.
+class CTransmitComponent : public ActionState<CMoveTransmitAction> {
+public:
+    CTransmitComponent() : ActionState(eComponentID::TRANSMIT, eStateDefine::TRANSMIT) {}
+
+private:
+    void Begin() override;
+    void ActionUpdate(float fDeltaTime) override;
+    void Cease() override;
+    void WalkToTarget(float fDeltaTime);
+    void SteerInTail(float fDeltaTime);
+
+    bool m_isDelayToEnd = false;
+    float m_fDelayElasped = 0;
+    Vector3 m_vTransmitDir{};
+};
+
+}  // namespace lodestep
