@@ -1,0 +1,124 @@
+#include "scene/entities/GameXObject.h"
+
+#include "core/math/CGameCommon.h"
+#include "scene/SceneLogic.h"
+#include "scene/SceneView.h"
+#include "scene/behaviour/StateMachine.h"
+#include "scene/behaviour/skill/SkillComponent.h"
+#include "scene/entities/GameXEntity.h"
+
+#include <algorithm>
+
+namespace lodestep {
+
+using CGameCommon::g_faceDirectList;
+
+namespace {
+
+constexpr int kFaceForward = 1;
+constexpr int kFaceLeft = 3;
+constexpr int kFaceCount = static_cast<int>(std::size(g_faceDirectList));
+
+}  // namespace
+
+CGameXObject::~CGameXObject() = default;
+
+void CGameXObject::OnEnterScene(CSceneLogic* stScene) {
+    m_stScene = stScene;
+    if (m_stMachine) {
+        m_stMachine->ForceToDefaultState(true);
+    }
+}
+
+void CGameXObject::OnLeaveScene() {
+    if (m_stMachine) {
+        m_stMachine->ForceToDefaultState(true);
+    }
+    m_stScene = nullptr;
+    DispatchAction(CLeaveSceneAction{});
+}
+
+void CGameXObject::Update(float fDeltaTime) {
+    for (const auto& component : m_stComponentList) {
+        if (component->isEnabled()) {
+            component->Update(fDeltaTime);
+        }
+    }
+}
+
+SceneView& CGameXObject::View() const {
+    return m_stScene ? m_stScene->View() : SceneView::None();
+}
+
+void CGameXObject::SetFace(const Vector3& vFaceDirect) {
+    const int first = m_eKind == eEntityKind::Monster ? kFaceLeft : kFaceForward;
+    int nearest = 0;
+    float best = 0;
+    for (int face = first; face < kFaceCount; ++face) {
+        const float alignment = Dot(g_faceDirectList[face], vFaceDirect);
+        if (alignment > best) {
+            best = alignment;
+            nearest = face;
+        }
+    }
+    SetFace(nearest);
+}
+
+void CGameXObject::SetFace(int iFaceIndex) {
+    m_iFaceIndex = iFaceIndex;
+    m_vFacing = g_faceDirectList[iFaceIndex > 0 && iFaceIndex < kFaceCount ? iFaceIndex : 0];
+}
+
+CGameComponent& CGameXObject::AttachComponent(std::unique_ptr<CGameComponent> component) {
+    DetachComponent(component->ID());
+    CGameComponent& attached = *m_stComponentList.emplace_back(std::move(component));
+    FindKeyComponents();
+    attached.OnAttachToHost(*As<CGameXEntity>());
+    return attached;
+}
+
+void CGameXObject::DetachComponent(eComponentID id) {
+    if (CGameComponent* component = GetComponent(id)) {
+        component->OnDetachFromHost();
+        std::erase_if(m_stComponentList, [id](const auto& other) { return other->ID() == id; });
+        FindKeyComponents();
+    }
+}
+
+void CGameXObject::FindKeyComponents() {
+    m_stMachine = static_cast<CStateMachine*>(GetComponent(eComponentID::STATE_MACHINE));
+    m_stSkill = static_cast<CSkillComponent*>(GetComponent(eComponentID::SKILL));
+}
+
+CGameComponent* CGameXObject::GetComponent(eComponentID id) const {
+    for (const auto& component : m_stComponentList) {
+        if (component->ID() == id) {
+            return component.get();
+        }
+    }
+    return nullptr;
+}
+
+void CGameXObject::SetComponentEnabled(eComponentID id, bool enabled) {
+    if (CGameComponent* component = GetComponent(id)) {
+        component->SetEnabled(enabled);
+    }
+}
+
+void CGameXObject::EnableGravity() {
+    EnableComponent(eComponentID::GRAVITY);
+    EnableComponent(eComponentID::PHYSICAL);
+}
+
+void CGameXObject::DisableGravity() {
+    DisableComponent(eComponentID::GRAVITY);
+    DisableComponent(eComponentID::PHYSICAL);
+}
+
+void CGameXObject::DispatchAction(CComponentAction action) {
+    for (const auto& component : m_stComponentList) {
+        component->OnReceiveAction(action);
+    }
+}
+
+}  // namespace lodestep
