@@ -1,0 +1,48 @@
+// Reading a 10,000-row table, beside the bare XML parse of the same text.
+#include <benchmark/benchmark.h>
+#include <fmt/core.h>
+
+#include <pugixml.hpp>
+
+#include "content/tables/battle/MonsterDesc.h"
+
+namespace lodestep {
+namespace {
+
+constexpr int kRows = 10000;
+
+std::string MonsterTable() {
+    std::string text = "<MonsterConfig>\n";
+    for (int id = 1; id <= kRows; ++id) {
+        text += fmt::format(
+            R"(<MonsterDesc strId="monster{0}" id="{0}" world="1" name="白蠕虫" res="WhiteWorm" )"
+            R"(groupId="2" hp="120" thinkTime="0.5" radius="0.06" speed="0.25" skills="101|102" )"
+            R"(flyHeight="0" getTarget="1" lostTarget="1.6" beHitType="2" beHitLevel="3" )"
+            R"(beHitRate="0" traceSpeed="0.35" squeezeRate="1" mustKill="true" invincible="false"/>)"
+            "\n",
+            id);
+    }
+    return text + "</MonsterConfig>\n";
+}
+
+void TableBareXmlParse(benchmark::State& state) {
+    const std::string text = MonsterTable();
+    for (auto _ : state) {
+        pugi::xml_document document;
+        benchmark::DoNotOptimize(document.load_buffer(text.data(), text.size()));
+    }
+}
+BENCHMARK(TableBareXmlParse)->Unit(benchmark::kMillisecond);
+
+void TableLoad(benchmark::State& state) {
+    const TableSource source = [text = MonsterTable()](std::string_view) { return text; };
+    for (auto _ : state) {
+        MonsterDescContianer table;
+        table.Load(source);
+        benchmark::DoNotOptimize(table.GetMonsterData(kRows));
+    }
+}
+BENCHMARK(TableLoad)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace lodestep
