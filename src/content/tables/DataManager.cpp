@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "content/ResourcesManager.h"
 #include "content/terrain/TerrainDescContainer.h"
 #include "core/LogicEventDispatcher.h"
-#include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/objects/Routine.h"
 #include "engine/objects/World.h"
@@ -18,7 +18,7 @@ constexpr size_t kStepsBeforeTables = 2;
 std::unique_ptr<DataManager> g_Instance;
 
 std::string LoadPackagedTable(std::string_view name) {
-    return FolderTableSource(Assets::ResourceFolder() / "Config")(name);
+    return ResourcesManager::Instance().LoadConfigXML(name);
 }
 
 }  // namespace

@@ -29,7 +29,8 @@ void TerrainMesh::RecalculateNormals() {
         const int a = m_Triangles[first];
         const int b = m_Triangles[first + 1];
         const int c = m_Triangles[first + 2];
-        const Vector3 face = glm::cross(m_Vertices[b] - m_Vertices[a], m_Vertices[c] - m_Vertices[a]);
+        const Vector3 face =
+            glm::cross(m_Vertices[b] - m_Vertices[a], m_Vertices[c] - m_Vertices[a]);
         for (const int corner : {a, b, c}) {
             m_Normals[corner] += face;
         }
@@ -48,7 +49,8 @@ void TerrainMesh::RecalculateBounds() {
     }
 }
 
-void TerrainManager::SetTerrain(float width, float height, int segmentX, int segmentY, float min, float max) {
+void TerrainManager::SetTerrain(float width, float height, int segmentX, int segmentY, float min,
+                                float max) {
     Init({width, height}, {std::max(segmentX, 1), std::max(segmentY, 1)}, min, max);
     GetVertives();
     DrawMesh();

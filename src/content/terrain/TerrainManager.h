@@ -32,7 +32,8 @@ public:
     void OnCreate() override { SetTerrain(); }
 
     // Replaces the terrain node. A side has at least one segment.
-    void SetTerrain(float width = 100.0f, float height = 100.0f, int segmentX = 50, int segmentY = 50, float min = -10.0f, float max = 10.0f);
+    void SetTerrain(float width = 100.0f, float height = 100.0f, int segmentX = 50,
+                    int segmentY = 50, float min = -10.0f, float max = 10.0f);
     void SetPos(const Vector3& pos);
     Handle<Node> Terrain() const { return terrain; }
 

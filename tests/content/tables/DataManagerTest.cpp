@@ -26,14 +26,14 @@ protected:
     void StartLoad() {
         m_Error.clear();
         m_Data.Reset();
-        m_Data.InitConfig([this] { ++m_Finishes; }, [this](const std::string& error) { m_Error = error; });
+        m_Data.InitConfig([this] { ++m_Finishes; },
+                          [this](const std::string& error) { m_Error = error; });
     }
     void Step(int frames) {
         for (int frame = 0; frame < frames; ++frame) {
             m_World.Step(1.0 / 60);
         }
     }
-    void OnProgress(const EventPackage& event) { m_Progress.push_back(event.PROGRESSARG); }
 
     World m_World;
     TableFixture m_Tables;
@@ -45,7 +45,9 @@ protected:
 };
 
 TEST_F(DataManagerTest, LoadsATableAFrameAndThenAnswersAtOnce) {
-    LogicEventDispatcher::Instance().AddListener(LogicEventType::ConfigInitProgress, this, &DataManagerTest_LoadsATableAFrameAndThenAnswersAtOnce_Test::OnProgress);
+    LogicEventDispatcher::Instance().AddListener(
+        LogicEventType::ConfigInitProgress, this,
+        [this](const EventPackage& event) { m_Progress.push_back(event.EventObject[0].Float()); });
     StartLoad();
     Step(kLoadFrames - 1);
     std::vector<float> expected{0.0f, 1.0f / 43, 2.0f / 43};
@@ -80,7 +82,8 @@ TEST_F(DataManagerTest, ABadTableStopsTheLoadAndIsNamed) {
         {"TaskConfig", "", "TaskConfig.xml is missing"},
         {"TaskConfig", "<Other/>", "TaskConfig.xml has no root"},
         {"CurseConfig", "<CurseConfig>\n\n<ItemDesc</CurseConfig>", "CurseConfig.xml, line 3"},
-        {"PetConfig", "<PetConfig>\n<PetDesc speed='fast'/></PetConfig>", "PetConfig.xml, line 2, PetDesc attribute \"speed\""},
+        {"PetConfig", "<PetConfig>\n<PetDesc speed='fast'/></PetConfig>",
+         "PetConfig.xml, line 2, PetDesc attribute \"speed\""},
         {"PetConfig", "<PetConfig><PetDesc skills='1||2'/></PetConfig>", "\"skills\""},
         {"LevelConfig", "<LevelConfig><LevelDesc level='99999999999'/></LevelConfig>", "\"level\""},
         {"SpecialKeyConfig", "", "SpecialKeyConfig.xml"},
@@ -114,7 +117,9 @@ TEST_F(DataManagerTest, RowsAndListsOutliveAReload) {
 }
 
 TEST_F(DataManagerTest, TheLastDefineWins) {
-    m_Tables.Set("DefineConfig", "<DefineDesc key='IsDebug' value='true'/><DefineDesc key='IsDebug' value='0'/><DefineDesc key='IsReportBug' value='1'/>");
+    m_Tables.Set("DefineConfig",
+                 "<DefineDesc key='IsDebug' value='true'/><DefineDesc key='IsDebug' "
+                 "value='0'/><DefineDesc key='IsReportBug' value='1'/>");
     EXPECT_FALSE(DefineManager::Instance().IsDebug());
     EXPECT_TRUE(DefineManager::Instance().IsReportBug());
 }
@@ -124,7 +129,11 @@ TEST(BootConfiguration, NeedsARow) {
         EXPECT_THROW(VersionDesc::ParseFirst(text), TableError) << text;
     }
     const auto address = [](const char* environment) {
-        return ClientDesc::ParseFirst(fmt::format("<ClientConfig><ClientDesc ReleastIP='live' DebuggIP='test' DevEnvironment='{}'/></ClientConfig>", environment)).GameIP();
+        return ClientDesc::ParseFirst(
+                   fmt::format("<ClientConfig><ClientDesc ReleastIP='live' DebuggIP='test' "
+                               "DevEnvironment='{}'/></ClientConfig>",
+                               environment))
+            .GameIP();
     };
     EXPECT_EQ(address(""), "live");
     EXPECT_EQ(address("0"), "live");
@@ -140,7 +149,8 @@ TEST(ShippedTables, LoadWithoutAWordAndWithoutAWorld) {
     tables.LoadAll();
     EXPECT_EQ(log.All(), "");
     EXPECT_EQ(tables.LanguageContainer().GetText("SureChange"), "确定");
-    EXPECT_EQ(ClientDesc::ParseFirst(FolderTableSource(resources)("ClientConfig")).GameIP(), "127.0.0.1");
+    EXPECT_EQ(ClientDesc::ParseFirst(FolderTableSource(resources)("ClientConfig")).GameIP(),
+              "127.0.0.1");
 }
 
 }  // namespace

@@ -84,7 +84,8 @@ TEST_F(TablesTest, ItemsComeFromFourFilesAndBothKeysStayUnique) {
     EXPECT_EQ(items.GetItemData(2)->m_type, eItemType::Potion);
     EXPECT_EQ(items.GetItemData(2)->m_quality, 3);
     EXPECT_EQ(m_Log.All(), "CurseConfig : id is repeated: 1\nCurseConfig : strId is repeated: a\n");
-    EXPECT_EQ(ItemDesc::Parse("<RelicConfig><ItemDesc id='1'/></RelicConfig>")->at(0).m_type, eItemType::Relic);
+    EXPECT_EQ(ItemDesc::Parse("<RelicConfig><ItemDesc id='1'/></RelicConfig>")->at(0).m_type,
+              eItemType::Relic);
 }
 
 TEST_F(TablesTest, BuffsWhoseTextKeysCollideKeepTheirIds) {
@@ -98,7 +99,8 @@ TEST_F(TablesTest, TheBestGemIsNamedOnlyWithinTheSlotsLevels) {
     m_Tables.Set("GemInlayConfig", R"(
         <GemInlayDesc equip_id="1" gem_slot="2" equip_level="5" gem_name="low"/>
         <GemInlayDesc equip_id="1" gem_slot="2" equip_level="10" gem_name="high"/>)");
-    const std::pair<int, const char*> cases[] = {{4, ""}, {5, "low"}, {9, "low"}, {10, "high"}, {11, ""}};
+    const std::pair<int, const char*> cases[] = {
+        {4, ""}, {5, "low"}, {9, "low"}, {10, "high"}, {11, ""}};
     for (const auto& [level, name] : cases) {
         EXPECT_EQ(m_Data.GemInlayContainer().GetCurrentLvInlayMaxGemLv(1, level, 2), name) << level;
     }
@@ -160,7 +162,8 @@ TEST_F(TablesTest, LayoutsReadTheirChildren) {
     ASSERT_EQ(m_Data.GamePlayContainer().GetGamePlayListByID(7)->size(), 1u);
     const GamePlayDesc& room = *m_Data.GamePlayContainer().GetGamePlayByID(1000001);
     EXPECT_EQ(room.m_SceneObjectList.at(0).m_pos, Vector2(1.5f, 2));
-    EXPECT_THAT(room.m_SceneObjectList.at(0).m_Directions, ElementsAre(Vector2(0, 1), Vector2(1, 0)));
+    EXPECT_THAT(room.m_SceneObjectList.at(0).m_Directions,
+                ElementsAre(Vector2(0, 1), Vector2(1, 0)));
     EXPECT_EQ(room.m_DoorDic.Find(2)->m_id, 6);
     EXPECT_EQ(room.m_GeologyList.at(0).m_ParterInfoList.at(0).m_id, 8);
     EXPECT_EQ(room.m_TaskList.at(0).type, 4);

@@ -22,9 +22,15 @@ protected:
 
 TEST_F(TerrainTest, ABackgroundSetsTheCellThatItStandsIn) {
     constexpr int kOutside = -1;
-    const std::pair<const char*, int> cases[] = {{"0.2", 1}, {"0.29", 1}, {"0.3", 2}, {"-0.2", 0}, {"-0.3", kOutside}, {"0.6", kOutside}, {"1e30", kOutside}, {"-1e30", kOutside}};
+    const std::pair<const char*, int> cases[] = {
+        {"0.2", 1},         {"0.29", 1},       {"0.3", 2},         {"-0.2", 0},
+        {"-0.3", kOutside}, {"0.6", kOutside}, {"1e30", kOutside}, {"-1e30", kOutside}};
     for (const auto& [x, column] : cases) {
-        m_Tables.SetTerrain(1, 3, 2, fmt::format("<TerrainDesc type='Background' x='{}' y='0.2' rotate='0' scale='1' high='-5'/>", x));
+        m_Tables.SetTerrain(
+            1, 3, 2,
+            fmt::format(
+                "<TerrainDesc type='Background' x='{}' y='0.2' rotate='0' scale='1' high='-5'/>",
+                x));
         std::vector<float> expected(6, MapDecodeInfo::kWallHeight);
         if (column != kOutside) {
             expected[3 + column] = -5.0f;
@@ -46,7 +52,10 @@ TEST_F(TerrainTest, AModelIsCachedUntilAResetAndOutlivesIt) {
 
 TEST_F(TerrainTest, ABadFileGivesNoModel) {
     const LogCapture log;
-    for (const char* text : {"", "<Other/>", "<TerrainConfig", "<TerrainConfig width='-1' height='2'/>", "<TerrainConfig width='70000' height='70000'/>", "<TerrainConfig width='1' height='1'><TerrainDesc x='nan'/></TerrainConfig>"}) {
+    for (const char* text :
+         {"", "<Other/>", "<TerrainConfig", "<TerrainConfig width='-1' height='2'/>",
+          "<TerrainConfig width='70000' height='70000'/>",
+          "<TerrainConfig width='1' height='1'><TerrainDesc x='nan'/></TerrainConfig>"}) {
         m_Tables.SetText("Map/9", text);
         EXPECT_EQ(m_Terrains.GetMapDecodeInfoByID(9), nullptr) << text;
     }
