@@ -1,0 +1,104 @@
+#include <gmock/gmock.h>
+
+#include "support/LogCapture.h"
+#include "ui/script/ScriptBinder.h"
+
+namespace lodestep {
+namespace {
+
+using testing::HasSubstr;
+
+enum class Mood { Calm, Angry };
+
+struct Monster : Object {
+    int Hurt(int damage, Mood mood) { return m_hp -= mood == Mood::Angry ? 2 * damage : damage; }
+
+    int m_hp = 10;
+};
+
+struct Boss : Monster {};
+
+struct Loot {
+    int m_gold = 0;
+};
+
+class ScriptStateTest : public testing::Test {
+protected:
+    ScriptStateTest() {
+        ScriptClass<Monster>(*m_state).Method("Hurt", &Monster::Hurt).Field("hp", &Monster::m_hp);
+        ScriptClass<Loot>(*m_state).Field("gold", &Loot::m_gold);
+        m_state->Globals().Set("boss", m_boss.get());
+    }
+
+    bool Run(std::string_view source) { return m_state->Run(source, "test").has_value(); }
+
+    LogCapture m_log;
+    std::unique_ptr<Boss> m_boss = std::make_unique<Boss>();
+    std::unique_ptr<ScriptState> m_state = std::make_unique<ScriptState>("Test");
+};
+
+TEST_F(ScriptStateTest, BindsMethodsFieldsAndModules) {
+    std::string title = "old";
+    ScriptModule(*m_state, "Game")
+        .Variable("title", title)
+        .Function("Drop", [](int gold) { return Loot{gold}; })
+        .Function("Count", [](const Loot& loot) { return std::vector{loot.m_gold, 1}; })
+        .Function("Twice", [](Vector2 point) { return point * 2.0f; });
+    EXPECT_TRUE(Run(R"(
+        assert(boss:Hurt(2, 1) == 6 and boss.hp == 6 and boss.unknown == nil)
+        boss.hp = 3
+        Game.title = Game.title .. "er"
+        local loot = Game.Drop(4)
+        loot.gold = loot.gold + 1
+        assert(Game.Count(loot)[1] == 5 and Game.Twice({x = 1, y = 2}).y == 4)
+    )")) << m_log.Problems();
+    EXPECT_EQ(m_boss->m_hp, 3);
+    EXPECT_EQ(title, "older");
+}
+
+TEST_F(ScriptStateTest, EveryFailureIsLoggedWithATracebackAndTheStateGoesOn) {
+    BindGlobal(*m_state, "Fail", [](const Value&) { throw std::runtime_error("from the host"); });
+    const std::pair<const char*, const char*> cases[] = {
+        {"this is not Lua", "test:1:"},
+        {"boss:Hurt('much', 0)", "bad argument #2 (int expected)"},
+        {"boss.Hurt(nil, 1, 0)", "bad argument #1"},
+        {"boss.Hurt = 1", "'Hurt' cannot be set"},
+        {"Fail()", "from the host"},
+        {"local t = {} t[1] = t Fail(t)", "nested too deeply"},
+        {"require 'Missing'", "no script 'Missing'"},
+        {"error({})", "table"},
+        {"\x1bLua", "binary chunk"},
+    };
+    for (const auto& [source, message] : cases) {
+        const LogCapture log;
+        EXPECT_FALSE(Run(source)) << source;
+        EXPECT_THAT(log.Problems(), testing::AllOf(testing::StartsWith("Test exception : "), HasSubstr(message), HasSubstr("stack traceback")));
+    }
+    EXPECT_TRUE(Run("assert(boss.hp == 10)"));
+}
+
+TEST_F(ScriptStateTest, ADestroyedObjectIsAScriptError) {
+    m_boss.reset();
+    EXPECT_FALSE(Run("boss:Hurt(1, 0)"));
+    EXPECT_THAT(m_log.Problems(), HasSubstr("has been destroyed"));
+}
+
+TEST_F(ScriptStateTest, ACallbackOutlivesItsCoroutineButNotItsInterpreter) {
+    std::function<void(int)> kept;
+    BindGlobal(*m_state, "Keep", [&](std::function<void(int)> callback) { kept = callback; });
+    ASSERT_TRUE(Run("coroutine.wrap(function() Keep(function(hp) boss.hp = hp end) end)()"));
+    m_state->CollectGarbage();
+    kept(7);
+    m_state.reset();
+    kept(8);
+    EXPECT_EQ(m_boss->m_hp, 7);
+}
+
+TEST_F(ScriptStateTest, AScriptMayDestroyItsOwnState) {
+    BindGlobal(*m_state, "Restart", [&] { m_state.reset(); });
+    EXPECT_TRUE(Run("Restart() boss.hp = 1"));
+    EXPECT_EQ(m_boss->m_hp, 1);
+}
+
+}  // namespace
+}  // namespace lodestep
