@@ -41,7 +41,8 @@ TEST_F(LogicEventTest, HandlersAreEqualByOwnerAndOperation) {
 
 TEST_F(LogicEventTest, AHandlerThatRemovesItselfMakesTheNextMissThatDelivery) {
     Object quitter;
-    m_bus.AddListener(kEvent, &quitter, [&](const EventPackage&) { m_bus.RemoveListener(&quitter); });
+    m_bus.AddListener(kEvent, &quitter,
+                      [&](const EventPackage&) { m_bus.RemoveListener(&quitter); });
     m_bus.AddListener(kEvent, &m_listener, &Listener::First);
     SendLogicEvent(kEvent, {"a"});
     SendLogicEvent(kEvent, {"b"});
@@ -76,7 +77,8 @@ TEST(ValueTest, CarriesEveryKindOfArgument) {
     };
     auto object = std::make_unique<Listener>();
     int calls = 0;
-    const Args args{kEvent, 1.5f, "text", Vector2(1, 2), Record{7}, object.get(), [&] { ++calls; }, Value(Args{3})};
+    const Args args{kEvent,    1.5f,         "text",           Vector2(1, 2),
+                    Record{7}, object.get(), [&] { ++calls; }, Value(Args{3})};
     EXPECT_EQ(args[0].Enum<LogicEventType>(), kEvent);
     EXPECT_EQ(args[1].Int(), 1);
     EXPECT_EQ(args[1].Text(), "1.5");

@@ -10,7 +10,8 @@ namespace lodestep {
 namespace {
 
 TEST(RoomKeyTest, NegativeIndicesSurviveThePacking) {
-    const std::tuple<int, int, int64_t> cases[] = {{1, 0, 4294967296}, {0, -1, 4294967295}, {-1, 1, -4294967295}, {-1, -1, -1}};
+    const std::tuple<int, int, int64_t> cases[] = {
+        {1, 0, 4294967296}, {0, -1, 4294967295}, {-1, 1, -4294967295}, {-1, -1, -1}};
     for (const auto& [x, z, key] : cases) {
         EXPECT_EQ(CGameCommon::get_int64_key(x, z), key);
         std::pair<int, int> parsed;

@@ -51,7 +51,8 @@ TEST_F(SettingsTest, SecretsComeBackButStayOutOfThePlainStoreAndTheLog) {
 
 TEST_F(SettingsTest, ADamagedButtonLayoutCountsAsUnset) {
     m_prefs.SetCustomBtnPos("1.5,2,3,4|5,6");
-    EXPECT_THAT(m_prefs.GetCustomBtnPos(), testing::ElementsAre(Vector2(1.5f, 2), Vector2(3, 4), Vector2(5, 6)));
+    EXPECT_THAT(m_prefs.GetCustomBtnPos(),
+                testing::ElementsAre(Vector2(1.5f, 2), Vector2(3, 4), Vector2(5, 6)));
     for (const char* layout : {"", "1,2|3", "1,x", "1,2,3,y", "1,2|"}) {
         m_prefs.SetCustomBtnPos(layout);
         EXPECT_TRUE(m_prefs.GetCustomBtnPos().empty()) << layout;

@@ -64,9 +64,11 @@ TEST(XmlHelperTest, RoundsAndFormats) {
 
 TEST(CommonHelperTest, WritesSpansAndSizes) {
     const std::pair<std::string, const char*> cases[] = {
-        {GetTimeFormat(3725.9f), "01:02:05"}, {GetTimeFormat(-5), "00:00:00"}, {GetTimeFormat(360000), "100:00:00"},
-        {GetTimeFormat2(125.5f), "2′5″"}, {GetTimeNamgChange(90000), "1天"}, {GetTimeNamgChange(7200), "2时"},
-        {GetTimeNamgChange(59), ""}, {GetSizeText(1023), "1023.0KB"}, {GetSizeText(1536), "1.5MB"},
+        {GetTimeFormat(3725.9f), "01:02:05"}, {GetTimeFormat(-5), "00:00:00"},
+        {GetTimeFormat(360000), "100:00:00"}, {GetTimeFormat2(125.5f), "2′5″"},
+        {GetTimeNamgChange(90000), "1天"},    {GetTimeNamgChange(7200), "2时"},
+        {GetTimeNamgChange(59), ""},          {GetSizeText(1023), "1023.0KB"},
+        {GetSizeText(1536), "1.5MB"},
     };
     for (const auto& [actual, expected] : cases) {
         EXPECT_EQ(actual, expected);

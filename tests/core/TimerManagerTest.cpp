@@ -22,7 +22,9 @@ protected:
             m_timers.FixedUpdate();
         }
     }
-    auto Note(char mark) { return [this, mark] { m_fired += mark; }; }
+    auto Note(char mark) {
+        return [this, mark] { m_fired += mark; };
+    }
 
     World m_world;
     TimerManager& m_timers = TimerManager::Instance();
@@ -39,7 +41,9 @@ TEST_F(TimerTest, RefusesAnEmptyNameAndANegativeDuration) {
 }
 
 TEST_F(TimerTest, OneShotFiresOnceWithItsArgumentsAndNoTotalTime) {
-    const auto handler = [&](float total, const Args& args) { m_fired += args[0].Text() + Value(total).Text(); };
+    const auto handler = [&](float total, const Args& args) {
+        m_fired += args[0].Text() + Value(total).Text();
+    };
     m_timers.AddTimer("t", 0.05f, &m_owner, handler, {"x"});
     EXPECT_FALSE(m_timers.GetTimer("t")) << "pending timers are not searched";
     FixedSteps(2);
@@ -52,7 +56,10 @@ TEST_F(TimerTest, OneShotFiresOnceWithItsArgumentsAndNoTotalTime) {
 
 TEST_F(TimerTest, RepeatsDropTheOvershootAndCountScaledTime) {
     std::vector<float> totals;
-    m_timers.AddTimerRepeat("t", 0.05f, &m_owner, [&](float total, const Args&) { totals.push_back(total); })->SetScale(2);
+    m_timers
+        .AddTimerRepeat("t", 0.05f, &m_owner,
+                        [&](float total, const Args&) { totals.push_back(total); })
+        ->SetScale(2);
     FixedSteps(5);
     EXPECT_THAT(totals, ElementsAre(FloatEq(0.08f), FloatEq(0.16f)));
 }

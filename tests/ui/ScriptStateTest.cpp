@@ -42,7 +42,10 @@ TEST_F(ScriptStateTest, BindsMethodsFieldsAndModules) {
     ScriptModule(*m_state, "Game")
         .Variable("title", title)
         .Function("Drop", [](int gold) { return Loot{gold}; })
-        .Function("Count", [](const Loot& loot) { return std::vector{loot.m_gold, 1}; })
+        .Function("Count",
+                  [](const Loot& loot) {
+                      return std::vector{loot.m_gold, 1};
+                  })
         .Function("Twice", [](Vector2 point) { return point * 2.0f; });
     EXPECT_TRUE(Run(R"(
         assert(boss:Hurt(2, 1) == 6 and boss.hp == 6 and boss.unknown == nil)
@@ -72,7 +75,9 @@ TEST_F(ScriptStateTest, EveryFailureIsLoggedWithATracebackAndTheStateGoesOn) {
     for (const auto& [source, message] : cases) {
         const LogCapture log;
         EXPECT_FALSE(Run(source)) << source;
-        EXPECT_THAT(log.Problems(), testing::AllOf(testing::StartsWith("Test exception : "), HasSubstr(message), HasSubstr("stack traceback")));
+        EXPECT_THAT(log.Problems(),
+                    testing::AllOf(testing::StartsWith("Test exception : "), HasSubstr(message),
+                                   HasSubstr("stack traceback")));
     }
     EXPECT_TRUE(Run("assert(boss.hp == 10)"));
 }

@@ -96,6 +96,8 @@ decltype(auto) Argument(const Args& args, size_t index) {
         const CommonObjectDelegate callback = Argument<CommonObjectDelegate>(args, index);
         return callback ? T([callback](auto&&... values) { callback(Args{ToValue(values)...}); })
                         : T();
+    } else if constexpr (kIs<T, Handle>) {
+        return T(Argument<decltype(T().Get())>(args, index));
     } else if constexpr (std::is_pointer_v<T>) {
         T target = Target<std::remove_cv_t<std::remove_pointer_t<T>>>(value);
         require(value.IsNull() || target != nullptr);

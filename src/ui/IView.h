@@ -1,0 +1,75 @@
+// A screen: one tree of nodes on the canvas, built from the template that bears its name.
+#pragma once
+
+#include "ui/IGroup.h"
+#include "ui/ViewId.h"
+
+namespace lodestep {
+
+// Views below Pop play the opening sound. The layer does not order drawing: sibling order does.
+enum class UILayer {
+    Bottom = 0,
+    Default = 1,
+    Layer1 = 10,
+    Layer2 = 20,
+    Layer3 = 30,
+    Pop = 40,
+    Tip = 50,
+    Top = 60,
+    Loading = 70,
+    Blocking = 75,
+    Mode = 80,
+};
+
+enum class StackMode {
+    FullOnly = 0,  // hides the view on top of the UI stack
+    OverMain = 1,  // hides it only if that one is OverMain too
+    Overlay = 2,   // stays out of the UI stack
+};
+
+enum class EscapeState {
+    Hide = 0,    // the view took the key; it has to hide itself
+    Ignore = 1,  // the key passes to the view below
+    Wait = 2,    // the view keeps this key and the next
+};
+
+// A subclass has `static constexpr ViewId kId`, and sets the protected fields in its Init.
+class IView : public IControlContiner {
+public:
+    void InitContainer(Node& root) final;
+    void Show() final { ActiveShow(true); }
+    void Hide() final { ActiveHide(true); }
+    // For the GUIManager only.
+    void Destroy() final;
+
+    // Without `isActive`, the view is merely uncovered or covered: no UI stack and no sound.
+    void ActiveShow(bool isActive);
+    void ActiveHide(bool isActive);
+
+    // Once a frame, after the frame's updates, while shown and NeedUpdate is set.
+    virtual void Update() {}
+    virtual EscapeState OnEscape() = 0;
+
+    ViewId Id() const { return m_id; }
+    UILayer Layer() const { return m_Layer; }
+    StackMode CurStatckMode() const { return m_StackMode; }
+    bool IsAudio() const { return m_IsAudio; }
+
+    bool NeedUpdate = false;
+
+protected:
+    // The usual OnEscape.
+    EscapeState HideOnEscape();
+
+    UILayer m_Layer = UILayer::Default;
+    StackMode m_StackMode = StackMode::FullOnly;
+    bool m_IsAudio = true;
+
+private:
+    friend class GUIManager;
+
+    ViewId m_id{""};
+    unsigned m_timesShown = 0;
+};
+
+}  // namespace lodestep

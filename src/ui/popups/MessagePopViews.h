@@ -1,0 +1,53 @@
+// The three pop-ups that show a single text over the whole screen.
+#pragma once
+
+#include "ui/IView.h"
+
+namespace lodestep {
+
+// A click anywhere dismisses it.
+class MaskPopView final : public IView {
+public:
+    static constexpr ViewId kId = ViewId::MaskPopView;
+
+    void OnReceiveLogicEvent(const EventPackage& package) override;
+    EscapeState OnEscape() override { return HideOnEscape(); }
+
+private:
+    void Init() override;
+
+    Handle<Text> m_text;
+};
+
+// Only its button closes it.
+class ModePopView final : public IView {
+public:
+    static constexpr ViewId kId = ViewId::ModePopView;
+
+    void OnReceiveLogicEvent(const EventPackage& package) override;
+    EscapeState OnEscape() override { return EscapeState::Wait; }
+
+private:
+    void Init() override;
+    void OnSure();
+
+    Handle<Text> m_text;
+    CommonObjectDelegate m_sureCallBack;
+    Args m_sureArgs;
+};
+
+// Only code closes it.
+class HoldPopView final : public IView {
+public:
+    static constexpr ViewId kId = ViewId::HoldPopView;
+
+    void OnReceiveLogicEvent(const EventPackage& package) override;
+    EscapeState OnEscape() override { return EscapeState::Wait; }
+
+private:
+    void Init() override;
+
+    Handle<Text> m_text;
+};
+
+}  // namespace lodestep

@@ -1,0 +1,83 @@
+#include "ui/script/IViewLua.h"
+
+#include "core/CommonHelper.h"
+#include "core/Debuger.h"
+#include "engine/assets/Assets.h"
+#include "engine/platform/Files.h"
+#include "engine/widgets/controls/Button.h"
+#include "engine/widgets/controls/Toggle.h"
+#include "ui/script/LuaManager.h"
+
+namespace lodestep {
+
+void IViewLua::Init() {
+    const ScriptTable table = LoadViewTable();
+    table.Set("CSBase", this);
+    LuaInit = table.Function("Init");
+    LuaOnShow = table.Function("OnShow");
+    LuaUpdate = table.Function("Update");
+    LuaOnHide = table.Function("OnHide");
+    LuaOnDestroy = table.Function("OnDestroy");
+    LuaOnReceiveLogicEvent = table.Function("OnReceiveLogicEvent");
+    LuaOnEscape = table.Function("OnEscape");
+    LuaInit();
+}
+
+ScriptTable IViewLua::LoadViewTable() {
+    LuaManager& host = LuaManager::Instance();
+    Debuger::Log("---1---LuaManager");
+    Debuger::Log("---2---{}", host.MyLuaEnv() != nullptr ? "LuaEnv" : "null");
+    if (host.MyLuaEnv() == nullptr) {
+        return {};
+    }
+    scriptEnv = host.MyLuaEnv()->NewEnvironment();
+    const ScriptTable returned = host.LoadViewScript(m_viewName, scriptEnv);
+    return returned ? returned : scriptEnv.Table(m_viewName);
+}
+
+void IViewLua::OnDestroy() {
+    scriptEnv = {};
+    LuaOnDestroy();
+}
+
+EscapeState IViewLua::OnEscape() {
+    const std::optional<Value> answer = LuaOnEscape();
+    if (!answer) {
+        return EscapeState::Hide;
+    }
+    for (const EscapeState state : {EscapeState::Hide, EscapeState::Ignore, EscapeState::Wait}) {
+        if (const auto* number = answer->Get<int64_t>();
+            number && *number == static_cast<int>(state)) {
+            return state;
+        }
+    }
+    Debuger::LogError("{}.OnEscape must return an EscapeState, not '{}'", m_viewName,
+                      answer->Text());
+    return EscapeState::Hide;
+}
+
+Handle<Button> IViewLua::GetButton(std::string_view namePath) const {
+    return GetChild<Button>(namePath);
+}
+
+Handle<Button> IViewLua::AddButtonListener(std::string_view namePath, CommonVoidDelegate cb) {
+    return OnClick(namePath, std::move(cb));
+}
+
+void IViewLua::AddToggleListener(Node& obj, std::function<void(bool)> cb) {
+    obj.GetComponent<Toggle>()->m_OnValueChanged.AddListener(*this, std::move(cb));
+}
+
+Handle<UIClickEvent> IViewLua::AddUIClickListener(std::string_view namePath,
+                                                  CommonVoidDelegate cb) {
+    return OnPress(namePath, std::move(cb));
+}
+
+std::optional<std::string> IViewLua::CustomMyLoader(const std::string& fileName) {
+    if (!StaysInsideFolder(fileName)) {
+        return std::nullopt;
+    }
+    return CommonHelper::SafeReadAllBytes(Assets::Folder() / "UI/View" / (fileName + ".lua"));
+}
+
+}  // namespace lodestep
