@@ -1,0 +1,165 @@
+#include "engine/Application.h"
+
+#include <SDL.h>
+
+#include "engine/base/Log.h"
+#include "engine/display/Display.h"
+#include "engine/display/FramePacer.h"
+#include "engine/graphics/images/ImageFile.h"
+#include "engine/input/Input.h"
+#include "engine/input/SdlInput.h"
+#include "engine/objects/World.h"
+#include "engine/picking/MousePicker.h"
+#include "engine/rendering/Camera.h"
+#include "engine/rendering/GraphicsComponents.h"
+#include "engine/rendering/WorldPainter.h"
+#include "engine/widgets/UiSystem.h"
+
+namespace lodestep {
+namespace {
+
+bool g_IsQuitting = false;
+
+}  // namespace
+
+// The world is last, so that the rest is still there while its components are destroyed.
+struct Application::Parts {
+    explicit Parts(const ApplicationOptions& options)
+        : m_Display(options.headless ? Display::InMemory(options.windowSize)
+                                     : Display::OpenWindow(options.title, options.windowSize)) {}
+
+    Display m_Display;
+    Batcher m_Batcher;
+    WorldPainter m_Painter;
+    MousePicker m_Picker;
+    UiSystem m_Ui;
+    World m_World;
+};
+
+Application::Application(const ApplicationOptions& options)
+    : m_Parts(std::make_unique<Parts>(options)), m_IsHeadless(options.headless) {
+    g_IsQuitting = false;
+    Input::Reset();
+    RegisterGraphicsComponents();
+    m_Parts->m_World.m_OnFrameBegin.AddListener([this] { BeginFrame(); });
+    m_Parts->m_World.m_OnDraw.AddListener([this] { EndFrame(); });
+}
+
+Application::~Application() = default;
+
+void Application::Run() {
+    FramePacer pacer;
+    while (!g_IsQuitting) {
+        Step(pacer.WaitForFrame(Time::TargetFrameRate()));
+    }
+    OnQuit().Invoke();
+}
+
+void Application::Step(double elapsed) {
+    m_Parts->m_World.Step(elapsed);
+}
+
+void Application::StepFor(double seconds) {
+    for (int frames = RoundToInt(seconds / kUsualFrame); frames > 0; --frames) {
+        Step();
+    }
+}
+
+void Application::Quit() {
+    g_IsQuitting = true;
+}
+
+bool Application::IsQuitting() {
+    return g_IsQuitting;
+}
+
+Signal<>& Application::OnQuit() {
+    static Signal<> signal;
+    return signal;
+}
+
+Signal<bool>& Application::OnPause() {
+    static Signal<bool> signal;
+    return signal;
+}
+
+void Application::BeginFrame() {
+    if (!m_IsHeadless) {
+        PollWindow();
+    }
+    Input::BeginFrame();
+    m_Parts->m_Ui.RoutePointers();
+    m_Parts->m_Picker.Update();
+}
+
+void Application::PollWindow() {
+    SyncSdlTextEntry();
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        const auto isWindowEvent = [&](SDL_WindowEventID id) {
+            return event.type == SDL_WINDOWEVENT && event.window.event == id;
+        };
+        if (event.type == SDL_QUIT) {
+            Quit();
+        } else if (event.type == SDL_RENDER_DEVICE_RESET) {
+            m_Parts->m_Display.ForgetTextures();
+        } else if (isWindowEvent(SDL_WINDOWEVENT_MINIMIZED)) {
+            SetPaused(true);
+        } else if (isWindowEvent(SDL_WINDOWEVENT_RESTORED) ||
+                   isWindowEvent(SDL_WINDOWEVENT_MAXIMIZED) ||
+                   isWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)) {
+            SetPaused(false);
+        }
+        PostSdlEvent(event);
+    }
+    m_Parts->m_Display.Measure();
+}
+
+void Application::SetPaused(bool paused) {
+    if (paused != m_IsPaused) {
+        m_IsPaused = paused;
+        OnPause().Invoke(paused);
+    }
+}
+
+void Application::EndFrame() {
+    m_Parts->m_Ui.Layout();
+    if (!m_IsHeadless && !m_IsPaused) {
+        Draw();
+        m_Parts->m_Display.Present();
+    }
+}
+
+void Application::Draw() {
+    Batcher& batcher = m_Parts->m_Batcher;
+    batcher.Clear();
+    const Handle<Camera> camera = Camera::Main();
+    if (camera) {
+        m_Parts->m_Painter.Draw(*camera, batcher);
+    }
+    m_Parts->m_Ui.Draw(batcher);
+    m_Parts->m_Display.Draw(batcher, camera ? camera->Background() : colors::kBlack);
+}
+
+PixelBlock Application::Capture() {
+    m_Parts->m_Ui.Layout();
+    Draw();
+    return m_Parts->m_Display.ReadPixels();
+}
+
+bool Application::SavePng(const std::filesystem::path& file) {
+    const bool isSaved = WritePng(Capture(), file);
+    if (!isSaved) {
+        Log::Error("cannot save {}: {}", file.string(), SDL_GetError());
+    }
+    return isSaved;
+}
+
+const Batcher& Application::LastFrame() const {
+    return m_Parts->m_Batcher;
+}
+
+Display& Application::GetDisplay() {
+    return m_Parts->m_Display;
+}
+
+}  // namespace lodestep

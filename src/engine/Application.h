@@ -1,0 +1,71 @@
+// The running program: a world, its interface, and the window that shows them. One at a time.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/base/Signal.h"
+#include "engine/graphics/PixelBlock.h"
+#include "engine/graphics/Screen.h"
+
+namespace lodestep {
+
+class Batcher;
+class Display;
+
+struct ApplicationOptions {
+    std::string title = "Lodestep";
+    // Opens no window, takes input only through Input::Post, and draws only when asked to.
+    bool headless = false;
+    // The screen is scaled to fit this.
+    Vector2Int windowSize{Screen::kWidth, Screen::kHeight};
+};
+
+class Application {
+public:
+    static constexpr double kUsualFrame = 1.0 / 60.0;
+
+    // Throws std::runtime_error when the window cannot be opened.
+    explicit Application(const ApplicationOptions& options = {});
+    Application(const Application&) = delete;
+    ~Application();
+
+    // Runs frames in real time, at Time::TargetFrameRate, until asked to quit.
+    void Run();
+    // Runs one frame that covers so many seconds.
+    void Step(double elapsed = kUsualFrame);
+    // Runs usual frames until so many seconds have gone by.
+    void StepFor(double seconds);
+
+    // Ends Run after the current frame.
+    static void Quit();
+    static bool IsQuitting();
+    // As Run ends, with the world still whole.
+    static Signal<>& OnQuit();
+    // True when the window is minimised, false when it is back. Frames go on meanwhile.
+    static Signal<bool>& OnPause();
+
+    // Draws the scene as it is now.
+    PixelBlock Capture();
+    bool SavePng(const std::filesystem::path& file);
+
+    // The triangles of the frame drawn last.
+    const Batcher& LastFrame() const;
+    Display& GetDisplay();
+
+private:
+    struct Parts;
+
+    void BeginFrame();
+    void PollWindow();
+    void SetPaused(bool paused);
+    void EndFrame();
+    void Draw();
+
+    std::unique_ptr<Parts> m_Parts;
+    bool m_IsHeadless;
+    bool m_IsPaused = false;
+};
+
+}  // namespace lodestep
