@@ -1,0 +1,148 @@
+#include "engine/graphics/Atlas.h"
+#include "engine/graphics/Batcher.h"
+#include "engine/graphics/Sprites.h"
+#include "engine/graphics/Stage.h"
+#include "engine/graphics/images/ImageFile.h"
+#include "engine/platform/Files.h"
+
+namespace lodestep {
+namespace {
+
+using testing::HasSubstr;
+using SpriteFiles = Stage;
+
+constexpr std::string_view kPanel =
+    R"(<svg width="20" height="10" data-border="1 2 3 4" data-pivot="0 1">
+         <rect width="20" height="5" fill="#f00"/></svg>)";
+
+TEST(Texture, BlocksOverwriteBottomUpAndAreCutAtTheEdges) {
+    const TexturePtr texture = Texture::Create(3, 3);
+    EXPECT_EQ(texture->GetPixel(1, 1), Color32{});
+    texture->SetPixels(0, 0, PixelBlock(3, 3, kBlue));
+    PixelBlock block(2, 2);
+    block.pixels = {kRed, kGreen, kWhite, {}};
+
+    texture->SetPixels(1, 0, block);
+    texture->SetPixels(-1, 2, block);
+    texture->SetPixels(INT_MAX, INT_MIN, block);
+
+    EXPECT_THAT(texture->GetPixels({0, 0, 3, 3}).pixels,
+                testing::ElementsAre(kBlue, kRed, kGreen, kBlue, kWhite, Color32{}, kGreen, kBlue,
+                                     kBlue));
+}
+
+TEST(Atlas, ImagesSurviveEachOtherAcrossPages) {
+    Atlas atlas(64, Filter::Nearest);
+    std::vector<std::pair<PixelBlock, TextureRegion>> added;
+    for (uint8_t i = 0; i < 90; ++i) {
+        const PixelBlock image(1 + i * 7 % 40, 1 + i * 11 % 35, {i, 1, 2, 255});
+        added.emplace_back(image, atlas.Add(image));
+    }
+    atlas.Clear();
+    for (const auto& [image, region] : added) {
+        EXPECT_EQ(region.texture->GetPixels(region.rect).pixels, image.pixels);
+    }
+}
+
+TEST(Batcher, BreaksADrawCallOnlyForTextureBlendOrClipAndDropsWhatCannotShow) {
+    const auto a = TextureRegion::Whole(Texture::Create(1, 1));
+    const auto b = TextureRegion::Whole(Texture::Create(1, 1));
+    const Rect square{10, 10, 10, 10};
+    Batcher batcher;
+    batcher.AddRect({a, colors::kRed}, {}, square);
+    batcher.AddRect({b, colors::kClear}, {}, square);
+    batcher.AddRect({b, colors::kRed}, {}, {-20, 0, 10, 10});
+    batcher.AddRect({b, colors::kRed}, {}, {NAN, 0, 10, 10});
+    batcher.AddRect({a, colors::kBlue}, {}, square);
+    EXPECT_EQ(batcher.DrawCallCount(), 1);
+    EXPECT_EQ(batcher.Vertices().size(), 8u);
+
+    batcher.AddRect({b, colors::kRed}, {}, square);
+    batcher.AddRect({b, colors::kRed, BlendMode::Additive}, {}, square);
+    batcher.PushClip({0, 0, 15, 15});
+    batcher.AddRect({b, colors::kRed, BlendMode::Additive}, {}, square);
+    batcher.PushClip({16, 16, 50, 50});
+    batcher.AddRect({a, colors::kRed}, {}, square);
+    EXPECT_EQ(batcher.DrawCallCount(), 4);
+}
+
+TEST_F(SpriteFiles, PixelArtHasItsHotspotBorderAndRowsBottomUp) {
+    AddArt("Art/flag", {"rg..", "b..w"}, "1 2", "border: 1 0 2 0");
+    const SpritePtr flag = Sprites::Load("Art/flag");
+    ASSERT_TRUE(flag);
+    EXPECT_EQ(flag->Name(), "flag");
+    EXPECT_EQ(flag->Pivot(), Vector2(0.25f, 0.0f));
+    EXPECT_EQ(flag->GetBorder(), (Border{1, 0, 2, 0}));
+    EXPECT_EQ(flag->GetPixels().At(0, 0), kBlue);
+    EXPECT_EQ(flag->GetPixels().At(1, 1), kGreen);
+    EXPECT_EQ(flag->Region().texture, Sprites::Load("white")->Region().texture);
+    EXPECT_THAT(Sprites::LoadFolder("Art"), testing::ElementsAre(flag));
+    EXPECT_FALSE(Sprites::Load("Art/none"));
+    EXPECT_EQ(m_Log.Problems(), "");
+}
+
+TEST_F(SpriteFiles, VectorArtIsRasterisedAgainForADenserDisplay) {
+    m_Content.Add("panel.svg", kPanel);
+    const SpritePtr panel = Sprites::Load("panel");
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->GetBorder(), (Border{1, 2, 3, 4}));
+    EXPECT_EQ(panel->Pivot(), Vector2(0, 1));
+    EXPECT_EQ(panel->GreyRegion().rect.width, 20);
+
+    Screen::SetWindow(Screen::Size(), Screen::Size() * 2.0f);
+
+    EXPECT_EQ(panel->PixelSize(), Vector2(20, 10));
+    EXPECT_EQ(panel->GreyRegion().rect.width, 40);
+    EXPECT_EQ(panel->GetPixels().At(39, 10), kRed);
+    EXPECT_EQ(panel->GetPixels().At(39, 9).a, 0);
+    Screen::SetWindow(Screen::Size(), Screen::Size());
+}
+
+TEST_F(SpriteFiles, AMalformedImageNamesItsFileAndLine) {
+    const std::tuple<std::string, std::string, int> cases[] = {
+        {"empty.xpm", "", 1},
+        {"huge.xpm", "\n\"99999999 1 1 1\"", 2},
+        {"short-row.xpm", "\"2 1 1 1\",\n\"a c #fff\",\n\"a\"", 3},
+        {"no-colour.xpm", "/*\n*/\"1 1 1 1\",\n\"a c #fff\",\n\"b\"", 4},
+        {"bad-colour.xpm", "\"1 1 1 1\",\n\"a c\",\n\"a\"", 2},
+        {"missing-row.xpm", "\"1 2 1 1\",\n\"a c #fff\",\n\"a\"", 1},
+        {"open.xpm", "\"1 1 1 1\",\n\"a c #fff", 2},
+        {"unclosed.svg", "<svg width='2' height='2'>\n<g>\n</svg>", 3},
+        {"sizeless.svg", "\n<svg/>", 2},
+        {"border.svg", "<svg width='2' height='2' data-border='2 0 2 0'/>", 1},
+        {"junk.png", "\x89PNG\r\n\x1a\n....", 1},
+    };
+    for (const auto& [file, text, line] : cases) {
+        m_Content.Add(file, text);
+        EXPECT_FALSE(Sprites::Load(file.substr(0, file.find('.')))) << file;
+        EXPECT_THAT(m_Log.Problems(), HasSubstr(fmt::format("{}:{}:", file, line)));
+    }
+}
+
+TEST_F(SpriteFiles, ASavedPictureDecodesToTheSamePixels) {
+    PixelBlock picture(2, 2);
+    picture.pixels = {kRed, kGreen, kBlue, {1, 2, 3, 4}};
+    ASSERT_TRUE(WritePng(picture, m_Content.Path() / "a.png"));
+    const std::string bytes = ReadFile(m_Content.Path() / "a.png").value();
+
+    EXPECT_EQ(Sprites::DecodeTexture(bytes)->GetPixels({0, 0, 2, 2}).pixels, picture.pixels);
+    EXPECT_FALSE(Sprites::DecodeTexture(bytes.substr(0, 40)));
+    EXPECT_FALSE(Sprites::DecodeTexture(""));
+    EXPECT_FALSE(m_App.SavePng(m_Content.Path() / "no/such/folder.png"));
+}
+
+TEST(Screen, ThePictureIsLetterboxedInAnyWindow) {
+    Application app({.headless = true, .windowSize = {1000, 375}});
+    Node::Create("Camera").AddComponent<Camera>().SetBackground(colors::kBlue);
+    const PixelBlock frame = app.Capture();
+
+    EXPECT_EQ(frame.At(160, 100), kBlack);
+    EXPECT_EQ(frame.At(170, 100), kBlue);
+    EXPECT_EQ(frame.At(840, 100), kBlack);
+    EXPECT_EQ(Screen::FromWindow({166.5f, 0}), Vector2(0, 750));
+    EXPECT_EQ(Screen::ToWindow({1334, 0}), Vector2(833.5f, 375));
+    Screen::SetWindow(Screen::Size(), Screen::Size());
+}
+
+}  // namespace
+}  // namespace lodestep
