@@ -6,7 +6,7 @@
 
 #include "Allocations.h"
 #include "engine/Application.h"
-#include "engine/display/Display.h"
+#include "engine/display/Window.h"
 #include "engine/graphics/Atlas.h"
 #include "engine/objects/World.h"
 #include "engine/rendering/Camera.h"
@@ -79,13 +79,13 @@ void AddLabels() {
 // The engine's last frame as plain SDL draw calls, all worked out beforehand.
 class DirectFrame {
 public:
-    void CopyFrom(const Batcher& frame, Display& display) {
+    void CopyFrom(const Batcher& frame, Window& window) {
         m_Calls.resize(frame.Batches().size());
         for (size_t i = 0; i < m_Calls.size(); ++i) {
             const Batcher::Batch& batch = frame.Batches()[i];
             const auto indices = frame.Indices().subspan(batch.firstIndex, batch.indexCount);
             Call& call = m_Calls[i];
-            call.m_Texture = display.NativeTexture(*batch.texture);
+            call.m_Texture = window.NativeTexture(*batch.texture);
             call.m_Indices.assign(indices.begin(), indices.end());
             call.m_Vertices.clear();
             for (const Vertex& v : frame.Vertices().subspan(batch.firstVertex, batch.vertexCount)) {
@@ -144,12 +144,12 @@ void Frame(benchmark::State& state) {
         engineSeconds += seconds;
         state.SetIterationTime(seconds);
 
-        direct.CopyFrom(app.LastFrame(), app.GetDisplay());
-        directSeconds += SecondsFor([&] { direct.Draw(app.GetDisplay().NativeRenderer()); });
+        direct.CopyFrom(app.LastFrame(), *app.GetWindow());
+        directSeconds += SecondsFor([&] { direct.Draw(app.GetWindow()->NativeRenderer()); });
     }
 
     SDL_RendererInfo renderer{};
-    SDL_GetRendererInfo(app.GetDisplay().NativeRenderer(), &renderer);
+    SDL_GetRendererInfo(app.GetWindow()->NativeRenderer(), &renderer);
     state.SetLabel(renderer.name);
     state.counters["quads"] = static_cast<double>(app.LastFrame().Vertices().size() / 4);
     state.counters["draw_calls"] = app.LastFrame().DrawCallCount();

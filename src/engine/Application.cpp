@@ -3,8 +3,9 @@
 #include <SDL.h>
 
 #include "engine/base/Log.h"
-#include "engine/display/Display.h"
+#include "engine/display/Window.h"
 #include "engine/display/FramePacer.h"
+#include "engine/display/Rasteriser.h"
 #include "engine/graphics/images/ImageFile.h"
 #include "engine/input/Input.h"
 #include "engine/input/SdlInput.h"
@@ -24,11 +25,7 @@ bool g_IsQuitting = false;
 
 // The world is last, so that the rest is still there while its components are destroyed.
 struct Application::Parts {
-    explicit Parts(const ApplicationOptions& options)
-        : m_Display(options.headless ? Display::InMemory(options.windowSize)
-                                     : Display::OpenWindow(options.title, options.windowSize)) {}
-
-    Display m_Display;
+    std::optional<Window> m_Window;
     Batcher m_Batcher;
     WorldPainter m_Painter;
     MousePicker m_Picker;
@@ -37,7 +34,12 @@ struct Application::Parts {
 };
 
 Application::Application(const ApplicationOptions& options)
-    : m_Parts(std::make_unique<Parts>(options)), m_IsHeadless(options.headless) {
+    : m_Parts(std::make_unique<Parts>()), m_HeadlessSize(options.windowSize) {
+    if (options.headless) {
+        Screen::SetWindow(m_HeadlessSize, m_HeadlessSize);
+    } else {
+        m_Parts->m_Window.emplace(options.title, options.windowSize);
+    }
     g_IsQuitting = false;
     Input::Reset();
     RegisterGraphicsComponents();
@@ -84,7 +86,7 @@ Signal<bool>& Application::OnPause() {
 }
 
 void Application::BeginFrame() {
-    if (!m_IsHeadless) {
+    if (GetWindow()) {
         PollWindow();
     }
     Input::BeginFrame();
@@ -101,7 +103,7 @@ void Application::PollWindow() {
         if (event.type == SDL_QUIT) {
             Quit();
         } else if (event.type == SDL_RENDER_DEVICE_RESET) {
-            m_Parts->m_Display.ForgetTextures();
+            GetWindow()->ForgetTextures();
         } else if (isWindowEvent(SDL_WINDOWEVENT_MINIMIZED)) {
             SetPaused(true);
         } else if (isWindowEvent(SDL_WINDOWEVENT_RESTORED) ||
@@ -111,7 +113,7 @@ void Application::PollWindow() {
         }
         PostSdlEvent(event);
     }
-    m_Parts->m_Display.Measure();
+    GetWindow()->Measure();
 }
 
 void Application::SetPaused(bool paused) {
@@ -123,13 +125,13 @@ void Application::SetPaused(bool paused) {
 
 void Application::EndFrame() {
     m_Parts->m_Ui.Layout();
-    if (!m_IsHeadless && !m_IsPaused) {
-        Draw();
-        m_Parts->m_Display.Present();
+    if (GetWindow() && !m_IsPaused) {
+        GetWindow()->Draw(LastFrame(), GatherFrame());
+        GetWindow()->Present();
     }
 }
 
-void Application::Draw() {
+Color Application::GatherFrame() {
     Batcher& batcher = m_Parts->m_Batcher;
     batcher.Clear();
     const Handle<Camera> camera = Camera::Main();
@@ -137,13 +139,17 @@ void Application::Draw() {
         m_Parts->m_Painter.Draw(*camera, batcher);
     }
     m_Parts->m_Ui.Draw(batcher);
-    m_Parts->m_Display.Draw(batcher, camera ? camera->Background() : colors::kBlack);
+    return camera ? camera->Background() : colors::kBlack;
 }
 
 PixelBlock Application::Capture() {
     m_Parts->m_Ui.Layout();
-    Draw();
-    return m_Parts->m_Display.ReadPixels();
+    const Color background = GatherFrame();
+    if (!GetWindow()) {
+        return Rasterise(LastFrame(), background, m_HeadlessSize);
+    }
+    GetWindow()->Draw(LastFrame(), background);
+    return GetWindow()->ReadPixels();
 }
 
 bool Application::SavePng(const std::filesystem::path& file) {
@@ -158,8 +164,8 @@ const Batcher& Application::LastFrame() const {
     return m_Parts->m_Batcher;
 }
 
-Display& Application::GetDisplay() {
-    return m_Parts->m_Display;
+Window* Application::GetWindow() {
+    return m_Parts->m_Window ? &*m_Parts->m_Window : nullptr;
 }
 
 }  // namespace lodestep

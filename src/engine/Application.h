@@ -12,7 +12,7 @@
 namespace lodestep {
 
 class Batcher;
-class Display;
+class Window;
 
 struct ApplicationOptions {
     std::string title = "Lodestep";
@@ -52,7 +52,8 @@ public:
 
     // The triangles of the frame drawn last.
     const Batcher& LastFrame() const;
-    Display& GetDisplay();
+    // Null when headless.
+    Window* GetWindow();
 
 private:
     struct Parts;
@@ -61,10 +62,11 @@ private:
     void PollWindow();
     void SetPaused(bool paused);
     void EndFrame();
-    void Draw();
+    // Gives the background colour.
+    Color GatherFrame();
 
     std::unique_ptr<Parts> m_Parts;
-    bool m_IsHeadless;
+    Vector2Int m_HeadlessSize;
     bool m_IsPaused = false;
 };
 

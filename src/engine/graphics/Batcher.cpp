@@ -31,11 +31,12 @@ void Batcher::AddRect(const Brush& brush, const Affine& toScreen, const Rect& ar
     const Vector2 corner = toScreen.Point(area.Min());
     const Vector2 across = toScreen.xAxis * area.width;
     const Vector2 up = toScreen.yAxis * area.height;
+    // From the top left: only then does SDL's software renderer see a rectangle, and copy it fast.
     AddQuad(*brush.region.texture,
-            {{{corner, color, low},
+            {{{corner + up, color, {low.x, high.y}},
+              {corner, color, low},
               {corner + across, color, {high.x, low.y}},
-              {corner + across + up, color, high},
-              {corner + up, color, {low.x, high.y}}}},
+              {corner + across + up, color, high}}},
             brush.blend);
 }
 

@@ -1,3 +1,4 @@
+#include "engine/display/Rasteriser.h"
 #include "engine/graphics/Atlas.h"
 #include "engine/graphics/Batcher.h"
 #include "engine/graphics/Sprites.h"
@@ -129,6 +130,18 @@ TEST_F(SpriteFiles, ASavedPictureDecodesToTheSamePixels) {
     EXPECT_FALSE(Sprites::DecodeTexture(bytes.substr(0, 40)));
     EXPECT_FALSE(Sprites::DecodeTexture(""));
     EXPECT_FALSE(m_App.SavePng(m_Content.Path() / "no/such/folder.png"));
+}
+
+TEST(Rasteriser, TrianglesThatShareAnEdgeLeaveNoGapAndNoOverlap) {
+    const Color half = colors::kWhite.WithAlpha(0.5f);
+    Batcher batcher;
+    for (int i = 0; i < 4; ++i) {
+        const Affine turned = Affine::From({20.5f, 20.5f, 0}, 45.0f, Vector3(1.0f));
+        batcher.AddSolid(half, turned, {i % 2 * -64.0f, i / 2 * -64.0f, 64, 64});
+    }
+    const PixelBlock frame = Rasterise(batcher, colors::kBlack, Screen::Size());
+    EXPECT_THAT(Texture::Create(frame, Filter::Nearest)->GetPixels({0, 0, 40, 40}).pixels,
+                testing::Each(Color32{128, 128, 128, 255}));
 }
 
 TEST(Screen, ThePictureIsLetterboxedInAnyWindow) {

@@ -1,4 +1,4 @@
-// Where finished frames go: a resizable window, or a picture in memory when there is no display.
+// The resizable window that shows finished frames.
 #pragma once
 
 #include <memory>
@@ -11,14 +11,14 @@ struct SDL_Texture;
 
 namespace lodestep {
 
-class Display {
+class Viewport;
+
+class Window {
 public:
     // Throws std::runtime_error when the window cannot be opened.
-    static Display OpenWindow(const std::string& title, Vector2Int size);
-    static Display InMemory(Vector2Int size);
-
-    Display(Display&&) noexcept;
-    ~Display();
+    Window(const std::string& title, Vector2Int size);
+    Window(const Window&) = delete;
+    ~Window();
 
     // Tells Screen how large the window is now.
     void Measure();
@@ -37,10 +37,9 @@ public:
 private:
     struct Device;
 
-    explicit Display(std::unique_ptr<Device> device);
     Vector2Int SizeInPixels() const;
-    void PlaceVertices(const Batcher& frame, const Affine& toPixels);
-    void DrawBatch(const Batcher& frame, const Batcher::Batch& batch, const Affine& toPixels);
+    void PlaceVertices(const Batcher& frame, const Viewport& viewport);
+    void DrawBatch(const Batcher& frame, const Batcher::Batch& batch, const Viewport& viewport);
 
     std::unique_ptr<Device> m_Device;
 };

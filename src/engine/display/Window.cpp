@@ -1,9 +1,9 @@
-#include "engine/display/Display.h"
+#include "engine/display/Window.h"
 
 #include <stdexcept>
 
 #include "engine/display/TextureUploads.h"
-#include "engine/graphics/Screen.h"
+#include "engine/display/Viewport.h"
 
 namespace lodestep {
 namespace {
@@ -31,25 +31,16 @@ public:
 // The wanted size, made smaller where the desktop has no room for it.
 Vector2Int FittingDesktop(Vector2Int wanted) {
     SDL_Rect desktop;
-    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) {
+    if (SDL_GetWindowUsableBounds(0, &desktop) != 0) {
         return wanted;
     }
     return {std::min(wanted.x, desktop.w), std::min(wanted.y, desktop.h)};
 }
 
 // SDL counts pixels from the top.
-Affine ScreenToPixels(Vector2Int output) {
-    const Rect picture = Screen::FitInto(output);
-    const float scale = picture.width / Screen::kWidth;
-    const Vector2 lowerLeft(std::round(picture.x), std::round(picture.Max().y));
-    return {.xAxis = {scale, 0.0f}, .yAxis = {0.0f, -scale}, .origin = {lowerLeft, 0.0f}};
-}
-
-SDL_Rect ToPixels(const Rect& area, const Affine& toPixels) {
-    const Vector2 low = toPixels.Point(area.Min());
-    const Vector2 high = toPixels.Point(area.Max());
-    const Vector2Int corner(RoundToInt(low.x), RoundToInt(high.y));
-    return {corner.x, corner.y, RoundToInt(high.x) - corner.x, RoundToInt(low.y) - corner.y};
+SDL_Rect ToSdlRect(const Rect& area, const Viewport& viewport) {
+    const PixelRect pixels = viewport.ToPixels(area);
+    return {pixels.x, viewport.Size().y - pixels.y - pixels.height, pixels.width, pixels.height};
 }
 
 void SetDrawColor(SDL_Renderer* renderer, const Color& color) {
@@ -60,10 +51,9 @@ void SetDrawColor(SDL_Renderer* renderer, const Color& color) {
 }  // namespace
 
 // In order of creation: each member needs those above it.
-struct Display::Device {
-    std::optional<VideoSubsystem> m_Video;
+struct Window::Device {
+    VideoSubsystem m_Video;
     SdlPointer<SDL_Window> m_Window;
-    SdlPointer<SDL_Surface> m_Surface;
     SdlPointer<SDL_Renderer> m_Renderer;
     TextureUploads m_Textures;
 
@@ -71,64 +61,46 @@ struct Display::Device {
     std::vector<Vector2> m_Positions;
 };
 
-Display::Display(std::unique_ptr<Device> device) : m_Device(std::move(device)) {
-    if (!m_Device->m_Renderer) {
+Window::Window(const std::string& title, Vector2Int size) : m_Device(std::make_unique<Device>()) {
+    size = FittingDesktop(size);
+    SDL_Window* window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                         size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        throw SdlFailure("open a window");
+    }
+    m_Device->m_Window.reset(window);
+    SDL_SetWindowMinimumSize(window, Screen::kWidth / kSmallestWindowDivisor,
+                             Screen::kHeight / kSmallestWindowDivisor);
+    // No vertical sync: the game counts frames, so it keeps its own rate on any display.
+    m_Device->m_Renderer.reset(SDL_CreateRenderer(window, -1, 0));
+    SDL_RendererInfo info{};
+    if (!NativeRenderer() || SDL_GetRendererInfo(NativeRenderer(), &info) != 0) {
         throw SdlFailure("start drawing");
     }
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(NativeRenderer(), &info);
     m_Device->m_IsSoftware = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     Measure();
 }
 
-Display::Display(Display&&) noexcept = default;
-Display::~Display() = default;
+Window::~Window() = default;
 
-Display Display::OpenWindow(const std::string& title, Vector2Int size) {
-    auto device = std::make_unique<Device>();
-    device->m_Video.emplace();
-    size = FittingDesktop(size);
-    device->m_Window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                            SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-    if (!device->m_Window) {
-        throw SdlFailure("open a window");
-    }
-    SDL_SetWindowMinimumSize(device->m_Window.get(), Screen::kWidth / kSmallestWindowDivisor,
-                             Screen::kHeight / kSmallestWindowDivisor);
-    // No vertical sync: the game counts frames, so it keeps its own rate on any display.
-    device->m_Renderer.reset(SDL_CreateRenderer(device->m_Window.get(), -1, 0));
-    return Display(std::move(device));
-}
-
-Display Display::InMemory(Vector2Int size) {
-    auto device = std::make_unique<Device>();
-    device->m_Surface.reset(
-        SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGB888));
-    device->m_Renderer.reset(SDL_CreateSoftwareRenderer(device->m_Surface.get()));
-    return Display(std::move(device));
-}
-
-Vector2Int Display::SizeInPixels() const {
+Vector2Int Window::SizeInPixels() const {
     Vector2Int size(1);
     SDL_GetRendererOutputSize(NativeRenderer(), &size.x, &size.y);
     return size;
 }
 
-void Display::Measure() {
-    const Vector2Int pixels = SizeInPixels();
-    Vector2Int window = pixels;
-    if (m_Device->m_Window) {
-        SDL_GetWindowSize(m_Device->m_Window.get(), &window.x, &window.y);
-    }
-    Screen::SetWindow(window, pixels);
+void Window::Measure() {
+    Vector2Int size(1);
+    SDL_GetWindowSize(m_Device->m_Window.get(), &size.x, &size.y);
+    Screen::SetWindow(size, SizeInPixels());
 }
 
-void Display::Draw(const Batcher& frame, const Color& background) {
+void Window::Draw(const Batcher& frame, const Color& background) {
     SDL_Renderer* renderer = NativeRenderer();
     const Vector2Int output = SizeInPixels();
-    const Affine toPixels = ScreenToPixels(output);
-    const SDL_Rect picture = ToPixels(Screen::Bounds(), toPixels);
+    const Viewport viewport(output);
+    const SDL_Rect picture = ToSdlRect(Screen::Bounds(), viewport);
     const bool hasBars = picture.w != output.x || picture.h != output.y;
 
     SDL_RenderSetClipRect(renderer, nullptr);
@@ -140,18 +112,19 @@ void Display::Draw(const Batcher& frame, const Color& background) {
     }
 
     m_Device->m_Textures.DropUnused();
-    PlaceVertices(frame, toPixels);
+    PlaceVertices(frame, viewport);
     for (const Batcher::Batch& batch : frame.Batches()) {
-        DrawBatch(frame, batch, toPixels);
+        DrawBatch(frame, batch, viewport);
     }
     SDL_RenderSetClipRect(renderer, nullptr);
 }
 
-void Display::PlaceVertices(const Batcher& frame, const Affine& toPixels) {
+void Window::PlaceVertices(const Batcher& frame, const Viewport& viewport) {
     std::vector<Vector2>& positions = m_Device->m_Positions;
     positions.clear();
     for (const Vertex& vertex : frame.Vertices()) {
-        positions.push_back(toPixels.Point(vertex.position));
+        const Vector2 pixel = viewport.ToPixels(vertex.position);
+        positions.emplace_back(pixel.x, viewport.Size().y - pixel.y);
     }
     // The software renderer truncates a quad's corner and size apart, opening seams between quads.
     if (m_Device->m_IsSoftware) {
@@ -161,10 +134,10 @@ void Display::PlaceVertices(const Batcher& frame, const Affine& toPixels) {
     }
 }
 
-void Display::DrawBatch(const Batcher& frame, const Batcher::Batch& batch, const Affine& toPixels) {
+void Window::DrawBatch(const Batcher& frame, const Batcher::Batch& batch, const Viewport& viewport) {
     static_assert(sizeof(Color32) == sizeof(SDL_Color));
     SDL_Texture* texture = NativeTexture(*batch.texture);
-    const SDL_Rect clip = ToPixels(batch.clip, toPixels);
+    const SDL_Rect clip = ToSdlRect(batch.clip, viewport);
     if (!texture || SDL_RectEmpty(&clip)) {
         return;
     }
@@ -178,7 +151,7 @@ void Display::DrawBatch(const Batcher& frame, const Batcher::Batch& batch, const
                           &frame.Indices()[batch.firstIndex], batch.indexCount, sizeof(int));
 }
 
-PixelBlock Display::ReadPixels() const {
+PixelBlock Window::ReadPixels() const {
     const Vector2Int size = SizeInPixels();
     const int pitch = size.x * static_cast<int>(sizeof(Color32));
     std::vector<Color32> rows(static_cast<size_t>(size.x) * size.y);
@@ -192,19 +165,19 @@ PixelBlock Display::ReadPixels() const {
     return PixelBlock::FromTopDownRows(rows.data(), size.x, size.y, pitch);
 }
 
-void Display::Present() {
+void Window::Present() {
     SDL_RenderPresent(NativeRenderer());
 }
 
-void Display::ForgetTextures() {
+void Window::ForgetTextures() {
     m_Device->m_Textures.DropAll();
 }
 
-SDL_Renderer* Display::NativeRenderer() const {
+SDL_Renderer* Window::NativeRenderer() const {
     return m_Device->m_Renderer.get();
 }
 
-SDL_Texture* Display::NativeTexture(const Texture& texture) {
+SDL_Texture* Window::NativeTexture(const Texture& texture) {
     return m_Device->m_Textures.CopyOf(texture, NativeRenderer());
 }
 
