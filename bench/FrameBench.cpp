@@ -1,4 +1,5 @@
-// A whole frame of moving sprites and Chinese labels, against the same quads handed straight to SDL.
+// A whole frame of moving sprites and Chinese labels, against the same quads handed straight to
+// SDL.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 

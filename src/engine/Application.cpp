@@ -3,9 +3,9 @@
 #include <SDL.h>
 
 #include "engine/base/Log.h"
-#include "engine/display/Window.h"
 #include "engine/display/FramePacer.h"
 #include "engine/display/Rasteriser.h"
+#include "engine/display/Window.h"
 #include "engine/graphics/images/ImageFile.h"
 #include "engine/input/Input.h"
 #include "engine/input/SdlInput.h"

@@ -84,8 +84,7 @@ PixelBlock Arrange(const std::vector<PixelBlock>& pictures, int frames) {
 class Studio {
 public:
     explicit Studio(const PreviewOptions& options)
-        : m_Options(options),
-          m_Cell(options.cell, std::min(options.cell, Screen::kHeight)) {}
+        : m_Options(options), m_Cell(options.cell, std::min(options.cell, Screen::kHeight)) {}
 
     void Photograph(const std::string& path, bool isAlone, std::vector<PixelBlock>& pictures) {
         World::Current().BeginScene("");

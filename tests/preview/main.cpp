@@ -1,8 +1,8 @@
 // lodestep-preview: draws templates, sprites and views into a PNG file. See docs/graphics.md.
 #include <CLI/CLI.hpp>
 
-#include "engine/base/Log.h"
 #include "engine/assets/Assets.h"
+#include "engine/base/Log.h"
 #include "engine/graphics/images/ImageFile.h"
 #include "preview/ContactSheet.h"
 

@@ -14,8 +14,8 @@ constexpr int kHighestFrameRate = 240;
 
 double FramePacer::WaitForFrame(int framesPerSecond) {
     const bool isUsable = framesPerSecond > 0 && framesPerSecond <= kHighestFrameRate;
-    const auto period = Clock::duration(std::chrono::seconds(1)) /
-                        (isUsable ? framesPerSecond : kHighestFrameRate);
+    const auto period =
+        Clock::duration(std::chrono::seconds(1)) / (isUsable ? framesPerSecond : kHighestFrameRate);
     // Counting from when the last frame was due, not from when it began, keeps oversleeping from
     // adding up. A slow frame is not made up for with a burst of short ones.
     m_Due = std::max(m_Due + period, Clock::now());

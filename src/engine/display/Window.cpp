@@ -31,7 +31,7 @@ public:
 // The wanted size, made smaller where the desktop has no room for it.
 Vector2Int FittingDesktop(Vector2Int wanted) {
     SDL_Rect desktop;
-    if (SDL_GetWindowUsableBounds(0, &desktop) != 0) {
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) {
         return wanted;
     }
     return {std::min(wanted.x, desktop.w), std::min(wanted.y, desktop.h)};
@@ -134,7 +134,8 @@ void Window::PlaceVertices(const Batcher& frame, const Viewport& viewport) {
     }
 }
 
-void Window::DrawBatch(const Batcher& frame, const Batcher::Batch& batch, const Viewport& viewport) {
+void Window::DrawBatch(const Batcher& frame, const Batcher::Batch& batch,
+                       const Viewport& viewport) {
     static_assert(sizeof(Color32) == sizeof(SDL_Color));
     SDL_Texture* texture = NativeTexture(*batch.texture);
     const SDL_Rect clip = ToSdlRect(batch.clip, viewport);

@@ -126,9 +126,10 @@ TEST_F(Animation, AReactivatedAnimatorStartsAfreshButKeepsWhatIsSetAfterwards) {
 }
 
 TEST_F(Animation, VariantsChooseTheClosestSpriteThatExists) {
-    const std::tuple<int, float, float, std::string_view> cases[] = {
-        {0, 0, 0.1f, "step"}, {0, 0, 0.6f, "idle"}, {0, 1, 0.1f, "idle_up"},
-        {1, 1, 0.1f, "idle_angry"}};
+    const std::tuple<int, float, float, std::string_view> cases[] = {{0, 0, 0.1f, "step"},
+                                                                     {0, 0, 0.6f, "idle"},
+                                                                     {0, 1, 0.1f, "idle_up"},
+                                                                     {1, 1, 0.1f, "idle_angry"}};
     for (const auto& [type, directY, time, sprite] : cases) {
         m_Animator->SetInteger("Type", type);
         m_Animator->SetFloat("DirectY", directY);
@@ -181,7 +182,8 @@ TEST_F(Animation, AFaultyControllerNamesItsLine) {
         {"<Controller>\n<State name='A' next='B'/></Controller>", ":2: there is no state"},
         {"<Controller>\n<State name='A' on='Size=1'/></Controller>", ":2: bad condition"},
         {"<Controller><State name='A'>\n\n<Key tilt='x'/></State></Controller>", ":3: bad value"},
-        {"<Controller>\n<State name='A'><Key sprite='x|y'/></State></Controller>", ":2: there is no"},
+        {"<Controller>\n<State name='A'><Key sprite='x|y'/></State></Controller>",
+         ":2: there is no"},
         {"<Controller/>", ":1: the controller has no state"},
         {"<Controller base='Bad5'/>", ":1: cannot build on"},
     };

@@ -27,9 +27,9 @@ TEST(Texture, BlocksOverwriteBottomUpAndAreCutAtTheEdges) {
     texture->SetPixels(-1, 2, block);
     texture->SetPixels(INT_MAX, INT_MIN, block);
 
-    EXPECT_THAT(texture->GetPixels({0, 0, 3, 3}).pixels,
-                testing::ElementsAre(kBlue, kRed, kGreen, kBlue, kWhite, Color32{}, kGreen, kBlue,
-                                     kBlue));
+    EXPECT_THAT(
+        texture->GetPixels({0, 0, 3, 3}).pixels,
+        testing::ElementsAre(kBlue, kRed, kGreen, kBlue, kWhite, Color32{}, kGreen, kBlue, kBlue));
 }
 
 TEST(Atlas, ImagesSurviveEachOtherAcrossPages) {

@@ -174,7 +174,8 @@ TEST_F(Rendering, OnlyTheNearestColliderHearsTheMouseAndBeforeTheUpdate) {
     root.Child(0).Destroy();
     m_App.Step();
     m_App.Step();
-    EXPECT_EQ(diary, "near:enter near:down near:over | near:exit far:enter far:over | far:over | | ");
+    EXPECT_EQ(diary,
+              "near:enter near:down near:over | near:exit far:enter far:over | far:over | | ");
 }
 
 }  // namespace
