@@ -16,6 +16,7 @@
 #include "content/tables/settings/GlobalDesc.h"
 #include "content/tables/settings/SpecialKeyContainer.h"
 #include "content/tables/text/FilterWordDesc.h"
+#include "core/XmlHelper.h"
 #include "support/LogCapture.h"
 #include "support/TableFixture.h"
 
@@ -42,6 +43,19 @@ TEST_F(TablesTest, TheFirstRowOfAKeyWinsAndNestedRowsAreNotRead) {
     EXPECT_EQ(tasks.GetTaskDescById(2, 5)->m_exp, 3);
     EXPECT_EQ(tasks.GetTaskDescById(3, 5), nullptr);
     EXPECT_EQ(m_Log.All(), "TaskConfig : type is repeated: 1id: 5\n");
+}
+
+TEST(RowReaderTest, ReadsNumbersAsTheParsersDo) {
+    const auto read = [](const char* text, auto field) {
+        ReadTableRoot(fmt::format("<Row n='{}'/>", text), "Row", [&field](const RowReader& row) { row("n", field); });
+        return field;
+    };
+    for (const char* text : {"0", "007", "9999999", "16777217", "0.1", "0.00001", "99.9999", ".5", "5.", "7.0", "-3", "+3"}) {
+        EXPECT_EQ(read(text, 0), XmlHelper::Str2Int(text)) << text;
+        EXPECT_EQ(read(text, 0.0f), XmlHelper::Str2Float(text)) << text;
+    }
+    EXPECT_THROW(read(".", 0.0f), TableError);
+    EXPECT_THROW(read("1.2.3", 0.0f), TableError);
 }
 
 TEST_F(TablesTest, SettingsFallBackToBuiltInValues) {

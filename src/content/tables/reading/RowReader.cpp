@@ -1,7 +1,9 @@
 #include "content/tables/reading/RowReader.h"
 
 #include <algorithm>
+#include <cstring>
 #include <pugixml.hpp>
+#include <utility>
 
 #include "content/tables/reading/TableSource.h"
 #include "core/Debuger.h"
@@ -9,6 +11,35 @@
 #include "engine/base/Strings.h"
 
 namespace lodestep {
+namespace {
+
+// Nearly every number of a table is a few digits and at most one point. Reading those here shortens
+// a load; all other text goes to `XmlHelper`, which would give the same values.
+struct ShortDecimal {
+    // Up to here digits and divisor are exact as floats, so their quotient is rounded correctly.
+    static constexpr size_t kMostCharacters = 7;
+
+    bool Read(std::string_view text) {
+        if (text.empty() || text.size() > kMostCharacters) {
+            return false;
+        }
+        bool fraction = false;
+        for (const char character : text) {
+            if (character >= '0' && character <= '9') {
+                digits = digits * 10 + (character - '0');
+                divisor *= fraction ? 10 : 1;
+            } else if (character != '.' || std::exchange(fraction, true)) {
+                return false;
+            }
+        }
+        return text.back() != '.';
+    }
+
+    int digits = 0;
+    int divisor = 1;
+};
+
+}  // namespace
 
 // A table's text, for turning offsets into lines.
 class TableText {
@@ -53,11 +84,13 @@ Value RowReader::ParseRequired(const char* attribute, std::string_view text,
 }
 
 void RowReader::Convert(const char* attribute, std::string_view text, int& field) const {
-    field = ParseRequired(attribute, text, XmlHelper::Str2Int);
+    ShortDecimal number;
+    field = number.Read(text) && number.divisor == 1 ? number.digits : ParseRequired(attribute, text, XmlHelper::Str2Int);
 }
 
 void RowReader::Convert(const char* attribute, std::string_view text, float& field) const {
-    field = ParseRequired(attribute, text, XmlHelper::Str2Float);
+    ShortDecimal number;
+    field = number.Read(text) ? static_cast<float>(number.digits) / static_cast<float>(number.divisor) : ParseRequired(attribute, text, XmlHelper::Str2Float);
 }
 
 void RowReader::Convert(const char* attribute, std::string_view text, bool& field) const {
@@ -111,9 +144,11 @@ size_t RowReader::CountChildren(const char* element) const {
 }
 
 std::string_view RowReader::Text(const char* attribute) const {
-    pugi::xml_attribute hint(m_NextAttribute);
-    const pugi::xml_attribute found = pugi::xml_node(m_Element).attribute(attribute, hint);
-    m_NextAttribute = hint.internal_object();
+    pugi::xml_attribute found(m_NextAttribute);
+    if (std::strcmp(found.name(), attribute) != 0) {
+        found = pugi::xml_node(m_Element).attribute(attribute);
+    }
+    m_NextAttribute = found.next_attribute().internal_object();
     return found.value();
 }
 
