@@ -47,10 +47,12 @@ TEST_F(TablesTest, TheFirstRowOfAKeyWinsAndNestedRowsAreNotRead) {
 
 TEST(RowReaderTest, ReadsNumbersAsTheParsersDo) {
     const auto read = [](const char* text, auto field) {
-        ReadTableRoot(fmt::format("<Row n='{}'/>", text), "Row", [&field](const RowReader& row) { row("n", field); });
+        ReadTableRoot(fmt::format("<Row n='{}'/>", text), "Row",
+                      [&field](const RowReader& row) { row("n", field); });
         return field;
     };
-    for (const char* text : {"0", "007", "9999999", "16777217", "0.1", "0.00001", "99.9999", ".5", "5.", "7.0", "-3", "+3"}) {
+    for (const char* text : {"0", "007", "9999999", "16777217", "0.1", "0.00001", "99.9999", ".5",
+                             "5.", "7.0", "-3", "+3"}) {
         EXPECT_EQ(read(text, 0), XmlHelper::Str2Int(text)) << text;
         EXPECT_EQ(read(text, 0.0f), XmlHelper::Str2Float(text)) << text;
     }

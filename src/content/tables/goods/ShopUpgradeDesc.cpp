@@ -9,7 +9,7 @@ namespace {
 // The row with the lowest unlock id ends its chain.
 void OrderChain(RowList<ShopUpgradeDesc>& chain) {
     std::ranges::stable_sort(chain, {}, &ShopUpgradeDesc::m_unlock_id);
-    std::ranges::rotate(chain, chain.begin() + 1);
+    std::rotate(chain.begin(), chain.begin() + 1, chain.end());
 }
 
 }  // namespace

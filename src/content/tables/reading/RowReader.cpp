@@ -85,12 +85,16 @@ Value RowReader::ParseRequired(const char* attribute, std::string_view text,
 
 void RowReader::Convert(const char* attribute, std::string_view text, int& field) const {
     ShortDecimal number;
-    field = number.Read(text) && number.divisor == 1 ? number.digits : ParseRequired(attribute, text, XmlHelper::Str2Int);
+    field = number.Read(text) && number.divisor == 1
+                ? number.digits
+                : ParseRequired(attribute, text, XmlHelper::Str2Int);
 }
 
 void RowReader::Convert(const char* attribute, std::string_view text, float& field) const {
     ShortDecimal number;
-    field = number.Read(text) ? static_cast<float>(number.digits) / static_cast<float>(number.divisor) : ParseRequired(attribute, text, XmlHelper::Str2Float);
+    field = number.Read(text)
+                ? static_cast<float>(number.digits) / static_cast<float>(number.divisor)
+                : ParseRequired(attribute, text, XmlHelper::Str2Float);
 }
 
 void RowReader::Convert(const char* attribute, std::string_view text, bool& field) const {
