@@ -41,8 +41,12 @@ fs::path DataHome() {
 
 }  // namespace
 
+fs::path UserData::DefaultFolder() {
+    return DataHome() / "lodestep";
+}
+
 void UserData::OpenDefault() {
-    g_Profile.emplace(DataHome() / "lodestep", KeyringUse::WhenRunning);
+    g_Profile.emplace(DefaultFolder(), KeyringUse::WhenRunning);
 }
 
 void UserData::Open(const fs::path& folder) {

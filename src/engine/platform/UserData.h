@@ -12,7 +12,9 @@ namespace lodestep {
 // the user's real data and keyring, so a test cannot do so by accident.
 class UserData {
 public:
-    // $XDG_DATA_HOME/lodestep, with the secrets in the keyring where one runs.
+    // $XDG_DATA_HOME/lodestep.
+    static std::filesystem::path DefaultFolder();
+    // That folder, with the secrets in the keyring where one runs.
     static void OpenDefault();
     // A self-contained profile: the secrets stay in the folder, in an owner-only file.
     static void Open(const std::filesystem::path& folder);

@@ -1,0 +1,40 @@
+// The accounts on disk: an SQLite table with one JSON document an account.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <stdexcept>
+#include <vector>
+
+#include "devserver/accounts/Account.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace lodestep::devserver {
+
+class StoreError : public std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+// Every operation throws a StoreError that names the file.
+class AccountStore {
+public:
+    // Holds the file against any second server.
+    explicit AccountStore(const std::filesystem::path& file);
+
+    std::vector<Account> LoadAll();
+    // All of them or none.
+    void Save(std::span<const Account* const> accounts);
+
+private:
+    sqlite3_stmt* Prepare(const char* sql);
+    void Execute(const char* sql);
+    void Check(int result);
+
+    std::filesystem::path m_File;
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_Database;
+};
+
+}  // namespace lodestep::devserver

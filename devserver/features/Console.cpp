@@ -1,0 +1,19 @@
+#include "devserver/features/Console.h"
+
+#include "engine/base/Strings.h"
+
+namespace lodestep::devserver {
+
+Console::Console(Realm& realm) : m_Realm(realm) {
+    realm.On(this, &Console::Execute);
+}
+
+void Console::Execute(Player& player, const CRequestGMCommand& request) {
+    Require(m_Realm.Options().m_AllowConsole, "服务器没有开启控制台");
+    const std::string_view text = Trim(request.m_strGM);
+    const std::string_view word = text.substr(0, text.find_first_of(" -0123456789"));
+    const int amount = ParseInt(text.substr(word.size())).value_or(0);
+    m_Realm.Events().m_Console.Raise(player, {word, amount, request.m_vPos});
+}
+
+}  // namespace lodestep::devserver

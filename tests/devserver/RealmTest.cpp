@@ -1,0 +1,129 @@
+#include "RealmFixture.h"
+
+#include "devserver/accounts/Wallet.h"
+#include "protocol/CommonProto.h"
+#include "protocol/lobby/TownMessages.h"
+
+namespace lodestep::devserver {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST_F(RealmTest, ARoleIsCreatedOnceUnderAFitNameAndSurvivesARestart) {
+    Join("阿矿");
+    TestClient& client = LogIn("second");
+    EXPECT_EQ(client.Ask<CResponseGetGameData>(CommonProto(0)).m_iResultID, kResultNoRole);
+
+    const CRequestCreateRole refused[] = {{0, 999, "石头"}, {0, 1, "阿矿"},
+                                          {0, 1, " "},      {0, 1, "a\nb"},
+                                          {0, 1, "\xFF"},   {0, 1, "1234567890123"}};
+    for (const CRequestCreateRole& request : refused) {
+        EXPECT_NE(client.Ask<CResponseCreateRole>(request).m_nResultID, 0) << request.m_szRoleName;
+    }
+    EXPECT_EQ(client.Ask<CResponseCreateRole>(CRequestCreateRole{0, 4, "石头"}).m_nResultID, 0);
+    EXPECT_NE(client.Ask<CResponseCreateRole>(CRequestCreateRole{0, 1, "木头"}).m_nResultID, 0);
+    Arrange(client, [](Account& account) { GrantProp(account, 4212, 7); });
+
+    Restart();
+    const auto snapshot = LogIn("second").Ask<CResponseGetGameData>(CommonProto(0));
+    EXPECT_EQ(snapshot.m_szPlayerName, "石头");
+    EXPECT_EQ(snapshot.m_iTemplateID, 4);
+    EXPECT_EQ(snapshot.m_listEquip.size(), 5u);
+    EXPECT_THAT(snapshot.m_listProp, testing::Contains(CPropInfo{4212, 7}));
+}
+
+TEST_F(RealmTest, AGameLoginNeedsThatAccountsSignature) {
+    TestClient& victim = Join("victim");
+    TestClient& thief = Verify("thief");
+    const CRequestGameLogin claim{"victim", victim.m_Uin, kNoScene};
+    EXPECT_NE(thief.Ask<CResponseGameLogin>(claim).m_shResultID, 0);
+    thief.Post(CommonProto(victim.m_Uin), NetMessageID::MSG_GET_GAME_DATA);
+    EXPECT_THAT(thief.m_Inbox, IsEmpty());
+    EXPECT_FALSE(victim.m_Closed);
+}
+
+TEST_F(RealmTest, ASecondLoginKicksTheFirst) {
+    TestClient& first = Join("one");
+    TestClient& second = LogIn("one");
+    EXPECT_EQ(first.TakeAll<CNotifyKickPlayer>().size(), 1u);
+    EXPECT_TRUE(first.m_Closed);
+    first.Hangup();
+    EXPECT_EQ(second.Ask<CResponseGetGameData>(CommonProto(0)).m_iResultID, 0);
+}
+
+TEST_F(RealmTest, AMalformedRequestDropsOnlyItsSender) {
+    TestClient& vandal = Join("vandal");
+    TestClient& other = Join("other");
+    vandal.Post(CommonProto(0), CRequestCreateRole::kId);
+    EXPECT_TRUE(vandal.m_Closed);
+    EXPECT_FALSE(other.m_Closed);
+}
+
+TEST_F(RealmTest, ARefusalUndoesWhatTheRequestHadAlreadyPaid) {
+    TestClient& client = Join("buyer");
+    const int gold = PlayerOf(client).Data().Money(MoneyType::Gold);
+    const auto buy = [](Account& account) {
+        Pay(account, MoneyType::Gold, 10);
+        PayProp(account, 4212, 1);
+    };
+    EXPECT_THROW(Arrange(client, buy), Refusal);
+    EXPECT_EQ(PlayerOf(client).Data().Money(MoneyType::Gold), gold);
+    EXPECT_THAT(client.m_Inbox, IsEmpty());
+
+    Arrange(client, [](Account& account) { GrantProp(account, 4212, 1); });
+    Arrange(client, buy);
+    const auto news = client.Take<CNotifyGameItemData>();
+    EXPECT_THAT(news.m_listUpdateMoney, ElementsAre(CMoneyInfo{1, gold - 10}));
+    EXPECT_THAT(news.m_listUpdateProp, ElementsAre(CPropInfo{4212, 0}));
+}
+
+TEST_F(RealmTest, EveryLevelGainedIsAnnounced) {
+    TestClient& client = Join("hero");
+    Arrange(client, [](Account& a) { Grant(a, ShippedTables(), MoneyType::Exp, INT32_MAX); });
+    const auto levels = client.TakeAll<CNotifyPlayerLevel>();
+    ASSERT_GT(levels.size(), 6u);
+    for (size_t i = 0; i < levels.size(); ++i) {
+        EXPECT_EQ(levels[i].m_iLevel, static_cast<int>(i) + 2);
+    }
+    EXPECT_EQ(client.TakeAll<CNotifyAttrInfo>().size(), 1u);
+}
+
+TEST_F(RealmTest, TheTownTellsOthersOfArrivalsMovesAndDepartures) {
+    TestClient& watcher = Join("watcher");
+    TestClient& walker = Join("walker");
+    walker.Post(CRequestUpdateLobbyPos{3, {9.0f, 5.0f}});
+    const auto roster = watcher.Ask<CResponseRoomPlayer>(CommonProto(0)).m_stPlayerList;
+    ASSERT_EQ(roster.size(), 2u);
+    EXPECT_EQ(roster[1].m_vPos, Vector2(9.0f, 5.0f));
+    walker.Hangup();
+
+    std::vector<eEventType> seen;
+    for (const auto& notice : watcher.TakeAll<CNotifyLobbyEvent>()) {
+        seen.push_back(notice.m_stEventList.at(0).m_eEventType);
+    }
+    EXPECT_THAT(seen, ElementsAre(eEventType::eEventAddPlayer, eEventType::eEventUpdatePlayer,
+                                  eEventType::eEventDeletePlayer));
+    EXPECT_THAT(walker.TakeAll<CNotifyLobbyEvent>(), IsEmpty());
+}
+
+TEST_F(RealmTest, TheConsoleObeysOnlyWhereItIsAllowed) {
+    for (const bool allowed : {false, true}) {
+        Restart(allowed);
+        std::string heard;
+        m_Realm->Events().m_Console.Listen([&](Player&, const ConsoleCommand& command) {
+            heard = fmt::format("{} {}", command.m_Word, command.m_Amount);
+        });
+        Join("cheat").Post(CRequestGMCommand{{}, "gold120"});
+        EXPECT_EQ(heard, allowed ? "gold 120" : "");
+    }
+}
+
+TEST_F(RealmTest, AnUnreadableOrBusyDatabaseIsAnError) {
+    EXPECT_THROW(AccountStore(m_Folder.Path() / "accounts.sqlite"), StoreError);
+    ASSERT_FALSE(WriteFile(m_Folder.Path() / "junk.sqlite", std::string(4096, 'x')));
+    EXPECT_THROW(AccountStore(m_Folder.Path() / "junk.sqlite"), StoreError);
+}
+
+}  // namespace
+}  // namespace lodestep::devserver
