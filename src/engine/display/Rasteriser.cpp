@@ -7,6 +7,14 @@
 namespace lodestep {
 namespace {
 
+constexpr float kSubpixels = 256.0f;
+
+// So that corners which differ only by rounding meet exactly.
+Vector2 Snapped(Vector2 position) {
+    return Vector2(std::round(position.x * kSubpixels), std::round(position.y * kSubpixels)) /
+           kSubpixels;
+}
+
 // The first pixel whose centre is not before `edge`. Shapes that share an edge never share a pixel.
 int FirstPixelFrom(float edge) {
     return static_cast<int>(std::ceil(edge - 0.5f));
@@ -129,7 +137,7 @@ PixelBlock Rasterise(const Batcher& frame, const Color& background, Vector2Int s
         Painter painter(target, batch, viewport.ToPixels(batch.clip));
         const auto corner = [&](int index) {
             Vertex vertex = frame.Vertices()[batch.firstVertex + frame.Indices()[index]];
-            vertex.position = viewport.ToPixels(vertex.position);
+            vertex.position = Snapped(viewport.ToPixels(vertex.position));
             return vertex;
         };
         for (int i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 3) {
