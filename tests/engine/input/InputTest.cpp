@@ -65,7 +65,8 @@ TEST_F(InputTest, FingersGetTheLowestFreeIdAndScreenPositions) {
     touch(SDL_FINGERDOWN, 72);
     touch(SDL_FINGERUP, 71);
     touch(SDL_FINGERUP, 72);
-    PostSdlEvent({.button = {.type = SDL_MOUSEBUTTONDOWN, .which = SDL_TOUCH_MOUSEID, .button = 1}});
+    PostSdlEvent(
+        {.button = {.type = SDL_MOUSEBUTTONDOWN, .which = SDL_TOUCH_MOUSEID, .button = 1}});
     Input::BeginFrame();
 
     std::vector<int> ids;

@@ -48,7 +48,8 @@ TEST_F(ToggleTest, ACopyJoinsTheGroupWithoutListeners) {
 }
 
 TEST_F(ToggleTest, AListenerMayRedirectTheChoice) {
-    Get<Toggle>("Tabs/B").m_OnValueChanged.AddListener([&](bool) { Get<Toggle>("Tabs/A").SetIsOn(true); });
+    Get<Toggle>("Tabs/B").m_OnValueChanged.AddListener(
+        [&](bool) { Get<Toggle>("Tabs/A").SetIsOn(true); });
     Tap("Tabs/B");
     EXPECT_TRUE(Get<Toggle>("Tabs/A").IsOn());
     EXPECT_FALSE(Get<Toggle>("Tabs/B").IsOn());
@@ -60,7 +61,8 @@ TEST_F(SliderTest, FollowsThePointerWithinItsRangeAndItsListener) {
     Show(R"(<Node name="S" style="Slider" min="10" max="20" whole="true"/>)");
     Slider& slider = Get<Slider>("S");
     NoteAs("S", slider.m_OnValueChanged);
-    slider.m_OnValueChanged.AddListener([&](float value) { slider.SetValue(std::min(value, 18.0f)); });
+    slider.m_OnValueChanged.AddListener(
+        [&](float value) { slider.SetValue(std::min(value, 18.0f)); });
     PostPress(CenterOf("S"));
     PostMove(CenterOf("S") + Vector2(1, 0));
     m_App.Step();
@@ -74,7 +76,8 @@ TEST_F(SliderTest, FollowsThePointerWithinItsRangeAndItsListener) {
 class InputFieldTest : public WidgetTest {
 protected:
     InputField& ShowField(const std::string& attributes = "") {
-        Show("<Node name='F' style='InputField' " + attributes + "/>"
+        Show("<Node name='F' style='InputField' " + attributes +
+             "/>"
              "<Node name='Next' style='InputField' pos='0 -100'/>");
         Tap("F");
         return Get<InputField>("F");
@@ -142,7 +145,8 @@ TEST_F(InputFieldTest, APasswordIsNeitherShownNorCopied) {
 
 TEST_F(InputFieldTest, CodeMayRewriteItButAMirrorYieldsToTyping) {
     InputField& field = ShowField();
-    field.m_OnValueChanged.AddListener([&](const std::string& text) { field.SetText(Replace(text, "x", "**")); });
+    field.m_OnValueChanged.AddListener(
+        [&](const std::string& text) { field.SetText(Replace(text, "x", "**")); });
     Type("ax");
     Type("b");
     field.SetTextUnlessFocused("old");

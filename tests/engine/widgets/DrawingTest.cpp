@@ -1,7 +1,7 @@
 #include "WidgetTest.h"
+#include "engine/assets/Assets.h"
 #include "engine/graphics/Batcher.h"
 #include "engine/platform/Files.h"
-#include "engine/assets/Assets.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/controls/Button.h"
 

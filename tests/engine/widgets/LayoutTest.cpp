@@ -8,7 +8,8 @@ namespace {
 using LayoutTest = WidgetTest;
 
 TEST_F(LayoutTest, ALineSkipsInactiveChildrenWhateverTheirPivots) {
-    Show(R"(<HorizontalLayout name="Row" anchor="bottom-left" size="200 100" spacing="10" align="right">
+    Show(
+        R"(<HorizontalLayout name="Row" anchor="bottom-left" size="200 100" spacing="10" align="right">
               <Node name="A" size="40 20" anchor="top-right"/>
               <Node name="Off" size="40 20" active="false"/>
               <Node name="Free" size="40 20"><IgnoreLayout/></Node>
@@ -20,7 +21,8 @@ TEST_F(LayoutTest, ALineSkipsInactiveChildrenWhateverTheirPivots) {
 }
 
 TEST_F(LayoutTest, AGridWrapsAtItsWidthAndGrows) {
-    Show(R"(<GridLayout name="Grid" anchor="bottom-left" size="130 0" cell="50 40" spacing="10 4" padding="10">
+    Show(
+        R"(<GridLayout name="Grid" anchor="bottom-left" size="130 0" cell="50 40" spacing="10 4" padding="10">
               <SizeFitter/><Node name="A"/><Node name="B"/><Node name="C"/>
             </GridLayout>)");
     EXPECT_EQ(At("Grid").Size().y, 104);

@@ -13,7 +13,9 @@ public:
 
     void OnPointerDown(const PointerEvent& event) override { Note("down", event); }
     void OnDrag(const PointerEvent& event) override { Note("drag", event); }
-    void OnPointerUp(const PointerEvent& event) override { Note(event.cancelled ? "cancel" : "up", event); }
+    void OnPointerUp(const PointerEvent& event) override {
+        Note(event.cancelled ? "cancel" : "up", event);
+    }
     void OnPointerClick(const PointerEvent& event) override { Note("click", event); }
 
 private:
@@ -53,7 +55,8 @@ TEST_F(PointerTest, TopmostTargetWinsAndBubblesToTheNearestHandler) {
     Tap("Back");
     EXPECT_EQ(TakeNotes(), "Front:down-1 Front:up-1 Front:click-1 ");
     EXPECT_THAT(GraphicsAt(CenterOf("Back")),
-                testing::ElementsAre(Handle<Graphic>(Get<Image>("Front/Picture")), Handle<Graphic>(Get<Image>("Back"))));
+                testing::ElementsAre(Handle<Graphic>(Get<Image>("Front/Picture")),
+                                     Handle<Graphic>(Get<Image>("Back"))));
     EXPECT_TRUE(IsPointerOverUi());
 
     Tap(Vector2(5, 5));
@@ -62,7 +65,8 @@ TEST_F(PointerTest, TopmostTargetWinsAndBubblesToTheNearestHandler) {
 }
 
 TEST_F(PointerTest, EachPointerStaysWithWhatItPressed) {
-    Show(R"(<Image name="L" size="100 100" pos="-200 0"/><Image name="R" size="100 100" pos="200 0"/>)");
+    Show(
+        R"(<Image name="L" size="100 100" pos="-200 0"/><Image name="R" size="100 100" pos="200 0"/>)");
     Listen("L");
     Listen("R");
     PostPress(CenterOf("L"), 0);

@@ -36,7 +36,8 @@ TEST(TextTest, WrapsBetweenIdeographsAndWords) {
 }
 
 TEST(TextTest, TagsNestAndRestore) {
-    const auto text = ParseMarkup("<color=red>a<size=26><color=#00f><b>b</b></color>c</color></size>d");
+    const auto text =
+        ParseMarkup("<color=red>a<size=26><color=#00f><b>b</b></color>c</color></size>d");
     ASSERT_EQ(text.size(), 4u);
     EXPECT_EQ(text[1].style.color, colors::kBlue);
     EXPECT_TRUE(text[1].style.bold);
@@ -46,8 +47,9 @@ TEST(TextTest, TagsNestAndRestore) {
 }
 
 TEST(TextTest, BadMarkupIsDrawnAsItStands) {
-    for (const std::string_view text : {"<", "a<b", "<>", "</color>", "<color=>", "<color=oops>", "<i>",
-                                        "<size=-1>", "<size=5000>", "<size=99999999999>", "1<2>0"}) {
+    for (const std::string_view text :
+         {"<", "a<b", "<>", "</color>", "<color=>", "<color=oops>", "<i>", "<size=-1>",
+          "<size=5000>", "<size=99999999999>", "1<2>0"}) {
         EXPECT_EQ(Wrapped(text, kUnlimitedWidth), text);
     }
 }

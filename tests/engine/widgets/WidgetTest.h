@@ -18,7 +18,8 @@ protected:
 
     // Puts the nodes in a root that covers the screen.
     void Show(const std::string& nodes) {
-        m_Root = Templates::Parse("<Node anchor='stretch'>" + nodes + "</Node>")->Instantiate(m_Canvas);
+        m_Root =
+            Templates::Parse("<Node anchor='stretch'>" + nodes + "</Node>")->Instantiate(m_Canvas);
         m_App.Step();
     }
 
