@@ -101,7 +101,9 @@ public:
 private:
     template <class T>
     static ViewId Known() {
-        ViewRegistry::Register<T>();
+        if (!ViewRegistry::Find(T::kId.Name())) {
+            ViewRegistry::Register<T>();
+        }
         return T::kId;
     }
 
