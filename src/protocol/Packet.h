@@ -21,7 +21,7 @@ struct CSPackageHead {
     int32_t m_iUin = -1;
     NetMessageID m_shMessageID = NetMessageID::NONE;
     int16_t m_shPlayerID = -1;
-    Bytes m_szOptional;  // the signature of a game login; empty otherwise
+    Bytes m_szOptional{};  // the signature of a game login; empty otherwise
     int32_t m_iSequence = 0;
 
     size_t size() const { return kPacketHeadSize + m_szOptional.size(); }

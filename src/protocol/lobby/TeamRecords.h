@@ -5,8 +5,6 @@
 
 namespace lodestep {
 
-inline constexpr int32_t kEliteMapType = 2;
-inline constexpr int32_t kChieftainMapType = 3;
 
 // An open team in the team list.
 struct COtherTeam {

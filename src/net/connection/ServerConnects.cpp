@@ -1,0 +1,155 @@
+#include "net/connection/ServerConnects.h"
+
+#include "core/Debuger.h"
+#include "core/GameFlow.h"
+#include "ui/GUIManager.h"
+#include "ui/PopUIManager.h"
+
+namespace lodestep {
+
+namespace {
+
+void OnReStartGame() {
+    GameFlow::Instance().ResetGame();
+}
+
+void ContinueBattle() {
+    Debuger::Log("ContinueBattle");
+}
+
+bool HasBattleLoaded() {
+    return GameFlow::Instance().IsLoadFinished(GameStateId::GameBattle);
+}
+
+} // namespace
+
+void LoginNetConnect::OnConnectedFailed() {
+    GUIManager::Instance().HideView(ViewId::MaskPopView);
+    const auto reconnect = [self = Handle<LoginNetConnect>(this)] { self->OnReConnectLoginServer(); };
+    PopUIManager::Instance().ShowDialog("EnterLoginServerFailed", "ReConnect", "ReStart", reconnect, OnReStartGame);
+}
+
+void LoginNetConnect::OnDisconnected() {
+    PopUIManager::Instance().ShowMode("LoginServerDisconnect", OnReStartGame);
+}
+
+void LoginNetConnect::OnSendMsgTimeOut() {
+    PopUIManager::Instance().ShowMode("LoginTimeOut", OnReStartGame);
+}
+
+void LoginNetConnect::OnReConnectLoginServer() {
+    ReConnectToServer([this] { OnReConnectServer(); });
+}
+
+void LoginNetConnect::OnReConnectServer() {
+    if (m_Login) {
+        m_Login();
+    }
+}
+
+GameNetConnect::GameNetConnect() : NetworkConnect("GameNetwork") {
+    m_IsKeptAlive = true;
+}
+
+void GameNetConnect::OnConnectedFailed() {
+    Debuger::Log("---GameNetwork----OnConnectedFailed---------");
+    OnReConnectGameServer();
+}
+
+void GameNetConnect::OnDisconnected() {
+    Debuger::Log("---GameNetwork----OnDisconnected---------");
+    if (!m_IsForceDisconnect) {
+        OnReConnectGameServer();
+    }
+}
+
+void GameNetConnect::OnSendMsgTimeOut() {
+    if (HasBattleLoaded()) {
+        NetworkConnect::OnSendMsgTimeOut();
+        return;
+    }
+    Debuger::Log("----OnSendMsgTimeOut-------进入游戏时-------");
+    PopUIManager::Instance().ShowMode("LoginTimeOut", OnReStartGame);
+}
+
+void GameNetConnect::OnPauseBackground() {
+    Debuger::Log("----进入后台-----");
+    m_IsBackground = true;
+}
+
+void GameNetConnect::OnResumeBackground() {
+    Debuger::Log("----后台恢复-----{}", m_Enable ? "True" : "False");
+    m_IsBackground = false;
+    if (!m_Enable || m_StatusCode != StatusCode::Disconnect) {
+        return;
+    }
+    Debuger::Log("----后台恢复--状态为断开连接---");
+    m_StatusCode = StatusCode::None;
+    ClearBlock();
+    Debuger::Log("{} background auto connect...", m_Name);
+    if (!m_IsForceDisconnect) {
+        Debuger::Log("----后台恢复--重新连接开连接---");
+        PopUIManager::Instance().ShowMask("ReConnect");
+        OnReConnectGameServer();
+    }
+}
+
+void GameNetConnect::OnReConnectGameServer() {
+    ReConnectToServer([this] { ReEnterGameServer(); });
+}
+
+void GameNetConnect::ReEnterGameServer() {
+    if (m_Login) {
+        m_Login();
+    }
+    GUIManager::Instance().HideView(ViewId::MaskPopView);
+}
+
+BattleNetConnect::BattleNetConnect() : NetworkConnect("BattleNetwork") {
+    m_IsNetDebug = false;
+}
+
+void BattleNetConnect::OnConnectedFailed() {
+    Debuger::Log("Battle ConnectedFailed!");
+    ReConnectToServer(ContinueBattle);
+}
+
+void BattleNetConnect::OnDisconnected() {
+    Debuger::Log("Battle Disconnected!");
+    if (!m_IsForceDisconnect) {
+        ReConnectToServer(ContinueBattle);
+    }
+}
+
+void BattleNetConnect::OnSendMsgTimeOut() {
+    if (HasBattleLoaded()) {
+        NetworkConnect::OnSendMsgTimeOut();
+    } else {
+        PopUIManager::Instance().ShowMode("StartBattleTimeout", nullptr);
+    }
+}
+
+void ChatNetConnect::OnConnected() {
+    NetworkConnect::OnConnected();
+    m_TryConnectTimes = 0;
+}
+
+void ChatNetConnect::OnConnectedFailed() {
+    Debuger::Log("---ChatNet----OnConnectedFailed---------");
+    TryReConnect();
+}
+
+void ChatNetConnect::OnDisconnected() {
+    if (!m_IsForceDisconnect) {
+        TryReConnect();
+    }
+}
+
+void ChatNetConnect::TryReConnect() {
+    if (m_TryConnectTimes < MAX_TRY_TIMES) {
+        ++m_TryConnectTimes;
+        ReConnectToServer(nullptr);
+    }
+}
+
+} // namespace lodestep

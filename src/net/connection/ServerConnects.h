@@ -1,0 +1,74 @@
+// The connection to each kind of server, with its own reactions to failure, loss and silence.
+#pragma once
+
+#include "net/connection/NetworkConnect.h"
+
+namespace lodestep {
+
+// Carries the account verification. It never reconnects without asking the player.
+class LoginNetConnect : public NetworkConnect {
+public:
+    LoginNetConnect() : NetworkConnect("LoginNetwork") {}
+
+    // What starts the login over on a connection that has come back.
+    void SetLogin(CommonVoidDelegate login) { m_Login = std::move(login); }
+
+private:
+    void OnConnectedFailed() override;
+    void OnDisconnected() override;
+    void OnSendMsgTimeOut() override;
+    void OnReConnectLoginServer();
+    void OnReConnectServer();
+
+    CommonVoidDelegate m_Login;
+};
+
+// Carries everything else. It reconnects and logs in again by itself.
+class GameNetConnect : public NetworkConnect {
+public:
+    GameNetConnect();
+
+    // What sends the game login on a connection that has come back.
+    void SetLogin(CommonVoidDelegate login) { m_Login = std::move(login); }
+
+    void OnPauseBackground() override;
+    void OnResumeBackground() override;
+
+private:
+    void OnConnectedFailed() override;
+    void OnDisconnected() override;
+    void OnSendMsgTimeOut() override;
+    void OnReConnectGameServer();
+    void ReEnterGameServer();
+
+    CommonVoidDelegate m_Login;
+};
+
+// For a separate battle server. None is in use.
+class BattleNetConnect : public NetworkConnect {
+public:
+    BattleNetConnect();
+
+private:
+    void OnConnectedFailed() override;
+    void OnDisconnected() override;
+    void OnSendMsgTimeOut() override;
+};
+
+// For a separate chat server. None is in use.
+class ChatNetConnect : public NetworkConnect {
+public:
+    ChatNetConnect() : NetworkConnect("ChatNetwork") {}
+
+private:
+    static constexpr int MAX_TRY_TIMES = 3;
+
+    void OnConnected() override;
+    void OnConnectedFailed() override;
+    void OnDisconnected() override;
+    void TryReConnect();
+
+    int m_TryConnectTimes = 0;
+};
+
+} // namespace lodestep
