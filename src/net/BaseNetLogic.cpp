@@ -20,4 +20,4 @@ void BaseNetLogic::Unload() {
     NetMessageDispatcher::Instance().UnRegisterMsgHandlers(this);
 }
 
-} // namespace lodestep
+}  // namespace lodestep

@@ -22,4 +22,4 @@ private:
     bool m_IsInit = false;
 };
 
-} // namespace lodestep
+}  // namespace lodestep

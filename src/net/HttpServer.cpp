@@ -30,7 +30,8 @@ Wait UntilDone(HttpRequest& request) {
 }
 
 template <class Body>
-Routine PostRepeatedly(HttpRequest (*post)(const std::string&, const Body&), std::string url, Body body, CommonStringDelegate callBack, int times) {
+Routine PostRepeatedly(HttpRequest (*post)(const std::string&, const Body&), std::string url,
+                       Body body, CommonStringDelegate callBack, int times) {
     std::string answer;
     for (int i = 0; i < times; ++i) {
         HttpRequest request = post(url, body);
@@ -46,7 +47,7 @@ Routine PostRepeatedly(HttpRequest (*post)(const std::string&, const Body&), std
     }
 }
 
-} // namespace
+}  // namespace
 
 Handle<HttpServer> HttpServer::Instance() {
     return g_Instance;
@@ -60,8 +61,10 @@ void HttpServer::LoadHttpConfig(std::string url, CommonObjectDelegate callBack) 
     StartRoutine(*this, DownloadHttpConfig(std::move(url), std::move(callBack)));
 }
 
-void HttpServer::LoadHttpConfigMore(std::string url, std::string backUrl1, std::string backUrl2, CommonObjectDelegate callBack) {
-    StartRoutine(*this, DownloadHttpConfigMore(std::move(url), std::move(backUrl1), std::move(backUrl2), std::move(callBack)));
+void HttpServer::LoadHttpConfigMore(std::string url, std::string backUrl1, std::string backUrl2,
+                                    CommonObjectDelegate callBack) {
+    StartRoutine(*this, DownloadHttpConfigMore(std::move(url), std::move(backUrl1),
+                                               std::move(backUrl2), std::move(callBack)));
 }
 
 Routine HttpServer::DownloadHttpConfig(std::string url, CommonObjectDelegate callBack) {
@@ -74,11 +77,13 @@ Routine HttpServer::DownloadHttpConfig(std::string url, CommonObjectDelegate cal
     callBack({request.Body()});
 }
 
-Routine HttpServer::DownloadHttpConfigMore(std::string url, std::string backUrl1, std::string backUrl2, CommonObjectDelegate callBack) {
+Routine HttpServer::DownloadHttpConfigMore(std::string url, std::string backUrl1,
+                                           std::string backUrl2, CommonObjectDelegate callBack) {
     const std::array candidates{url, backUrl1, backUrl2};
     std::string text;
     for (const std::string& candidate : candidates) {
-        HttpRequest request = HttpRequest::Get(Uncached(candidate, CGameRandom::Instance().RandInt(1, kCacheBreakerBound)));
+        HttpRequest request = HttpRequest::Get(
+            Uncached(candidate, CGameRandom::Instance().RandInt(1, kCacheBreakerBound)));
         co_await UntilDone(request);
         if (!request.Failed()) {
             text = request.Body();
@@ -96,12 +101,16 @@ Routine HttpServer::SendBytes(std::string url, std::string arr, CommonStringDele
     return SendBytesRepeat(std::move(url), std::move(arr), std::move(callBack), 1);
 }
 
-Routine HttpServer::SendWebFormRepeat(std::string url, HttpForm form, CommonStringDelegate callBack, int tryTimes) {
-    return PostRepeatedly(HttpRequest::PostForm, std::move(url), std::move(form), std::move(callBack), tryTimes);
+Routine HttpServer::SendWebFormRepeat(std::string url, HttpForm form, CommonStringDelegate callBack,
+                                      int tryTimes) {
+    return PostRepeatedly(HttpRequest::PostForm, std::move(url), std::move(form),
+                          std::move(callBack), tryTimes);
 }
 
-Routine HttpServer::SendBytesRepeat(std::string url, std::string arr, CommonStringDelegate callBack, int tryTimes) {
-    return PostRepeatedly(HttpRequest::PostText, std::move(url), std::move(arr), std::move(callBack), tryTimes);
+Routine HttpServer::SendBytesRepeat(std::string url, std::string arr, CommonStringDelegate callBack,
+                                    int tryTimes) {
+    return PostRepeatedly(HttpRequest::PostText, std::move(url), std::move(arr),
+                          std::move(callBack), tryTimes);
 }
 
 void HttpServer::SendGameBug(const std::string& errorContent) {
@@ -127,8 +136,10 @@ void HttpServer::SendReqLoginServerInfo(int user, CommonStringDelegate callBack)
         {"psp", CommonDefine::Psp},
         {"os", CommonHelper::GetOS()},
     };
-    HttpForm form{{"message", message.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)}};
-    StartRoutine(*this, SendWebForm(CommonDefine::ServerInfoReqUrl, std::move(form), std::move(callBack)));
+    HttpForm form{
+        {"message", message.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)}};
+    StartRoutine(*this,
+                 SendWebForm(CommonDefine::ServerInfoReqUrl, std::move(form), std::move(callBack)));
 }
 
 void HttpServer::SendGiftExchange(const std::string& giftCode, CommonStringDelegate callBack) {
@@ -137,10 +148,11 @@ void HttpServer::SendGiftExchange(const std::string& giftCode, CommonStringDeleg
     }
     if (const GameChar* account = GamePlayer::Instance()) {
         HttpForm form{{"key", giftCode}, {"userId", std::to_string(account->Uid())}};
-        StartRoutine(*this, SendWebForm(CommonDefine::GiftUrl, std::move(form), std::move(callBack)));
+        StartRoutine(*this,
+                     SendWebForm(CommonDefine::GiftUrl, std::move(form), std::move(callBack)));
     } else if (callBack) {
         callBack("");
     }
 }
 
-} // namespace lodestep
+}  // namespace lodestep

@@ -32,4 +32,4 @@ void NetLogicManager::Reset() {
     m_NetLogicList.clear();
 }
 
-} // namespace lodestep
+}  // namespace lodestep

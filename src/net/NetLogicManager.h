@@ -54,4 +54,4 @@ T& NetLogic() {
     return NetLogicManager::Instance().Obtain<T>();
 }
 
-} // namespace lodestep
+}  // namespace lodestep

@@ -16,7 +16,7 @@ void ReportRepeated(const std::string& name) {
     Debuger::LogError("RegisterNetMsg: message is repeated: {}", name);
 }
 
-} // namespace
+}  // namespace
 
 NetMessageDispatcher& NetMessageDispatcher::Instance() {
     static NetMessageDispatcher instance;
@@ -43,12 +43,14 @@ void NetMessageDispatcher::RecieveMessage(const Packet& packet) {
     const RecieveMessageCallback callback = found->second;
     Guarded(typeid(NetMessageDispatcher), [&] {
         if (!callback(packet.m_body)) {
-            Debuger::LogError("Dropped a malformed {} of {} bytes", ToString(id), packet.m_body.size());
+            Debuger::LogError("Dropped a malformed {} of {} bytes", ToString(id),
+                              packet.m_body.size());
         }
     });
 }
 
-void NetMessageDispatcher::RegisterMsgHandler(const std::string& messageId, NetMessageHandler handler) {
+void NetMessageDispatcher::RegisterMsgHandler(const std::string& messageId,
+                                              NetMessageHandler handler) {
     if (!m_NetMsgHandlerDic.try_emplace(messageId, std::move(handler)).second) {
         ReportRepeated(messageId);
     }
@@ -59,7 +61,8 @@ void NetMessageDispatcher::UnRegisterMsgHandler(const std::string& messageId) {
 }
 
 void NetMessageDispatcher::UnRegisterMsgHandlers(const void* target) {
-    std::erase_if(m_NetMsgHandlerDic, [target](const auto& entry) { return entry.second.Target == target; });
+    std::erase_if(m_NetMsgHandlerDic,
+                  [target](const auto& entry) { return entry.second.Target == target; });
 }
 
 void NetMessageDispatcher::AddNetMsgMap(const std::string& csMsgId, const std::string& scMsgId) {
@@ -74,8 +77,9 @@ bool NetMessageDispatcher::IsBlockMsg(const std::string& csMsgId) const {
     return m_NetMsgIdMapDic.contains(csMsgId);
 }
 
-bool NetMessageDispatcher::IsUnBlocked(const std::string& csMsgId, const std::string& scMsgId) const {
+bool NetMessageDispatcher::IsUnBlocked(const std::string& csMsgId,
+                                       const std::string& scMsgId) const {
     return IsBlockMsg(csMsgId) && m_NetMsgIdMapDic.at(csMsgId).contains(scMsgId);
 }
 
-} // namespace lodestep
+}  // namespace lodestep

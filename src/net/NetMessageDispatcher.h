@@ -53,7 +53,8 @@ public:
 
     // Tables by message name, for a protocol that names its messages. Dispatch does not use them.
     template <class T>
-    void RegisterMsgHandler(const std::string& messageId, const void* target, NetMessageDelegate func) {
+    void RegisterMsgHandler(const std::string& messageId, const void* target,
+                            NetMessageDelegate func) {
         RegisterMsgHandler(messageId, {typeid(T), std::move(func), target});
     }
     void UnRegisterMsgHandler(const std::string& messageId);
@@ -71,4 +72,4 @@ private:
     std::map<std::string, std::set<std::string>> m_NetMsgIdMapDic;
 };
 
-} // namespace lodestep
+}  // namespace lodestep

@@ -19,4 +19,4 @@ void NetworkManager::ForBoth(void (INetwork::*operation)()) {
     (GameNet().*operation)();
 }
 
-} // namespace lodestep
+}  // namespace lodestep

@@ -35,4 +35,4 @@ void SendToGameServer(const auto&... idAndMessage) {
     NetworkManager::Instance().GameNet().Send(idAndMessage...);
 }
 
-} // namespace lodestep
+}  // namespace lodestep

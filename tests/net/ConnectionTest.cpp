@@ -18,12 +18,13 @@ constexpr auto kEcho = MSG_NOTIFY_PLAYER_LEVEL;
 class Connection : public NetFixture {
 protected:
     Connection() {
-        NetMessageDispatcher::Instance().AddListener<CommonProto>(kEcho, [this](const CommonProto& body) {
-            m_handled.push_back(body.m_iUin);
-            if (m_onHandled) {
-                m_onHandled();
-            }
-        });
+        NetMessageDispatcher::Instance().AddListener<CommonProto>(
+            kEcho, [this](const CommonProto& body) {
+                m_handled.push_back(body.m_iUin);
+                if (m_onHandled) {
+                    m_onHandled();
+                }
+            });
         GameNet().SetLogin([this] { ++m_logins; });
         LoginNet().SetLogin([this] { ++m_logins; });
     }
@@ -39,7 +40,9 @@ protected:
 
     // Runs frames until that many connects in all have been refused.
     void AwaitRefusals(size_t count) {
-        Await([&] { return Split(Replace(m_log.All(), "Connect failed", "\f"), '\f').size() > count; });
+        Await([&] {
+            return Split(Replace(m_log.All(), "Connect failed", "\f"), '\f').size() > count;
+        });
     }
 
     LogCapture m_log;
@@ -161,7 +164,7 @@ TEST_F(Connection, SilenceTimesOutFromTheFirstUnansweredRequest) {
     ConnectGame();
     GameNet().SendBody(kEcho, {});
     Frame(15);
-    Settle(); // any packet ends the wait
+    Settle();  // any packet ends the wait
     GameNet().SendBody(kEcho, {});
     Frame(15);
     GameNet().SendBody(kEcho, {});
@@ -189,7 +192,8 @@ TEST_F(Connection, ALostLinkIsRetriedUntilTheFinalDialog) {
     for (size_t attempt = 1; attempt <= 6; ++attempt) {
         AwaitRefusals(attempt + 1);
         Frame(2);
-        EXPECT_THAT(m_views.Text(ViewId::MaskPopView), testing::StartsWith(fmt::format("正在重新连接网络[{}/6].", attempt)));
+        EXPECT_THAT(m_views.Text(ViewId::MaskPopView),
+                    testing::StartsWith(fmt::format("正在重新连接网络[{}/6].", attempt)));
         Frame(8);
     }
     Await([this] { return m_views.IsShown(ViewId::DialogPopView); });
@@ -248,5 +252,5 @@ TEST_F(Connection, TheLoginConnectionAsksThePlayer) {
     EXPECT_EQ(m_views.Text(ViewId::ModePopView), "LoginServerDisconnect");
 }
 
-} // namespace
-} // namespace lodestep
+}  // namespace
+}  // namespace lodestep

@@ -29,8 +29,12 @@ protected:
         return values;
     }
 
-    std::vector<int> Worn() const { return Each(m_account.ListRelicSoltInfo(), &CRelicInfo::m_iUniqueKey); }
-    std::vector<int> Packed() const { return Each(m_account.ListRelicInfo(), &CRelicInfo::m_iUniqueKey); }
+    std::vector<int> Worn() const {
+        return Each(m_account.ListRelicSoltInfo(), &CRelicInfo::m_iUniqueKey);
+    }
+    std::vector<int> Packed() const {
+        return Each(m_account.ListRelicInfo(), &CRelicInfo::m_iUniqueKey);
+    }
 
     static CRelicInfo Relic(int key, int slot) { return {.m_iUniqueKey = key, .m_iSlotID = slot}; }
 
@@ -46,8 +50,11 @@ TEST_F(Account, MoneyAndEquipmentGoByTypeAndMayBeIncomplete) {
     m_account.UpdateEquipSlotInfo(4, 2, kRuby);
     m_account.UpdateGameItemData({.m_listUpdateMoney = {{1, 5}, {6, 880}, {-1, 1}}});
 
-    EXPECT_THAT((std::array{m_account.Gold(), m_account.Diamonds(), m_account.Bomb(), m_account.Key(), m_account.Money(MoneyType::Exp)}), ElementsAre(5, 35, 4, 0, 0));
-    EXPECT_THAT(Each(m_account.ListEquipInfo(), &CEquipInfo::m_iEquipLv), ElementsAre(10, 20, 0, 40, 0));
+    EXPECT_THAT((std::array{m_account.Gold(), m_account.Diamonds(), m_account.Bomb(),
+                            m_account.Key(), m_account.Money(MoneyType::Exp)}),
+                ElementsAre(5, 35, 4, 0, 0));
+    EXPECT_THAT(Each(m_account.ListEquipInfo(), &CEquipInfo::m_iEquipLv),
+                ElementsAre(10, 20, 0, 40, 0));
     EXPECT_EQ(m_account.ListEquipInfo()[3], (CEquipInfo{4, 40, 0, kRuby}));
 }
 
@@ -75,9 +82,12 @@ TEST_F(Account, PropCountsAreTotalsAndReachEveryList) {
 }
 
 TEST_F(Account, ASecondSnapshotReplacesTheFirst) {
-    m_account.Init({.m_listProp = {{kRuby, 1}, {kOre, 4}}, .m_listMapStar = {{1, 2}}, .m_listRelic = {Relic(1, 1)}});
+    m_account.Init({.m_listProp = {{kRuby, 1}, {kOre, 4}},
+                    .m_listMapStar = {{1, 2}},
+                    .m_listRelic = {Relic(1, 1)}});
     const std::vector<CPropInfo>& gems = *m_account.GetAllGemList();
-    m_account.Init({.m_listProp = {{kRuby, 2}}, .m_listMapStar = {{1, 6}}, .m_listRelic = {Relic(1, 1)}});
+    m_account.Init(
+        {.m_listProp = {{kRuby, 2}}, .m_listMapStar = {{1, 6}}, .m_listRelic = {Relic(1, 1)}});
 
     EXPECT_THAT(gems, ElementsAre(CPropInfo{kRuby, 2}));
     EXPECT_EQ(m_account.GetPropNum(kOre), 0);
@@ -86,7 +96,8 @@ TEST_F(Account, ASecondSnapshotReplacesTheFirst) {
 }
 
 TEST_F(Account, TheFirstStarMaskCountsTheMaps) {
-    for (const auto& [mask, maps] : {std::pair{0, 0}, {2, 1}, {6, 2}, {14, 3}, {-5, 0}, {INT32_MAX, 30}}) {
+    for (const auto& [mask, maps] :
+         {std::pair{0, 0}, {2, 1}, {6, 2}, {14, 3}, {-5, 0}, {INT32_MAX, 30}}) {
         m_account.Init({.m_listMapStar = {{1, mask}}});
         EXPECT_EQ(std::ssize(*m_account.GetCheckPointList(1)), maps) << mask;
     }
@@ -98,7 +109,9 @@ TEST_F(Account, StarsAreOnlyEverGained) {
     m_account.UpdateMapStarInfo(1, 0, 1, 1, 1);
     m_account.UpdateMapStarInfo(1, 3, 1, 0, 0);
 
-    EXPECT_THAT(*m_account.GetCheckPointList(1), ElementsAre(MapStarInfo{1, 1, 1, 1}, MapStarInfo{2, 1, 1, 0}, MapStarInfo{3, 1, 0, 0}));
+    EXPECT_THAT(
+        *m_account.GetCheckPointList(1),
+        ElementsAre(MapStarInfo{1, 1, 1, 1}, MapStarInfo{2, 1, 1, 0}, MapStarInfo{3, 1, 0, 0}));
     EXPECT_EQ(m_account.GetMapStarInfo(1, 0), nullptr);
     EXPECT_EQ(m_account.GetMapStarInfo(1, 4), nullptr);
     EXPECT_THAT(m_account.GetMapRewarMask(1), ElementsAre(1, 0, 1));
@@ -131,5 +144,5 @@ TEST_F(Account, AnApplicantBecomesAFriendAndOnlineFriendsLead) {
     EXPECT_NE(m_account.GetFriendInfo(1), nullptr);
 }
 
-} // namespace
-} // namespace lodestep
+}  // namespace
+}  // namespace lodestep

@@ -53,7 +53,8 @@ TEST_F(Http, AConfigurationIsFetchedPastTheCachesAndFailsAsEmpty) {
 }
 
 TEST_F(Http, BackUpsAreTriedOnlyUntilOneAnswers) {
-    HttpServer::Instance()->LoadHttpConfigMore(m_web.Url("/bad"), m_web.Url("/good"), m_web.Url("/bad"), KeepArgs());
+    HttpServer::Instance()->LoadHttpConfigMore(m_web.Url("/bad"), m_web.Url("/good"),
+                                               m_web.Url("/bad"), KeepArgs());
     EXPECT_EQ(Answer(), "answer");
     const auto requests = m_web.TakeRequests();
     ASSERT_EQ(requests.size(), 2u);
@@ -85,7 +86,10 @@ TEST_F(Http, OnlyTheFirstBugIsReported) {
         }
         return bodies.size() >= 2;
     }));
-    EXPECT_THAT(bodies, testing::UnorderedElementsAre("uid=0&name=UnLogin&platform=&content=%22a%22&version=1-", MatchesRegex("message=.*func.*reqLoginServerInfo.*%227%22.*psp.*Android.*")));
+    EXPECT_THAT(bodies,
+                testing::UnorderedElementsAre(
+                    "uid=0&name=UnLogin&platform=&content=%22a%22&version=1-",
+                    MatchesRegex("message=.*func.*reqLoginServerInfo.*%227%22.*psp.*Android.*")));
 }
 
 TEST_F(Http, AGiftNeedsAnAccount) {
@@ -95,5 +99,5 @@ TEST_F(Http, AGiftNeedsAnAccount) {
     EXPECT_TRUE(m_web.TakeRequests().empty());
 }
 
-} // namespace
-} // namespace lodestep
+}  // namespace
+}  // namespace lodestep

@@ -1,4 +1,5 @@
-// The client's network layer against scripted servers, with recorders for the views and game states.
+// The client's network layer against scripted servers, with recorders for the views and game
+// states.
 #pragma once
 
 #include "core/CommonDefine.h"
@@ -84,7 +85,8 @@ protected:
     Packet Expect(ScriptedServer& server, NetMessageID id) {
         std::deque<Packet>& received = server.Received();
         Await([&] {
-            while (!received.empty() && id != kPing && received.front().m_head.m_shMessageID == kPing) {
+            while (!received.empty() && id != kPing &&
+                   received.front().m_head.m_shMessageID == kPing) {
                 received.pop_front();
             }
             return !received.empty();
@@ -139,4 +141,4 @@ private:
     bool m_isSettled = false;
 };
 
-} // namespace lodestep
+}  // namespace lodestep

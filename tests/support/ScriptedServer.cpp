@@ -46,7 +46,7 @@ void Close(int& socket) {
     }
 }
 
-} // namespace
+}  // namespace
 
 ScriptedServer::ScriptedServer() {
     SetListening(true);
@@ -99,4 +99,4 @@ void ScriptedServer::Write(ByteSpan bytes) const {
     Checked(send(m_client, bytes.data(), bytes.size(), MSG_NOSIGNAL));
 }
 
-} // namespace lodestep
+}  // namespace lodestep

@@ -45,4 +45,4 @@ private:
     std::deque<Packet> m_received;
 };
 
-} // namespace lodestep
+}  // namespace lodestep

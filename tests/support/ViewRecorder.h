@@ -13,9 +13,13 @@ namespace lodestep {
 class ViewRecorder {
 public:
     ViewRecorder() {
-        for (const ViewId id : {ViewId::DialogPopView, ViewId::FloatPopView, ViewId::MaskPopView, ViewId::ModePopView, ViewId::LoginView, ViewId::CreateNameView, ViewId::TeamView, ViewId::RelicView, ViewId::DailyTaskView, ViewId::GuideView}) {
+        for (const ViewId id :
+             {ViewId::DialogPopView, ViewId::FloatPopView, ViewId::MaskPopView, ViewId::ModePopView,
+              ViewId::LoginView, ViewId::CreateNameView, ViewId::TeamView, ViewId::RelicView,
+              ViewId::DailyTaskView, ViewId::GuideView}) {
             m_content.Add(fmt::format("UI/View/{}.xml", id.Name()), "<Node/>");
-            ViewRegistry::Register(id, []() -> std::unique_ptr<IView> { return std::make_unique<StandIn>(); });
+            ViewRegistry::Register(
+                id, []() -> std::unique_ptr<IView> { return std::make_unique<StandIn>(); });
         }
     }
     ~ViewRecorder() {
@@ -27,15 +31,20 @@ public:
 
     // Empty unless the view is shown.
     EventPackage Last(ViewId id) const {
-        return IsShown(id) ? GUIManager::Instance().GetView(id).As<StandIn>()->m_last : EventPackage{};
+        return IsShown(id) ? GUIManager::Instance().GetView(id).As<StandIn>()->m_last
+                           : EventPackage{};
     }
     std::string Text(ViewId id) const { return Last(id).EventObject[0].Text(); }
-    DialogData Dialog() const { return DialogData::FromArgs(Last(ViewId::DialogPopView).EventObject).value(); }
+    DialogData Dialog() const {
+        return DialogData::FromArgs(Last(ViewId::DialogPopView).EventObject).value();
+    }
 
     // The pop-ups' buttons.
     void Confirm() const { Press(ViewId::DialogPopView, Dialog().sureCallBack); }
     void Cancel() const { Press(ViewId::DialogPopView, Dialog().cancelCallBack); }
-    void ConfirmMode() const { Press(ViewId::ModePopView, Last(ViewId::ModePopView).EventObject[1].Callback()); }
+    void ConfirmMode() const {
+        Press(ViewId::ModePopView, Last(ViewId::ModePopView).EventObject[1].Callback());
+    }
 
 private:
     struct StandIn : IView {
@@ -57,4 +66,4 @@ private:
     TempContent m_content;
 };
 
-} // namespace lodestep
+}  // namespace lodestep

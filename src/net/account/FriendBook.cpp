@@ -58,4 +58,4 @@ void FriendBook::AddFriendFromAplay(int uid) {
     EraseRecord(m_listFriendAplay, &CFriendApply::m_iApplyUin, uid);
 }
 
-} // namespace lodestep
+}  // namespace lodestep

@@ -34,4 +34,4 @@ private:
     std::vector<CFriendApply> m_listFriendAplay;
 };
 
-} // namespace lodestep
+}  // namespace lodestep

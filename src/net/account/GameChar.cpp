@@ -12,7 +12,8 @@ void GameChar::Init(const CResponseGetGameData& gameData) {
     m_strName = gameData.m_szPlayerName;
     UpdateLvAndExp(gameData.m_iLevel, gameData.m_iExp);
     m_iGuideProcess = CommonDefine::TutorialEnabled ? gameData.m_iGuideProcess : kGuideFinished;
-    NotifyMapData(gameData.m_iEliteMapIndex, gameData.m_iEliteUsedCount, gameData.m_iChieftainMapIndex, gameData.m_iChieftainUsedCount);
+    NotifyMapData(gameData.m_iEliteMapIndex, gameData.m_iEliteUsedCount,
+                  gameData.m_iChieftainMapIndex, gameData.m_iChieftainUsedCount);
 
     m_dicMoney.clear();
     for (size_t type = 0; type < gameData.m_listMoney.size(); ++type) {
@@ -46,7 +47,8 @@ void GameChar::UpdateLvAndExp(int lv, int exp) {
     m_iExp = exp;
 }
 
-void GameChar::NotifyMapData(int eliteMapIndex, int eliteUsedCount, int chieftainMapIndex, int chieftainUsedCount) {
+void GameChar::NotifyMapData(int eliteMapIndex, int eliteUsedCount, int chieftainMapIndex,
+                             int chieftainUsedCount) {
     m_iEliteMapIndex = eliteMapIndex;
     m_iEliteUsedCount = eliteUsedCount;
     m_iChieftainMapIndex = chieftainMapIndex;
@@ -81,4 +83,4 @@ void GameChar::UpdateEquipSlotInfo(int equipId, int slotId, int gemId) {
     }
 }
 
-} // namespace lodestep
+}  // namespace lodestep

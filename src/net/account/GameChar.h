@@ -50,7 +50,8 @@ public:
     int EliteUsedCount() const { return m_iEliteUsedCount; }
     int ChieftainMapIndex() const { return m_iChieftainMapIndex; }
     int ChieftainUsedCount() const { return m_iChieftainUsedCount; }
-    void NotifyMapData(int eliteMapIndex, int eliteUsedCount, int chieftainMapIndex, int chieftainUsedCount);
+    void NotifyMapData(int eliteMapIndex, int eliteUsedCount, int chieftainMapIndex,
+                       int chieftainUsedCount);
 
     // Combat attributes.
     int MaxHp() const { return m_iMaxHp; }
@@ -138,4 +139,4 @@ private:
     Handle<Joystick> m_playerJoystick;
 };
 
-} // namespace lodestep
+}  // namespace lodestep

@@ -32,7 +32,7 @@ void KeepStar(int& held, int earned) {
     }
 }
 
-} // namespace
+}  // namespace
 
 void MapStars::InitMapStars(std::span<const CMapStarInfo> chapters) {
     m_dicMapStarInfo.clear();
@@ -77,4 +77,4 @@ std::array<int, 3> MapStars::GetMapRewarMask(int chapterId) const {
     return {Bit(mask, 1), Bit(mask, 2), Bit(mask, 3)};
 }
 
-} // namespace lodestep
+}  // namespace lodestep

@@ -11,7 +11,7 @@
 namespace lodestep {
 
 struct MapStarInfo {
-    int m_idx = 0; // the map within its chapter, from 1
+    int m_idx = 0;  // the map within its chapter, from 1
     int m_iStar1 = 0;
     int m_iStar2 = 0;
     int m_iStar3 = 0;
@@ -39,4 +39,4 @@ private:
     std::map<int, int> m_dicMapRewardMask;
 };
 
-} // namespace lodestep
+}  // namespace lodestep

@@ -23,7 +23,7 @@ void SetCount(std::vector<CPropInfo>& list, const CPropInfo& prop) {
     }
 }
 
-} // namespace
+}  // namespace
 
 void PropInventory::InitProps(std::span<const CPropInfo> props) {
     m_listProp.assign(props.begin(), props.end());
@@ -62,4 +62,4 @@ const std::vector<CPropInfo>* PropInventory::GetAllGemList() const {
     return found == m_dicTypeProp.end() ? nullptr : &found->second;
 }
 
-} // namespace lodestep
+}  // namespace lodestep

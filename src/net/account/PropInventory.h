@@ -32,4 +32,4 @@ private:
     std::map<ePropType, std::vector<CPropInfo>> m_dicTypeProp;
 };
 
-} // namespace lodestep
+}  // namespace lodestep

@@ -24,4 +24,4 @@ bool EraseRecord(List& list, Field field, const Key& key) {
     return true;
 }
 
-} // namespace lodestep
+}  // namespace lodestep

@@ -56,4 +56,4 @@ void RelicCollection::DeleteRelic(std::span<const int> uniqueKeys) {
     }
 }
 
-} // namespace lodestep
+}  // namespace lodestep

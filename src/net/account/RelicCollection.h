@@ -27,8 +27,8 @@ protected:
 private:
     void Wear(const CRelicInfo& relic);
 
-    std::vector<CRelicInfo> m_listRelicInfo;     // in no slot
-    std::vector<CRelicInfo> m_listRelicSoltInfo; // worn
+    std::vector<CRelicInfo> m_listRelicInfo;      // in no slot
+    std::vector<CRelicInfo> m_listRelicSoltInfo;  // worn
 };
 
-} // namespace lodestep
+}  // namespace lodestep

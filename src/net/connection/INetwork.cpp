@@ -47,7 +47,7 @@ void LogStep(std::string_view status, int step) {
     Debuger::Log("---ProcessNetworkStatus----{}--{}-", status, step);
 }
 
-} // namespace
+}  // namespace
 
 void INetwork::SendBody(NetMessageID id, ByteSpan body) {
     if (!m_IsConnected) {
@@ -138,22 +138,22 @@ void INetwork::ProcessTimeOut() {
 void INetwork::ProcessNetworkStatus() {
     m_IsGivingUp = m_IsGivingUp && m_StatusCode == StatusCode::ConnectFailed;
     switch (m_StatusCode) {
-    case StatusCode::None:
-        break;
-    case StatusCode::Connected:
-        ProcessConnected();
-        break;
-    case StatusCode::ConnectFailed:
-        ProcessConnectFailed();
-        break;
-    case StatusCode::Disconnect:
-        ProcessDisconnect();
-        break;
-    case StatusCode::TimeOut:
-        m_StatusCode = StatusCode::None;
-        ClearBlock();
-        OnSendMsgTimeOut();
-        break;
+        case StatusCode::None:
+            break;
+        case StatusCode::Connected:
+            ProcessConnected();
+            break;
+        case StatusCode::ConnectFailed:
+            ProcessConnectFailed();
+            break;
+        case StatusCode::Disconnect:
+            ProcessDisconnect();
+            break;
+        case StatusCode::TimeOut:
+            m_StatusCode = StatusCode::None;
+            ClearBlock();
+            OnSendMsgTimeOut();
+            break;
     }
 }
 
@@ -204,7 +204,8 @@ void INetwork::RetryConnect() {
 void INetwork::ShowReconnectProgress() {
     m_fLastCountTime = Time::RealTime();
     m_strProg.assign(m_strProg.size() % kMostProgressDots + 1, '.');
-    PopUIManager::Instance().ShowMask(fmt::format("正在重新连接网络[{}/6]{}", m_iReconnect, m_strProg));
+    PopUIManager::Instance().ShowMask(
+        fmt::format("正在重新连接网络[{}/6]{}", m_iReconnect, m_strProg));
 }
 
 // Runs every frame, so that no other pop-up can displace the dialog. It is reopened only the first
@@ -219,7 +220,8 @@ void INetwork::ShowGiveUpDialog() {
         self->m_StatusCode = StatusCode::None;
         self->OnConnectedFailed();
     };
-    PopUIManager::Instance().ShowDialog("网络无法连接,请尝试重启应用或重新连接！", "", "重连", quit, tryAgain);
+    PopUIManager::Instance().ShowDialog("网络无法连接,请尝试重启应用或重新连接！", "", "重连", quit,
+                                        tryAgain);
 }
 
 void INetwork::OnConnected() {
@@ -232,4 +234,4 @@ void INetwork::OnSendMsgTimeOut() {
     PopUIManager::Instance().ShowFloat("SendTimeOut");
 }
 
-} // namespace lodestep
+}  // namespace lodestep

@@ -14,7 +14,7 @@ inline constexpr float HeartBeatTime = 30.0f;
 inline constexpr float PingTime = 2.0f;
 inline constexpr float MsgTimeOut = 20.0f;
 inline constexpr size_t BufferSize = kMaxServerPacketSize;
-} // namespace NetworkDefine
+}  // namespace NetworkDefine
 
 class INetwork : public Object {
 public:
@@ -79,12 +79,12 @@ protected:
     PacketSplitter m_HandleBuffer{PacketDirection::ToClient};
     StatusCode m_StatusCode = StatusCode::None;
     CommonVoidDelegate m_ConnectedCallBack;
-    bool m_Enable = false; // from the start of a connect until the client closes the connection
+    bool m_Enable = false;  // from the start of a connect until the client closes the connection
     bool m_IsConnected = false;
     bool m_IsHeartBeat = false;
     bool m_IsBackground = false;
-    bool m_IsKeptAlive = false; // sends heartbeats and pings
-    bool m_IsNetDebug = true;   // a send without connection is an error
+    bool m_IsKeptAlive = false;  // sends heartbeats and pings
+    bool m_IsNetDebug = true;    // a send without connection is an error
 
 private:
     static constexpr float kLongAgo = -60.0f;
@@ -117,4 +117,4 @@ private:
     bool m_IsGivingUp = false;
 };
 
-} // namespace lodestep
+}  // namespace lodestep

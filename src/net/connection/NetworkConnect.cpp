@@ -12,7 +12,8 @@ NetworkConnect::NetworkConnect(std::string name) : INetwork(std::move(name)) {}
 
 NetworkConnect::~NetworkConnect() = default;
 
-void NetworkConnect::ConnectToServer(const NetworkAdresss& netAdress, CommonVoidDelegate connected) {
+void NetworkConnect::ConnectToServer(const NetworkAdresss& netAdress,
+                                     CommonVoidDelegate connected) {
     ConnectToServer(netAdress.ip, netAdress.port, std::move(connected));
 }
 
@@ -20,7 +21,8 @@ void NetworkConnect::ReConnectToServer(CommonVoidDelegate connected) {
     ConnectToServer(m_NetworkAdress, std::move(connected));
 }
 
-void NetworkConnect::ConnectToServer(const std::string& ip, int port, CommonVoidDelegate connected) {
+void NetworkConnect::ConnectToServer(const std::string& ip, int port,
+                                     CommonVoidDelegate connected) {
     if (ip.empty() || port <= 0 || port > UINT16_MAX) {
         Debuger::LogError("{} Connect error.ip or port is null...", m_Name);
         m_StatusCode = StatusCode::ConnectFailed;
@@ -129,4 +131,4 @@ void NetworkConnect::CloseSocket() {
     m_HandleBuffer.Clear();
 }
 
-} // namespace lodestep
+}  // namespace lodestep

@@ -28,7 +28,7 @@ protected:
     void Write(ByteSpan packet) override;
     void OnDisconnect() override;
 
-    bool m_IsForceDisconnect = false; // the client itself closed the connection
+    bool m_IsForceDisconnect = false;  // the client itself closed the connection
 
 private:
     void PollConnect();
@@ -37,7 +37,7 @@ private:
     void CloseSocket();
 
     NetworkAdresss m_NetworkAdress;
-    std::unique_ptr<TcpClient> m_TcpSockect; // from the start of a connect
+    std::unique_ptr<TcpClient> m_TcpSockect;  // from the start of a connect
 };
 
-} // namespace lodestep
+}  // namespace lodestep

@@ -21,12 +21,15 @@ bool HasBattleLoaded() {
     return GameFlow::Instance().IsLoadFinished(GameStateId::GameBattle);
 }
 
-} // namespace
+}  // namespace
 
 void LoginNetConnect::OnConnectedFailed() {
     GUIManager::Instance().HideView(ViewId::MaskPopView);
-    const auto reconnect = [self = Handle<LoginNetConnect>(this)] { self->OnReConnectLoginServer(); };
-    PopUIManager::Instance().ShowDialog("EnterLoginServerFailed", "ReConnect", "ReStart", reconnect, OnReStartGame);
+    const auto reconnect = [self = Handle<LoginNetConnect>(this)] {
+        self->OnReConnectLoginServer();
+    };
+    PopUIManager::Instance().ShowDialog("EnterLoginServerFailed", "ReConnect", "ReStart", reconnect,
+                                        OnReStartGame);
 }
 
 void LoginNetConnect::OnDisconnected() {
@@ -152,4 +155,4 @@ void ChatNetConnect::TryReConnect() {
     }
 }
 
-} // namespace lodestep
+}  // namespace lodestep

@@ -71,4 +71,4 @@ private:
     int m_TryConnectTimes = 0;
 };
 
-} // namespace lodestep
+}  // namespace lodestep

@@ -5,7 +5,6 @@
 
 namespace lodestep {
 
-
 // An open team in the team list.
 struct COtherTeam {
     int32_t m_iTeamID = 0;
