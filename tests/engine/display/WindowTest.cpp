@@ -1,0 +1,107 @@
+// These need an X display of their own, which CTest gives them. LODESTEP_SHOTS names a folder in
+// which to keep the pictures.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/Application.h"
+#include "engine/display/Rasteriser.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Files.h"
+#include "engine/rendering/Camera.h"
+#include "engine/rendering/Fracture.h"
+#include "engine/templates/Templates.h"
+#include "engine/widgets/Canvas.h"
+#include "support/Eventually.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
+
+namespace lodestep {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Graphics cards differ in which texel they take for a pixel that lies exactly between two.
+constexpr double kToleratedShare = 0.005;
+
+double ShareOfDifferentPixels(const PixelBlock& a, const PixelBlock& b) {
+    constexpr int kNoticeable = 24;
+    size_t different = 0;
+    for (size_t i = 0; i < a.pixels.size(); ++i) {
+        const Color32 p = a.pixels[i];
+        const Color32 q = b.pixels.at(i);
+        different += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > kNoticeable;
+    }
+    return static_cast<double>(different) / static_cast<double>(a.pixels.size());
+}
+
+class RealWindow : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv("LODESTEP_OWN_DISPLAY")) {
+            GTEST_SKIP() << "run by CTest, under Xvfb";
+        }
+        const fs::path tests = Assets::DefaultFolder().parent_path() / "tests/engine";
+        m_Content.Add("Gallery.xml", ReadFile(tests / "widgets/Gallery.xml").value());
+        fs::copy(tests / "display/Looks", Assets::ResourceFolder() / "Looks");
+        for (const char* folder : {"Material", "Styles", "UI"}) {
+            fs::create_directory_symlink(Assets::DefaultFolder() / "Resources" / folder,
+                                         Assets::ResourceFolder() / folder);
+        }
+        m_App.emplace(ApplicationOptions{.title = "WindowTest"});
+    }
+
+    void TearDown() override { Screen::SetWindow(Screen::Size(), Screen::Size()); }
+
+    // Runs an xdotool command on the window, then frames until it has had its effect.
+    bool Operate(const std::string& command, const auto& hasWorked) {
+        return std::system(("xdotool search --sync --name WindowTest " + command).c_str()) == 0 &&
+               Eventually([&] {
+                   m_App->Step();
+                   return hasWorked();
+               });
+    }
+
+    void ExpectSameAsHeadless(const std::string& name) {
+        const PixelBlock shown = m_App->Capture();
+        const Color background = Camera::Main() ? Camera::Main()->Background() : colors::kBlack;
+        const PixelBlock expected = Rasterise(m_App->LastFrame(), background, Screen::WindowSize());
+        ASSERT_EQ(shown.width, expected.width);
+        EXPECT_LT(ShareOfDifferentPixels(shown, expected), kToleratedShare) << name;
+        EXPECT_EQ(m_Log.Problems(), "");
+        if (const char* folder = std::getenv("LODESTEP_SHOTS")) {
+            m_App->SavePng(fs::path(folder) / (name + ".png"));
+        }
+    }
+
+    TempContent m_Content;
+    LogCapture m_Log;
+    std::optional<Application> m_App;
+};
+
+TEST_F(RealWindow, ShowsEverySpriteLookAsHeadlessPicturesDo) {
+    const Node& scene = Templates::Load("Looks/Scene")->Instantiate();
+    m_App->StepFor(0.4);
+    scene.GetComponentInChildren<Fracture>()->Explode({1, 0});
+    m_App->StepFor(0.2);
+    ExpectSameAsHeadless("looks");
+}
+
+TEST_F(RealWindow, ShowsEveryWidgetAtAnySizeAndMapsTheMouseBack) {
+    Templates::Load("Gallery")->Instantiate(Canvas::Create().GetNode());
+    m_App->Step();
+    ExpectSameAsHeadless("widgets");
+
+    ASSERT_TRUE(Operate("windowmove 0 0 windowsize 2001 1325",
+                        [] { return Screen::WindowSize() == Vector2(2001, 1325); }));
+    m_App->Step();
+    EXPECT_EQ(Screen::Density(), 1.5f);
+    ExpectSameAsHeadless("widgets-large");
+
+    ASSERT_TRUE(
+        Operate("mousemove --window %1 300 250 mousedown 1", [] { return Input::MouseHeld(); }));
+    EXPECT_LT(Distance(Input::MousePosition(), Vector2(200, 650)), 1.0f);
+}
+
+}  // namespace
+}  // namespace lodestep
