@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
+#include "engine/templates/Margins.h"
 #include "engine/templates/Styles.h"
 
 namespace lodestep {
@@ -37,22 +38,6 @@ bool ParseField(std::string_view text, Anchors& anchors) {
             return false;
         }
     }
-    return true;
-}
-
-struct Margins {
-    Vector2 m_LeftBottom{0.0f};
-    Vector2 m_RightTop{0.0f};
-};
-
-// "all", "horizontal vertical" or "left bottom right top".
-bool ParseField(std::string_view text, Margins& margins) {
-    std::vector<float> n;
-    if (!lodestep::ParseField(text, n) || (n.size() != 1 && n.size() != 2 && n.size() != 4)) {
-        return false;
-    }
-    const auto at = [&](size_t i) { return n[i % n.size()]; };
-    margins = {{at(0), at(1)}, {at(2), at(3)}};
     return true;
 }
 

@@ -11,23 +11,6 @@ namespace {
 // Rounding must not cost a grid that fits exactly its last column.
 constexpr float kColumnTolerance = 0.01f;
 
-struct Padding {
-    Vector2 m_Low{0.0f};
-    Vector2 m_High{0.0f};
-};
-
-// "all", "x y" or "left bottom right top".
-bool ParseField(std::string_view text, Padding& padding) {
-    std::vector<float> sides;
-    if (!lodestep::ParseField(text, sides) || sides.empty() || sides.size() == 3 ||
-        sides.size() > 4) {
-        return false;
-    }
-    const auto side = [&](size_t index) { return sides[index % sides.size()]; };
-    padding = {{side(0), side(1)}, {side(2), side(3)}};
-    return true;
-}
-
 void ForEachMember(const Node& group, const auto& visit) {
     for (int i = 0; i < group.ChildCount(); ++i) {
         Node& child = group.Child(i);
@@ -50,15 +33,13 @@ void MoveCornerTo(Node& child, Vector2 corner) {
 void LayoutGroup::DescribeFields(Fields& fields) {
     fields("spacing", m_Spacing);
     fields("align", m_Alignment);
-    if (Padding padding; fields("padding", padding)) {
-        m_PaddingLow = padding.m_Low;
-        m_PaddingHigh = padding.m_High;
-    }
+    fields("padding", m_Padding);
 }
 
 Rect LayoutGroup::Interior() const {
     const Rect& rect = GetNode().LocalRect();
-    return Rect::FromCorners(rect.Min() + m_PaddingLow, rect.Max() - m_PaddingHigh);
+    return Rect::FromCorners(rect.Min() + m_Padding.m_LeftBottom,
+                             rect.Max() - m_Padding.m_RightTop);
 }
 
 Rect LayoutGroup::Aligned(Vector2 size, const Rect& room) const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/objects/Component.h"
+#include "engine/templates/Margins.h"
 #include "engine/widgets/Alignment.h"
 #include "engine/widgets/layout/Layout.h"
 
@@ -33,10 +34,11 @@ protected:
     Vector2 m_Spacing{0.0f};
 
 private:
-    Vector2 PreferredSize() const { return ContentSize() + m_PaddingLow + m_PaddingHigh; }
+    Vector2 PreferredSize() const {
+        return ContentSize() + m_Padding.m_LeftBottom + m_Padding.m_RightTop;
+    }
 
-    Vector2 m_PaddingLow{0.0f};
-    Vector2 m_PaddingHigh{0.0f};
+    Margins m_Padding;
     Alignment m_Alignment = Alignment::TopLeft;
 };
 
