@@ -35,8 +35,14 @@ void TableBareXmlParse(benchmark::State& state) {
 BENCHMARK(TableBareXmlParse)->Unit(benchmark::kMillisecond);
 
 void TableLoad(benchmark::State& state) {
-    const TableSource source = [text = MonsterTable()](std::string_view) { return text; };
+    const std::string file = MonsterTable();
+    std::string text;
+    const TableSource source = [&text](std::string_view) { return std::move(text); };
     for (auto _ : state) {
+        // As in the bare parse, the text is in memory already.
+        state.PauseTiming();
+        text = file;
+        state.ResumeTiming();
         MonsterDescContianer table;
         table.Load(source);
         benchmark::DoNotOptimize(table.GetMonsterData(kRows));

@@ -2,6 +2,7 @@
 // table's rows, and are walked as (key, value) pairs in the order of the file.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -25,24 +26,60 @@ constexpr PairKey MakePairKey(int first, int second) {
     return PairKey{uint64_t{static_cast<uint32_t>(first)} << 32 | static_cast<uint32_t>(second)};
 }
 
+// Rows are only ever added, so this is two flat arrays and costs no allocation a row.
 template <class Key, class Row>
 class RowIndex {
 public:
     // Keeps the earlier row, and answers false, when the key is taken.
-    bool Add(const Key& key, const Row& row) { return m_Rows.Add(key, &row); }
-
-    const Row* Find(const auto& key) const {
-        const Row* const* row = m_Rows.Find(Key{key});
-        return row ? *row : nullptr;
+    bool Add(const Key& key, const Row& row) {
+        if (m_Entries.size() * 2 >= m_Slots.size()) {
+            Grow();
+        }
+        uint32_t& slot = m_Slots[SlotOf(key)];
+        if (slot != kFree) {
+            return false;
+        }
+        slot = static_cast<uint32_t>(m_Entries.size());
+        m_Entries.emplace_back(key, &row);
+        return true;
     }
 
-    size_t size() const { return m_Rows.size(); }
-    bool empty() const { return m_Rows.empty(); }
-    auto begin() const { return m_Rows.begin(); }
-    auto end() const { return m_Rows.end(); }
+    const Row* Find(const auto& key) const {
+        const uint32_t slot = m_Slots.empty() ? kFree : m_Slots[SlotOf(Key{key})];
+        return slot == kFree ? nullptr : m_Entries[slot].second;
+    }
+
+    size_t size() const { return m_Entries.size(); }
+    bool empty() const { return m_Entries.empty(); }
+    auto begin() const { return m_Entries.begin(); }
+    auto end() const { return m_Entries.end(); }
 
 private:
-    OrderedMap<Key, const Row*> m_Rows;
+    static constexpr uint32_t kFree = UINT32_MAX;
+    static constexpr size_t kFewestSlots = 16;
+
+    // The slot that holds `key`, or the free one where it belongs.
+    size_t SlotOf(const Key& key) const {
+        // Ids come in runs, which this odd multiplier spreads out.
+        constexpr uint64_t kScatter = 0x9E3779B97F4A7C15;
+        const size_t mask = m_Slots.size() - 1;
+        size_t at = (KeyHash<Key>()(key) * kScatter >> 32) & mask;
+        while (m_Slots[at] != kFree && m_Entries[m_Slots[at]].first != key) {
+            at = (at + 1) & mask;
+        }
+        return at;
+    }
+
+    void Grow() {
+        m_Slots.assign(std::max(kFewestSlots, m_Slots.size() * 4), kFree);
+        for (uint32_t position = 0; position < m_Entries.size(); ++position) {
+            m_Slots[SlotOf(m_Entries[position].first)] = position;
+        }
+    }
+
+    std::vector<std::pair<Key, const Row*>> m_Entries;
+    // Positions in m_Entries: a power of two of them, at most half in use.
+    std::vector<uint32_t> m_Slots;
 };
 
 // No group is empty.

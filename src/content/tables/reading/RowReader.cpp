@@ -1,7 +1,6 @@
 #include "content/tables/reading/RowReader.h"
 
 #include <algorithm>
-#include <cstring>
 #include <pugixml.hpp>
 #include <utility>
 
@@ -38,6 +37,26 @@ struct ShortDecimal {
     int digits = 0;
     int divisor = 1;
 };
+
+// Names and values are a few bytes each: the C library's calls cost more than these loops.
+bool IsSameName(const char* a, const char* b) {
+    for (; *a == *b; ++a, ++b) {
+        if (*a == '\0') {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string_view ShortText(const char* text) {
+    constexpr size_t kShort = 8;
+    for (size_t length = 0; length < kShort; ++length) {
+        if (text[length] == '\0') {
+            return {text, length};
+        }
+    }
+    return text;
+}
 
 }  // namespace
 
@@ -98,7 +117,8 @@ void RowReader::Convert(const char* attribute, std::string_view text, float& fie
 }
 
 void RowReader::Convert(const char* attribute, std::string_view text, bool& field) const {
-    field = ParseRequired(attribute, text, XmlHelper::Str2Bool);
+    field =
+        text == "true" || (text != "false" && ParseRequired(attribute, text, XmlHelper::Str2Bool));
 }
 
 void RowReader::Convert(const char* attribute, std::string_view text, Vector2& field) const {
@@ -127,10 +147,12 @@ void RowReader::OptionalLenient(const char* attribute, int& field) const {
 std::vector<int> RowReader::StrictInts(const char* attribute) const {
     std::vector<int> numbers;
     if (const std::string_view text = Text(attribute); !text.empty()) {
-        const auto pieces = Split(text, '|');
-        numbers.reserve(pieces.size());
-        for (const std::string_view piece : pieces) {
-            Convert(attribute, piece, numbers.emplace_back());
+        numbers.resize(std::count(text.begin(), text.end(), '|') + 1);
+        size_t start = 0;
+        for (int& number : numbers) {
+            const size_t end = text.find('|', start);
+            Convert(attribute, text.substr(start, end - start), number);
+            start = end + 1;
         }
     }
     return numbers;
@@ -149,11 +171,11 @@ size_t RowReader::CountChildren(const char* element) const {
 
 std::string_view RowReader::Text(const char* attribute) const {
     pugi::xml_attribute found(m_NextAttribute);
-    if (std::strcmp(found.name(), attribute) != 0) {
+    if (!IsSameName(found.name(), attribute)) {
         found = pugi::xml_node(m_Element).attribute(attribute);
     }
     m_NextAttribute = found.next_attribute().internal_object();
-    return found.value();
+    return ShortText(found.value());
 }
 
 std::string_view RowReader::RootName() const {
