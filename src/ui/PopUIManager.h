@@ -59,6 +59,9 @@ public:
                     Args sureArgs = {}, const Args& replace = {});
     // Sure and cancel. Write nullptr for a callback that is not wanted.
     void ShowDialog(std::string_view content, Callback sureCallBack, Callback cancelCallBack);
+    void ShowDialog(std::string_view content, std::nullptr_t, Callback cancelCallBack) {
+        ShowDialog(content, Callback(), std::move(cancelCallBack));
+    }
     void ShowDialog(std::string_view content, std::string_view sureText,
                     std::string_view cancelText, Callback sureCallBack, Callback cancelCallBack);
     void ShowDialog(std::string_view content, Callback sureCallBack, Args sureArgs,

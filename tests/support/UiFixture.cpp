@@ -49,7 +49,9 @@ bool UiFixture::IsVisible(std::string_view path) {
     return node && node->ActiveInScene();
 }
 
-std::string UiFixture::TextAt(std::string_view path) { return At<Text>(path).GetText(); }
+std::string UiFixture::TextAt(std::string_view path) {
+    return At<Text>(path).GetText();
+}
 
 // Runs a frame first, so that the layout is what a player would see.
 Vector2 UiFixture::Aim(const Node& node) {
@@ -62,7 +64,9 @@ Vector2 UiFixture::Aim(const Node& node) {
     return centre;
 }
 
-void UiFixture::Tap(const Node& node) { TapAt(Aim(node)); }
+void UiFixture::Tap(const Node& node) {
+    TapAt(Aim(node));
+}
 
 void UiFixture::TapAt(Vector2 point) {
     PostPress(point);
@@ -86,7 +90,7 @@ void UiFixture::PressEscape() {
 
 void UiFixture::Screenshot(const std::string& name) {
     Step();
-    if (const char* folder = std::getenv("LODESTEP_SCREENSHOTS")) {
+    if (const char* folder = std::getenv("LODESTEP_SHOTS")) {
         std::filesystem::create_directories(folder);
         EXPECT_TRUE(m_app.SavePng(std::filesystem::path(folder) / (name + ".png")));
     }

@@ -29,7 +29,9 @@ protected:
     // Throws when there is no such node.
     static Node& At(std::string_view path);
     template <class T>
-    static T& At(std::string_view path) { return *At(path).GetComponent<T>(); }
+    static T& At(std::string_view path) {
+        return *At(path).GetComponent<T>();
+    }
     // Whether the node exists and is active, and so is every ancestor.
     static bool IsVisible(std::string_view path);
     static std::string TextAt(std::string_view path);
@@ -41,7 +43,7 @@ protected:
     void Hold(std::string_view path, double seconds);
     void PressEscape();
 
-    // Saves <name>.png into the folder that LODESTEP_SCREENSHOTS names, if it is set.
+    // Saves <name>.png into the folder that LODESTEP_SHOTS names, if it is set.
     void Screenshot(const std::string& name);
 
     // The warnings and errors since the last call, a line each.

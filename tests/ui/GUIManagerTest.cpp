@@ -48,9 +48,13 @@ protected:
     }
 
     template <class... Shown>
-    static void Show() { (Views().ShowView<Shown>(), ...); }
+    static void Show() {
+        (Views().ShowView<Shown>(), ...);
+    }
     static std::string Trace() { return std::exchange(g_trace, {}); }
-    static int SoundsPlaying() { return World::Current().Root().GetComponentInChildren<AudioSource>()->PlayingCount(); }
+    static int SoundsPlaying() {
+        return World::Current().Root().GetComponentInChildren<AudioSource>()->PlayingCount();
+    }
 };
 
 TEST_F(GUIManagerTest, AFullScreenCoversTheLastOneAndUncoversItSilently) {
@@ -152,7 +156,9 @@ struct ListView : IView {
     static constexpr ViewId kId{"ListView"};
 
     struct Row : IGroup {
-        void Init() override { OnClick("", [this] { Owner<ListView>().m_picked += m_name; }); }
+        void Init() override {
+            OnClick("", [this] { Owner<ListView>().m_picked += m_name; });
+        }
         void SetData(const std::string& name) { m_name = name; }
 
         std::string m_name;

@@ -23,15 +23,20 @@ protected:
     }
 
     void AddSprite(const std::string& path, const std::string& color) {
-        Add("UI/Atlas/" + path + ".svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64"><circle cx="32" cy="32" r="30" fill=")" + color + R"("/></svg>)");
+        Add("UI/Atlas/" + path + ".svg",
+            R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64"><circle cx="32" cy="32" r="30" fill=")" +
+                color + R"("/></svg>)");
     }
-    auto Note(std::string mark) { return [this, mark](const Args& args) { m_answers += mark + args[0].Text(); }; }
+    auto Note(std::string mark) {
+        return [this, mark](const Args& args) { m_answers += mark + args[0].Text(); };
+    }
     static float DialogHeight() { return At("DialogPopView/Img_Bg").Size().y; }
 
     static std::vector<std::string> FloatingTips() {
         std::vector<std::string> tips;
         for (int i = 1; i <= 5; ++i) {
-            if (const std::string path = fmt::format("FloatPopView/Img_Text{}/Text", i); IsVisible(path)) {
+            if (const std::string path = fmt::format("FloatPopView/Img_Text{}/Text", i);
+                IsVisible(path)) {
                 tips.push_back(TextAt(path));
             }
         }
@@ -72,10 +77,12 @@ TEST_F(PopUpTest, ACallbackMayOpenTheNextPopUpAndStillReadItsArguments) {
     PressEscape();
     EXPECT_EQ(m_answers, "asecondb");
 
-    m_popUps.ShowMode("first", [this](const Args& args) {
-        m_popUps.ShowMode("second", nullptr, {"d"}, {});
-        m_answers = args[0].Text();
-    }, {"c"}, {});
+    m_popUps.ShowMode("first",
+                      [this](const Args& args) {
+                          m_popUps.ShowMode("second", nullptr, {"d"}, {});
+                          m_answers = args[0].Text();
+                      },
+                      {"c"}, {});
     Tap("ModePopView/Btn_Sure");
     EXPECT_EQ(m_answers, "c");
     EXPECT_TRUE(IsVisible("ModePopView"));
@@ -91,9 +98,11 @@ TEST_F(PopUpTest, AButtonMayDestroyItsOwnDialog) {
 }
 
 TEST_F(PopUpTest, AwardsSkipWhatHasNoIconAndKeepAmountsWithTheirIcons) {
-    m_popUps.ShowAward("领取", {{2, 5}, {1, 1200}, {6, 0}, {6, 45}}, {{999, 3}, {200, 2}, {100, -1}}, "奖励");
+    m_popUps.ShowAward("领取", {{2, 5}, {1, 1200}, {6, 0}, {6, 45}},
+                       {{999, 3}, {200, 2}, {100, -1}}, "奖励");
     Screenshot("award");
-    const std::pair<const char*, const char*> expected[] = {{"gold", "1200"}, {"exp", "45"}, {"key", "2"}};
+    const std::pair<const char*, const char*> expected[] = {
+        {"gold", "1200"}, {"exp", "45"}, {"key", "2"}};
     for (int slot = 1; const auto& [icon, amount] : expected) {
         const std::string path = kAwards + std::to_string(slot++);
         EXPECT_EQ(At<Image>(path + "/Image").SpriteName(), icon);
@@ -104,9 +113,12 @@ TEST_F(PopUpTest, AwardsSkipWhatHasNoIconAndKeepAmountsWithTheirIcons) {
 }
 
 TEST_F(PopUpTest, TheDialogGrowsWithItsTextAndItsRowsOfAwards) {
-    const std::string speech = "矿洞深处传来了奇怪的声响。请你带上这盏灯下去看看，回来时别忘了告诉我下面的情形，我会备好谢礼等你。";
+    const std::string speech =
+        "矿洞深处传来了奇怪的声响。请你带上这盏灯下去看看，回来时别忘了告诉我下面的情形，我会备好谢"
+        "礼等你。";
     for (const auto& [awards, rows] : {std::pair(6, 1), {7, 2}, {11, 2}}) {
-        m_popUps.ShowTask(speech, "接受", nullptr, {}, std::vector<CPropInfo>(awards, {100, 3}), "miner", "老矿工");
+        m_popUps.ShowTask(speech, "接受", nullptr, {}, std::vector<CPropInfo>(awards, {100, 3}),
+                          "miner", "老矿工");
         const float text = At(kDialog + "Node/Txt_Content").Size().y;
         EXPECT_GT(text, 60);
         EXPECT_FLOAT_EQ(DialogHeight(), text + rows * 94 + 214);

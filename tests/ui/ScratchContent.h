@@ -12,7 +12,8 @@ protected:
         for (const char* folder : {"Styles", "UI/Theme", "UI/View", "Material", "Audio", "Lua"}) {
             const std::filesystem::path copy = Assets::ResourceFolder() / folder;
             std::filesystem::create_directories(copy);
-            std::filesystem::copy(Assets::DefaultFolder() / "Resources" / folder, copy, std::filesystem::copy_options::recursive);
+            std::filesystem::copy(Assets::DefaultFolder() / "Resources" / folder, copy,
+                                  std::filesystem::copy_options::recursive);
         }
     }
 

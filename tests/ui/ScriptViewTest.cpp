@@ -22,7 +22,8 @@ protected:
 
 TEST_F(ScriptViewTest, TheShippedScriptsRun) {
     EXPECT_TRUE(m_host.HasGameStart);
-    m_host.SafeDoString(R"(LogicEventDispatcher.SendLogicEventForce("NoticeView", 0, {"今晚矿洞检修。"}))");
+    m_host.SafeDoString(
+        R"(LogicEventDispatcher.SendLogicEventForce("NoticeView", 0, {"今晚矿洞检修。"}))");
     Screenshot("notice");
     EXPECT_EQ(TextAt("NoticeView/Img_Bg/Img_Paper/Txt_Content"), "今晚矿洞检修。");
     Tap("NoticeView/Img_Bg/Btn_Close");
@@ -62,11 +63,14 @@ TEST_F(ScriptViewTest, ErrorsInCallbacksAreLoggedAndABadEscapeAnswerMeansHide) {
         function Scripted.OnEscape() return 7 end
     )");
     Tap("Scripted/Btn");
-    EXPECT_THAT(TakeProblems(), testing::AllOf(HasSubstr("UI/View/Scripted:"), HasSubstr("in a click"), HasSubstr("stack traceback")));
+    EXPECT_THAT(TakeProblems(),
+                testing::AllOf(HasSubstr("UI/View/Scripted:"), HasSubstr("in a click"),
+                               HasSubstr("stack traceback")));
     PressEscape();
     EXPECT_THAT(TakeProblems(), HasSubstr("must return an EscapeState"));
     PressEscape();
-    EXPECT_TRUE(IsVisible("Scripted")) << "it has left the order stack, but only it can hide itself";
+    EXPECT_TRUE(IsVisible("Scripted"))
+        << "it has left the order stack, but only it can hide itself";
 }
 
 TEST_F(ScriptViewTest, AViewSurvivesItsScriptBeingBrokenOrItsInterpreterRestarted) {

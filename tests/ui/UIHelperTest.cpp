@@ -16,7 +16,9 @@ using UIHelper::GetLanguageText;
 
 class UIHelperTest : public UiFixture {
 protected:
-    static Node& Build(std::string_view xml) { return Templates::Parse(xml, "Widget")->Instantiate(GUIManager::CanvasNode()); }
+    static Node& Build(std::string_view xml) {
+        return Templates::Parse(xml, "Widget")->Instantiate(GUIManager::CanvasNode());
+    }
 };
 
 TEST_F(UIHelperTest, LanguageTextsAreFormattedOrLeftAsTheyAre) {
@@ -30,8 +32,9 @@ TEST_F(UIHelperTest, LanguageTextsAreFormattedOrLeftAsTheyAre) {
 TEST_F(UIHelperTest, OfflineTimesUseTheLargestWholeUnit) {
     constexpr int kNow = 5000000;
     const std::tuple<int, std::string, const char*> cases[] = {
-        {30, "1", "BeforeMinuteOffline"}, {3599, "59", "BeforeMinuteOffline"}, {3600, "1", "BeforeHourOffline"},
-        {86400, "1", "BeforeDayOffline"}, {2678399, "30", "BeforeDayOffline"}, {2678400, "", "BeforeMonthOffline"},
+        {30, "1", "BeforeMinuteOffline"},    {3599, "59", "BeforeMinuteOffline"},
+        {3600, "1", "BeforeHourOffline"},    {86400, "1", "BeforeDayOffline"},
+        {2678399, "30", "BeforeDayOffline"}, {2678400, "", "BeforeMonthOffline"},
     };
     CommonHelper::SyncTimestamp(kNow);
     Text& label = *Build("<Text/>").GetComponent<Text>();
@@ -45,7 +48,8 @@ TEST_F(UIHelperTest, MissingChildrenAndComponentsAreNamed) {
     Node& root = Build(R"(<Node><Node name="Plain"/></Node>)");
     EXPECT_FALSE(UIHelper::GetChild<Text>(root, "Plain/Gone"));
     EXPECT_FALSE(UIHelper::GetChild<Text>(root, "Plain"));
-    EXPECT_EQ(TakeProblems(), "Widget : can't find child: Plain/Gone\nPlain is not exist component: Text\n");
+    EXPECT_EQ(TakeProblems(),
+              "Widget : can't find child: Plain/Gone\nPlain is not exist component: Text\n");
 }
 
 TEST_F(UIHelperTest, GreyReachesInactiveImagesAndComesOffAgain) {
@@ -78,7 +82,8 @@ TEST_F(UIHelperTest, ABlinkGoesDownAndBackAndEndsWithItsImage) {
 }
 
 TEST_F(UIHelperTest, ALongPressRepeatsUntilTheButtonIsSwitchedOff) {
-    Node& root = Build(R"(<Button style="PrimaryButton"><UIClickEvent longPressTime="0.3" repeatInterval="0.1"/></Button>)");
+    Node& root = Build(
+        R"(<Button style="PrimaryButton"><UIClickEvent longPressTime="0.3" repeatInterval="0.1"/></Button>)");
     UIClickEvent& area = *root.GetComponent<UIClickEvent>();
     std::string trace;
     area.onClickDown = [&] { trace += "down "; };
@@ -96,7 +101,8 @@ TEST_F(UIHelperTest, ALongPressRepeatsUntilTheButtonIsSwitchedOff) {
 }
 
 TEST_F(UIHelperTest, ALongPressOnACustomButtonReplacesItsClick) {
-    auto& button = *Build(R"(<ButtonCustom style="ButtonFace" longPress="true"/>)").GetComponent<ButtonCustom>();
+    auto& button = *Build(R"(<ButtonCustom style="ButtonFace" longPress="true"/>)")
+                        .GetComponent<ButtonCustom>();
     std::string trace;
     button.m_OnClick.AddListener([&] { trace += "click "; });
     button.onClickLong = [&] { trace += "long "; };
