@@ -17,6 +17,9 @@ enum class eRoomType {
     BossRoom
 };
 
+// The wall that a door is in. These are the face indices too.
+enum class eDoorFace { None, Forward, Back, Left, Right };
+
 enum class eDoorState { Opened, Closed, Locked, Hided, Destory, HalfHided, Tips, HalfOpened };
 
 enum class eDamageType { HPRecover, Normal, Fire, Electric, Bomb, Poison, Crit };

@@ -9,11 +9,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <vector>
 
 namespace lodestep {
 
+class TerrainDescContainer;
 struct GamePlayBase;
 struct MapDecodeInfo;
 struct SceneObjectDesc;
@@ -53,14 +55,14 @@ public:
     static constexpr int kMaxRows = 256;
 
     // Null for a terrain that does not exist.
-    using TerrainLookup = std::function<const MapDecodeInfo*(int terrainID)>;
+    using TerrainLookup = std::function<std::shared_ptr<const MapDecodeInfo>(int terrainID)>;
 
     CSceneCollide() { Clear(); }
 
     void Clear();
     // Every room gets the size of the first terrain. A room that would stretch the grid past its
     // limits is left out.
-    void Initialize(std::span<const GamePlayBase> rooms);
+    void Initialize(std::span<const GamePlayBase> rooms, TerrainDescContainer& terrains);
     void Initialize(std::span<const GamePlayBase> rooms, const TerrainLookup& terrainOf);
 
     // The cell alone, without the round obstacles.
@@ -128,7 +130,6 @@ private:
     void SetCellAt(float x, float z, float height) { SetCell(GetCellGrid(x, z), height); }
     void FillFootprint(const Footprint& footprint, float height);
     void SetDoor(const Vector3& pos, int face, float height);
-    float LineFraction(const Vector3& start, const Vector3& end, bool isFlyer) const;
     bool IsCornerBlocked(const Vector3& start, const Vector3& end, bool isFlyer) const;
     bool IsLoneCorner(const Vector3& block, const Vector3& mover) const;
     void FloodRoom(Vector2Int room, Vector2Int start);
