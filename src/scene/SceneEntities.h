@@ -56,8 +56,9 @@ public:
 
     template <class T>
     void RemoveAll() {
-        Map<T>().ForEach([this](T& entity) { Recycle(entity); });
-        Map<T>().clear();
+        while (!All<T>().empty()) {
+            Remove<T>(All<T>().begin()->first);
+        }
     }
 
 private:

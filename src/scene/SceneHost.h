@@ -13,6 +13,11 @@ class SceneHost {
 public:
     virtual ~SceneHost() = default;
 
+    static SceneHost& Offline() {
+ static SceneHost offline;
+ return offline;
+}
+
     // Sends on the game connection. The body is only valid during the call.
     virtual void Send(NetMessageID, ByteSpan /*body*/) {}
 

@@ -53,7 +53,7 @@ public:
 
     // The life of a run: load, enter, frames, and one of three ends.
     virtual void Initialize(const NotifyStartLoadScene& load);
-    virtual void OnEnterScene(const NotifyEnterScene& enter);
+    void OnEnterScene(const NotifyEnterScene& enter);
     // `elapsed` is the frame's time in seconds, unclamped.
     virtual void Update(float elapsed) = 0;
     void OnLeaveScene();
@@ -88,6 +88,10 @@ public:
     CGuideSceneAssist* GetGuide() const;
 
     CGameXRole& GetSelfRole() const { return *m_stSelfRole; }
+    // False until the own role has entered the run.
+    bool HasSelfRole() const;
+    // The own role, if it has entered under this id.
+    CGameXRole* FindSelfRole(int iObjectID) const;
     const Vector3& GetSelfPos() const;
     CGameXPet* GetSelfPet() const;
     CGameXBullet* GetSelfBoomerang() const;
@@ -139,11 +143,12 @@ public:
     // What the server announces. Each joins at once, and is null when its id is taken; a monster
     // or scene object also when its template is unknown.
     CGameXMonster* CreateMonster(const GameEntity& stServerMonster);
-    CGameXGeology* CreateGeology(const GameEntity& stServerGeology);
-    CGameXSceneObject* CreateSceneObject(const GameEntity& stServerSceneObject);
-    CGameXChest* CreateChest(const GameEntity& stServerChest);
-    CGameXItem* CreateItem(const GameEntity& stServerItem);
-    CGameXItem* CreateGoods(const EventGameGood& stGoods);
+    CGameXGeology* CreateGeology(const GameEntity& record);
+    CGameXSceneObject* CreateSceneObject(const GameEntity& record);
+    CGameXChest* CreateChest(const GameEntity& record);
+    CGameXItem* CreateItem(const GameEntity& record);
+    CGameXItem* CreateGoods(const EventGameGood& goods);
+    // Gives the bullet that has the id already, if there is one.
     CGameXBullet& AddBullet(int iObjectID, const BulletDesc& row, const Vector3& vPos,
                             CGameXEntity* stHost, const Vector3& vFireDir);
 
@@ -157,7 +162,7 @@ public:
     bool RemoveMonster(int iObjectID);
     bool RemoveSceneObject(int iObjectID);
     // Whichever of a monster, hazard, scene object, item or chest has the id.
-    void RemoveEntity(int iObjectID);
+    bool RemoveEntity(int iObjectID);
     SceneEntities& Entities() { return m_entities; }
     // The server has destroyed a scene object.
     virtual void OnSceneObjectDeath(CGameXSceneObject& object);
@@ -170,6 +175,8 @@ protected:
     virtual void ClearObject();
     void CreateDoor(const stGameDoor& record, int64_t lWaveID);
     void EnterSelfRole(const GameEntity& record);
+    virtual void EnterTeamMate(const GameEntity&) {}
+    bool IsInCurrentRoom(const CGameXEntity& entity) const;
     void UpdateSelfRole(float dt);
     // Applies the additions and removals that had to wait, then spreads fire over oil.
     void EndFrame();
@@ -183,6 +190,8 @@ private:
 
     int GenerateUniqueID() { return ++m_iUniqueID; }
     void SendBody(NetMessageID id);
+    template <class T>
+    bool Join(T& entity);
     void DelayAddObject();
     void RecycleAllObject();
     void ActuallySpreadOil();

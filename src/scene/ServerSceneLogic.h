@@ -18,7 +18,6 @@ public:
 
     eSceneLogicMode GetSceneMode() const override { return eSceneLogicMode::Server; }
 
-    void OnEnterScene(const NotifyEnterScene& enter) override;
     void Update(float elapsed) override;
     // Rebuilds all but the own role and the doors from the snapshot sent after a reconnect.
     void OnGameReplay(const NotifyGameReplay& snapshot);
@@ -41,6 +40,7 @@ public:
 
 private:
     void ClearObject() override;
+    void EnterTeamMate(const GameEntity& record) override { EnterOtherRole(record); }
     void RecycleOtherRoles();
     void SendServerAction() { m_stActionList.Flush(Host()); }
     template <class T>

@@ -12,7 +12,6 @@ public:
     eSceneLogicMode GetSceneMode() const override { return eSceneLogicMode::Solo; }
 
     void Initialize(const NotifyStartLoadScene& load) override;
-    void OnEnterScene(const NotifyEnterScene& enter) override;
     void Update(float elapsed) override;
 
     void OnSoloAction(const CSoloSceneAction& stAction) override;
