@@ -23,10 +23,8 @@ void CGuideSceneAssist::OnTransmitEnd(int64_t lWaveID) {
 void CGuideSceneAssist::Learn(Lesson lesson) {
     // The way leads from (0, 0) through these to (-1, -1).
     static constexpr std::pair<int64_t, Lesson> kLessons[] = {
-        {get_int64_key(1, 0), Lesson::Fight},
-        {get_int64_key(1, 1), Lesson::Fight},
-        {get_int64_key(0, 1), Lesson::Break},
-        {get_int64_key(-1, 1), Lesson::Gold},
+        {get_int64_key(1, 0), Lesson::Fight},  {get_int64_key(1, 1), Lesson::Fight},
+        {get_int64_key(0, 1), Lesson::Break},  {get_int64_key(-1, 1), Lesson::Gold},
         {get_int64_key(-1, 0), Lesson::Relic},
     };
     const int64_t room = m_stScene.GetSelfRole().GetWaveID();
@@ -55,4 +53,4 @@ bool CGuideSceneAssist::IsVisited(int64_t lWaveID) const {
     return std::ranges::count(m_lVisitList, lWaveID) > 0;
 }
 
-} // namespace lodestep
+}  // namespace lodestep

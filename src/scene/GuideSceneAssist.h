@@ -34,4 +34,4 @@ private:
     std::vector<int64_t> m_lVisitList;
 };
 
-} // namespace lodestep
+}  // namespace lodestep

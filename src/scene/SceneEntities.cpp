@@ -12,7 +12,12 @@
 
 namespace lodestep {
 
-struct SceneEntities::Pools : EntityPool<CGameXDoor>, EntityPool<CGameXItem>, EntityPool<CGameXChest>, EntityPool<CGameXSceneObject>, EntityPool<CGameXGeology>, EntityPool<CGameXBullet> {
+struct SceneEntities::Pools : EntityPool<CGameXDoor>,
+                              EntityPool<CGameXItem>,
+                              EntityPool<CGameXChest>,
+                              EntityPool<CGameXSceneObject>,
+                              EntityPool<CGameXGeology>,
+                              EntityPool<CGameXBullet> {
     MonsterPool m_monsters;
 };
 
@@ -62,4 +67,4 @@ template void SceneEntities::Recycle(CGameXGeology&);
 template void SceneEntities::Recycle(CGameXBullet&);
 template void SceneEntities::Recycle(CGameXMonster&);
 
-} // namespace lodestep
+}  // namespace lodestep

@@ -14,9 +14,9 @@ public:
     virtual ~SceneHost() = default;
 
     static SceneHost& Offline() {
- static SceneHost offline;
- return offline;
-}
+        static SceneHost offline;
+        return offline;
+    }
 
     // Sends on the game connection. The body is only valid during the call.
     virtual void Send(NetMessageID, ByteSpan /*body*/) {}

@@ -31,7 +31,8 @@ constexpr float kSnakeThrowLift = 2.0f;
 // A snake leaps out of whatever released it.
 void ThrowOut(CGameXMonster& snake) {
     const auto& directions = CGameCommon::g_sixteenDirect;
-    Vector3 force = directions[CGameRandom::Instance().RandInt(std::ssize(directions))] * kSnakeThrowSpeed;
+    Vector3 force =
+        directions[CGameRandom::Instance().RandInt(std::ssize(directions))] * kSnakeThrowSpeed;
     force.y = kSnakeThrowLift;
     snake.DispatchAction(CAddForceAction{force});
     snake.SetFace(force);
@@ -44,18 +45,20 @@ T& Pop(std::vector<T*>& stack) {
     return top;
 }
 
-} // namespace
+}  // namespace
 
 CSceneLogic::CSceneLogic()
-    : m_view(&SceneView::None()), m_host(&SceneHost::Offline()), m_bodyByte(kMaxClientBodySize),
+    : m_view(&SceneView::None()),
+      m_host(&SceneHost::Offline()),
+      m_bodyByte(kMaxClientBodySize),
       m_stSelfRole(std::make_unique<CGameXRole>()),
       m_stSceneAssist(std::make_unique<CGuideSceneAssist>(*this)) {}
 
 CSceneLogic::~CSceneLogic() = default;
 
 void CSceneLogic::Connect(SceneView& view, SceneHost& host) {
-m_view = &view;
-m_host = &host;
+    m_view = &view;
+    m_host = &host;
 }
 
 void CSceneLogic::SendBody(NetMessageID id) {
@@ -151,8 +154,10 @@ void CSceneLogic::OnTransmitEnd() {
     }
 }
 
-void CSceneLogic::ReportDamage(const CGameXEntity& source, const CGameXEntity& target, int skillID) {
-    OnSoloAction(CSoloSceneTakeDamage{skillID, source.GetObjectID(), source.GetPosition(), target.GetObjectID(), target.GetPosition()});
+void CSceneLogic::ReportDamage(const CGameXEntity& source, const CGameXEntity& target,
+                               int skillID) {
+    OnSoloAction(CSoloSceneTakeDamage{skillID, source.GetObjectID(), source.GetPosition(),
+                                      target.GetObjectID(), target.GetPosition()});
 }
 
 CGuideSceneAssist* CSceneLogic::GetGuide() const {
@@ -218,7 +223,8 @@ int64_t CSceneLogic::CheckWaveID(float x, float z, int64_t lWaveID) const {
 bool CSceneLogic::HasAnyGeology(eGeologyType eType, const Vector3& vPos) const {
     return std::ranges::any_of(GetGeologyDict(), [&](const auto& entry) {
         const CGameXGeology& hazard = *entry.second;
-        return hazard.GetGeologyType() == eType && IsInCurrentRoom(hazard) && hazard.ContainsPoint(vPos);
+        return hazard.GetGeologyType() == eType && IsInCurrentRoom(hazard) &&
+               hazard.ContainsPoint(vPos);
     });
 }
 
@@ -264,7 +270,9 @@ bool CSceneLogic::RemoveSceneObject(int iObjectID) {
 }
 
 bool CSceneLogic::RemoveEntity(int iObjectID) {
-    return RemoveMonster(iObjectID) || m_entities.Remove<CGameXItem>(iObjectID) || m_entities.Remove<CGameXChest>(iObjectID) || RemoveSceneObject(iObjectID) || m_entities.Remove<CGameXGeology>(iObjectID);
+    return RemoveMonster(iObjectID) || m_entities.Remove<CGameXItem>(iObjectID) ||
+           m_entities.Remove<CGameXChest>(iObjectID) || RemoveSceneObject(iObjectID) ||
+           m_entities.Remove<CGameXGeology>(iObjectID);
 }
 
 void CSceneLogic::OnSceneObjectDeath(CGameXSceneObject& object) {
@@ -302,7 +310,8 @@ bool CSceneLogic::Join(T& entity) {
 void CSceneLogic::DelayAddObject() {
     while (!m_stDelayMonsterStack.empty()) {
         CGameXMonster& monster = Pop(m_stDelayMonsterStack);
-        if (Join(monster) && monster.GetHost() != nullptr && monster.Species() == eMonsterID::Snake) {
+        if (Join(monster) && monster.GetHost() != nullptr &&
+            monster.Species() == eMonsterID::Snake) {
             ThrowOut(monster);
         }
     }
@@ -340,4 +349,4 @@ void CSceneLogic::ActuallySpreadOil() {
     m_stSpreadList.clear();
 }
 
-} // namespace lodestep
+}  // namespace lodestep

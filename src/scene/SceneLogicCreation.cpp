@@ -21,7 +21,8 @@ namespace {
 constexpr Vector3 kBombPop{0, 1.5f, 0};
 
 void Show(SceneView& view, const CGameXMonster& monster) {
-    view.AddMonster(monster.GetObjectID(), monster.GetTotalHP(), monster.GetPosition(), monster.GetTemplateID());
+    view.AddMonster(monster.GetObjectID(), monster.GetTotalHP(), monster.GetPosition(),
+                    monster.GetTemplateID());
     view.UpdateFace(monster.GetObjectID(), monster.GetFaceIndex());
 }
 
@@ -39,9 +40,10 @@ T* Admit(CSceneLogic& scene, int id, const auto&... setUp) {
     return &entity;
 }
 
-} // namespace
+}  // namespace
 
-CGameXMonster* CSceneLogic::CreateMonster(int iTemplateID, const Vector3& vPos, CGameXEntity* stHost) {
+CGameXMonster* CSceneLogic::CreateMonster(int iTemplateID, const Vector3& vPos,
+                                          CGameXEntity* stHost) {
     if (DataManager::Instance().MonsterContainer().GetMonsterData(iTemplateID) == nullptr) {
         return nullptr;
     }
@@ -54,19 +56,22 @@ CGameXMonster* CSceneLogic::CreateMonster(int iTemplateID, const Vector3& vPos, 
     return monster;
 }
 
-CGameXMonster* CSceneLogic::CreateTurnIntoMonster(int iObjectID, int iTemplateID, const Vector3& vPos) {
+CGameXMonster* CSceneLogic::CreateTurnIntoMonster(int iObjectID, int iTemplateID,
+                                                  const Vector3& vPos) {
     const MonsterDesc* row = DataManager::Instance().MonsterContainer().GetMonsterData(iTemplateID);
     if (row == nullptr) {
         return nullptr;
     }
-    CGameXMonster& monster = m_entities.Monsters().CreateMonster(iObjectID, *row, vPos, m_stSelfRole->GetWaveID());
+    CGameXMonster& monster =
+        m_entities.Monsters().CreateMonster(iObjectID, *row, vPos, m_stSelfRole->GetWaveID());
     m_stDelayMonsterStack.push_back(&monster);
     return &monster;
 }
 
 void CSceneLogic::SummonMonster(int iTemplateID, const Vector3& vPos, CGameXEntity& stHost) {
     if (const CGameXMonster* monster = CreateMonster(iTemplateID, vPos, &stHost)) {
-        OnSoloAction(CSoloSceneAddMonster{stHost.GetObjectID(), monster->GetObjectID(), iTemplateID});
+        OnSoloAction(
+            CSoloSceneAddMonster{stHost.GetObjectID(), monster->GetObjectID(), iTemplateID});
     }
 }
 
@@ -83,8 +88,10 @@ CGameXGeology* CSceneLogic::CreateGeology(int iTemplateID, const Vector3& vPos) 
     return &hazard;
 }
 
-CGameXBullet* CSceneLogic::CreateBullet(int iTemplateID, const Vector3& vBulletPos, CGameXEntity* stHost, const Vector3& vFireDir) {
-    const BulletDesc* row = DataManager::Instance().BulletContainer().GetBattleDecodeInfoByID(iTemplateID);
+CGameXBullet* CSceneLogic::CreateBullet(int iTemplateID, const Vector3& vBulletPos,
+                                        CGameXEntity* stHost, const Vector3& vFireDir) {
+    const BulletDesc* row =
+        DataManager::Instance().BulletContainer().GetBattleDecodeInfoByID(iTemplateID);
     if (row == nullptr) {
         return nullptr;
     }
@@ -94,7 +101,8 @@ CGameXBullet* CSceneLogic::CreateBullet(int iTemplateID, const Vector3& vBulletP
     return &AddBullet(id, *row, vBulletPos, stHost, vFireDir);
 }
 
-CGameXBullet& CSceneLogic::AddBullet(int iObjectID, const BulletDesc& row, const Vector3& vPos, CGameXEntity* stHost, const Vector3& vFireDir) {
+CGameXBullet& CSceneLogic::AddBullet(int iObjectID, const BulletDesc& row, const Vector3& vPos,
+                                     CGameXEntity* stHost, const Vector3& vFireDir) {
     if (CGameXBullet* existing = GetBullet(iObjectID)) {
         return *existing;
     }
@@ -113,7 +121,8 @@ CGameXMonster* CSceneLogic::CreateMonster(const GameEntity& stServerMonster) {
     if (GetMonsterDict().contains(stServerMonster.m_iEntityID)) {
         return nullptr;
     }
-    CGameXMonster* monster = m_entities.Monsters().CreateMonster(stServerMonster, GetWaveID(stServerMonster.m_vPos));
+    CGameXMonster* monster =
+        m_entities.Monsters().CreateMonster(stServerMonster, GetWaveID(stServerMonster.m_vPos));
     if (monster != nullptr) {
         monster->OnEnterScene(this);
         Show(View(), *monster);
@@ -123,7 +132,9 @@ CGameXMonster* CSceneLogic::CreateMonster(const GameEntity& stServerMonster) {
 }
 
 CGameXGeology* CSceneLogic::CreateGeology(const GameEntity& record) {
-    auto* hazard = Admit<CGameXGeology>(*this, record.m_iEntityID, record.m_iEntityID, record.m_iTemplateID, record.m_vPos, GetWaveID(record.m_vPos));
+    auto* hazard =
+        Admit<CGameXGeology>(*this, record.m_iEntityID, record.m_iEntityID, record.m_iTemplateID,
+                             record.m_vPos, GetWaveID(record.m_vPos));
     if (hazard != nullptr) {
         View().AddGeology(record.m_iEntityID, record.m_vPos, record.m_iTemplateID, record.m_cState);
     }
@@ -131,13 +142,16 @@ CGameXGeology* CSceneLogic::CreateGeology(const GameEntity& record) {
 }
 
 CGameXSceneObject* CSceneLogic::CreateSceneObject(const GameEntity& record) {
-    const SceneObjectDesc* row = DataManager::Instance().SceneObjectContainer().GetSceneObjectInfoByID(record.m_iTemplateID);
+    const SceneObjectDesc* row =
+        DataManager::Instance().SceneObjectContainer().GetSceneObjectInfoByID(record.m_iTemplateID);
     if (row == nullptr) {
         return nullptr;
     }
-    auto* object = Admit<CGameXSceneObject>(*this, record.m_iEntityID, record, *row, GetWaveID(record.m_vPos));
+    auto* object =
+        Admit<CGameXSceneObject>(*this, record.m_iEntityID, record, *row, GetWaveID(record.m_vPos));
     if (object != nullptr) {
-        View().AddSceneObject(record.m_iEntityID, record.m_vPos, record.m_iTemplateID, record.m_cState);
+        View().AddSceneObject(record.m_iEntityID, record.m_vPos, record.m_iTemplateID,
+                              record.m_cState);
     }
     return object;
 }
@@ -153,7 +167,8 @@ CGameXChest* CSceneLogic::CreateChest(const GameEntity& record) {
 CGameXItem* CSceneLogic::CreateItem(const GameEntity& record) {
     auto* item = Admit<CGameXItem>(*this, record.m_iEntityID, record, GetWaveID(record.m_vPos));
     if (item != nullptr) {
-        View().AddItem(record.m_iEntityID, record.m_vPos, record.m_iTemplateID, item->IsExclusivity());
+        View().AddItem(record.m_iEntityID, record.m_vPos, record.m_iTemplateID,
+                       item->IsExclusivity());
     }
     return item;
 }
@@ -167,9 +182,10 @@ CGameXItem* CSceneLogic::CreateGoods(const EventGameGood& goods) {
 }
 
 void CSceneLogic::CreateDoor(const stGameDoor& record, int64_t lWaveID) {
-    if (const DoorDesc* row = DataManager::Instance().DoorContainer().GetDoorInfoByID(record.m_iTemplateID)) {
+    if (const DoorDesc* row =
+            DataManager::Instance().DoorContainer().GetDoorInfoByID(record.m_iTemplateID)) {
         Admit<CGameXDoor>(*this, record.m_iEntityID, record, *row, lWaveID);
     }
 }
 
-} // namespace lodestep
+}  // namespace lodestep

@@ -88,7 +88,8 @@ bool Deliver(void (*handler)(const Message&), SceneLogicManager&, ByteSpan body)
 }
 
 template <class Message>
-bool Deliver(void (SceneLogicManager::*handler)(const Message&), SceneLogicManager& manager, ByteSpan body) {
+bool Deliver(void (SceneLogicManager::*handler)(const Message&), SceneLogicManager& manager,
+             ByteSpan body) {
     const std::optional<Message> message = CodeEngine::decode<Message>(body);
     if (message) {
         (manager.*handler)(*message);
@@ -106,7 +107,7 @@ bool Ignore(SceneLogicManager&, ByteSpan) {
     return true;
 }
 
-} // namespace
+}  // namespace
 
 struct SceneLogicManager::Route {
     NetMessageID m_id;
@@ -117,7 +118,8 @@ std::span<const SceneLogicManager::Route> SceneLogicManager::Routes() {
     using Id = NetMessageID;
     using Self = SceneLogicManager;
     static constexpr Route kRoutes[] = {
-        {Id::MSG_NOTIFY_SCENE_EVENT, [](Self& self, ByteSpan body) { return self.SCSceneEventNotice(body); }},
+        {Id::MSG_NOTIFY_SCENE_EVENT,
+         [](Self& self, ByteSpan body) { return self.SCSceneEventNotice(body); }},
         {Id::MSG_SCENE_MATCH, To<ResSceneMatch>},
         {Id::MSG_SCENE_COMMON_CHALLENGE, To<ResSingleChallenge>},
         {Id::MSG_SCENE_ELITE_CHALLENGE, To<ResMultiMatch>},
@@ -193,9 +195,12 @@ void SceneLogicManager::SetTown(std::unique_ptr<TownLogic> town) {
 
 CSceneLogic* SceneLogicManager::GetDungeon() const {
     switch (m_eSceneLogicMode) {
-        case eSceneLogicMode::Solo: return m_stSoloScene.get();
-        case eSceneLogicMode::Server: return m_stServerScene.get();
-        default: return nullptr;
+        case eSceneLogicMode::Solo:
+            return m_stSoloScene.get();
+        case eSceneLogicMode::Server:
+            return m_stServerScene.get();
+        default:
+            return nullptr;
     }
 }
 
@@ -269,7 +274,8 @@ void SceneLogicManager::OnActionFail(const std::string& strFailReason) {
 
 void SceneLogicManager::SCNotifyStartLoadScene(const NotifyStartLoadScene& load) {
     m_startLoad = load;
-    m_eSceneLogicMode = load.m_iSceneMode == kServerSceneMode ? eSceneLogicMode::Server : eSceneLogicMode::Solo;
+    m_eSceneLogicMode =
+        load.m_iSceneMode == kServerSceneMode ? eSceneLogicMode::Server : eSceneLogicMode::Solo;
     GetDungeon()->Initialize(load);
     m_host->StartLoadScene();
 }
@@ -357,4 +363,4 @@ void SceneLogicManager::GameOver(NotifyGameBalance results, eSceneType mapType) 
     m_eSceneLogicMode = eSceneLogicMode::None;
 }
 
-} // namespace lodestep
+}  // namespace lodestep

@@ -19,7 +19,7 @@ namespace {
 
 constexpr float kShownMoveSpeed = 0.7f;
 
-} // namespace
+}  // namespace
 
 CServerSceneLogic::CServerSceneLogic() = default;
 
@@ -70,10 +70,12 @@ void CServerSceneLogic::OnSceneEvent(const CNotifySceneEvent& batch) {
     ServerEventHandler(*this).Apply(batch);
 }
 
-CGameXBullet* CServerSceneLogic::CreateBullet(int iTemplateID, const Vector3& vBulletPos, CGameXEntity* stHost, const Vector3& vFireDir) {
+CGameXBullet* CServerSceneLogic::CreateBullet(int iTemplateID, const Vector3& vBulletPos,
+                                              CGameXEntity* stHost, const Vector3& vFireDir) {
     CGameXBullet* bullet = CSceneLogic::CreateBullet(iTemplateID, vBulletPos, stHost, vFireDir);
     if (bullet != nullptr && stHost == &GetSelfRole()) {
-        OnServerAction(CServerAddBoomerangAction{bullet->GetObjectID(), iTemplateID, stHost->GetObjectID()});
+        OnServerAction(
+            CServerAddBoomerangAction{bullet->GetObjectID(), iTemplateID, stHost->GetObjectID()});
     }
     return bullet;
 }
@@ -90,7 +92,8 @@ CGameXPlayer* CServerSceneLogic::GetPlayer(int iObjectID) const {
 
 CGameXOtherPet* CServerSceneLogic::GetOtherPet(int iObjectID) const {
     for (const auto& [id, role] : m_stOtherRoleDict) {
-        if (CGameXOtherPet* pet = role->GetPet(); pet != nullptr && pet->GetObjectID() == iObjectID) {
+        if (CGameXOtherPet* pet = role->GetPet();
+            pet != nullptr && pet->GetObjectID() == iObjectID) {
             return pet;
         }
     }
@@ -162,7 +165,9 @@ void CServerSceneLogic::ReplayPlayer(const GameEntity& record) {
         return;
     }
     const CGameXOtherRole& role = EnterOtherRole(record);
-    View().AddPlayer(role.StrName(), role.GetUid(), role.GetObjectID(), role.GetPosition(), role.GetFaceIndex(), role.GetTemplateID(), record.m_iCurHP, record.m_iTotalHP, kShownMoveSpeed);
+    View().AddPlayer(role.StrName(), role.GetUid(), role.GetObjectID(), role.GetPosition(),
+                     role.GetFaceIndex(), role.GetTemplateID(), record.m_iCurHP, record.m_iTotalHP,
+                     kShownMoveSpeed);
 }
 
-} // namespace lodestep
+}  // namespace lodestep

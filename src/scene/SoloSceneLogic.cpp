@@ -25,16 +25,20 @@ constexpr bool kIsOneOf = (std::is_same_v<Record, Kind> || ...);
 
 // The entity whose end an action reports, if it reports one.
 std::optional<int> EndedEntity(const CSoloSceneAction& action) {
-    return std::visit([]<class Record>(const Record& record) -> std::optional<int> {
-        if constexpr (kIsOneOf<Record, CSoloSceneDeleteGeology, CSoloSceneDeleteBullet, CSoloSceneEntityDetonate, CSoloSceneDeleteSceneObject, CSoloSceneDeleteChest, CSoloSceneDeleteItem>) {
-            return record.m_shEntityID;
-        } else {
-            return std::nullopt;
-        }
-    }, action);
+    return std::visit(
+        []<class Record>(const Record& record) -> std::optional<int> {
+            if constexpr (kIsOneOf<Record, CSoloSceneDeleteGeology, CSoloSceneDeleteBullet,
+                                   CSoloSceneEntityDetonate, CSoloSceneDeleteSceneObject,
+                                   CSoloSceneDeleteChest, CSoloSceneDeleteItem>) {
+                return record.m_shEntityID;
+            } else {
+                return std::nullopt;
+            }
+        },
+        action);
 }
 
-} // namespace
+}  // namespace
 
 void CSoloSceneLogic::Initialize(const NotifyStartLoadScene& load) {
     CSceneLogic::Initialize(load);
@@ -92,7 +96,9 @@ void CSoloSceneLogic::OnSoloAction(const CSoloSceneAction& stAction) {
 }
 
 void CSoloSceneLogic::OnDelayAction(const CSoloSceneAction& stDelayAction, float fDelayTime) {
-    const auto isSameType = [&](const DelayedAction& waiting) { return waiting.m_action.index() == stDelayAction.index(); };
+    const auto isSameType = [&](const DelayedAction& waiting) {
+        return waiting.m_action.index() == stDelayAction.index();
+    };
     if (std::ranges::none_of(m_stDelayActionDict, isSameType)) {
         m_stDelayActionDict.push_back({stDelayAction, fDelayTime});
     }
@@ -103,14 +109,17 @@ void CSoloSceneLogic::CheckDelayAction(float fDeltaTime) {
     for (DelayedAction& waiting : m_stDelayActionDict) {
         waiting.m_fRemaining -= fDeltaTime;
     }
-    const auto due = std::ranges::find_if(m_stDelayActionDict, [](const DelayedAction& waiting) { return waiting.m_fRemaining <= 0; });
+    const auto due = std::ranges::find_if(m_stDelayActionDict, [](const DelayedAction& waiting) {
+        return waiting.m_fRemaining <= 0;
+    });
     if (due != m_stDelayActionDict.end()) {
         OnSoloAction(due->m_action);
         m_stDelayActionDict.erase(due);
     }
 }
 
-CGameXBullet* CSoloSceneLogic::CreateBullet(int iTemplateID, const Vector3& vBulletPos, CGameXEntity* stHost, const Vector3& vFireDir) {
+CGameXBullet* CSoloSceneLogic::CreateBullet(int iTemplateID, const Vector3& vBulletPos,
+                                            CGameXEntity* stHost, const Vector3& vFireDir) {
     CGameXBullet* bullet = CSceneLogic::CreateBullet(iTemplateID, vBulletPos, stHost, vFireDir);
     if (bullet != nullptr) {
         OnSoloAction(CSoloSceneAddBullet{bullet->GetObjectID(), iTemplateID, bullet->GetHostID()});
@@ -124,7 +133,8 @@ void CSoloSceneLogic::OnSceneObjectDeath(CGameXSceneObject& object) {
     } else {
         CSceneLogic::OnSceneObjectDeath(object);
     }
-    if (GetChapterID() == kTutorialChapter && object.GetTemplateID() == kLessonObject && object.GetWaveID() == kLessonRoom) {
+    if (GetChapterID() == kTutorialChapter && object.GetTemplateID() == kLessonObject &&
+        object.GetWaveID() == kLessonRoom) {
         CheckSpawnSceneObject(kLessonRoom, kLessonObject);
     }
 }
@@ -138,4 +148,4 @@ void CSoloSceneLogic::CheckSpawnSceneObject(int64_t lWaveID, int iTemplateID) {
     OnDelayAction(CSoloSceneSpawnSceneObject{iTemplateID}, kRespawnDelay);
 }
 
-} // namespace lodestep
+}  // namespace lodestep

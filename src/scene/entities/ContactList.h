@@ -8,7 +8,9 @@ namespace lodestep {
 
 class ContactList {
 public:
-    bool Contains(int id) const { return std::ranges::find(m_contacts, id, &Contact::m_iID) != m_contacts.end(); }
+    bool Contains(int id) const {
+        return std::ranges::find(m_contacts, id, &Contact::m_iID) != m_contacts.end();
+    }
 
     // True when the contact is new.
     bool Add(int id) {
@@ -55,4 +57,4 @@ private:
     std::vector<Contact> m_contacts;
 };
 
-} // namespace lodestep
+}  // namespace lodestep

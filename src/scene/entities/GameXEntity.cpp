@@ -54,6 +54,15 @@ void CGameXEntity::Initialize() {
     m_iBuffList.clear();
 }
 
+void CGameXEntity::Spawn(int id, int templateID, const Vector3& position, int64_t lWaveID) {
+    m_iID = id;
+    m_iTemplateID = templateID;
+    m_vPos = position;
+    m_lWaveID = lWaveID;
+    Initialize();
+    InitPosition(position);
+}
+
 void CGameXEntity::AttachStateMachine() {
     CStateMachine& machine = AttachComponent<CStateMachine>();
     machine.SetDefaultState(AttachComponent<CIdleComponent>());

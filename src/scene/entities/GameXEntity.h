@@ -68,6 +68,9 @@ public:
 protected:
     explicit CGameXEntity(eEntityKind kind) : CGameXObject(kind) {}
 
+    // Starts a new life under this identity, at this place.
+    void Spawn(int id, int templateID, const Vector3& position, int64_t lWaveID);
+
     // Attaches a state machine, with an idle state as its default.
     void AttachStateMachine();
 

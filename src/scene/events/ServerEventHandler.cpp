@@ -12,7 +12,8 @@
 
 namespace lodestep {
 
-ServerEventHandler::ServerEventHandler(CServerSceneLogic& scene) : SceneEventHandler(scene), m_scene(scene) {}
+ServerEventHandler::ServerEventHandler(CServerSceneLogic& scene)
+    : SceneEventHandler(scene), m_scene(scene) {}
 
 void ServerEventHandler::OnAddRoleEvent(const CSceneEventAddRole& event) {
     const GameEntity& record = event.m_stRole;
@@ -100,4 +101,4 @@ void ServerEventHandler::OnPetAttackEvent(const CSceneEventPetAttack& event) {
     }
 }
 
-} // namespace lodestep
+}  // namespace lodestep

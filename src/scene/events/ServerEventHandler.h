@@ -25,4 +25,4 @@ private:
     CServerSceneLogic& m_scene;
 };
 
-} // namespace lodestep
+}  // namespace lodestep

@@ -16,19 +16,38 @@ void UserActionHandler::Apply(CUserAction& action) {
     RoleCommands& role = m_scene.GetSelfRole().Commands();
     const Vector3& position = m_scene.GetSelfPos();
     switch (action.m_eActionID) {
-        case eUserActionID::Jump: return role.RequestRoll(); // in a dungeon the jump button rolls
-        case eUserActionID::CastSkill: return OnUserCastSkill(*action.As<CUserCastSkillAction>());
-        case eUserActionID::CancelStun: return role.RequestCancelStun();
-        case eUserActionID::OpenChest: return UseKey(NetMessageID::MSG_SCENE_OPEN_CHEST, action.As<CUserOpenChestAction>()->m_iEntityID);
-        case eUserActionID::OpenDoor: return UseKey(NetMessageID::MSG_SCENE_OPEN_DOOR, action.As<CUserOpenDoorAction>()->m_iEntityID);
-        case eUserActionID::OpenIronWall: return UseKey(NetMessageID::MSG_SCENE_OPEN_IRON_WALL, action.As<CUserOpenIronWallAction>()->m_iEntityID);
-        case eUserActionID::UsePotion: return m_scene.Send(CRequestUsePotion{action.As<CUserUsePotionAction>()->m_iPotionID, position});
-        case eUserActionID::PickUpItem: return m_scene.Send(CRequestPickUpItem{{action.As<CUserPickUpItemAction>()->m_iEntityID}, position});
-        case eUserActionID::BuyShopGoods: return m_scene.Send(CRequestBuyGoods{action.As<CUserBuyShopGoodsAction>()->m_iEntityID, position});
-        case eUserActionID::AltarPray: return m_scene.Send(RequestAltarPray{action.As<CUserAltarPrayAction>()->m_iPrayType});
-        case eUserActionID::Interact: return OnUserInteract(*action.As<CUserInteractAction>());
-        case eUserActionID::UsePortal: return m_scene.Send(NetMessageID::MSG_SCENE_USE_PORTAL, CommonProto());
-        case eUserActionID::RequestBalance: return m_scene.Send(NetMessageID::MSG_SCENE_REQUEST_BALANCE, CommonProto());
+        case eUserActionID::Jump:
+            return role.RequestRoll();  // in a dungeon the jump button rolls
+        case eUserActionID::CastSkill:
+            return OnUserCastSkill(*action.As<CUserCastSkillAction>());
+        case eUserActionID::CancelStun:
+            return role.RequestCancelStun();
+        case eUserActionID::OpenChest:
+            return UseKey(NetMessageID::MSG_SCENE_OPEN_CHEST,
+                          action.As<CUserOpenChestAction>()->m_iEntityID);
+        case eUserActionID::OpenDoor:
+            return UseKey(NetMessageID::MSG_SCENE_OPEN_DOOR,
+                          action.As<CUserOpenDoorAction>()->m_iEntityID);
+        case eUserActionID::OpenIronWall:
+            return UseKey(NetMessageID::MSG_SCENE_OPEN_IRON_WALL,
+                          action.As<CUserOpenIronWallAction>()->m_iEntityID);
+        case eUserActionID::UsePotion:
+            return m_scene.Send(
+                CRequestUsePotion{action.As<CUserUsePotionAction>()->m_iPotionID, position});
+        case eUserActionID::PickUpItem:
+            return m_scene.Send(
+                CRequestPickUpItem{{action.As<CUserPickUpItemAction>()->m_iEntityID}, position});
+        case eUserActionID::BuyShopGoods:
+            return m_scene.Send(
+                CRequestBuyGoods{action.As<CUserBuyShopGoodsAction>()->m_iEntityID, position});
+        case eUserActionID::AltarPray:
+            return m_scene.Send(RequestAltarPray{action.As<CUserAltarPrayAction>()->m_iPrayType});
+        case eUserActionID::Interact:
+            return OnUserInteract(*action.As<CUserInteractAction>());
+        case eUserActionID::UsePortal:
+            return m_scene.Send(NetMessageID::MSG_SCENE_USE_PORTAL, CommonProto());
+        case eUserActionID::RequestBalance:
+            return m_scene.Send(NetMessageID::MSG_SCENE_REQUEST_BALANCE, CommonProto());
     }
 }
 
@@ -51,4 +70,4 @@ void UserActionHandler::UseKey(NetMessageID id, int entityID) {
     m_scene.Send(id, CRequestUseKey{entityID, m_scene.GetSelfPos()});
 }
 
-} // namespace lodestep
+}  // namespace lodestep

@@ -23,4 +23,4 @@ private:
     CSceneLogic& m_scene;
 };
 
-} // namespace lodestep
+}  // namespace lodestep

@@ -26,7 +26,7 @@ constexpr double kTouchMargin = 1e-4;
 
 constexpr float kChestHeight = 0.1f;
 constexpr float kChestRadius = 0.1f;
-constexpr float kLeastBlock = 0.01f; // lower objects do not block; smaller radii count as none
+constexpr float kLeastBlock = 0.01f;  // lower objects do not block; smaller radii count as none
 constexpr float kSingleCellSize = 0.3f;
 
 // Far outside any grid, yet near enough for floats to tell neighbouring cells apart.
@@ -55,7 +55,7 @@ int Sign(int value) {
     return (value > 0) - (value < 0);
 }
 
-} // namespace
+}  // namespace
 
 Footprint Footprint::Of(const SceneObjectDesc& row, const Vector3& pos) {
     Footprint footprint{pos, row.m_fHeight};
@@ -65,7 +65,8 @@ Footprint Footprint::Of(const SceneObjectDesc& row, const Vector3& pos) {
     } else {
         footprint.m_fRadius = row.m_stSize.m_fRadius;
     }
-    footprint.m_isBlockCircle = row.m_iType == eSceneObjectType::Altar || row.m_iType == eSceneObjectType::Portal;
+    footprint.m_isBlockCircle =
+        row.m_iType == eSceneObjectType::Altar || row.m_iType == eSceneObjectType::Portal;
     return footprint;
 }
 
@@ -79,11 +80,13 @@ void CSceneCollide::Clear() {
     m_stBlockCircleList.clear();
 }
 
-void CSceneCollide::Initialize(std::span<const GamePlayBase> rooms, TerrainDescContainer& terrains) {
+void CSceneCollide::Initialize(std::span<const GamePlayBase> rooms,
+                               TerrainDescContainer& terrains) {
     Initialize(rooms, [&terrains](int id) { return terrains.GetMapDecodeInfoByID(id); });
 }
 
-void CSceneCollide::Initialize(std::span<const GamePlayBase> rooms, const TerrainLookup& terrainOf) {
+void CSceneCollide::Initialize(std::span<const GamePlayBase> rooms,
+                               const TerrainLookup& terrainOf) {
     Clear();
     ChooseRoomSize(rooms, terrainOf);
 
@@ -92,7 +95,8 @@ void CSceneCollide::Initialize(std::span<const GamePlayBase> rooms, const Terrai
         if (StretchToHold(room)) {
             fitting.push_back(&room);
         } else {
-            Debuger::LogWarning("room ({}, {}) does not fit the collision grid", room.m_iPosX, room.m_iPosZ);
+            Debuger::LogWarning("room ({}, {}) does not fit the collision grid", room.m_iPosX,
+                                room.m_iPosZ);
         }
     }
 
@@ -109,10 +113,12 @@ void CSceneCollide::Initialize(std::span<const GamePlayBase> rooms, const Terrai
     }
 }
 
-void CSceneCollide::ChooseRoomSize(std::span<const GamePlayBase> rooms, const TerrainLookup& terrainOf) {
+void CSceneCollide::ChooseRoomSize(std::span<const GamePlayBase> rooms,
+                                   const TerrainLookup& terrainOf) {
     for (const GamePlayBase& room : rooms) {
         const auto terrain = terrainOf(room.m_iTterrainId);
-        if (IsUsable(terrain.get()) && terrain->m_iWidth <= kMaxColumns && terrain->m_iHight <= kMaxRows) {
+        if (IsUsable(terrain.get()) && terrain->m_iWidth <= kMaxColumns &&
+            terrain->m_iHight <= kMaxRows) {
             m_iSingleWidth = terrain->m_iWidth;
             m_iSingleHeight = terrain->m_iHight;
             return;
@@ -125,7 +131,8 @@ bool CSceneCollide::StretchToHold(const GamePlayBase& room) {
     const int maxX = std::max(m_iMaxPosX, room.m_iPosX);
     const int minZ = std::min(m_iMinPosZ, room.m_iPosZ);
     const int maxZ = std::max(m_iMaxPosZ, room.m_iPosZ);
-    if (m_iSingleWidth * (maxX - minX + 1) > kMaxColumns || m_iSingleHeight * (maxZ - minZ + 1) > kMaxRows) {
+    if (m_iSingleWidth * (maxX - minX + 1) > kMaxColumns ||
+        m_iSingleHeight * (maxZ - minZ + 1) > kMaxRows) {
         return false;
     }
     m_iMinPosX = minX;
@@ -210,7 +217,8 @@ float CSceneCollide::GetHeight(float x, float z) const {
 }
 
 float CSceneCollide::GetHeight(float x, float z, float r) const {
-    return std::max({GetHeight(x, z), GetHeight(x - r, z), GetHeight(x + r, z), GetHeight(x, z - r), GetHeight(x, z + r)});
+    return std::max({GetHeight(x, z), GetHeight(x - r, z), GetHeight(x + r, z), GetHeight(x, z - r),
+                     GetHeight(x, z + r)});
 }
 
 bool CSceneCollide::StandCollide(const Vector3& pos) const {
@@ -254,10 +262,12 @@ float CSceneCollide::TryLineCollide(const Vector3& start, const Vector3& end, bo
     if (std::abs(to.x - from.x) > 1 || std::abs(to.y - from.y) > 1) {
         const Vector3 middle = (start + end) * 0.5f;
         const float first = TryLineCollide(start, middle, isFlyer);
-        return first + kEpsilon < 1 ? first * 0.5f : 0.5f + 0.5f * TryLineCollide(middle, end, isFlyer);
+        return first + kEpsilon < 1 ? first * 0.5f
+                                    : 0.5f + 0.5f * TryLineCollide(middle, end, isFlyer);
     }
     const bool isDiagonal = from.x != to.x && from.y != to.y;
-    const bool isBlocked = IsCellBlocked(to.x, to.y, isFlyer) || (isDiagonal && IsCornerBlocked(start, end, isFlyer));
+    const bool isBlocked =
+        IsCellBlocked(to.x, to.y, isFlyer) || (isDiagonal && IsCornerBlocked(start, end, isFlyer));
     return isBlocked ? 0 : 1;
 }
 
@@ -267,8 +277,10 @@ bool CSceneCollide::IsCornerBlocked(const Vector3& start, const Vector3& end, bo
     const Vector2Int from = GetCellGrid(start.x, start.z);
     const Vector2Int to = GetCellGrid(end.x, end.z);
     const Vector3 corner = (GetCellPosition(from.x, from.y) + GetCellPosition(to.x, to.y)) * 0.5f;
-    const float side = (end.z - start.z) * (corner.x - start.x) - (end.x - start.x) * (corner.z - start.z);
-    return (side >= -kEpsilon && IsCellBlocked(to.x, from.y, isFlyer)) || (side <= kEpsilon && IsCellBlocked(from.x, to.y, isFlyer));
+    const float side =
+        (end.z - start.z) * (corner.x - start.x) - (end.x - start.x) * (corner.z - start.z);
+    return (side >= -kEpsilon && IsCellBlocked(to.x, from.y, isFlyer)) ||
+           (side <= kEpsilon && IsCellBlocked(from.x, to.y, isFlyer));
 }
 
 float CSceneCollide::Bresenham(int xs, int zs, int xe, int ze, bool isFlyer) const {
@@ -303,8 +315,11 @@ const CCircle* CSceneCollide::CheckCollideCircle(const Vector3& vNextPos, float 
     return nullptr;
 }
 
-NearObstacles CSceneCollide::CheckCollideDirect(const Vector3& vOriPos, const Vector3& vNextPos, float fMinDis, float fMinY) const {
-    const auto isWithin = [fMinDis](float distance) { return std::abs(distance) + kTouchMargin <= fMinDis; };
+NearObstacles CSceneCollide::CheckCollideDirect(const Vector3& vOriPos, const Vector3& vNextPos,
+                                                float fMinDis, float fMinY) const {
+    const auto isWithin = [fMinDis](float distance) {
+        return std::abs(distance) + kTouchMargin <= fMinDis;
+    };
     const Vector3 centre = GetCellPosition(vOriPos);
 
     NearObstacles near;
@@ -314,11 +329,14 @@ NearObstacles CSceneCollide::CheckCollideDirect(const Vector3& vOriPos, const Ve
         if (height < fMinY) {
             continue;
         }
-        const bool blocks = height < kSquareBlockHeight ? isWithin(CGameExtention::Distance(vNextPos, cell)) : isWithin(cell.x - vNextPos.x) && isWithin(cell.z - vNextPos.z);
+        const bool blocks = height < kSquareBlockHeight
+                                ? isWithin(CGameExtention::Distance(vNextPos, cell))
+                                : isWithin(cell.x - vNextPos.x) && isWithin(cell.z - vNextPos.z);
         if (blocks) {
             ++near.m_iCount;
             near.m_vBlockPos = cell;
-            near.m_fBlockY = IsLoneCorner(cell, vNextPos) ? NearObstacles::kCornerBlock : NearObstacles::kWallBlock;
+            near.m_fBlockY = IsLoneCorner(cell, vNextPos) ? NearObstacles::kCornerBlock
+                                                          : NearObstacles::kWallBlock;
         }
     }
     return near;
@@ -328,7 +346,8 @@ NearObstacles CSceneCollide::CheckCollideDirect(const Vector3& vOriPos, const Ve
 bool CSceneCollide::IsLoneCorner(const Vector3& block, const Vector3& mover) const {
     const float x = block.x + (mover.x > block.x ? kSide : -kSide);
     const float z = block.z + (mover.z > block.z ? kSide : -kSide);
-    return std::max({GetBaseHeight(x, z), GetBaseHeight(block.x, z), GetBaseHeight(x, block.z)}) < kSquareBlockHeight;
+    return std::max({GetBaseHeight(x, z), GetBaseHeight(block.x, z), GetBaseHeight(x, block.z)}) <
+           kSquareBlockHeight;
 }
 
 void CSceneCollide::AddChestBlock(const Vector3& pos) {
@@ -345,7 +364,8 @@ void CSceneCollide::DeleteChestBlock(const Vector3& pos) {
         return;
     }
     // By its centre: the circle of an altar or another chest may hold the point as well.
-    const auto own = std::ranges::find(m_stBlockCircleList, Vector2(pos.x, pos.z), &CCircle::m_vCentrePos);
+    const auto own =
+        std::ranges::find(m_stBlockCircleList, Vector2(pos.x, pos.z), &CCircle::m_vCentrePos);
     if (own != m_stBlockCircleList.end()) {
         m_stBlockCircleList.erase(own);
     }
@@ -356,7 +376,8 @@ void CSceneCollide::AddSceneObjectBlock(const Footprint& footprint) {
         return;
     }
     if (footprint.m_isBlockCircle) {
-        m_stBlockCircleList.emplace_back(Vector2(footprint.m_vPos.x, footprint.m_vPos.z), footprint.m_fRadius, footprint.m_fHeight);
+        m_stBlockCircleList.emplace_back(Vector2(footprint.m_vPos.x, footprint.m_vPos.z),
+                                         footprint.m_fRadius, footprint.m_fHeight);
     } else {
         FillFootprint(footprint, footprint.m_fHeight);
     }
@@ -368,7 +389,9 @@ void CSceneCollide::DeleteSceneObjectBlock(const Footprint& footprint) {
     }
     if (footprint.m_isBlockCircle) {
         const Vector2 centre(footprint.m_vPos.x, footprint.m_vPos.z);
-        std::erase_if(m_stBlockCircleList, [centre](const CCircle& circle) { return NearlyEqual(circle.m_vCentrePos, centre); });
+        std::erase_if(m_stBlockCircleList, [centre](const CCircle& circle) {
+            return NearlyEqual(circle.m_vCentrePos, centre);
+        });
     } else {
         FillFootprint(footprint, 0);
     }
@@ -376,7 +399,8 @@ void CSceneCollide::DeleteSceneObjectBlock(const Footprint& footprint) {
 
 void CSceneCollide::FillFootprint(const Footprint& footprint, float height) {
     const Vector3& pos = footprint.m_vPos;
-    if (footprint.m_fRadius > kLeastBlock || (footprint.m_fSizeX < kSingleCellSize && footprint.m_fSizeZ < kSingleCellSize)) {
+    if (footprint.m_fRadius > kLeastBlock ||
+        (footprint.m_fSizeX < kSingleCellSize && footprint.m_fSizeZ < kSingleCellSize)) {
         SetCellAt(pos.x, pos.z, height);
         return;
     }
@@ -384,7 +408,8 @@ void CSceneCollide::FillFootprint(const Footprint& footprint, float height) {
     const int rows = ToIndex((footprint.m_fSizeZ + kHalfSide) / kSide);
     for (int i = 0; i < columns; ++i) {
         for (int j = 0; j < rows; ++j) {
-            SetCellAt(pos.x - (columns - 1) * kHalfSide + kSide * i, pos.z - (rows - 1) * kHalfSide + kSide * j, height);
+            SetCellAt(pos.x - (columns - 1) * kHalfSide + kSide * i,
+                      pos.z - (rows - 1) * kHalfSide + kSide * j, height);
         }
     }
 }
@@ -425,7 +450,8 @@ void CSceneCollide::FloodRoom(Vector2Int room, Vector2Int start) {
     }
 }
 
-Vector3 CSceneCollide::GetRandomPositon(int64_t lWaveID, const Vector3& vStartPos, std::span<const Vector3> occupants) {
+Vector3 CSceneCollide::GetRandomPositon(int64_t lWaveID, const Vector3& vStartPos,
+                                        std::span<const Vector3> occupants) {
     FloodRoom(RoomOf(lWaveID), GetCellGrid(vStartPos.x, vStartPos.z));
     for (const Vector3& occupant : occupants) {
         std::erase(m_PosList, GetCellGrid(occupant.x, occupant.z));
@@ -456,4 +482,4 @@ WaterWavePositions CSceneCollide::GetWaterWavePosition(int64_t lWaveID, const Ve
     return {GetCellPosition(ignored.x, first), GetCellPosition(ignored.x, second)};
 }
 
-} // namespace lodestep
+}  // namespace lodestep

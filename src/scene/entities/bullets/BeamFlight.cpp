@@ -25,7 +25,7 @@ bool IsStrictlyNear(float value, float a, float b, float margin) {
     return value > std::min(a, b) - margin && value < std::max(a, b) + margin;
 }
 
-} // namespace
+}  // namespace
 
 void BeamFlight::Initialize() {
     m_vStartPos = m_bullet.GetPosition();
@@ -41,7 +41,8 @@ void BeamFlight::SoloUpdateLaser(float fDeltaTime) {
     const auto scorch = [&](CGameXEntity& target) {
         const bool isCovered = Covers(reach, target, Vector2(m_bullet.GetRadius()));
         if (isCovered) {
-            tip = m_vStartPos + CGameExtention::Horizontal(m_bullet.GetFireSpeed()) * CGameExtention::Distance(m_vStartPos, target.GetPosition());
+            tip = m_vStartPos + CGameExtention::Horizontal(m_bullet.GetFireSpeed()) *
+                                    CGameExtention::Distance(m_vStartPos, target.GetPosition());
         }
         LaserAttackEntity(target, isCovered);
     };
@@ -77,7 +78,8 @@ Vector3 BeamFlight::Grow(float fDeltaTime, bool isFlyer) const {
     const Vector3& speed = m_bullet.GetFireSpeed();
     const Vector3 candidate = m_bullet.GetPosition() + speed * fDeltaTime;
     float t = 0;
-    if (!(isFlyer ? grid.FlyerMoveCollide(m_vStartPos, candidate, t) : grid.MoveCollide(m_vStartPos, candidate, t))) {
+    if (!(isFlyer ? grid.FlyerMoveCollide(m_vStartPos, candidate, t)
+                  : grid.MoveCollide(m_vStartPos, candidate, t))) {
         return candidate;
     }
     Vector3 tip = m_vStartPos * (1 - t) + candidate * t;
@@ -95,7 +97,8 @@ Vector3 BeamFlight::Grow(float fDeltaTime, bool isFlyer) const {
 bool BeamFlight::Covers(const Vector3& tip, const CGameXEntity& target, Vector2 halfWidth) const {
     const Vector3& position = target.GetPosition();
     const Vector2 margin = halfWidth + target.GetApproxRadius();
-    return IsStrictlyNear(position.x, m_vStartPos.x, tip.x, margin.x) && IsStrictlyNear(position.z, m_vStartPos.z, tip.z, margin.y);
+    return IsStrictlyNear(position.x, m_vStartPos.x, tip.x, margin.x) &&
+           IsStrictlyNear(position.z, m_vStartPos.z, tip.z, margin.y);
 }
 
 void BeamFlight::LaserAttackEntity(CGameXEntity& target, bool isCovered) {
@@ -107,7 +110,8 @@ void BeamFlight::LaserAttackEntity(CGameXEntity& target, bool isCovered) {
         return;
     }
     const SkillDesc::CSkillBeHit& reaction = m_bullet.Row().m_stBeHit;
-    if (auto* role = target.As<CGameXRole>(); role != nullptr && !role->IsDead() && reaction.m_iBeHitLevel > 0) {
+    if (auto* role = target.As<CGameXRole>();
+        role != nullptr && !role->IsDead() && reaction.m_iBeHitLevel > 0) {
         role->BeHittedEffect(reaction, m_bullet.GetFireSpeed());
     }
     m_bullet.GetCurrentScene()->ReportDamage(m_bullet, target);
@@ -120,4 +124,4 @@ void BeamFlight::EndFrame(const Vector3& tip) {
     }
 }
 
-} // namespace lodestep
+}  // namespace lodestep

@@ -30,4 +30,4 @@ private:
     ContactList m_stLaserHurtTargets;
 };
 
-} // namespace lodestep
+}  // namespace lodestep

@@ -19,11 +19,7 @@ constexpr float kCatchDistance = 0.1f;
 constexpr int kContactHalvings = 4;
 constexpr int kKickLevel = 2;
 
-float WithBonus(int percent) {
-    return 1 + static_cast<float>(percent) * 0.01f;
-}
-
-} // namespace
+}  // namespace
 
 const CGameXPlayer* BoomerangFlight::Thrower() const {
     const CGameXEntity* host = m_bullet.GetHost();
@@ -31,7 +27,7 @@ const CGameXPlayer* BoomerangFlight::Thrower() const {
 }
 
 float BoomerangFlight::ThrowRangeScale() const {
-    return Thrower() != nullptr ? WithBonus(Thrower()->GetThrowAtkRange()) : 1;
+    return Thrower() != nullptr ? BonusFactor(Thrower()->GetThrowAtkRange()) : 1;
 }
 
 void BoomerangFlight::Initialize() {
@@ -42,7 +38,7 @@ void BoomerangFlight::Initialize() {
     if (const CGameXPlayer* thrower = Thrower()) {
         m_fSpeed = thrower->GetThrowSpeed();
         m_fHorizontalGravity = thrower->GetThrowGravity();
-        m_fTimeScale = WithBonus(thrower->GetThrowSpeedRatio());
+        m_fTimeScale = BonusFactor(thrower->GetThrowSpeedRatio());
     }
     if (m_bullet.GetCurrentScene()->GetSceneCollide().FlyCollide(m_bullet.GetPosition())) {
         BumerangGoBack();
@@ -108,7 +104,8 @@ void BoomerangFlight::UpdateGoBack(float fDeltaTime) {
     const Vector3 next = position + direction * step * m_fSpeed;
 
     // Put this way round, a flight that has gone to NaN ends too.
-    if (CGameExtention::Distance(position, goal) > CGameExtention::Distance(position, next) + kCatchDistance) {
+    if (CGameExtention::Distance(position, goal) >
+        CGameExtention::Distance(position, next) + kCatchDistance) {
         m_bullet.SetPosition(next);
     } else {
         m_bullet.SetPosition(goal - direction * kCatchDistance);
@@ -123,9 +120,11 @@ CGameXMonster* BoomerangFlight::MonomerAttackMonster(float fDeltaTime) {
     CGameXMonster* nearest = nullptr;
     float nearestDistance = 0;
     for (const auto& [id, monster] : m_bullet.GetCurrentScene()->GetMonsterDict()) {
-        const float distance = CGameExtention::Distance(m_bullet.GetPosition(), monster->GetPosition());
+        const float distance =
+            CGameExtention::Distance(m_bullet.GetPosition(), monster->GetPosition());
         const bool isInRoom = host == nullptr || host->GetWaveID() == monster->GetWaveID();
-        if (!(distance < m_hits.Reach(*monster)) || !isInRoom || monster->IsInvincible() || m_hits.HasHit(*monster)) {
+        if (!(distance < m_hits.Reach(*monster)) || !isInRoom || monster->IsInvincible() ||
+            m_hits.HasHit(*monster)) {
             continue;
         }
         if (monster->IsBomb()) {
@@ -152,10 +151,12 @@ void BoomerangFlight::KickBomb(CGameXMonster& bomb) {
     const CGameXEntity* host = m_bullet.GetHost();
     const Vector3& from = host != nullptr ? host->GetPosition() : m_bullet.GetPosition();
     if (scene.IsSolo()) {
-        bomb.BeHittedEffect(static_cast<int>(eBeHitType::Fly), kKickLevel, bomb.GetPosition() - from);
+        bomb.BeHittedEffect(static_cast<int>(eBeHitType::Fly), kKickLevel,
+                            bomb.GetPosition() - from);
         return;
     }
-    scene.OnServerAction(CServerBoomerangAttackAction{m_bullet.GetObjectID(), from, bomb.GetObjectID(), bomb.GetPosition()});
+    scene.OnServerAction(CServerBoomerangAttackAction{m_bullet.GetObjectID(), from,
+                                                      bomb.GetObjectID(), bomb.GetPosition()});
     if (CGameXPet* pet = scene.GetSelfPet(); pet != nullptr && m_bullet.IsOwnBoomerang()) {
         pet->OnLockedMonster(&bomb);
     }
@@ -167,7 +168,8 @@ void BoomerangFlight::PullBackTo(const CGameXMonster& monster, float fDeltaTime)
     Vector3 outside = inside - m_bullet.GetFireSpeed() * m_fSpeed * fDeltaTime;
     for (int i = 0; i < kContactHalvings; ++i) {
         const Vector3 middle = (outside + inside) * 0.5f;
-        const bool touches = CGameExtention::Distance(middle, monster.GetPosition()) < m_hits.Reach(monster);
+        const bool touches =
+            CGameExtention::Distance(middle, monster.GetPosition()) < m_hits.Reach(monster);
         (touches ? inside : outside) = middle;
     }
     m_bullet.SetPosition(inside);
@@ -183,4 +185,4 @@ void BoomerangFlight::ShowHit() const {
     m_bullet.View().CreateEffect(eEffectID::FARHITEFFECT, position, 1);
 }
 
-} // namespace lodestep
+}  // namespace lodestep

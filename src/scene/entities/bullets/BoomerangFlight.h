@@ -34,8 +34,8 @@ private:
     BulletHits& m_hits;
     bool m_isGoBack = false;
     float m_fSpeed = 0;
-    float m_fHorizontalGravity = 0; // the pull toward the thrower, units a second squared
+    float m_fHorizontalGravity = 0;  // the pull toward the thrower, units a second squared
     float m_fTimeScale = 1;
 };
 
-} // namespace lodestep
+}  // namespace lodestep

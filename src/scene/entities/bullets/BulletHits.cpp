@@ -24,7 +24,7 @@ bool IsExposed(const CGameXMonster& monster) {
     return monster.IsOnGround() && !monster.IsInvincible();
 }
 
-} // namespace
+}  // namespace
 
 CSceneLogic& BulletHits::Scene() const {
     return *m_bullet.GetCurrentScene();
@@ -53,7 +53,8 @@ bool BulletHits::IsFreshTouch(const CGameXEntity& target) const {
 // Never the host, and in a team run nothing outside the host's room.
 bool BulletHits::IsInPlay(const CGameXEntity& target) const {
     const CGameXEntity* host = m_bullet.GetHost();
-    return target.GetObjectID() != m_bullet.GetHostID() && (Scene().IsSolo() || host == nullptr || host->GetWaveID() == target.GetWaveID());
+    return target.GetObjectID() != m_bullet.GetHostID() &&
+           (Scene().IsSolo() || host == nullptr || host->GetWaveID() == target.GetWaveID());
 }
 
 bool BulletHits::CanBreak(const CGameXSceneObject& object) const {
@@ -135,7 +136,8 @@ void BulletHits::Crush() {
         }
     }
     for (const auto& [id, monster] : Scene().GetMonsterDict()) {
-        if (IsExposed(*monster) && IsInPlay(*monster) && DistanceTo(*monster) < 2 * m_bullet.GetRadius()) {
+        if (IsExposed(*monster) && IsInPlay(*monster) &&
+            DistanceTo(*monster) < 2 * m_bullet.GetRadius()) {
             AttackEntity(*monster);
         }
     }
@@ -161,24 +163,28 @@ void BulletHits::SoloAttackEntity(CGameXEntity& target) {
         // Passing an item or a torch even revives a bullet that was spent earlier in the frame.
         m_bullet.SetDead(!target.Is<CGameXItem>() && !IsTorch(target));
     }
-    if (row.m_stBeHit.m_iBeHitLevel > 0 && (target.Is<CGameXMonster>() || target.Is<CGameXRole>())) {
+    if (row.m_stBeHit.m_iBeHitLevel > 0 &&
+        (target.Is<CGameXMonster>() || target.Is<CGameXRole>())) {
         KnockAway(target);
     }
     Scene().ReportDamage(m_bullet, target);
 }
 
 void BulletHits::BoomerangAttackEntity(const CGameXEntity& target) const {
-    Scene().OnServerAction(CServerBoomerangAttackAction{m_bullet.GetObjectID(), m_bullet.GetPosition(), target.GetObjectID(), target.GetPosition()});
+    Scene().OnServerAction(
+        CServerBoomerangAttackAction{m_bullet.GetObjectID(), m_bullet.GetPosition(),
+                                     target.GetObjectID(), target.GetPosition()});
 }
 
 void BulletHits::KnockAway(CGameXEntity& target) const {
     Vector3 direction = target.GetPosition() - m_bullet.GetPosition();
     if (m_bullet.GetBulletType() == eBulletType::Thorn) {
         const Vector3& line = m_bullet.GetFireSpeed();
-        const float degree = CGameExtention::Clockwise(line, direction) ? kThornThrowDegree : -kThornThrowDegree;
+        const float degree =
+            CGameExtention::Clockwise(line, direction) ? kThornThrowDegree : -kThornThrowDegree;
         direction = CGameExtention::HorizontalRotate(line, degree);
     }
     target.BeHittedEffect(m_bullet.Row().m_stBeHit, CGameExtention::Horizontal(direction));
 }
 
-} // namespace lodestep
+}  // namespace lodestep

@@ -57,4 +57,4 @@ private:
     ContactList m_aiHurtTargets;
 };
 
-} // namespace lodestep
+}  // namespace lodestep

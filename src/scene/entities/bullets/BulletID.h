@@ -11,4 +11,4 @@ inline constexpr int Tornado = 3007;
 inline constexpr int Bubble = 3010;
 inline constexpr int Stone = 3016;
 
-} // namespace lodestep::eBulletID
+}  // namespace lodestep::eBulletID

@@ -18,13 +18,14 @@ constexpr float kNearlyBack = 0.4f;
 constexpr float kRockHoverTime = 0.5f;
 constexpr float kBeamDegree = 90.0f;
 
-} // namespace
+}  // namespace
 
 CGameXBullet::CGameXBullet() : CGameXEntity(kKind) {
     AttachComponent<CPuppetComponent>();
 }
 
-void CGameXBullet::Initialize(CSceneLogic& scene, int iObjectID, const BulletDesc& stBulletConf, const Vector3& vPos, CGameXEntity* stHost) {
+void CGameXBullet::Initialize(CSceneLogic& scene, int iObjectID, const BulletDesc& stBulletConf,
+                              const Vector3& vPos, CGameXEntity* stHost) {
     Spawn(iObjectID, stBulletConf.m_id, vPos, 0);
     m_stScene = &scene;
     m_stBulletConf = &stBulletConf;
@@ -75,16 +76,21 @@ float CGameXBullet::GetRadiusScale() const {
 }
 
 bool CGameXBullet::IsResized() const {
-    return GetBulletType() == eBulletType::Boomerang && std::abs(GetRadiusScale() - 1) > kScaleTolerance;
+    return GetBulletType() == eBulletType::Boomerang &&
+           std::abs(GetRadiusScale() - 1) > kScaleTolerance;
 }
 
 bool CGameXBullet::AllowNextAction() const {
-    return GetBulletType() == eBulletType::Boomerang && m_boomerang.IsGoBack() && m_stHost != nullptr && CGameExtention::Distance(m_vPos, m_stHost->GetPosition()) < kNearlyBack;
+    return GetBulletType() == eBulletType::Boomerang && m_boomerang.IsGoBack() &&
+           m_stHost != nullptr &&
+           CGameExtention::Distance(m_vPos, m_stHost->GetPosition()) < kNearlyBack;
 }
 
 bool CGameXBullet::CanAttack(const Vector3& vPos, const CGameXEntity& stEntity) const {
-    const float radius = stEntity.GetRadius() > 0 ? stEntity.GetRadius() : stEntity.GetSizeX() * 0.5f;
-    return stEntity.GetPosition().y <= BulletHits::kAttackHeight && CGameExtention::Distance(vPos, stEntity.GetPosition()) < m_fRadius + radius;
+    const float radius =
+        stEntity.GetRadius() > 0 ? stEntity.GetRadius() : stEntity.GetSizeX() * 0.5f;
+    return stEntity.GetPosition().y <= BulletHits::kAttackHeight &&
+           CGameExtention::Distance(vPos, stEntity.GetPosition()) < m_fRadius + radius;
 }
 
 void CGameXBullet::Update(float fDeltaTime) {
@@ -98,30 +104,41 @@ void CGameXBullet::Update(float fDeltaTime) {
 
 void CGameXBullet::Fly(float fDeltaTime) {
     switch (GetBulletType()) {
-        case eBulletType::Boomerang: return m_boomerang.Update(fDeltaTime);
-        case eBulletType::Common: return SoloUpdateCommon(fDeltaTime);
-        case eBulletType::Thorn: return SoloUpdateThorn(fDeltaTime);
-        case eBulletType::Parabola: return SoloUpdateParabola(fDeltaTime);
-        case eBulletType::Summon: return SoloUpdateSummon(fDeltaTime);
-        case eBulletType::Laser: return m_beam.SoloUpdateLaser(fDeltaTime);
-        case eBulletType::WaterWave: return m_beam.SoloUpdateWaterWave(fDeltaTime);
-        case eBulletType::Rockfall: return SoloUpdateRollfall(fDeltaTime);
+        case eBulletType::Boomerang:
+            return m_boomerang.Update(fDeltaTime);
+        case eBulletType::Common:
+            return SoloUpdateCommon(fDeltaTime);
+        case eBulletType::Thorn:
+            return SoloUpdateThorn(fDeltaTime);
+        case eBulletType::Parabola:
+            return SoloUpdateParabola(fDeltaTime);
+        case eBulletType::Summon:
+            return SoloUpdateSummon(fDeltaTime);
+        case eBulletType::Laser:
+            return m_beam.SoloUpdateLaser(fDeltaTime);
+        case eBulletType::WaterWave:
+            return m_beam.SoloUpdateWaterWave(fDeltaTime);
+        case eBulletType::Rockfall:
+            return SoloUpdateRollfall(fDeltaTime);
     }
 }
 
 // Only a boomerang ends by itself here; the server deletes the others.
 void CGameXBullet::UpdateInServerScene(float fDeltaTime) {
     switch (GetBulletType()) {
-        case eBulletType::Boomerang: return Update(fDeltaTime);
+        case eBulletType::Boomerang:
+            return Update(fDeltaTime);
         case eBulletType::Common:
             UpdateMove(fDeltaTime);
             return SyncBulletPosition();
         case eBulletType::Parabola:
         case eBulletType::Laser:
         case eBulletType::WaterWave:
-        case eBulletType::Rockfall: return ServerUpdate(fDeltaTime);
+        case eBulletType::Rockfall:
+            return ServerUpdate(fDeltaTime);
         case eBulletType::Thorn:
-        case eBulletType::Summon: return;
+        case eBulletType::Summon:
+            return;
     }
 }
 
@@ -131,7 +148,8 @@ void CGameXBullet::DestoryGameBullet() {
     }
 
     const eBulletType type = GetBulletType();
-    if (type == eBulletType::Common || type == eBulletType::Thorn || type == eBulletType::Rockfall) {
+    if (type == eBulletType::Common || type == eBulletType::Thorn ||
+        type == eBulletType::Rockfall) {
         View().ShowState(m_iID, eStateDefine::DEATH);
     } else {
         View().DeletObject(m_iID);
@@ -234,7 +252,8 @@ void CGameXBullet::SoloUpdateSummon(float fDeltaTime) {
         return;
     }
     // A host that died meanwhile may be living another life under a new id.
-    if (m_stHost != nullptr && m_stHost->GetCurrentScene() != nullptr && m_stHost->GetObjectID() == m_iHostID) {
+    if (m_stHost != nullptr && m_stHost->GetCurrentScene() != nullptr &&
+        m_stHost->GetObjectID() == m_iHostID) {
         m_stScene->SummonMonster(Row().m_iSummonID, m_vPos, *m_stHost);
     }
     m_isDead = true;
@@ -258,4 +277,4 @@ void CGameXBullet::SoloUpdateRollfall(float fDeltaTime) {
     }
 }
 
-} // namespace lodestep
+}  // namespace lodestep

@@ -18,7 +18,8 @@ public:
     CGameXBullet();
 
     // The host may be null.
-    void Initialize(CSceneLogic& scene, int iObjectID, const BulletDesc& stBulletConf, const Vector3& vPos, CGameXEntity* stHost);
+    void Initialize(CSceneLogic& scene, int iObjectID, const BulletDesc& stBulletConf,
+                    const Vector3& vPos, CGameXEntity* stHost);
     // A direction, but for a parabola the launch velocity.
     void SetFireDirect(const Vector3& vFireDir);
 
@@ -67,10 +68,10 @@ private:
     Vector3 m_vFireSpeed{};
     bool m_isDead = false;
     float m_fElapsed = 0;
-    float m_fFallSpeed = 0; // of a rock, upward
+    float m_fFallSpeed = 0;  // of a rock, upward
     BulletHits m_hits{*this};
     BoomerangFlight m_boomerang{*this, m_hits};
     BeamFlight m_beam{*this};
 };
 
-} // namespace lodestep
+}  // namespace lodestep

@@ -20,30 +20,36 @@ bool IsRound(const CGameXEntity& entity) {
 }
 
 Vector2 HalfExtent(const CGameXEntity& entity) {
-    return IsRound(entity) ? Vector2(entity.GetRadius()) : Vector2(entity.GetSizeX(), entity.GetSizeZ()) * 0.5f;
+    return IsRound(entity) ? Vector2(entity.GetRadius())
+                           : Vector2(entity.GetSizeX(), entity.GetSizeZ()) * 0.5f;
 }
 
-bool IsWithin(const Vector3& offset, Vector2 halfExtent) {
+bool IsInBox(const Vector3& offset, Vector2 halfExtent) {
     return std::abs(offset.x) <= halfExtent.x && std::abs(offset.z) <= halfExtent.y;
 }
 
 std::optional<Vector3> ArrowDirection(eTrapKind kind) {
     switch (kind) {
-        case eTrapKind::Forward: return Vector3(0, 0, -1);
-        case eTrapKind::Back: return Vector3(0, 0, 1);
-        case eTrapKind::Left: return Vector3(1, 0, 0);
-        case eTrapKind::Right: return Vector3(-1, 0, 0);
+        case eTrapKind::Forward:
+            return Vector3(0, 0, -1);
+        case eTrapKind::Back:
+            return Vector3(0, 0, 1);
+        case eTrapKind::Left:
+            return Vector3(1, 0, 0);
+        case eTrapKind::Right:
+            return Vector3(-1, 0, 0);
     }
     return std::nullopt;
 }
 
-} // namespace
+}  // namespace
 
 CGameXGeology::CGameXGeology() : CGameXEntity(kKind) {
     AttachComponent<CPuppetComponent>();
 }
 
-void CGameXGeology::Initialize(int iObjectID, int iTemplateID, const Vector3& vPos, int64_t lWaveID) {
+void CGameXGeology::Initialize(int iObjectID, int iTemplateID, const Vector3& vPos,
+                               int64_t lWaveID) {
     Spawn(iObjectID, iTemplateID, vPos, lWaveID);
     m_stGeologyConf = DataManager::Instance().GeologyContianer().GetGeologyByID(iTemplateID);
     m_stHurtTargets.Clear();
@@ -85,15 +91,23 @@ void CGameXGeology::Update(float fDeltaTime) {
         return;
     }
     switch (GetGeologyType()) {
-        case eGeologyType::Base: return;
-        case eGeologyType::Oil: return UpdateOil();
-        case eGeologyType::Water: return UpdateWater();
-        case eGeologyType::Fire: return UpdateFire();
+        case eGeologyType::Base:
+            return;
+        case eGeologyType::Oil:
+            return UpdateOil();
+        case eGeologyType::Water:
+            return UpdateWater();
+        case eGeologyType::Fire:
+            return UpdateFire();
         case eGeologyType::Thorn:
-        case eGeologyType::Common: return UpdateThorn();
-        case eGeologyType::Trap: return UpdateTrap();
-        case eGeologyType::AutoTrap: return UpdateAutoTrap();
-        case eGeologyType::Trigger: return UpdateTrigger();
+        case eGeologyType::Common:
+            return UpdateThorn();
+        case eGeologyType::Trap:
+            return UpdateTrap();
+        case eGeologyType::AutoTrap:
+            return UpdateAutoTrap();
+        case eGeologyType::Trigger:
+            return UpdateTrigger();
     }
 }
 
@@ -108,7 +122,7 @@ bool CGameXGeology::ContainsPoint(const Vector3& vPos) const {
     if (m_stGeologyConf->m_stSize.m_iGeologyShape == eGameShape::Circle) {
         return CGameExtention::Distance(m_vPos, vPos) <= m_fRadius;
     }
-    return IsWithin(vPos - m_vPos, HalfExtent(*this));
+    return IsInBox(vPos - m_vPos, HalfExtent(*this));
 }
 
 void CGameXGeology::AddParterEntity(const CGameXEntity& partner) {
@@ -148,7 +162,8 @@ void CGameXGeology::ForEachCreature(auto visit) const {
 
 bool CGameXGeology::IsPressedDown() const {
     bool isPressed = false;
-    ForEachCreature([&](const CGameXEntity& creature) { isPressed = isPressed || Carries(creature); });
+    ForEachCreature(
+        [&](const CGameXEntity& creature) { isPressed = isPressed || Carries(creature); });
     return isPressed;
 }
 
@@ -171,9 +186,10 @@ void CGameXGeology::TrySpreadOil(const CGameXEntity& stBurning) {
 
 bool CGameXGeology::IsMixed(const CGameXEntity& other) const {
     if (IsRound(*this) && IsRound(other)) {
-        return CGameExtention::Distance(m_vPos, other.GetPosition()) < m_fRadius + other.GetRadius();
+        return CGameExtention::Distance(m_vPos, other.GetPosition()) <
+               m_fRadius + other.GetRadius();
     }
-    return IsWithin(other.GetPosition() - m_vPos, HalfExtent(*this) + HalfExtent(other));
+    return IsInBox(other.GetPosition() - m_vPos, HalfExtent(*this) + HalfExtent(other));
 }
 
 void CGameXGeology::UpdateWater() {
@@ -197,7 +213,8 @@ void CGameXGeology::UpdateFire() {
 
 void CGameXGeology::ExecuteFireAttack() {
     const auto burn = [this](const CGameXEntity& target) {
-        if (Carries(target) && !target.HasSpecialBuffer(eBufferResID::Fire) && m_stHurtTargets.Pulse(target.GetObjectID())) {
+        if (Carries(target) && !target.HasSpecialBuffer(eBufferResID::Fire) &&
+            m_stHurtTargets.Pulse(target.GetObjectID())) {
             AddBufferToEntity(target, eBufferResID::Fire);
         }
     };
@@ -210,11 +227,13 @@ void CGameXGeology::ExecuteFireAttack() {
 }
 
 void CGameXGeology::AddBufferToEntity(const CGameXEntity& target, eBufferResID buffer) const {
-    m_stScene->OnSoloAction(CSoloSceneAddBuffer{m_iID, m_vPos, target.GetObjectID(), target.GetPosition(), buffer});
+    m_stScene->OnSoloAction(
+        CSoloSceneAddBuffer{m_iID, m_vPos, target.GetObjectID(), target.GetPosition(), buffer});
 }
 
 void CGameXGeology::RemoveBufferFromEntity(const CGameXEntity& target, eBufferResID buffer) const {
-    m_stScene->OnSoloAction(CSoloSceneRemoveBuffer{m_iID, m_vPos, target.GetObjectID(), target.GetPosition(), buffer});
+    m_stScene->OnSoloAction(
+        CSoloSceneRemoveBuffer{m_iID, m_vPos, target.GetObjectID(), target.GetPosition(), buffer});
 }
 
 // Thorns. A Common hazard is one that starts awake and, when always out, has nothing to show.
@@ -227,8 +246,10 @@ void CGameXGeology::UpdateThorn() {
             }
             return ExecutePositiveAttack();
         case eThornKind::Fixed:
-        case eThornKind::Fixed2: return UpdateFixedThorn();
-        case eThornKind::Passive: return UpdatePassiveThorn();
+        case eThornKind::Fixed2:
+            return UpdateFixedThorn();
+        case eThornKind::Passive:
+            return UpdatePassiveThorn();
     }
 }
 
@@ -344,8 +365,10 @@ void CGameXGeology::ShootParterArrows() {
 
 // The arrow is this hazard's; the shooter gives its place and direction.
 void CGameXGeology::ShootAnArrow(const CGameXGeology& shooter) {
-    if (const auto direction = ArrowDirection(static_cast<eTrapKind>(shooter.m_stGeologyConf->m_iKind))) {
-        m_stScene->CreateBullet(m_stGeologyConf->m_iBulletID, shooter.m_vPos + *direction * kMuzzleOffset, this, *direction);
+    if (const auto direction =
+            ArrowDirection(static_cast<eTrapKind>(shooter.m_stGeologyConf->m_iKind))) {
+        m_stScene->CreateBullet(m_stGeologyConf->m_iBulletID,
+                                shooter.m_vPos + *direction * kMuzzleOffset, this, *direction);
     }
 }
 
@@ -366,7 +389,9 @@ void CGameXGeology::UpdateTrigger() {
 
 // The reward drops once all the triggers of the room are down together.
 void CGameXGeology::CheckTriggerDrop() {
-    const auto isSibling = [this](const CGameXGeology& other) { return other.GetGeologyType() == eGeologyType::Trigger && other.m_lWaveID == m_lWaveID; };
+    const auto isSibling = [this](const CGameXGeology& other) {
+        return other.GetGeologyType() == eGeologyType::Trigger && other.m_lWaveID == m_lWaveID;
+    };
     for (const auto& [id, other] : m_stScene->GetGeologyDict()) {
         if (isSibling(*other) && !other->m_isAttacking) {
             return;
@@ -380,4 +405,4 @@ void CGameXGeology::CheckTriggerDrop() {
     m_stScene->OnSoloAction(CSoloSceneCondDrop{});
 }
 
-} // namespace lodestep
+}  // namespace lodestep

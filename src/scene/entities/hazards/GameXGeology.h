@@ -71,14 +71,14 @@ private:
     void CheckTriggerDrop();
 
     const GeologyDesc* m_stGeologyConf = nullptr;
-    float m_fElapsed = 0; // the clock of its cycle, which also counts against its life time
-    bool m_isAttacking = false; // burning, out, fired or pressed
-    bool m_isSpreaded = false; // a fire that has passed itself to the oil around
-    bool m_isEnable = true; // a passive thorn that has been woken
-    bool m_isDontUpdate = false; // a trigger whose room has given its reward
+    float m_fElapsed = 0;         // the clock of its cycle, which also counts against its life time
+    bool m_isAttacking = false;   // burning, out, fired or pressed
+    bool m_isSpreaded = false;    // a fire that has passed itself to the oil around
+    bool m_isEnable = true;       // a passive thorn that has been woken
+    bool m_isDontUpdate = false;  // a trigger whose room has given its reward
     bool m_canBakeFood = false;
     std::vector<int> m_iParterIDList;
     ContactList m_stHurtTargets;
 };
 
-} // namespace lodestep
+}  // namespace lodestep

@@ -33,7 +33,7 @@ std::optional<int> FirstFromRandom(int count, auto accepts) {
     return std::nullopt;
 }
 
-} // namespace
+}  // namespace
 
 void BombBucket::Initialize() {
     m_isBlasting = false;
@@ -55,14 +55,17 @@ void BombBucket::UpdateBombBucket(float fDeltaTime) {
         ExecuteBombBucketAttack();
         ShootNearbyFlameBullet();
         ShootDistantFlameBullet();
-        m_object.GetCurrentScene()->OnSoloAction(CSoloSceneDeleteSceneObject{m_object.GetObjectID()});
+        m_object.GetCurrentScene()->OnSoloAction(
+            CSoloSceneDeleteSceneObject{m_object.GetObjectID()});
     }
 }
 
 // Neither height nor invincibility is any shelter.
 void BombBucket::ExecuteBombBucketAttack() {
     const auto hit = [this](const CGameXEntity& target) {
-        const bool isHit = &target != &m_object && CGameExtention::Distance(target.GetPosition(), m_object.GetPosition()) < kAttackRadius;
+        const bool isHit =
+            &target != &m_object &&
+            CGameExtention::Distance(target.GetPosition(), m_object.GetPosition()) < kAttackRadius;
         if (isHit) {
             m_object.SendSoloTakeDamageAction(target);
         }
@@ -84,7 +87,9 @@ void BombBucket::ShootNearbyFlameBullet() {
     const auto& directions = CGameCommon::g_eightDirect;
     int last = -1;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        const auto index = FirstFromRandom(std::ssize(directions), [&](int i) { return i != last && IsFloor(directions[i] * CSceneCollide::kSide); });
+        const auto index = FirstFromRandom(std::ssize(directions), [&](int i) {
+            return i != last && IsFloor(directions[i] * CSceneCollide::kSide);
+        });
         if (index) {
             last = *index;
             ThrowFlame(directions[last] * kNearFlameDistance);
@@ -100,7 +105,8 @@ void BombBucket::ShootDistantFlameBullet() {
     int last = -1;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         const auto index = FirstFromRandom(std::ssize(directions), [&](int i) {
-            return std::abs(i - last) > 1 && IsFloor(directions[i]) && !grid.FlyerMoveCollide(from, from + directions[i]);
+            return std::abs(i - last) > 1 && IsFloor(directions[i]) &&
+                   !grid.FlyerMoveCollide(from, from + directions[i]);
         });
         if (!index) {
             continue;
@@ -119,11 +125,13 @@ void BombBucket::ShootDistantFlameBullet() {
 
 void BombBucket::ThrowFlame(const Vector3& offset) {
     const Vector3 speed(offset.x, LaunchSpeedFor(kFlameFlightTime), offset.z);
-    m_object.GetCurrentScene()->CreateBullet(eBulletID::Flame, m_object.GetPosition(), &m_object, speed);
+    m_object.GetCurrentScene()->CreateBullet(eBulletID::Flame, m_object.GetPosition(), &m_object,
+                                             speed);
 }
 
 bool BombBucket::IsFloor(const Vector3& offset) const {
-    return !m_object.GetCurrentScene()->GetSceneCollide().StandCollide(m_object.GetPosition() + offset);
+    return !m_object.GetCurrentScene()->GetSceneCollide().StandCollide(m_object.GetPosition() +
+                                                                       offset);
 }
 
-} // namespace lodestep
+}  // namespace lodestep

@@ -30,4 +30,4 @@ private:
     float m_fElapsed = 0;
 };
 
-} // namespace lodestep
+}  // namespace lodestep

@@ -9,7 +9,7 @@ namespace {
 
 constexpr float kChestRadius = 0.1f;
 
-} // namespace
+}  // namespace
 
 CGameXChest::CGameXChest() : CGameXEntity(kKind) {
     m_fRadius = kChestRadius;
@@ -33,4 +33,4 @@ void CGameXChest::OnLeaveScene() {
     CGameXEntity::OnLeaveScene();
 }
 
-} // namespace lodestep
+}  // namespace lodestep

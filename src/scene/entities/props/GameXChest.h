@@ -27,4 +27,4 @@ private:
     bool m_isExclusivity = false;
 };
 
-} // namespace lodestep
+}  // namespace lodestep

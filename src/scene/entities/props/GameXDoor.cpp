@@ -17,7 +17,7 @@ bool IsOpen(eDoorState state) {
     return state == eDoorState::Opened || state == eDoorState::Destory;
 }
 
-} // namespace
+}  // namespace
 
 void CGameXDoor::Initialize(const stGameDoor& stServerDoor, const DoorDesc& row, int64_t lWaveID) {
     m_iTemplateID = stServerDoor.m_iTemplateID;
@@ -40,14 +40,16 @@ void CGameXDoor::UpdateState(eDoorState state) {
     }
     m_iState = state;
     // A half-open door lets the role in, but not out.
-    const bool letsIn = state == eDoorState::HalfOpened && m_lWaveID != m_stScene->GetSelfRole().GetWaveID();
+    const bool letsIn =
+        state == eDoorState::HalfOpened && m_lWaveID != m_stScene->GetSelfRole().GetWaveID();
     SetPassable(IsOpen(state) || letsIn);
     m_stScene->View().UpdateDoorState(m_iObjectID, state);
 }
 
 // The tutorial never opens the way back.
 eDoorState CGameXDoor::AdapaterState(eDoorState state) const {
-    const bool leadsBack = m_stScene->GetChapterID() == kTutorialChapter && IsConnected(m_stScene->GetSelfRole().GetLastWaveID());
+    const bool leadsBack = m_stScene->GetChapterID() == kTutorialChapter &&
+                           IsConnected(m_stScene->GetSelfRole().GetLastWaveID());
     return state == eDoorState::Opened && leadsBack ? eDoorState::Closed : state;
 }
 
@@ -73,11 +75,12 @@ bool CGameXDoor::IsConnected(int64_t lOtherWaveID) const {
     return lOtherWaveID != m_lWaveID && lOtherWaveID == GetFarWaveID();
 }
 
-bool CGameXDoor::AttackTest(const Vector3& vAttackPos, const SkillDesc::CSkillHitSize& stHitSize) const {
+bool CGameXDoor::AttackTest(const Vector3& vAttackPos,
+                            const SkillDesc::CSkillHitSize& stHitSize) const {
     const bool isInSideWall = m_eFace == eDoorFace::Left || m_eFace == eDoorFace::Right;
     const float reachX = (isInSideWall ? kHalfThickness : kHalfWidth) + stHitSize.m_fRadius;
     const float reachZ = (isInSideWall ? kHalfWidth : kHalfThickness) + stHitSize.m_fRadius;
     return std::abs(vAttackPos.x - m_vPos.x) < reachX && std::abs(vAttackPos.z - m_vPos.z) < reachZ;
 }
 
-} // namespace lodestep
+}  // namespace lodestep

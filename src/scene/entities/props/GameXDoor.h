@@ -45,4 +45,4 @@ private:
     int64_t m_lWaveID = 0;
 };
 
-} // namespace lodestep
+}  // namespace lodestep

@@ -5,7 +5,6 @@
 #include "core/math/CGameExtention.h"
 #include "protocol/scene/SceneRecords.h"
 #include "scene/SceneLogic.h"
-#include "scene/behaviour/motion/Ballistics.h"
 #include "scene/behaviour/motion/FallComponents.h"
 #include "scene/behaviour/motion/PhysicalComponent.h"
 
@@ -23,7 +22,7 @@ const ItemDesc* FindRow(int templateID) {
     return DataManager::Instance().ItemContainer().GetItemData(templateID);
 }
 
-} // namespace
+}  // namespace
 
 CGameXItem::CGameXItem() : CGameXEntity(kKind), m_physical(AttachComponent<CPhysicalComponent>()) {
     AttachComponent<CItemFallIntoPitComponent>();
@@ -135,24 +134,26 @@ void CGameXItem::CheckFallInPit() {
 
 bool CGameXItem::CanBeAttacked() const {
     const eItemType type = GetItemType();
-    return !m_isGoods && (type == eItemType::Base || type == eItemType::Food || type == eItemType::Potion);
+    return !m_isGoods &&
+           (type == eItemType::Base || type == eItemType::Food || type == eItemType::Potion);
 }
 
 bool CGameXItem::IsAutomaticPickUp() const {
     const eItemType type = GetItemType();
-    const bool isLoot = type == eItemType::Base || type == eItemType::Food || type == eItemType::Gold;
-    return isLoot && !m_isGoods && !m_isExclusivity && m_bIsOnGround && m_fElapsedTime >= kPickUpDelay && m_physical.CanBePickedUp();
+    const bool isLoot =
+        type == eItemType::Base || type == eItemType::Food || type == eItemType::Gold;
+    return isLoot && !m_isGoods && !m_isExclusivity && m_bIsOnGround &&
+           m_fElapsedTime >= kPickUpDelay && m_physical.CanBePickedUp();
 }
 
 void CGameXItem::BeHittedEffect(int iBeHitType, int iBeHitLevel, const Vector3& vFireDirect) {
     if (!CanBeAttacked() || static_cast<eBeHitType>(iBeHitType) != eBeHitType::Fly) {
         return;
     }
-    if (const BeHitDesc* reaction = DataManager::Instance().BeHitContainer().GetBeHitInfo(iBeHitType, iBeHitLevel)) {
-        Vector3 force = CGameExtention::Horizontal(vFireDirect) * reaction->m_fSpeed;
-        force.y = LaunchSpeedFor(reaction->m_fDurTime);
-        DispatchAction(CAddForceAction{force});
+    if (const BeHitDesc* reaction =
+            DataManager::Instance().BeHitContainer().GetBeHitInfo(iBeHitType, iBeHitLevel)) {
+        DispatchAction(KnockUp(*reaction, vFireDirect));
     }
 }
 
-} // namespace lodestep
+}  // namespace lodestep

@@ -27,7 +27,9 @@ public:
     using CGameXEntity::BeHittedEffect;
 
     // None of the types for an unknown template, which leaves the item inert.
-    eItemType GetItemType() const { return m_stItemConf != nullptr ? m_stItemConf->m_type : eItemType{}; }
+    eItemType GetItemType() const {
+        return m_stItemConf != nullptr ? m_stItemConf->m_type : eItemType{};
+    }
     bool IsFood() const { return GetItemType() == eItemType::Food; }
     bool IsBakeableFood() const { return IsFood() && m_stItemConf->m_iBakedID > 0; }
     bool IsGoods() const { return m_isGoods; }
@@ -46,11 +48,11 @@ private:
 
     CPhysicalComponent& m_physical;
     const ItemDesc* m_stItemConf = nullptr;
-    bool m_isOnGroundAgain = false; // its first landing has been reported
+    bool m_isOnGroundAgain = false;  // its first landing has been reported
     bool m_isGoods = false;
     bool m_isExclusivity = false;
     float m_fElapsedTime = 0;
-    float m_fLifeTime = 0; // of gold, counted while it lies on the floor
+    float m_fLifeTime = 0;  // of gold, counted while it lies on the floor
 };
 
-} // namespace lodestep
+}  // namespace lodestep

@@ -42,16 +42,18 @@ constexpr float kGrassAttackTime = 1.15f;
 bool IsInFlame(const Vector3& offset) {
     const float x = std::abs(offset.x);
     const float z = std::abs(offset.z);
-    return offset.y < kFlameHeight && std::min(x, z) <= kFlameArmHalfWidth && std::max(x, z) <= kFlameArmLength;
+    return offset.y < kFlameHeight && std::min(x, z) <= kFlameArmHalfWidth &&
+           std::max(x, z) <= kFlameArmLength;
 }
 
-} // namespace
+}  // namespace
 
 CGameXSceneObject::CGameXSceneObject() : CGameXEntity(kKind) {
     AttachComponent<CPuppetComponent>();
 }
 
-void CGameXSceneObject::Initialize(const GameEntity& stSceneObject, const SceneObjectDesc& row, int64_t lWaveID) {
+void CGameXSceneObject::Initialize(const GameEntity& stSceneObject, const SceneObjectDesc& row,
+                                   int64_t lWaveID) {
     Spawn(stSceneObject.m_iEntityID, stSceneObject.m_iTemplateID, stSceneObject.m_vPos, lWaveID);
     m_stSceneObjectConf = &row;
     m_footprint = Footprint::Of(row, m_vPos);
@@ -81,16 +83,26 @@ void CGameXSceneObject::OnLeaveScene() {
 
 void CGameXSceneObject::Update(float fDeltaTime) {
     switch (GetSceneObjectType()) {
-        case eSceneObjectType::Torch: return UpdateTorch();
-        case eSceneObjectType::BombBucket: return m_bucket.UpdateBombBucket(fDeltaTime);
-        case eSceneObjectType::FireballPillar: return UpdateFireballPillar(fDeltaTime);
-        case eSceneObjectType::FlamePillar: return UpdateFlamePillar(fDeltaTime);
-        case eSceneObjectType::SpinGear: return m_gear.UpdateSpinGear(fDeltaTime);
-        case eSceneObjectType::Bubble: return UpdateBubble(fDeltaTime);
-        case eSceneObjectType::SnakePot: return UpdateSnakePot(fDeltaTime);
-        case eSceneObjectType::SpinyRattan: return UpdateSpinyRattan();
-        case eSceneObjectType::MonkeyGrass: return UpdateMonkeyGrass(fDeltaTime);
-        default: return;
+        case eSceneObjectType::Torch:
+            return UpdateTorch();
+        case eSceneObjectType::BombBucket:
+            return m_bucket.UpdateBombBucket(fDeltaTime);
+        case eSceneObjectType::FireballPillar:
+            return UpdateFireballPillar(fDeltaTime);
+        case eSceneObjectType::FlamePillar:
+            return UpdateFlamePillar(fDeltaTime);
+        case eSceneObjectType::SpinGear:
+            return m_gear.UpdateSpinGear(fDeltaTime);
+        case eSceneObjectType::Bubble:
+            return UpdateBubble(fDeltaTime);
+        case eSceneObjectType::SnakePot:
+            return UpdateSnakePot(fDeltaTime);
+        case eSceneObjectType::SpinyRattan:
+            return UpdateSpinyRattan();
+        case eSceneObjectType::MonkeyGrass:
+            return UpdateMonkeyGrass(fDeltaTime);
+        default:
+            return;
     }
 }
 
@@ -110,7 +122,8 @@ void CGameXSceneObject::Reset() {
                 EndAttack();
             }
             return;
-        default: return;
+        default:
+            return;
     }
 }
 
@@ -135,7 +148,8 @@ void CGameXSceneObject::SendSoloTakeDamageAction(const CGameXEntity& stTarget) c
 }
 
 void CGameXSceneObject::KnockAway(CGameXEntity& target) const {
-    target.BeHittedEffect(m_stSceneObjectConf->m_iBeHitType, m_stSceneObjectConf->m_iBeHitLevel, target.GetPosition() - m_vPos);
+    target.BeHittedEffect(m_stSceneObjectConf->m_iBeHitType, m_stSceneObjectConf->m_iBeHitLevel,
+                          target.GetPosition() - m_vPos);
 }
 
 void CGameXSceneObject::Shatter() {
@@ -175,7 +189,8 @@ void CGameXSceneObject::EndAttack() {
 
 void CGameXSceneObject::ShootAtRole(int bulletID) {
     m_isShooted = true;
-    m_stScene->CreateBullet(bulletID, m_vPos, this, CGameExtention::Horizontal(m_stScene->GetSelfPos() - m_vPos));
+    m_stScene->CreateBullet(bulletID, m_vPos, this,
+                            CGameExtention::Horizontal(m_stScene->GetSelfPos() - m_vPos));
 }
 
 // Stepping off does not re-arm a torch: only catching fire on it does.
@@ -276,4 +291,4 @@ void CGameXSceneObject::UpdateMonkeyGrass(float fDeltaTime) {
     }
 }
 
-} // namespace lodestep
+}  // namespace lodestep

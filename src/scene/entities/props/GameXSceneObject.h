@@ -67,15 +67,15 @@ private:
     void UpdateMonkeyGrass(float fDeltaTime);
 
     const SceneObjectDesc* m_stSceneObjectConf = nullptr;
-    Footprint m_footprint; // as entered in the grid: a gear moves on from there
+    Footprint m_footprint;  // as entered in the grid: a gear moves on from there
     bool m_isAttacking = false;
-    bool m_isShooted = false; // in this attack
+    bool m_isShooted = false;  // in this attack
     bool m_isBurning = false;
-    float m_fElapsed = 0; // in the current phase
+    float m_fElapsed = 0;  // in the current phase
     int m_iSummonSnakeCount = 0;
     ContactList m_aiHurtTargets;
     BombBucket m_bucket{*this};
     SpinGear m_gear{*this};
 };
 
-} // namespace lodestep
+}  // namespace lodestep

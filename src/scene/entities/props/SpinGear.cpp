@@ -24,12 +24,14 @@ bool CanSpinGearAttack(const Vector3& vOriPos, const Vector3& vNextPos, const Ve
         return true;
     }
     if (vOriPos.x != vNextPos.x) {
-        return IsBetween(vTargetPos.x, vOriPos.x, vNextPos.x) && std::abs(vTargetPos.z - vOriPos.z) <= kReach;
+        return IsBetween(vTargetPos.x, vOriPos.x, vNextPos.x) &&
+               std::abs(vTargetPos.z - vOriPos.z) <= kReach;
     }
-    return IsBetween(vTargetPos.z, vOriPos.z, vNextPos.z) && std::abs(vTargetPos.x - vOriPos.x) <= kReach;
+    return IsBetween(vTargetPos.z, vOriPos.z, vNextPos.z) &&
+           std::abs(vTargetPos.x - vOriPos.x) <= kReach;
 }
 
-} // namespace
+}  // namespace
 
 void SpinGear::Initialize() {
     SetWayPoints({});
@@ -66,7 +68,8 @@ Vector3 SpinGear::Advance(float fDeltaTime) {
 
 void SpinGear::ExecuteSpinGearAttack(const Vector3& vNextPos) {
     const auto cut = [&](CGameXEntity& target, bool isExposed) {
-        const bool isTouching = isExposed && CanSpinGearAttack(m_object.GetPosition(), vNextPos, target.GetPosition());
+        const bool isTouching =
+            isExposed && CanSpinGearAttack(m_object.GetPosition(), vNextPos, target.GetPosition());
         if (m_aiHurtTargets.Begins(target.GetObjectID(), isTouching)) {
             m_object.KnockAway(target);
             m_object.SendSoloTakeDamageAction(target);
@@ -86,4 +89,4 @@ void SpinGear::ExecuteSpinGearAttack(const Vector3& vNextPos) {
     }
 }
 
-} // namespace lodestep
+}  // namespace lodestep

@@ -29,4 +29,4 @@ private:
     ContactList m_aiHurtTargets;
 };
 
-} // namespace lodestep
+}  // namespace lodestep

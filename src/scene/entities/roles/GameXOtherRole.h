@@ -22,7 +22,7 @@ public:
     void UpdateAfterJump() override;
 
     void OnUpdateStateEvent(const CSceneEventUpdateState& stEvent);
-    void OnTransmit(const Vector3& vDestPos);
+    void OnTransmit(const Vector3& vDestPos) override;
     void OnTransmitEnd() override;
 
     // Queues a position from the server, and sets off if the role stands idle.

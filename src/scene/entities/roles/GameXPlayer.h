@@ -19,7 +19,8 @@ public:
     void OnLeaveScene() override;
     float GetMoveSpeed() const override { return m_fSpeed; }
 
-    // The walk into another room has ended.
+    // The walk into another room begins, and ends.
+    virtual void OnTransmit(const Vector3& vDestPos) = 0;
     virtual void OnTransmitEnd() = 0;
 
     const std::string& StrName() const { return m_strName; }

@@ -39,7 +39,7 @@ public:
     void BeHittedEffect(int iBeHitType, int iBeHitLevel, const Vector3& vHitDirect) override;
     using CGameXEntity::BeHittedEffect;
 
-    void OnTransmit(const Vector3& vDestPos);
+    void OnTransmit(const Vector3& vDestPos) override;
     void OnTransmitEnd() override;
     void ResetWaveID(int64_t lWaveID) { m_lWaitingWaveID = m_lWaveID = lWaveID; }
     int64_t GetLastWaveID() const { return m_lLastWaveID; }
