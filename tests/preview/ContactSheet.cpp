@@ -94,11 +94,13 @@ public:
             Log::Error("cannot load {}", path);
             return;
         }
-        const bool fillsScreen = Camera::Main() || (subject->IsWithin(canvas) && !Fits(*subject));
+        const bool isView = subject->IsWithin(canvas) && (isAlone || subject->ChildCount() > 0);
+        const bool fillsScreen = isView || Camera::Main();
         if (!Camera::Main()) {
             AddCamera();
         }
         if (!fillsScreen) {
+            ShrinkToCell(*subject);
             AddCaption(path, canvas);
         }
         Direct(*subject);
@@ -139,9 +141,9 @@ private:
         return node;
     }
 
-    // Whether it is a single small image, rather than a view.
-    bool Fits(const Node& node) const {
-        return node.ChildCount() == 0 && node.Size().x <= m_Cell.x && node.Size().y <= m_Cell.y;
+    void ShrinkToCell(Node& node) const {
+        const Vector2 excess = node.Size() / Vector2(m_Cell);
+        node.SetLocalScale(node.LocalScale() / std::max({excess.x, excess.y, 1.0f}));
     }
 
     void AddCamera() const {
