@@ -32,7 +32,7 @@ bool IsWebAddress(const std::string& url) {
 
 std::string FirstLine(const std::filesystem::path& file) {
     const std::string text = ReadFile(file).value_or("");
-    return text.substr(0, text.find('\n'));
+    return {text.begin(), std::find(text.begin(), text.end(), '\n')};
 }
 
 utsname SystemNames() {
