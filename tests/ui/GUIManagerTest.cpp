@@ -3,6 +3,7 @@
 #include "engine/widgets/controls/Toggle.h"
 #include "engine/widgets/text/Text.h"
 #include "ui/ScratchContent.h"
+#include "ui/UiDriver.h"
 #include "ui/widgets/CellList.h"
 #include "ui/widgets/Tabs.h"
 
@@ -150,6 +151,21 @@ TEST_F(GUIManagerTest, ReleaseEndsTheTimersAndListenersOfViewsAndTheirGroups) {
     EXPECT_FALSE(group);
     EXPECT_EQ(GUIManager::CanvasNode().ChildCount(), 0);
     EXPECT_EQ(Views().GetUIStackCount(), 0);
+}
+
+TEST(UiDriverTest, ViewsEndWithTheirWorld) {
+    const TempContent content;
+    content.Add("UI/View/O.xml", "<Node/>");
+    ViewRegistry::Register<Overlay>();
+    {
+        World world;
+        Node::Create("Entry").AddComponent<UiDriver>();
+        GUIManager::Instance().GetAndCreateView(Overlay::kId);
+        g_trace.clear();
+    }
+    EXPECT_EQ(g_trace, "O~");
+    EXPECT_FALSE(GUIManager::Instance().GetView<Overlay>());
+    ViewRegistry::Clear();
 }
 
 struct ListView : IView {

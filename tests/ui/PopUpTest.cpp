@@ -9,24 +9,19 @@ namespace {
 
 const std::string kDialog = "DialogPopView/Img_Bg/";
 const std::string kAwards = kDialog + "Node/Obj_Award/Img_Award";
+constexpr const char* kDisc =
+    R"(<svg width="64" height="64"><circle cx="32" cy="32" r="30" fill="#e0b040"/></svg>)";
 
 class PopUpTest : public ScratchContent {
 protected:
     PopUpTest() {
         m_tables.Set("PropConfig", R"(<PropDesc id="100" res="ore"/>)");
         m_tables.Set("ItemConfig", R"(<ItemDesc id="200" strId="key" res="key"/>)");
-        AddSprite("Prop/gold", "gold");
-        AddSprite("Prop/exp", "lime");
-        AddSprite("Prop/ore", "violet");
-        AddSprite("Item/key", "silver");
-        AddSprite("Head/miner", "tan");
+        for (const char* sprite : {"Prop/gold", "Prop/exp", "Prop/ore", "Item/key", "Head/miner"}) {
+            Add(fmt::format("UI/Atlas/{}.svg", sprite), kDisc);
+        }
     }
 
-    void AddSprite(const std::string& path, const std::string& color) {
-        Add("UI/Atlas/" + path + ".svg",
-            R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64"><circle cx="32" cy="32" r="30" fill=")" +
-                color + R"("/></svg>)");
-    }
     auto Note(std::string mark) {
         return [this, mark](const Args& args) { m_answers += mark + args[0].Text(); };
     }

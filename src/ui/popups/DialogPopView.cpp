@@ -165,6 +165,8 @@ void DialogPopView::FitHeight(bool hasTwoAwardRows) {
     Node& content = m_txtContent->GetNode();
     content.GetComponent<SizeFitter>()->FitHeight();
     float body = content.Size().y;
+    // Without a text, the awards move to the middle.
+    content.SetActive(m_txtContent->Enabled());
     if (m_objAward->Active()) {
         body += hasTwoAwardRows ? 2 * kAwardRowHeight : kAwardRowHeight;
     }

@@ -93,7 +93,8 @@ decltype(auto) Argument(const Args& args, size_t index) {
         require(value.IsNull() || value.Get<CommonObjectDelegate>());
         return value.Callback();
     } else if constexpr (kIs<T, std::function>) {
-        const CommonObjectDelegate callback = Argument<CommonObjectDelegate>(args, index);
+        require(value.IsNull() || value.Get<CommonObjectDelegate>());
+        const CommonObjectDelegate callback = value.Callback();
         return callback ? T([callback](auto&&... values) { callback(Args{ToValue(values)...}); })
                         : T();
     } else if constexpr (kIs<T, Handle>) {
