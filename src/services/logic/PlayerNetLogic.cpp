@@ -16,6 +16,7 @@
 #include "services/logic/Messaging.h"
 #include "services/stores/TaskManager.h"
 #include "ui/GUIManager.h"
+#include "ui/popups/FloatPopView.h"
 
 namespace lodestep {
 
@@ -23,7 +24,7 @@ namespace {
 
 // Without the look-up in the language table that other reasons go through.
 void ShowVerbatim(const std::string& reason) {
-    SendLogicEventForce(ViewId::FloatPopView, LogicEventType::PopFloat, {reason});
+    SendLogicEventForce<FloatPopView>(LogicEventType::PopFloat, {reason});
 }
 
 void ResGameData(const CResponseGetGameData& snapshot) {

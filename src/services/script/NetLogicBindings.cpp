@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "services/logic/BattleNetLogic.h"
 #include "services/logic/CommonNetLogic.h"
 #include "services/logic/LoginNetLogic.h"

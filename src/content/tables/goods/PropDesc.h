@@ -10,7 +10,7 @@ namespace lodestep {
 enum class ePropType {
     Base = 1,
     Gem = 2,
-    Material = 3,
+    Stuff = 3,
 };
 
 struct PropDesc : TableRow<PropDesc> {

@@ -1,4 +1,6 @@
 // The player net logic's equipment, gem and relic messages.
+#include <fmt/core.h>
+
 #include "content/tables/DataManager.h"
 #include "content/tables/goods/PropDesc.h"
 #include "core/LogicEventDispatcher.h"
