@@ -51,7 +51,8 @@ void FriendBook::DeleteAplayFriend(std::span<const int> uids) {
 }
 
 void FriendBook::SortFriendInfo() {
-    std::stable_partition(m_listFriendInfo.begin(), m_listFriendInfo.end(), std::mem_fn(&CFriendInfo::m_isOnline));
+    std::stable_partition(m_listFriendInfo.begin(), m_listFriendInfo.end(),
+                          std::mem_fn(&CFriendInfo::m_isOnline));
 }
 
 void FriendBook::AddFriendFromAplay(int uid) {
