@@ -22,6 +22,9 @@ public:
         m_stEntity = nullptr;
     }
 
+    // False spares the host a call of Update in every frame.
+    virtual bool IsUpdatedByHost() const { return true; }
+
     CGameXEntity* GetEntity() const { return m_stEntity; }
 
 protected:

@@ -13,6 +13,7 @@ public:
         : CGameComponent(id), m_eSelfState(state) {}
 
     void OnDetachFromHost() override;
+    bool IsUpdatedByHost() const final { return false; }  // the machine steps it
 
     bool IsPermitted(eStateDefine state) const final;
     void Stop(eStateDefine next) final;

@@ -8,6 +8,9 @@ namespace lodestep {
 
 class ContactList {
 public:
+    // So that a pooled owner does not allocate at its first hit, however late that comes.
+    ContactList() { m_contacts.reserve(kUsualContacts); }
+
     bool Contains(int id) const {
         return std::ranges::find(m_contacts, id, &Contact::m_iID) != m_contacts.end();
     }
@@ -48,6 +51,7 @@ public:
 
 private:
     static constexpr int kRestFrames = 9;
+    static constexpr size_t kUsualContacts = 4;
 
     struct Contact {
         int m_iID;

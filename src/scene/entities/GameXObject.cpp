@@ -39,7 +39,7 @@ void CGameXObject::OnLeaveScene() {
 }
 
 void CGameXObject::Update(float fDeltaTime) {
-    for (const auto& component : m_stComponentList) {
+    for (CGameComponent* component : m_updatedComponents) {
         if (component->isEnabled()) {
             component->Update(fDeltaTime);
         }
@@ -72,7 +72,7 @@ void CGameXObject::SetFace(int iFaceIndex) {
 CGameComponent& CGameXObject::AttachComponent(std::unique_ptr<CGameComponent> component) {
     DetachComponent(component->ID());
     CGameComponent& attached = *m_stComponentList.emplace_back(std::move(component));
-    FindKeyComponents();
+    IndexComponents();
     attached.OnAttachToHost(*As<CGameXEntity>());
     return attached;
 }
@@ -81,13 +81,19 @@ void CGameXObject::DetachComponent(eComponentID id) {
     if (CGameComponent* component = GetComponent(id)) {
         component->OnDetachFromHost();
         std::erase_if(m_stComponentList, [id](const auto& other) { return other->ID() == id; });
-        FindKeyComponents();
+        IndexComponents();
     }
 }
 
-void CGameXObject::FindKeyComponents() {
+void CGameXObject::IndexComponents() {
     m_stMachine = static_cast<CStateMachine*>(GetComponent(eComponentID::STATE_MACHINE));
     m_stSkill = static_cast<CSkillComponent*>(GetComponent(eComponentID::SKILL));
+    m_updatedComponents.clear();
+    for (const auto& component : m_stComponentList) {
+        if (component->IsUpdatedByHost()) {
+            m_updatedComponents.push_back(component.get());
+        }
+    }
 }
 
 CGameComponent* CGameXObject::GetComponent(eComponentID id) const {

@@ -94,10 +94,11 @@ protected:
     CSceneLogic* m_stScene = nullptr;
 
 private:
-    void FindKeyComponents();
+    void IndexComponents();
 
     eEntityKind m_eKind;
     std::vector<std::unique_ptr<CGameComponent>> m_stComponentList;
+    std::vector<CGameComponent*> m_updatedComponents;
 };
 
 }  // namespace lodestep
