@@ -14,7 +14,11 @@ namespace lodestep {
 template <class Action>
 class ActionQueue {
 public:
-    explicit ActionQueue(NetMessageID messageID) : m_messageID(messageID) {}
+    explicit ActionQueue(NetMessageID messageID) : m_messageID(messageID) {
+        m_actions.reserve(kBusyFrame);
+        m_records.Reserve(kMaxClientBodySize);
+        m_body.Reserve(kMaxClientBodySize);
+    }
 
     void Push(const Action& action) { m_actions.push_back(action); }
     void ClearAction() { m_actions.clear(); }
@@ -25,7 +29,7 @@ public:
         m_records.Clear();
         for (const Action& action : m_actions) {
             m_record.Clear();
-            std::visit([this](const auto& kind) { WriteRecord(kind); }, action);
+            std::visit([this](const auto& kind) { this->WriteRecord(kind); }, action);
             if (sizeof(count) + m_records.Position() + m_record.Position() > kMaxClientBodySize) {
                 Send(host, std::exchange(count, 0));
             }
@@ -39,6 +43,8 @@ public:
     }
 
 private:
+    static constexpr size_t kBusyFrame = 128;  // actions
+
     void WriteRecord(const auto& kind) {
         m_record.Write(static_cast<int8_t>(kind.kType));
         m_record.Write(kind);

@@ -52,7 +52,10 @@ CSceneLogic::CSceneLogic()
       m_host(&SceneHost::Offline()),
       m_bodyByte(kMaxClientBodySize),
       m_stSelfRole(std::make_unique<CGameXRole>()),
-      m_stSceneAssist(std::make_unique<CGuideSceneAssist>(*this)) {}
+      m_stSceneAssist(std::make_unique<CGuideSceneAssist>(*this)) {
+    constexpr size_t kBusyFrame = 128;
+    m_iWaitDestroyObjectList.reserve(kBusyFrame);
+}
 
 CSceneLogic::~CSceneLogic() = default;
 

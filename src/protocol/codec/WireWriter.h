@@ -20,6 +20,7 @@ public:
     size_t Position() const { return m_bytes.size(); }
     ByteSpan Written() const { return m_bytes; }
     Bytes Take() { return std::move(m_bytes); }
+    void Reserve(size_t bytes) { m_bytes.reserve(bytes); }
     // Starts over, keeping the buffer.
     void Clear() {
         m_bytes.clear();

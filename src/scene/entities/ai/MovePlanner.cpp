@@ -33,7 +33,7 @@ bool IsFree(float fraction) {
 std::array<Vector3, 16> DirectionsFromRandom() {
     auto directions = g_sixteenDirect;
     const int first = CGameRandom::Instance().RandInt(static_cast<int>(directions.size()));
-    std::ranges::rotate(directions, directions.begin() + first);
+    std::rotate(directions.begin(), directions.begin() + first, directions.end());
     return directions;
 }
 
