@@ -13,7 +13,9 @@ public:
     // The entity returned last, with whatever its earlier life left in it, or else a new one.
     T& Take() {
         if (m_idle.empty()) {
-            return *m_all.emplace_back(std::make_unique<T>());
+            m_all.push_back(std::make_unique<T>());
+            m_idle.reserve(m_all.capacity());  // so that Return never allocates
+            return *m_all.back();
         }
         T* entity = m_idle.back();
         m_idle.pop_back();
