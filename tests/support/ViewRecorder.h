@@ -16,7 +16,7 @@ public:
         for (const ViewId id :
              {ViewId::DialogPopView, ViewId::FloatPopView, ViewId::MaskPopView, ViewId::ModePopView,
               ViewId::LoginView, ViewId::CreateNameView, ViewId::TeamView, ViewId::RelicView,
-              ViewId::DailyTaskView, ViewId::GuideView}) {
+              ViewId::DailyTaskView, ViewId::GuideView, ViewId::GameOverView}) {
             m_content.Add(fmt::format("UI/View/{}.xml", id.Name()), "<Node/>");
             ViewRegistry::Register(
                 id, []() -> std::unique_ptr<IView> { return std::make_unique<StandIn>(); });
