@@ -12,6 +12,8 @@ template <class T>
 class EntityMap {
 public:
     using Entry = std::pair<int, T*>;
+    using value_type = Entry;
+    using const_iterator = typename std::vector<Entry>::const_iterator;
 
     // Keeps the earlier entity, and answers false, when the id is taken.
     bool Add(int id, T& entity) {
@@ -53,8 +55,8 @@ public:
     bool contains(int id) const { return Find(id) != nullptr; }
     size_t size() const { return m_inOrder.size(); }
     bool empty() const { return m_inOrder.empty(); }
-    auto begin() const { return m_inOrder.begin(); }
-    auto end() const { return m_inOrder.end(); }
+    const_iterator begin() const { return m_inOrder.begin(); }
+    const_iterator end() const { return m_inOrder.end(); }
 
 private:
     auto LowerBound(int id) const {

@@ -23,6 +23,8 @@ class SampleScene : public testing::Test, public SceneRig {
 protected:
     SampleScene() { SetSampleRows(m_tables); }
 
+    using SceneRig::Run;
+
     // The frames, counted from 1, in which a hit on `id` is reported.
     std::vector<int> FramesHurt(int id, int frames);
 };

@@ -12,7 +12,6 @@ namespace lodestep {
 namespace {
 
 using namespace testing;
-using Id = NetMessageID;
 using Mode = eSceneLogicMode;
 
 struct CountingTown : TownLogic {
@@ -68,9 +67,9 @@ TEST_F(Manager, ARunLoadsEntersAndIsLeftOnlyByItsOwnPlayer) {
 }
 
 TEST_F(Manager, ResultsEndTheRunAndTellTheMapType) {
-    Receive(NotifyGameBalance{}, Id::MSG_SCENE_GAME_BALANCE);
+    Receive(NotifyGameBalance{}, NetMessageID::MSG_SCENE_GAME_BALANCE);
     EXPECT_FALSE(m_screens.IsShown(ViewId::GameOverView));
-    const std::pair<Id, eSceneType> cases[] = {{Id::MSG_SCENE_GAME_BALANCE, eSceneType::Common}, {Id::MSG_SCENE_ELITE_BALANCE, eSceneType::Elite}, {Id::MSG_SCENE_CHIEFTAIN_BALANCE, eSceneType::Chieftain}};
+    const std::pair<NetMessageID, eSceneType> cases[] = {{NetMessageID::MSG_SCENE_GAME_BALANCE, eSceneType::Common}, {NetMessageID::MSG_SCENE_ELITE_BALANCE, eSceneType::Elite}, {NetMessageID::MSG_SCENE_CHIEFTAIN_BALANCE, eSceneType::Chieftain}};
     for (const auto& [id, type] : cases) {
         Start();
         Receive(NotifyGameBalance{.m_iGameTime = 42}, id);
@@ -81,19 +80,19 @@ TEST_F(Manager, ResultsEndTheRunAndTellTheMapType) {
 }
 
 TEST_F(Manager, RefusalsBecomeTips) {
-    const auto tip = [this](const auto& response, Id id) {
+    const auto tip = [this](const auto& response, NetMessageID id) {
         GUIManager::Instance().HideView(ViewId::FloatPopView);
         Receive(response, id);
         return m_screens.Text(ViewId::FloatPopView);
     };
-    for (const Id id : {Id::MSG_SCENE_OPEN_CHEST, Id::MSG_SCENE_OPEN_DOOR, Id::MSG_SCENE_USE_POTION, Id::MSG_SCENE_BUY_SHOP_GOODS}) {
+    for (const NetMessageID id : {NetMessageID::MSG_SCENE_OPEN_CHEST, NetMessageID::MSG_SCENE_OPEN_DOOR, NetMessageID::MSG_SCENE_USE_POTION, NetMessageID::MSG_SCENE_BUY_SHOP_GOODS}) {
         EXPECT_EQ(tip(ResponseCommonToClint{1, 7, "no key"}, id), "no key");
         EXPECT_EQ(tip(ResponseCommonToClint{}, id), "");
     }
-    for (const Id id : {Id::MSG_SCENE_MATCH, Id::MSG_SCENE_COMMON_CHALLENGE, Id::MSG_SCENE_ELITE_CHALLENGE, Id::MSG_SCENE_PICK_UP_ITEM}) {
+    for (const NetMessageID id : {NetMessageID::MSG_SCENE_MATCH, NetMessageID::MSG_SCENE_COMMON_CHALLENGE, NetMessageID::MSG_SCENE_ELITE_CHALLENGE, NetMessageID::MSG_SCENE_PICK_UP_ITEM}) {
         EXPECT_EQ(tip(CResponseSceneMatch{1, "locked"}, id), "locked");
     }
-    EXPECT_EQ(tip(ResponseCommonToClint{1, 7, "any"}, Id::MSG_SCENE_USE_PORTAL), "传送失败!");
+    EXPECT_EQ(tip(ResponseCommonToClint{1, 7, "any"}, NetMessageID::MSG_SCENE_USE_PORTAL), "传送失败!");
 }
 
 TEST_F(Manager, AccountNewsIsPassedOn) {
@@ -115,10 +114,10 @@ TEST_F(Manager, AccountNewsIsPassedOn) {
 TEST_F(Manager, AShortMessageChangesNothingButABatchKeepsItsWholeEvents) {
     Start();
     const LogCapture log;
-    m_manager.OnMessage(Id::MSG_NOTIFY_START_LOAD_SCENE, FromHex("01 02 0000"));
+    m_manager.OnMessage(NetMessageID::MSG_NOTIFY_START_LOAD_SCENE, FromHex("01 02 0000"));
     EXPECT_EQ(m_manager.GetMode(), Mode::Solo);
     EXPECT_THAT(m_manager.GetStartLoad().m_listGamePlay, SizeIs(1));
-    m_manager.OnMessage(Id::MSG_NOTIFY_SCENE_EVENT, FromHex("0002 02 0007 02 00"));
+    m_manager.OnMessage(NetMessageID::MSG_NOTIFY_SCENE_EVENT, FromHex("0002 02 0007 02 00"));
     EXPECT_THAT(m_view.Take(), ElementsAre("DeletObject 7"));
     EXPECT_EQ(log.Problems(), "scene message 0x3101 is malformed\nscene message 0x3104 is malformed\n");
 }
