@@ -8,6 +8,11 @@ void SetSampleRows(TableFixture& tables) {
         <MonsterDesc id="1003" hp="10" radius="0.05" thinkTime="999" skills="0"/>
         <MonsterDesc id="1014" hp="10" radius="0.05" thinkTime="999" skills="0" beHitType="3" beHitLevel="3"/>
         <MonsterDesc id="1033" hp="10" radius="0.1" thinkTime="999" skills="0"/>)");
+    tables.Set("GlobalConfig", R"(
+        <GlobalDesc key="COMMON_ATTACK_MONSTER_ASSIST" value="90"/>
+        <GlobalDesc key="COMMON_ATTACK_OTHER_ASSIST" value="0"/>
+        <GlobalDesc key="THROW_ATTACK_MONSTER_ASSIST" value="90"/>
+        <GlobalDesc key="THROW_ATTACK_OTHER_ASSIST" value="0"/>)");
     tables.Set("BeHitConfig", R"(
         <BeHitDesc type="1" level="1" durTime="0.2" speed="1"/>
         <BeHitDesc type="2" level="2" durTime="0.5" speed="1"/>)");
@@ -29,7 +34,7 @@ void SetSampleRows(TableFixture& tables) {
         <BulletDesc id="3010" type="2" radius="0.05" speed="2"/>
         <BulletDesc id="3011" type="5" timeDuration="0.5" summonId="9001"/>
         <BulletDesc id="3012" type="6" radius="0.05" speed="60" timeDuration="0.51"/>
-        <BulletDesc id="3013" type="7" radius="0.1" speed="4" timeDuration="1.5"/>
+        <BulletDesc id="3013" type="7" radius="0.1" speed="1" timeDuration="3"/>
         <BulletDesc id="3014" type="8" radius="0.2"/>
         <BulletDesc id="3016" type="2" radius="0.05" speed="2" beHitType="1" beHitLevel="1"/>)");
     tables.Set("GeologyConfig", R"(

@@ -32,10 +32,8 @@ protected:
 
 TEST_F(Bullets, ABoomerangSlowsTurnsAndComesHome) {
     Start();
-    Cast(2);
-    Run(0.15f);
-    ASSERT_NE(Scene().GetSelfBoomerang(), nullptr);
-    const CGameXBullet& boomerang = *Scene().GetSelfBoomerang();
+    const CGameXBullet& boomerang = Throw();
+    EXPECT_EQ(Scene().GetSelfBoomerang(), &boomerang);
     EXPECT_NEAR(FlyOut(boomerang), 2.925f, 0.01f);
     EXPECT_THAT(boomerang.GetPosition(), IsAt(2.1f, 0.15f, 1));
     EXPECT_THAT(m_host.Actions<CSoloSceneAddBullet>(), ElementsAre(FieldsAre(kOwnBoomerang, kBoomerang, kSelf)));
@@ -199,11 +197,11 @@ TEST_F(Bullets, AWaveTremblesThenSweepsUpToTheWall) {
     AddObject(8, kBoulder, {3.6f, 0, 1});
     const CGameXBullet& wave = Fire(kWave, {1, 0, 1}, nullptr);
     Step(29);
-    EXPECT_LT(wave.GetPosition().x, 1.21f);
+    EXPECT_LT(wave.GetPosition().x, 1.06f);
     EXPECT_THAT(m_host.Hurt(), IsEmpty());
-    EXPECT_LT(FlyOut(wave), 3);
+    EXPECT_NEAR(FlyOut(wave), 2.9f, 0.1f);
     EXPECT_THAT(m_host.Actions<CSoloSceneDeleteSceneObject>(), ElementsAre(FieldsAre(7)));
-    EXPECT_THAT(m_host.Hurt(), AllOf(SizeIs(5), Each(kSelf)));
+    EXPECT_THAT(m_host.Hurt(), AllOf(SizeIs(10), Each(kSelf)));
 }
 
 TEST_F(Bullets, ARockFollowsTheRoleThenCrushesAllButItsHost) {

@@ -47,9 +47,8 @@ TEST_F(Props, GoldTwinklesThenVanishes) {
     AddItem(7, kGold, {1, 0, 2}, 4);
     AddItem(8, kKey, {1, 0, 2}, 0);
     Event(CSceneEventAddGoods{{9, {1, 0, 2}, kGold, 5}});
-    m_view.Take();
     Run(0.9f);
-    EXPECT_THAT(m_view.Take(), IsEmpty());
+    EXPECT_THAT(m_view.Take("OnTwinkle"), IsEmpty());
     Run(3.2f);
     EXPECT_EQ(m_view.m_calls.front(), "OnTwinkle 7");
     EXPECT_EQ(m_view.m_calls.back(), "DeletObject 7");
