@@ -34,9 +34,12 @@ void ExpectLayout(const Message& message, const std::string& hex) {
 
 // One record with every field set, so that each layout shows which it takes.
 GameEntity Entity() {
-    return {7, 500, "ab", 100, 60, kA, 4, 1001, kStateBlocked, 1, 2, 0.5f, -1, true, 4, {{15, 50}}, 8, 2001};
+    return {7, 500, "ab", 100, 60,   kA, 4,          1001, kStateBlocked,
+            1, 2,   0.5f, -1,  true, 4,  {{15, 50}}, 8,    2001};
 }
-#define ROLE " 0007 000001F4 0002 6162 0064 003C" A "04 03E9 3F800000 40000000 3F000000 0008 07D1 0001 0F 0032 "
+#define ROLE                               \
+    " 0007 000001F4 0002 6162 0064 003C" A \
+    "04 03E9 3F800000 40000000 3F000000 0008 07D1 0001 0F 0032 "
 #define MONSTER " 0007 0064" A "03E9 "
 #define ITEM " 0007" A "03E9 FFFF 40800000 01 "
 #define FIXTURE " 0007" A "03E9 66 01 "
@@ -151,15 +154,34 @@ TEST(SceneLayout, EveryServerAction) {
 
 TEST(SceneLayout, MessagesThatFrameARun) {
     const GamePlayBase room{1, 2, -1, 3, eRoomType::BossRoom, {0.5f, 1}, {kDoor}};
-    ExpectLayout(NotifyStartLoadScene{.m_iSceneType = eSceneType::Elite, .m_iSceneMode = 1, .m_iChapterID = 3, .m_iMapIndex = 4, .m_iGold = 5, .m_iKey = 6, .m_iBomb = 7, .m_listGamePlay = {room}, .m_listPotion = {8}, .m_listCurse = {9}},
+    ExpectLayout(NotifyStartLoadScene{.m_iSceneType = eSceneType::Elite,
+                                      .m_iSceneMode = 1,
+                                      .m_iChapterID = 3,
+                                      .m_iMapIndex = 4,
+                                      .m_iGold = 5,
+                                      .m_iKey = 6,
+                                      .m_iBomb = 7,
+                                      .m_listGamePlay = {room},
+                                      .m_listPotion = {8},
+                                      .m_listCurse = {9}},
                  "02 01 00000003 00000004 00000005 00000006 00000007 "
-                 "0001 00000001 00000002 FF 03 08 01F4 03E8 0001" DOOR "0001 00000008 0000 0001 00000009");
+                 "0001 00000001 00000002 FF 03 08 01F4 03E8 0001" DOOR
+                 "0001 00000008 0000 0001 00000009");
     ExpectLayout(NotifyEnterScene{1, 2, {Entity()}}, "00000001 00000002 0001" ROLE);
-    ExpectLayout(NotifyRoleData{.m_iUin = 1, .m_iGold = 2, .m_iBomb = 3, .m_iKey = 4}, "00000001 00000002 00000003 00000004");
-    ExpectLayout(NotifyGameReplay{.m_iSceneID = 1, .m_iTemplateID = 2, .m_ListGameDoors = {kDoor}, .m_astPlayer = {Entity()}, .m_astMonster = {Entity()}, .m_astItem = {Entity()}, .m_astGeology = {Entity()}},
-                 "00000001 00000002 0001" DOOR "0001" ROLE "0001" MONSTER "0001" ITEM "0000 0001" FIXTURE "0000");
+    ExpectLayout(NotifyRoleData{.m_iUin = 1, .m_iGold = 2, .m_iBomb = 3, .m_iKey = 4},
+                 "00000001 00000002 00000003 00000004");
+    ExpectLayout(NotifyGameReplay{.m_iSceneID = 1,
+                                  .m_iTemplateID = 2,
+                                  .m_ListGameDoors = {kDoor},
+                                  .m_astPlayer = {Entity()},
+                                  .m_astMonster = {Entity()},
+                                  .m_astItem = {Entity()},
+                                  .m_astGeology = {Entity()}},
+                 "00000001 00000002 0001" DOOR "0001" ROLE "0001" MONSTER "0001" ITEM
+                 "0000 0001" FIXTURE "0000");
     ExpectLayout(NotifyGameBalance{1, 2, 3, 4, 5, {{6, 7}}, {{8, 9}}, eSceneType::Elite},
-                 "00000001 00000002 00000003 00000004 00000005 0001 00000006 00000007 0001 00000008 00000009");
+                 "00000001 00000002 00000003 00000004 00000005 0001 00000006 00000007 0001 "
+                 "00000008 00000009");
     ExpectLayout(ResponseLeaveScene{0, "", 1}, "0000 00000001");
     ExpectLayout(ResponseLeaveScene{2, "a", 1}, "0002 0001 61");
 }
@@ -179,7 +201,8 @@ TEST(SceneLayout, RequestsAndAnswers) {
 
 TEST(SceneLayout, DoorSizeSkipsAppendedBytesAndMustBeSound) {
     const auto decode = [](const std::string& size) {
-        return CodeEngine::decode<std::vector<stGameDoor>>(FromHex("0002" + size + "00000005 00000003" B "02 AAAA" DOOR));
+        return CodeEngine::decode<std::vector<stGameDoor>>(
+            FromHex("0002" + size + "00000005 00000003" B "02 AAAA" DOOR));
     };
     const auto doors = decode("0013");
     ASSERT_TRUE(doors);
@@ -190,15 +213,17 @@ TEST(SceneLayout, DoorSizeSkipsAppendedBytesAndMustBeSound) {
 }
 
 TEST(SceneLayout, AnUnknownEventEndsTheBatchAndKeepsTheEarlierOnes) {
-    const std::pair<std::string, std::string> cases[] = {{"00", "0X0\n"}, {"30", "0X30\n"}, {"80", "0Xffffff80\n"}};
+    const std::pair<std::string, std::string> cases[] = {
+        {"00", "0X0\n"}, {"30", "0X30\n"}, {"80", "0Xffffff80\n"}};
     for (const auto& [type, logged] : cases) {
         const LogCapture log;
-        const auto batch = CodeEngine::decode<CNotifySceneEvent>(FromHex("0003 02 0001" + type + "02 0002"));
+        const auto batch =
+            CodeEngine::decode<CNotifySceneEvent>(FromHex("0003 02 0001" + type + "02 0002"));
         ASSERT_TRUE(batch);
         EXPECT_EQ(batch->m_SceneEvent.size(), 1u);
         EXPECT_EQ(log.All(), "内网开发阶段，不再继续解码" + logged);
     }
 }
 
-} // namespace
-} // namespace lodestep
+}  // namespace
+}  // namespace lodestep

@@ -89,4 +89,4 @@ std::vector<int> SampleScene::FramesHurt(int id, int frames) {
     return hurt;
 }
 
-} // namespace lodestep
+}  // namespace lodestep

@@ -14,10 +14,13 @@ constexpr int kOwnBoomerang = 30001;
 
 class Bullets : public SampleScene {
 protected:
-    CGameXBullet& Fire(int row, const Vector3& from, CGameXEntity* host, const Vector3& direction = kRight) {
+    CGameXBullet& Fire(int row, const Vector3& from, CGameXEntity* host,
+                       const Vector3& direction = kRight) {
         return *Scene().CreateBullet(row, from, host, direction);
     }
-    CGameXBullet& Throw() { return Fire(kBoomerang, Role().GetPosition() + Vector3(0, 0.15f, 0), &Role()); }
+    CGameXBullet& Throw() {
+        return Fire(kBoomerang, Role().GetPosition() + Vector3(0, 0.15f, 0), &Role());
+    }
     // Runs until no bullet is left, and gives how far right this one got.
     float FlyOut(const CGameXBullet& bullet) {
         float farthest = 0;
@@ -36,7 +39,8 @@ TEST_F(Bullets, ABoomerangSlowsTurnsAndComesHome) {
     EXPECT_EQ(Scene().GetSelfBoomerang(), &boomerang);
     EXPECT_NEAR(FlyOut(boomerang), 2.925f, 0.01f);
     EXPECT_THAT(boomerang.GetPosition(), IsAt(2.1f, 0.15f, 1));
-    EXPECT_THAT(m_host.Actions<CSoloSceneAddBullet>(), ElementsAre(FieldsAre(kOwnBoomerang, kBoomerang, kSelf)));
+    EXPECT_THAT(m_host.Actions<CSoloSceneAddBullet>(),
+                ElementsAre(FieldsAre(kOwnBoomerang, kBoomerang, kSelf)));
     EXPECT_THAT(m_host.Actions<CSoloSceneDeleteBullet>(), ElementsAre(FieldsAre(kOwnBoomerang)));
     EXPECT_THAT(m_view.Calls("DeletObject"), ElementsAre("DeletObject 30001"));
 }
@@ -79,14 +83,16 @@ TEST_F(Bullets, ABonusResizesTheBoomerangUntilItIsRecycled) {
     Self().m_astAttr = {{15, 50}};
     Start();
     FlyOut(Throw());
-    EXPECT_THAT(m_view.Calls("UpdateScale"), ElementsAre("UpdateScale 30001 1.5", "UpdateScale 30001 1"));
+    EXPECT_THAT(m_view.Calls("UpdateScale"),
+                ElementsAre("UpdateScale 30001 1.5", "UpdateScale 30001 1"));
 }
 
 TEST_F(Bullets, ABoomerangWithoutAHostOrWithoutNumbersStillEnds) {
     Self().m_fThrowSpeed = NAN;
     Start();
     FlyOut(Fire(kBoomerang, {1, 0.15f, 2}, nullptr));
-    EXPECT_THAT(m_host.Actions<CSoloSceneAddBullet>(), ElementsAre(FieldsAre(20001, kBoomerang, kNoEntity)));
+    EXPECT_THAT(m_host.Actions<CSoloSceneAddBullet>(),
+                ElementsAre(FieldsAre(20001, kBoomerang, kNoEntity)));
     FlyOut(Throw());
 }
 
@@ -96,8 +102,10 @@ TEST_F(Bullets, InATeamRunABoomerangOnlyReportsAndOnlyItsOwnRoom) {
     AddMonster(8, kDummy, {2.7f, 0, 1});
     FlyOut(Throw());
     EXPECT_THAT(m_host.m_serverActions,
-                ElementsAre(VariantWith<CServerAddBoomerangAction>(FieldsAre(kOwnBoomerang, kBoomerang, kSelf)),
-                            VariantWith<CServerBoomerangAttackAction>(FieldsAre(kOwnBoomerang, _, 8, IsAt(2.7f, 0, 1))),
+                ElementsAre(VariantWith<CServerAddBoomerangAction>(
+                                FieldsAre(kOwnBoomerang, kBoomerang, kSelf)),
+                            VariantWith<CServerBoomerangAttackAction>(
+                                FieldsAre(kOwnBoomerang, _, 8, IsAt(2.7f, 0, 1))),
                             VariantWith<CServerDeleteBoomerangAction>(FieldsAre(kOwnBoomerang))));
     EXPECT_THAT(m_host.m_soloActions, IsEmpty());
 }
@@ -164,7 +172,8 @@ TEST_F(Bullets, AThrownFlameLeavesFireButNotOnWater) {
     AddHazard(7, kWater, {3.25f, 0, 2});
     Fire(kFlame, {3, 0, 2}, nullptr, {0.25f, 2, 0});
     FlyOut(Fire(kFlame, {1, 0, 2}, nullptr, {0.25f, 2, 0}));
-    EXPECT_THAT(m_host.Actions<CSoloSceneAddGeology>(), ElementsAre(FieldsAre(20003, kFire, IsAt(1.25f, 0, 2, 0.04f))));
+    EXPECT_THAT(m_host.Actions<CSoloSceneAddGeology>(),
+                ElementsAre(FieldsAre(20003, kFire, IsAt(1.25f, 0, 2, 0.04f))));
 }
 
 TEST_F(Bullets, ASummonNeedsItsHostAlive) {
@@ -172,7 +181,7 @@ TEST_F(Bullets, ASummonNeedsItsHostAlive) {
     Fire(kSummon, {1, 0, 2}, &AddMonster(7, kDummy, {1, 0, 1}));
     const CGameXBullet& orphan = Fire(kSummon, {3, 0, 2}, &AddMonster(8, kDummy, {3, 0, 1}));
     Event(CSceneEventDeleteEntity{8});
-    AddMonster(9, kDummy, {3, 0, 1}); // takes the dead host from the pool
+    AddMonster(9, kDummy, {3, 0, 1});  // takes the dead host from the pool
     FlyOut(orphan);
     EXPECT_THAT(m_host.Actions<CSoloSceneAddMonster>(), ElementsAre(FieldsAre(7, 20003, kDummy)));
     EXPECT_THAT(Scene().GetMonster(20003)->GetPosition(), IsAt(1, 0, 2));
@@ -231,5 +240,5 @@ TEST_F(Bullets, InATeamRunTheServerMovesAndEndsThem) {
     EXPECT_THAT(Scene().GetBulletDict(), IsEmpty());
 }
 
-} // namespace
-} // namespace lodestep
+}  // namespace
+}  // namespace lodestep

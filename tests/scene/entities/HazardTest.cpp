@@ -19,7 +19,7 @@ TEST_F(Hazards, ThornsHitARoleThatStandsOnThemByTheirCycle) {
         {kTimedSpikes, {121, 301}},
         {kLateSpikes, {31, 211}},
         {kHiddenSpikes, {73, 169, 265}},
-        {99, {}}, // an unknown template
+        {99, {}},  // an unknown template
     };
     for (const auto& [row, frames] : cases) {
         Start();
@@ -52,7 +52,9 @@ TEST_F(Hazards, FireRunsAlongTouchingOilALinkAtATime) {
     Step(32);
     EXPECT_THAT(Scene().GetGeologyDict(), ElementsAre(Key(8), Key(9), Key(10), Key(20001)));
     Run(4);
-    EXPECT_THAT(m_host.Actions<CSoloSceneAddGeology>(), ElementsAre(FieldsAre(20001, kFire, IsAt(1.2f, 0, 2)), FieldsAre(20002, kFire, IsAt(1.4f, 0, 2))));
+    EXPECT_THAT(m_host.Actions<CSoloSceneAddGeology>(),
+                ElementsAre(FieldsAre(20001, kFire, IsAt(1.2f, 0, 2)),
+                            FieldsAre(20002, kFire, IsAt(1.4f, 0, 2))));
     EXPECT_THAT(m_host.Actions<CSoloSceneDeleteGeology>(), SizeIs(5));
     EXPECT_THAT(Scene().GetGeologyDict(), ElementsAre(Key(9)));
 }
@@ -72,7 +74,8 @@ TEST_F(Hazards, FireSetsAlightUntilTheServerAgreesAndWaterPutsOut) {
     AddHazard(7, kFire, kHere);
     AddHazard(8, kWater, kAway);
     Step(45);
-    EXPECT_THAT(m_host.Actions<CSoloSceneAddBuffer>(), AllOf(SizeIs(2), Each(FieldsAre(7, _, kSelf, _, eBufferResID::Fire))));
+    EXPECT_THAT(m_host.Actions<CSoloSceneAddBuffer>(),
+                AllOf(SizeIs(2), Each(FieldsAre(7, _, kSelf, _, eBufferResID::Fire))));
     Event(CSceneEventAddBuffer{kSelf, eBufferResID::Fire});
     m_host.Clear();
     Step(30);
@@ -81,7 +84,8 @@ TEST_F(Hazards, FireSetsAlightUntilTheServerAgreesAndWaterPutsOut) {
     Step(2);
     Event(CSceneEventDeleteBuffer{kSelf, eBufferResID::Fire});
     Step(2);
-    EXPECT_THAT(m_host.Actions<CSoloSceneRemoveBuffer>(), AllOf(SizeIs(2), Each(FieldsAre(8, _, kSelf, _, eBufferResID::Fire))));
+    EXPECT_THAT(m_host.Actions<CSoloSceneRemoveBuffer>(),
+                AllOf(SizeIs(2), Each(FieldsAre(8, _, kSelf, _, eBufferResID::Fire))));
 }
 
 TEST_F(Hazards, APlateFiresItsPartnersOncePerPress) {
@@ -97,18 +101,31 @@ TEST_F(Hazards, APlateFiresItsPartnersOncePerPress) {
         Event(CSceneEventAddPartner{7, partner});
     }
     Run(1.5f);
-    EXPECT_THAT(m_view.Calls("CreatBullet"), ElementsAre("CreatBullet 20001 3002 (0.1, 0, 2) -90", "CreatBullet 20002 3002 (3.9, 0, 2) 90"));
+    EXPECT_THAT(m_view.Calls("CreatBullet"), ElementsAre("CreatBullet 20001 3002 (0.1, 0, 2) -90",
+                                                         "CreatBullet 20002 3002 (3.9, 0, 2) 90"));
     Event(CSceneEventDeleteEntity{6});
     Step();
-    EXPECT_THAT(m_view.Calls("UpdateState 8"), ElementsAre("UpdateState 8 3 0 0", "UpdateState 8 0 0 0"));
+    EXPECT_THAT(m_view.Calls("UpdateState 8"),
+                ElementsAre("UpdateState 8 3 0 0", "UpdateState 8 0 0 0"));
 }
 
 TEST_F(Hazards, AShooterFiresEveryLoopAwayFromItsWall) {
     Start();
     AddHazard(7, kAutoShooter, {2, 0, 2});
     Run(3.2f);
-    EXPECT_THAT(m_host.Actions<CSoloSceneAddBullet>(), AllOf(SizeIs(3), Each(FieldsAre(_, kArrow, 7))));
+    EXPECT_THAT(m_host.Actions<CSoloSceneAddBullet>(),
+                AllOf(SizeIs(3), Each(FieldsAre(_, kArrow, 7))));
     EXPECT_THAT(m_host.Hurt(), ElementsAre(kSelf, kSelf));
+}
+
+TEST_F(Hazards, EasingTowardTheServersPositionNeverOvershoots) {
+    Start(eSceneLogicMode::Server);
+    CGameXGeology& hazard = AddHazard(7, kOil, kHere);
+    hazard.UpdateServerPos(kAway);
+    hazard.ServerSceneUpdate(0.05f);
+    hazard.ServerSceneUpdate(0.5f);
+    EXPECT_THAT(m_view.Calls("UpdatePosition"),
+                ElementsAre("UpdatePosition 7 (2.5, 0, 1.5)", "UpdatePosition 7 (3, 0, 2)"));
 }
 
 TEST_F(Hazards, TriggersDropOnceWhenAllAreDownTogether) {
@@ -127,5 +144,5 @@ TEST_F(Hazards, TriggersDropOnceWhenAllAreDownTogether) {
     EXPECT_EQ(stand(kAway, 3), 1u);
 }
 
-} // namespace
-} // namespace lodestep
+}  // namespace
+}  // namespace lodestep

@@ -18,10 +18,12 @@ using Props = SampleScene;
 constexpr Vector3 kHere{2, 0, 1};
 
 TEST_F(Props, ADoorOpensAndClosesItsTwoCells) {
-    m_load.m_listGamePlay[0].m_ListGameDoors = {{5, 4, {4.2f, 0, 1.1f}, eDoorState::Locked}, {5, 1, {}}, {6, 99, {}}};
+    m_load.m_listGamePlay[0].m_ListGameDoors = {
+        {5, 4, {4.2f, 0, 1.1f}, eDoorState::Locked}, {5, 1, {}}, {6, 99, {}}};
     AddRoom(1, 0).m_ListGameDoors = {{7, 3, {4.4f, 0, 1.1f}, eDoorState::Closed}};
     Start();
-    ASSERT_THAT(Scene().GetDoorDict(), ElementsAre(Key(5), Key(7))) << "a repeat and an unknown door";
+    ASSERT_THAT(Scene().GetDoorDict(), ElementsAre(Key(5), Key(7)))
+        << "a repeat and an unknown door";
     const auto isOpen = [this](float x) {
         const CSceneCollide& grid = Scene().GetSceneCollide();
         EXPECT_EQ(grid.GetHeight(x, 1), grid.GetHeight(x, 1.2f));
@@ -70,7 +72,8 @@ TEST_F(Props, AnItemFallsIntoAPitOnceAndItsNextLifeDoesNot) {
     Start();
     const CGameXItem& item = AddItem(7, kKey, {1, 0.1f, 1});
     Run(0.5f);
-    EXPECT_THAT(m_host.m_soloActions, ElementsAre(VariantWith<CSoloSceneFallIntoPit>(FieldsAre(7, _))));
+    EXPECT_THAT(m_host.m_soloActions,
+                ElementsAre(VariantWith<CSoloSceneFallIntoPit>(FieldsAre(7, _))));
     Event(CSceneEventFallIntoPit{7});
     Step(3);
     Event(CSceneEventDeleteEntity{7});
@@ -81,7 +84,9 @@ TEST_F(Props, AnItemFallsIntoAPitOnceAndItsNextLifeDoesNot) {
 }
 
 TEST_F(Props, WhichItemsAreCollectedAndWhichCanBeStruck) {
-    const std::tuple<int, bool, bool> cases[] = {{kKey, true, true}, {kMeat, true, true}, {kGold, true, false}, {kPotion, false, true}, {kRelic, false, false}, {99, false, false}};
+    const std::tuple<int, bool, bool> cases[] = {{kKey, true, true},     {kMeat, true, true},
+                                                 {kGold, true, false},   {kPotion, false, true},
+                                                 {kRelic, false, false}, {99, false, false}};
     for (const auto& [row, isCollected, isStruck] : cases) {
         SCOPED_TRACE(row);
         Start();
@@ -115,7 +120,8 @@ TEST_F(Props, ATorchBurnsOnceUntilTheRoleCatchesFireOnIt) {
 }
 
 TEST_F(Props, ThrowersKeepTheirTimes) {
-    const std::tuple<int, int, std::vector<float>> cases[] = {{kFireballPillar, kFlameBall, {7, 12, 17}}, {kGrass, kStone, {9, 18.15f}}};
+    const std::tuple<int, int, std::vector<float>> cases[] = {
+        {kFireballPillar, kFlameBall, {7, 12, 17}}, {kGrass, kStone, {9, 18.15f}}};
     for (const auto& [row, bullet, expected] : cases) {
         Start();
         AddObject(7, row, {1, 0, 1});
@@ -158,7 +164,8 @@ TEST_F(Props, ATouchedFlowerClosesUntilItsPhaseWouldHaveEnded) {
     }
     EXPECT_THAT(m_host.Requests<CRequestSceneInteract>(), ElementsAre(FieldsAre(7)));
     Run(2.9f);
-    EXPECT_THAT(m_view.Take("UpdateState"), ElementsAre("UpdateState 7 3 0 0", "UpdateState 7 0 0 0"));
+    EXPECT_THAT(m_view.Take("UpdateState"),
+                ElementsAre("UpdateState 7 3 0 0", "UpdateState 7 0 0 0"));
     Run(0.2f);
     EXPECT_THAT(m_view.Take("UpdateState"), ElementsAre("UpdateState 7 3 0 0"));
 }
@@ -170,7 +177,8 @@ TEST_F(Props, APotThrowsOutTenSnakesAndBreaks) {
     ASSERT_NE(Scene().GetMonster(20001), nullptr);
     EXPECT_GT(Scene().GetMonster(20001)->GetPosition().y, 0.3f);
     Run(55);
-    EXPECT_THAT(m_host.Actions<CSoloSceneAddMonster>(), AllOf(SizeIs(10), Each(FieldsAre(7, _, kSnake))));
+    EXPECT_THAT(m_host.Actions<CSoloSceneAddMonster>(),
+                AllOf(SizeIs(10), Each(FieldsAre(7, _, kSnake))));
     EXPECT_THAT(m_host.Actions<CSoloSceneDeleteSceneObject>(), ElementsAre(FieldsAre(7)));
     EXPECT_THAT(Scene().GetSceneObjectDict(), IsEmpty());
 }
@@ -222,9 +230,10 @@ TEST_F(Props, AGearCutsOnceAPassAndSurvivesAShorterPath) {
 
     Scene().GetSceneCollide().BlockCell(15, 10);
     Event(CSceneEventDeleteEntity{7});
-    EXPECT_EQ(Scene().GetSceneCollide().GetHeight(1.6f, 1.05f), 0) << "it frees the cell that it took";
+    EXPECT_EQ(Scene().GetSceneCollide().GetHeight(1.6f, 1.05f), 0)
+        << "it frees the cell that it took";
     EXPECT_NE(Scene().GetSceneCollide().GetHeight(3, 2), 0);
 }
 
-} // namespace
-} // namespace lodestep
+}  // namespace
+}  // namespace lodestep

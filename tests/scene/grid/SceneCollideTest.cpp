@@ -40,7 +40,8 @@ protected:
 };
 
 TEST_F(Grid, RoomsLieSideBySideAndAllElseIsBlocked) {
-    Build({{0, 3, 0, 0}, {0, 1, -1, 0}, {0, 2, 1, 0}, {0, 9, 0, 1}, {0, 1, 100, 0}, {0, 1, 0, -100}});
+    Build(
+        {{0, 3, 0, 0}, {0, 1, -1, 0}, {0, 2, 1, 0}, {0, 9, 0, 1}, {0, 1, 100, 0}, {0, 1, 0, -100}});
     EXPECT_EQ(m_grid.GetHeight(-4.4f, 0), 0);
     EXPECT_EQ(m_grid.GetHeight(-4.55f, 0), 0) << "truncation reaches just before the low edge";
     EXPECT_EQ(m_grid.GetHeight(-4.75f, 0), kBlocked);
@@ -76,13 +77,13 @@ TEST_F(Grid, LineTests) {
         Vector3 end;
         float free;
     } cases[] = {
-        {{0, 0}, {0.4f, 0, 0}, 1}, // the start cell is never tested
+        {{0, 0}, {0.4f, 0, 0}, 1},  // the start cell is never tested
         {{2, 0}, {0.4f, 0, 0}, 0.5f},
         {{1, 0}, {0.4f, 0, 0}, 0},
         {{4, 0}, {0.8f, 0, 0}, 0.75f},
-        {{1, 0}, {0.2f, 0, 0.2f}, 0}, // through a corner: both sides count
+        {{1, 0}, {0.2f, 0, 0.2f}, 0},  // through a corner: both sides count
         {{0, 1}, {0.2f, 0, 0.2f}, 0},
-        {{1, 0}, {0.15f, 0, 0.25f}, 0}, // past a corner: the side that it does not cross
+        {{1, 0}, {0.15f, 0, 0.25f}, 0},  // past a corner: the side that it does not cross
         {{0, 1}, {0.15f, 0, 0.25f}, 1},
     };
     for (const auto& [blocked, end, free] : cases) {
@@ -97,7 +98,9 @@ TEST_F(Grid, LineTests) {
 
 TEST_F(Grid, NearObstaclesTellACornerFromAWall) {
     m_grid.BlockCell(6, 5);
-    const auto step = [&](float x) { return m_grid.CheckCollideDirect(Cell(5, 5), {x, 0, 1.01f}, 0.15f, 0.0001f); };
+    const auto step = [&](float x) {
+        return m_grid.CheckCollideDirect(Cell(5, 5), {x, 0, 1.01f}, 0.15f, 0.0001f);
+    };
     EXPECT_EQ(step(1.04f).m_iCount, 0);
     EXPECT_THAT(step(1.06f), FieldsAre(1, IsAt(1.2f, 0, 1), NearObstacles::kCornerBlock));
     m_grid.BlockCell(6, 6);
@@ -106,10 +109,8 @@ TEST_F(Grid, NearObstaclesTellACornerFromAWall) {
 
 TEST_F(Grid, ObstaclesComeAndGo) {
     const std::pair<Footprint, int> cases[] = {
-        {{{1, 0, 1}, 1, 0, 0.6f, 0.2f}, 3},
-        {{{1.1f, 0, 1.1f}, 1, 0, 0.4f, 0.4f}, 4},
-        {{{1, 0, 1}, 1, 0, 0.2f, 0.2f}, 1},
-        {{{1, 0, 1}, 1, 0.5f}, 1},
+        {{{1, 0, 1}, 1, 0, 0.6f, 0.2f}, 3}, {{{1.1f, 0, 1.1f}, 1, 0, 0.4f, 0.4f}, 4},
+        {{{1, 0, 1}, 1, 0, 0.2f, 0.2f}, 1}, {{{1, 0, 1}, 1, 0.5f}, 1},
         {{{1, 0, 1}, 0.005f, 0.5f}, 0},
     };
     for (const auto& [footprint, cells] : cases) {
@@ -157,8 +158,9 @@ TEST_F(Grid, WaterWavesKeepTheirDistance) {
     }
     EXPECT_THAT(rows, ElementsAre(1, 2, 6, 7, 8));
     Build({{0, 2, 0, 0}});
-    EXPECT_THAT(m_grid.GetWaterWavePosition(0, Cell(1, 1)), FieldsAre(IsAt(0.2f, 0, 0.2f), IsAt(0.2f, 0, 0.2f)));
+    EXPECT_THAT(m_grid.GetWaterWavePosition(0, Cell(1, 1)),
+                FieldsAre(IsAt(0.2f, 0, 0.2f), IsAt(0.2f, 0, 0.2f)));
 }
 
-} // namespace
-} // namespace lodestep
+}  // namespace
+}  // namespace lodestep

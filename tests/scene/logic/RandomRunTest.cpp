@@ -24,7 +24,10 @@ public:
     explicit Scrambler(uint64_t seed) : m_random(seed) {}
 
     int Below(int bound) { return m_random.RandInt(bound); }
-    Vector3 Position() { return {m_random.RandFloat(-0.5f, 9), Below(4) == 0 ? m_random.RandFloat() : 0, m_random.RandFloat(-0.5f, 2.8f)}; }
+    Vector3 Position() {
+        return {m_random.RandFloat(-0.5f, 9), Below(4) == 0 ? m_random.RandFloat() : 0,
+                m_random.RandFloat(-0.5f, 2.8f)};
+    }
 
     template <size_t Index = 0>
     CSceneEvent Event(size_t index) {
@@ -71,21 +74,29 @@ private:
 
     // Templates from the rows that exist, and the gaps between them.
     void Refine(auto&) {}
-    void Refine(CSceneEventAddMonster& event) { event.m_stMonster.m_iTemplateID = 1001 + Below(57); }
+    void Refine(CSceneEventAddMonster& event) {
+        event.m_stMonster.m_iTemplateID = 1001 + Below(57);
+    }
     void Refine(CSceneEventUpdateTemplateID& event) { event.m_iTemplateID = 1001 + Below(57); }
     void Refine(CSceneEventAddGameItem& event) {
         event.m_stItem.m_iTemplateID = 4000 + Below(7);
         event.m_stItem.m_shOwnerID = kNoEntity;
     }
-    void Refine(CSceneEventAddSceneObject& event) { event.m_stSceneObject.m_iTemplateID = 2008 + Below(14); }
-    void Refine(CSceneEventAddGameGeology& event) { event.m_stGameGeology.m_iTemplateID = 7001 + Below(30); }
+    void Refine(CSceneEventAddSceneObject& event) {
+        event.m_stSceneObject.m_iTemplateID = 2008 + Below(14);
+    }
+    void Refine(CSceneEventAddGameGeology& event) {
+        event.m_stGameGeology.m_iTemplateID = 7001 + Below(30);
+    }
     void Refine(CSceneEventAddBullet& event) { event.m_iTemplateID = 3001 + Below(16); }
     void Refine(CSceneEventAddRole& event) {
         event.m_stRole.m_iEntityID = 1 + Below(4);
         event.m_stRole.m_shPetTemplateID = 2000 + Below(3);
     }
     void Refine(CSceneEventRevive& event) { event.m_stRole.m_shPetTemplateID = 2000 + Below(3); }
-    void Refine(CSceneEventAddRelic& event) { event.m_iRelicID = Below(2) == 0 ? 1056 : 1014 + Below(40); }
+    void Refine(CSceneEventAddRelic& event) {
+        event.m_iRelicID = Below(2) == 0 ? 1056 : 1014 + Below(40);
+    }
     void Refine(CSceneEventPetAttack& event) { event.m_shSkillID = 100 + Below(12); }
 
     CGameRandom m_random;
@@ -95,7 +106,8 @@ class RandomRun : public SampleScene, public testing::WithParamInterface<eSceneL
 protected:
     RandomRun() {
         AddFightingMonsters();
-        Paint({"######....########", "#", "#...oo.....#", "#...oo.....#", "", "", "#.............ooo"});
+        Paint({"######....########", "#", "#...oo.....#", "#...oo.....#", "", "",
+               "#.............ooo"});
         AddRoom(1, 0).m_ListGameDoors = {{30, 3, {4.4f, 0, 1.1f}, eDoorState::Closed}};
         m_load.m_iBomb = 1000;
         m_enter.m_astPlayer.push_back(Player(2, {1, 0, 1}));
@@ -124,39 +136,53 @@ protected:
         };
         std::string skills;
         for (size_t i = 0; i < std::size(phases); ++i) {
-            skills += fmt::format(R"(<SkillDesc id="{}" timeDuration="0.5" attackedR="1" cdTime="3" percentAttack="1">{}</SkillDesc>)", 100 + i, phases[i]);
+            skills += fmt::format(
+                R"(<SkillDesc id="{}" timeDuration="0.5" attackedR="1" cdTime="3" percentAttack="1">{}</SkillDesc>)",
+                100 + i, phases[i]);
         }
         m_tables.Add("SkillConfig", skills);
         std::string monsters;
         for (int id = 1001; id <= 1056; ++id) {
-            monsters += fmt::format(R"(<MonsterDesc id="{}" hp="9" radius="0.08" speed="0.4" traceSpeed="0.6" thinkTime="0.4" getTarget="2" lostTarget="3" beHitType="3" beHitLevel="3" flyHeight="{}" skills="{}|{}|{}"/>)", id, id % 7 == 0 ? 0.2 : 0, 100 + id % 10, 100 + (id + 3) % 10, 100 + (id + 5) % 10);
+            monsters += fmt::format(
+                R"(<MonsterDesc id="{}" hp="9" radius="0.08" speed="0.4" traceSpeed="0.6" thinkTime="0.4" getTarget="2" lostTarget="3" beHitType="3" beHitLevel="3" flyHeight="{}" skills="{}|{}|{}"/>)",
+                id, id % 7 == 0 ? 0.2 : 0, 100 + id % 10, 100 + (id + 3) % 10, 100 + (id + 5) % 10);
         }
-        m_tables.Set("MonsterConfig", monsters + R"(<MonsterDesc id="9001" radius="0.05" skills="0"/>)");
-        m_tables.Set("PetConfig", R"(<PetDesc id="2001" speed="1" skills="110" getTarget="2"/><PetDesc id="2002" speed="1" skills="101"/>)");
+        m_tables.Set("MonsterConfig",
+                     monsters + R"(<MonsterDesc id="9001" radius="0.05" skills="0"/>)");
+        m_tables.Set(
+            "PetConfig",
+            R"(<PetDesc id="2001" speed="1" skills="110" getTarget="2"/><PetDesc id="2002" speed="1" skills="101"/>)");
     }
 
     void PlayAtRandom() {
         if (m_dice.Below(20) == 0) {
             const Vector3 toward = m_dice.Position() - Role().GetPosition();
-            m_view.m_steering = m_dice.Below(4) == 0 ? std::nullopt : std::optional(Normalized(Vector2(toward.x, toward.z)));
+            m_view.m_steering = m_dice.Below(4) == 0
+                                    ? std::nullopt
+                                    : std::optional(Normalized(Vector2(toward.x, toward.z)));
         }
         switch (const int press = m_dice.Below(100)) {
-            case 0: return m_manager.OnUserAction(CUserAction::Shared<CUserJumpAction>());
+            case 0:
+                return m_manager.OnUserAction(CUserAction::Shared<CUserJumpAction>());
             case 1:
             case 2:
-            case 3: return Cast(press);
-            case 4: return m_manager.OnUserAction(CUserAction::Shared<CUserCancelStunAction>());
+            case 3:
+                return Cast(press);
+            case 4:
+                return m_manager.OnUserAction(CUserAction::Shared<CUserCancelStunAction>());
         }
     }
 
     void HearAtRandom() {
         CNotifySceneEvent batch;
         while (m_dice.Below(4) == 0) {
-            batch.m_SceneEvent.push_back(m_dice.Event(m_dice.Below(std::variant_size_v<CSceneEvent>)));
+            batch.m_SceneEvent.push_back(
+                m_dice.Event(m_dice.Below(std::variant_size_v<CSceneEvent>)));
         }
         // Nothing else would ever kill what the client has summoned.
         if (Scene().GetMonsterDict().size() > kHighestID) {
-            batch.m_SceneEvent.push_back(CSceneEventDeleteEntity{Scene().GetMonsterDict().begin()->first});
+            batch.m_SceneEvent.push_back(
+                CSceneEventDeleteEntity{Scene().GetMonsterDict().begin()->first});
         }
         Receive(batch);
         if (m_dice.Below(3000) == 0) {
@@ -215,7 +241,11 @@ TEST_P(RandomRun, KeepsEveryPositionFinite) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, RandomRun, testing::Values(eSceneLogicMode::Solo, eSceneLogicMode::Server), [](const auto& info) { return info.param == eSceneLogicMode::Solo ? "Solo" : "Server"; });
+INSTANTIATE_TEST_SUITE_P(Modes, RandomRun,
+                         testing::Values(eSceneLogicMode::Solo, eSceneLogicMode::Server),
+                         [](const auto& info) {
+                             return info.param == eSceneLogicMode::Solo ? "Solo" : "Server";
+                         });
 
-} // namespace
-} // namespace lodestep
+}  // namespace
+}  // namespace lodestep

@@ -63,18 +63,24 @@ TEST_F(Manager, ARunLoadsEntersAndIsLeftOnlyByItsOwnPlayer) {
     Receive(ResponseLeaveScene{0, "", kUin});
     EXPECT_EQ(m_manager.GetMode(), Mode::None);
     Receive(NotifyGameCancel{});
-    EXPECT_THAT(m_host.m_flow, ElementsAre("StartLoadScene", "NotifySceneEnter 77", "EnterRoomReq 0", "NotifyGameCancel"));
+    EXPECT_THAT(m_host.m_flow, ElementsAre("StartLoadScene", "NotifySceneEnter 77",
+                                           "EnterRoomReq 0", "NotifyGameCancel"));
 }
 
 TEST_F(Manager, ResultsEndTheRunAndTellTheMapType) {
     Receive(NotifyGameBalance{}, NetMessageID::MSG_SCENE_GAME_BALANCE);
     EXPECT_FALSE(m_screens.IsShown(ViewId::GameOverView));
-    const std::pair<NetMessageID, eSceneType> cases[] = {{NetMessageID::MSG_SCENE_GAME_BALANCE, eSceneType::Common}, {NetMessageID::MSG_SCENE_ELITE_BALANCE, eSceneType::Elite}, {NetMessageID::MSG_SCENE_CHIEFTAIN_BALANCE, eSceneType::Chieftain}};
+    const std::pair<NetMessageID, eSceneType> cases[] = {
+        {NetMessageID::MSG_SCENE_GAME_BALANCE, eSceneType::Common},
+        {NetMessageID::MSG_SCENE_ELITE_BALANCE, eSceneType::Elite},
+        {NetMessageID::MSG_SCENE_CHIEFTAIN_BALANCE, eSceneType::Chieftain}};
     for (const auto& [id, type] : cases) {
         Start();
         Receive(NotifyGameBalance{.m_iGameTime = 42}, id);
         const EventPackage shown = m_screens.Last(ViewId::GameOverView);
-        EXPECT_THAT(shown.EventObject[0].Get<NotifyGameBalance>(), Pointee(AllOf(Field(&NotifyGameBalance::m_iMapType, type), Field(&NotifyGameBalance::m_iGameTime, 42))));
+        EXPECT_THAT(shown.EventObject[0].Get<NotifyGameBalance>(),
+                    Pointee(AllOf(Field(&NotifyGameBalance::m_iMapType, type),
+                                  Field(&NotifyGameBalance::m_iGameTime, 42))));
         EXPECT_EQ(m_manager.GetMode(), Mode::None);
     }
 }
@@ -85,20 +91,26 @@ TEST_F(Manager, RefusalsBecomeTips) {
         Receive(response, id);
         return m_screens.Text(ViewId::FloatPopView);
     };
-    for (const NetMessageID id : {NetMessageID::MSG_SCENE_OPEN_CHEST, NetMessageID::MSG_SCENE_OPEN_DOOR, NetMessageID::MSG_SCENE_USE_POTION, NetMessageID::MSG_SCENE_BUY_SHOP_GOODS}) {
+    for (const NetMessageID id :
+         {NetMessageID::MSG_SCENE_OPEN_CHEST, NetMessageID::MSG_SCENE_OPEN_DOOR,
+          NetMessageID::MSG_SCENE_USE_POTION, NetMessageID::MSG_SCENE_BUY_SHOP_GOODS}) {
         EXPECT_EQ(tip(ResponseCommonToClint{1, 7, "no key"}, id), "no key");
         EXPECT_EQ(tip(ResponseCommonToClint{}, id), "");
     }
-    for (const NetMessageID id : {NetMessageID::MSG_SCENE_MATCH, NetMessageID::MSG_SCENE_COMMON_CHALLENGE, NetMessageID::MSG_SCENE_ELITE_CHALLENGE, NetMessageID::MSG_SCENE_PICK_UP_ITEM}) {
+    for (const NetMessageID id :
+         {NetMessageID::MSG_SCENE_MATCH, NetMessageID::MSG_SCENE_COMMON_CHALLENGE,
+          NetMessageID::MSG_SCENE_ELITE_CHALLENGE, NetMessageID::MSG_SCENE_PICK_UP_ITEM}) {
         EXPECT_EQ(tip(CResponseSceneMatch{1, "locked"}, id), "locked");
     }
-    EXPECT_EQ(tip(ResponseCommonToClint{1, 7, "any"}, NetMessageID::MSG_SCENE_USE_PORTAL), "传送失败!");
+    EXPECT_EQ(tip(ResponseCommonToClint{1, 7, "any"}, NetMessageID::MSG_SCENE_USE_PORTAL),
+              "传送失败!");
 }
 
 TEST_F(Manager, AccountNewsIsPassedOn) {
     std::vector<LogicEventType> raised;
     for (const auto type : {LogicEventType::UpdateItemNum, LogicEventType::GetAttrInfo}) {
-        LogicEventDispatcher::Instance().AddListener(type, this, [&](const EventPackage& event) { raised.push_back(event.EventType); });
+        LogicEventDispatcher::Instance().AddListener(
+            type, this, [&](const EventPackage& event) { raised.push_back(event.EventType); });
     }
     Start();
     Receive(NotifyRoleData{.m_iUin = kUin, .m_iBomb = 3});
@@ -108,7 +120,8 @@ TEST_F(Manager, AccountNewsIsPassedOn) {
     Receive(CResponseGetAttrInfo{1, "no"});
     Receive(CResponseGetAttrInfo{});
     EXPECT_THAT(m_host.m_flow, ElementsAre("UpdateAttrDefine"));
-    EXPECT_THAT(raised, ElementsAre(LogicEventType::UpdateItemNum, LogicEventType::GetAttrInfo, LogicEventType::GetAttrInfo));
+    EXPECT_THAT(raised, ElementsAre(LogicEventType::UpdateItemNum, LogicEventType::GetAttrInfo,
+                                    LogicEventType::GetAttrInfo));
 }
 
 TEST_F(Manager, AShortMessageChangesNothingButABatchKeepsItsWholeEvents) {
@@ -119,8 +132,9 @@ TEST_F(Manager, AShortMessageChangesNothingButABatchKeepsItsWholeEvents) {
     EXPECT_THAT(m_manager.GetStartLoad().m_listGamePlay, SizeIs(1));
     m_manager.OnMessage(NetMessageID::MSG_NOTIFY_SCENE_EVENT, FromHex("0002 02 0007 02 00"));
     EXPECT_THAT(m_view.Take(), ElementsAre("DeletObject 7"));
-    EXPECT_EQ(log.Problems(), "scene message 0x3101 is malformed\nscene message 0x3104 is malformed\n");
+    EXPECT_EQ(log.Problems(),
+              "scene message 0x3101 is malformed\nscene message 0x3104 is malformed\n");
 }
 
-} // namespace
-} // namespace lodestep
+}  // namespace
+}  // namespace lodestep

@@ -32,7 +32,8 @@ TEST_F(Solo, ObjectIDsComeFromThePlayersOwnBlock) {
         Start();
         EXPECT_EQ(Scene().CreateMonster(99, {}, nullptr), nullptr);
         EXPECT_EQ(Scene().CreateMonster(kDummy, {1, 0, 1}, nullptr)->GetObjectID(), 30001);
-        EXPECT_THAT(m_view.Take(), ElementsAre("AddMonster 30001 10 (1, 0, 1) 9001", "UpdateFace 30001 3"));
+        EXPECT_THAT(m_view.Take(),
+                    ElementsAre("AddMonster 30001 10 (1, 0, 1) 9001", "UpdateFace 30001 3"));
         EXPECT_EQ(Scene().GetMonster(30001), nullptr) << "until the frame ends";
         Step();
         EXPECT_NE(Scene().GetMonster(30001), nullptr);
@@ -89,7 +90,8 @@ TEST_F(Solo, AFramesActionsLeaveInOrderInAsFewPacketsAsHoldThem) {
         targets.push_back(id);
     }
     Step(2);
-    EXPECT_THAT(m_host.m_sent, ElementsAre(FieldsAre(_, SizeIs(2016)), FieldsAre(_, SizeIs(2016)), FieldsAre(_, SizeIs(21))));
+    EXPECT_THAT(m_host.m_sent, ElementsAre(FieldsAre(_, SizeIs(2016)), FieldsAre(_, SizeIs(2016)),
+                                           FieldsAre(_, SizeIs(21))));
     EXPECT_EQ(m_host.Hurt(), targets);
 }
 
@@ -133,7 +135,7 @@ TEST_F(Solo, WhatEachEventShowsAndRemoves) {
     const struct {
         CSceneEvent event;
         std::vector<std::string> shown;
-        int change = 0; // in the number of entities
+        int change = 0;  // in the number of entities
     } cases[] = {
         {CSceneEventAddMonster{Record(7, kDummy, at)}, {}},
         {CSceneEventAddMonster{Record(20, 99, at)}, {}},
@@ -148,12 +150,17 @@ TEST_F(Solo, WhatEachEventShowsAndRemoves) {
         {CSceneEventDeleteEntity{12}, {"DeletObject 12"}, -1},
         {CSceneEventUpdateTemplateID{7, kJelly}, {"UpdateTemplateId 7 1033"}},
         {CSceneEventUpdateHP{7, -3, 7, eDamageType::Fire}, {"UpdateObjectHP 7 2 -3 7"}},
-        {CSceneEventUpdateHP{kSelf, -3, 7, eDamageType::Fire}, {"UpdateObjectHP 1 2 -3 7", "OnDoShake 0.2"}},
+        {CSceneEventUpdateHP{kSelf, -3, 7, eDamageType::Fire},
+         {"UpdateObjectHP 1 2 -3 7", "OnDoShake 0.2"}},
         {CSceneEventUpdateState{7, eStateDefine::ATTACK, 5, 90}, {"UpdateState 7 3 5 90"}},
         {CSceneEventUpdateState{7, kDeath}, {"UpdateState 7 8 0 0"}, -1},
-        {CSceneEventUpdateState{9, kDeath}, {"CreateEffect -1007 (1, 0, 2) 1", "UpdateState 9 8 0 0"}, -1},
+        {CSceneEventUpdateState{9, kDeath},
+         {"CreateEffect -1007 (1, 0, 2) 1", "UpdateState 9 8 0 0"},
+         -1},
         {CSceneEventUpdateState{10, kStateOpened}, {"UpdateState 10 101 0 0"}},
-        {CSceneEventUpdateState{10, kDeath}, {"UpdateState 10 8 0 0", "CreateEffect -1007 (1, 0, 2) 1", "DeletObject 10"}, -1},
+        {CSceneEventUpdateState{10, kDeath},
+         {"UpdateState 10 8 0 0", "CreateEffect -1007 (1, 0, 2) 1", "DeletObject 10"},
+         -1},
         {CSceneEventUpdateState{11, kStateOpened}, {"UpdateState 11 101 0 0"}, -1},
         {CSceneEventUpdateState{12, eStateDefine::MOVE}, {}},
         {CSceneEventUpdateState{12, kDeath}, {"UpdateState 12 8 0 0"}, -1},
@@ -173,7 +180,9 @@ TEST_F(Solo, WhatEachEventShowsAndRemoves) {
         {CSceneEventLightningEffect{7, 8}, {"LightningEffect 7 8"}},
         {CSceneEventAddEffect{-1012, 2, at}, {"CreateEffect -1012 (1, 0, 2) 2"}},
         {CSceneEventDoShake{NAN}, {}},
-        {CSceneEventRevive{Self()}, {"UpdateFace 1 4", "UpdatePosition 1 (2, 0, 1)", "UpdateScale 1 1", "UpdateState 1 0 0 0"}},
+        {CSceneEventRevive{Self()},
+         {"UpdateFace 1 4", "UpdatePosition 1 (2, 0, 1)", "UpdateScale 1 1",
+          "UpdateState 1 0 0 0"}},
     };
     for (const auto& [event, shown, change] : cases) {
         SCOPED_TRACE(event.index() + 1);
@@ -192,7 +201,10 @@ TEST_F(Solo, WhatEachEventShowsAndRemoves) {
         Event(event);
         EXPECT_EQ(m_view.Take(), shown);
         Step();
-        EXPECT_EQ(Scene().GetMonsterDict().size() + Scene().GetItemDict().size() + Scene().GetChestDict().size() + Scene().GetSceneObjectDict().size() + Scene().GetGeologyDict().size(), 6u + change);
+        EXPECT_EQ(Scene().GetMonsterDict().size() + Scene().GetItemDict().size() +
+                      Scene().GetChestDict().size() + Scene().GetSceneObjectDict().size() +
+                      Scene().GetGeologyDict().size(),
+                  6u + change);
     }
 }
 
@@ -221,9 +233,18 @@ TEST_F(Solo, CommandsBecomeRequestsAtOnce) {
     press(CUserUsePortalAction{});
     press(CUserRequestBalanceAction{});
 
-    const auto sent = [](int id, const auto& body) { return FieldsAre(static_cast<NetMessageID>(id), *CodeEngine::encode(body)); };
+    const auto sent = [](int id, const auto& body) {
+        return FieldsAre(static_cast<NetMessageID>(id), *CodeEngine::encode(body));
+    };
     const Vector3 here(2, 0, 1);
-    EXPECT_THAT(m_host.m_sent, ElementsAre(sent(0x310D, CRequestUseKey{5, here}), sent(0x310E, CRequestUseKey{6, here}), sent(0x3112, CRequestUseKey{7, here}), sent(0x3111, CRequestPickUpItem{{8}, here}), sent(0x3114, CRequestBuyGoods{9, here}), sent(0x310F, CRequestUsePotion{10, here}), sent(0x3115, RequestAltarPray{2}), sent(0x3116, CommonProto(kUin)), sent(0x311C, CommonProto(kUin))));
+    EXPECT_THAT(
+        m_host.m_sent,
+        ElementsAre(sent(0x310D, CRequestUseKey{5, here}), sent(0x310E, CRequestUseKey{6, here}),
+                    sent(0x3112, CRequestUseKey{7, here}),
+                    sent(0x3111, CRequestPickUpItem{{8}, here}),
+                    sent(0x3114, CRequestBuyGoods{9, here}),
+                    sent(0x310F, CRequestUsePotion{10, here}), sent(0x3115, RequestAltarPray{2}),
+                    sent(0x3116, CommonProto(kUin)), sent(0x311C, CommonProto(kUin))));
     press(CUserJumpAction{});
     EXPECT_EQ(Role().GetState(), eStateDefine::Roll);
 }
@@ -249,7 +270,8 @@ TEST_F(Solo, TheTutorialOpensTheWayOnLessonByLesson) {
     m_load.m_listGamePlay.clear();
     for (int i = 0; i < 7; ++i) {
         const Vector3 corner = centre(i) - Vector3(1, 0, 0.8f);
-        AddRoom(way[i].x, way[i].y).m_ListGameDoors = {{10 + i, onward[i], corner}, {20 + i, back[i], corner}};
+        AddRoom(way[i].x, way[i].y).m_ListGameDoors = {{10 + i, onward[i], corner},
+                                                       {20 + i, back[i], corner}};
     }
     Start();
     const auto stateOf = [this](int door) { return Scene().GetDoor(door)->GetState(); };
@@ -348,20 +370,24 @@ TEST_F(Team, AReconnectRebuildsTheSceneFromTheSnapshot) {
     AddMonster(7, kDummy, {3, 0, 1});
     AddItem(8, kKey, {3, 0, 1});
     m_view.Take();
-    Receive(NotifyGameReplay{.m_iSceneID = 78,
-                             .m_ListGameDoors = {{30, 3, {}, eDoorState::Opened}, {31, 4, {8, 0, 1}}, {32, 99}},
-                             .m_astPlayer = {Player(kSelf, {6, 0, 1}), Player(kMate, {5, 0, 1})},
-                             .m_astMonster = {Record(9, kDummy, {6.5f, 0, 1})}});
-    EXPECT_THAT(m_view.Calls("DeletObject"), ElementsAre("DeletObject 2", "DeletObject 3", "DeletObject 8", "DeletObject 7"));
-    EXPECT_THAT(m_view.Calls("AddPlayer"), ElementsAre("AddPlayer P2 501 2 (5, 0, 1) 4 1 100 100 0.7"));
+    Receive(NotifyGameReplay{
+        .m_iSceneID = 78,
+        .m_ListGameDoors = {{30, 3, {}, eDoorState::Opened}, {31, 4, {8, 0, 1}}, {32, 99}},
+        .m_astPlayer = {Player(kSelf, {6, 0, 1}), Player(kMate, {5, 0, 1})},
+        .m_astMonster = {Record(9, kDummy, {6.5f, 0, 1})}});
+    EXPECT_THAT(m_view.Calls("DeletObject"),
+                ElementsAre("DeletObject 2", "DeletObject 3", "DeletObject 8", "DeletObject 7"));
+    EXPECT_THAT(m_view.Calls("AddPlayer"),
+                ElementsAre("AddPlayer P2 501 2 (5, 0, 1) 4 1 100 100 0.7"));
     EXPECT_THAT(m_view.Calls("UpdateDoorState"), ElementsAre("UpdateDoorState 30 0"));
     EXPECT_THAT(Scene().GetDoorDict(), ElementsAre(Key(30), Key(31)));
     EXPECT_EQ(Scene().GetSceneID(), 78);
 
     Cast(2);
     Run(1);
-    EXPECT_THAT(m_host.Actions<CServerBoomerangAttackAction>(), ElementsAre(FieldsAre(_, _, 9, _))) << "the role knows its room";
+    EXPECT_THAT(m_host.Actions<CServerBoomerangAttackAction>(), ElementsAre(FieldsAre(_, _, 9, _)))
+        << "the role knows its room";
 }
 
-} // namespace
-} // namespace lodestep
+}  // namespace
+}  // namespace lodestep

@@ -14,6 +14,7 @@ namespace {
 
 constexpr float kLeastRadius = 1e-4f;
 constexpr float kMuzzleOffset = 0.1f;
+constexpr float kSmoothingTime = 0.1f;
 
 bool IsRound(const CGameXEntity& entity) {
     return entity.GetRadius() > kLeastRadius;
@@ -54,6 +55,7 @@ void CGameXGeology::Initialize(int iObjectID, int iTemplateID, const Vector3& vP
     m_stGeologyConf = DataManager::Instance().GeologyContianer().GetGeologyByID(iTemplateID);
     m_stHurtTargets.Clear();
     m_iParterIDList.clear();
+    m_vServerPos.reset();
     m_isAttacking = m_isSpreaded = m_isDontUpdate = m_canBakeFood = false;
     m_isEnable = true;
     m_fElapsed = m_fRadius = m_fSizeX = m_fSizeZ = 0;
@@ -127,6 +129,13 @@ bool CGameXGeology::ContainsPoint(const Vector3& vPos) const {
 
 void CGameXGeology::AddParterEntity(const CGameXEntity& partner) {
     m_iParterIDList.push_back(partner.GetObjectID());
+}
+
+void CGameXGeology::ServerSceneUpdate(float fDeltaTime) {
+    if (m_vServerPos) {
+        m_vPos = Lerp(m_vPos, *m_vServerPos, fDeltaTime / kSmoothingTime);
+        SyncEntityPosition();
+    }
 }
 
 void CGameXGeology::DestoryGameGeology() {

@@ -6,6 +6,8 @@
 #include "scene/entities/ContactList.h"
 #include "scene/entities/GameXEntity.h"
 
+#include <optional>
+
 namespace lodestep {
 
 // Positive: always out. Fixed: out at the end of each loop, and Fixed2 half a loop from that.
@@ -36,6 +38,10 @@ public:
     void TrySpreadOil(const CGameXEntity& stBurning);
     // A partner shows this hazard's state, and shoots when this plate is pressed.
     void AddParterEntity(const CGameXEntity& partner);
+
+    // Eases toward a position from the server. The scene logics use the puppet component instead.
+    void UpdateServerPos(const Vector3& vPos) { m_vServerPos = vPos; }
+    void ServerSceneUpdate(float fDeltaTime);
 
 private:
     void DestoryGameGeology();
@@ -77,6 +83,7 @@ private:
     bool m_isEnable = true;       // a passive thorn that has been woken
     bool m_isDontUpdate = false;  // a trigger whose room has given its reward
     bool m_canBakeFood = false;
+    std::optional<Vector3> m_vServerPos;
     std::vector<int> m_iParterIDList;
     ContactList m_stHurtTargets;
 };
