@@ -40,12 +40,12 @@ private:
 
 // A state that is started by a `Record`, which it keeps.
 template <ActionRecord Record>
-class ActionState : public CStateComponent {
+class StateOnAction : public CStateComponent {
 public:
     using CStateComponent::CStateComponent;
 
 protected:
-    void ActionSubscribe() override { RegisterAction(&ActionState::OnAction); }
+    void ActionSubscribe() override { RegisterAction(&StateOnAction::OnAction); }
 
     Record m_stAction{};
 
@@ -58,17 +58,17 @@ private:
     }
 };
 
-class CIdleComponent : public ActionState<CIdleAction> {
+class CIdleComponent : public StateOnAction<CIdleAction> {
 public:
-    CIdleComponent() : ActionState(eComponentID::IDLE, eStateDefine::IDLE) {}
+    CIdleComponent() : StateOnAction(eComponentID::IDLE, eStateDefine::IDLE) {}
 
     bool AllowDelayAction() const override { return true; }
 };
 
 // Lasts until another state takes over.
-class CSleepComponent : public ActionState<CSleepAction> {
+class CSleepComponent : public StateOnAction<CSleepAction> {
 public:
-    CSleepComponent() : ActionState(eComponentID::Sleep, eStateDefine::SLEEP) {}
+    CSleepComponent() : StateOnAction(eComponentID::Sleep, eStateDefine::SLEEP) {}
 };
 
 }  // namespace lodestep

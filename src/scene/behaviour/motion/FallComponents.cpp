@@ -52,7 +52,7 @@ void CFallIntoPitComponent::ActionUpdate(float fDeltaTime) {
 // A bomb stays, unseen, until it goes off.
 void CFallIntoPitComponent::Cease() {
     if (m_stEntity->GetFightGroup() == eFightGroup::Bomb) {
-        ActionState::Cease();
+        StateOnAction::Cease();
     } else {
         Remove(*m_stEntity);
     }
@@ -101,7 +101,7 @@ void CFallDownComponent::Cease() {
     if (auto* other = m_stEntity->As<CGameXOtherRole>()) {
         other->ClearDestPosList();
     }
-    ActionState::Cease();
+    StateOnAction::Cease();
 }
 
 }  // namespace lodestep

@@ -6,10 +6,10 @@
 namespace lodestep {
 
 // A monster is gone after its fall; a role waits unseen for its CFallDownAction.
-class CFallIntoPitComponent : public ActionState<CFallIntoPitAction> {
+class CFallIntoPitComponent : public StateOnAction<CFallIntoPitAction> {
 public:
     CFallIntoPitComponent()
-        : ActionState(eComponentID::FALL_INTO_PIT, eStateDefine::FALL_INTO_PIT) {}
+        : StateOnAction(eComponentID::FALL_INTO_PIT, eStateDefine::FALL_INTO_PIT) {}
 
 private:
     void Begin() override;
@@ -37,9 +37,9 @@ private:
 };
 
 // Glides a fallen role, unseen, to where it comes back.
-class CFallDownComponent : public ActionState<CFallDownAction> {
+class CFallDownComponent : public StateOnAction<CFallDownAction> {
 public:
-    CFallDownComponent() : ActionState(eComponentID::FALL_DOWN, eStateDefine::FALL_DOWN) {}
+    CFallDownComponent() : StateOnAction(eComponentID::FALL_DOWN, eStateDefine::FALL_DOWN) {}
 
 private:
     void Begin() override;

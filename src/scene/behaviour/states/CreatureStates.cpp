@@ -46,7 +46,7 @@ void CMonsterMoveComponent::ActionUpdate(float fDeltaTime) {
 }
 
 void CMonsterJumpComponent::ActionSubscribe() {
-    ActionState::ActionSubscribe();
+    StateOnAction::ActionSubscribe();
     RegisterAction(&CMonsterJumpComponent::OnGround);
 }
 

@@ -8,9 +8,9 @@
 namespace lodestep {
 
 // Walks or flies along way points, and waits while the monster is in the air.
-class CMonsterMoveComponent : public ActionState<CMonsterMoveAction> {
+class CMonsterMoveComponent : public StateOnAction<CMonsterMoveAction> {
 public:
-    CMonsterMoveComponent() : ActionState(eComponentID::MOVE, eStateDefine::MOVE) {}
+    CMonsterMoveComponent() : StateOnAction(eComponentID::MOVE, eStateDefine::MOVE) {}
 
 private:
     void Begin() override { HeadFor(0); }
@@ -20,9 +20,9 @@ private:
     size_t m_iDestIndex = 0;
 };
 
-class CMonsterJumpComponent : public ActionState<CMonsterJumpAction> {
+class CMonsterJumpComponent : public StateOnAction<CMonsterJumpAction> {
 public:
-    CMonsterJumpComponent() : ActionState(eComponentID::JUMP, eStateDefine::JUMP) {}
+    CMonsterJumpComponent() : StateOnAction(eComponentID::JUMP, eStateDefine::JUMP) {}
 
 private:
     void ActionSubscribe() override;
@@ -35,9 +35,9 @@ private:
 };
 
 // Flies to the latest place given. A pet at rest hesitates before it sets off.
-class CPetMoveComponent : public ActionState<CPetMoveAction> {
+class CPetMoveComponent : public StateOnAction<CPetMoveAction> {
 public:
-    CPetMoveComponent() : ActionState(eComponentID::MOVE, eStateDefine::MOVE) {}
+    CPetMoveComponent() : StateOnAction(eComponentID::MOVE, eStateDefine::MOVE) {}
 
 private:
     void Begin() override;
@@ -48,9 +48,9 @@ private:
 };
 
 // A waking monster is invincible, and does nothing else.
-class CAwakeComponent : public ActionState<CAwakeAction> {
+class CAwakeComponent : public StateOnAction<CAwakeAction> {
 public:
-    CAwakeComponent() : ActionState(eComponentID::Awake, eStateDefine::AWAKE) {}
+    CAwakeComponent() : StateOnAction(eComponentID::Awake, eStateDefine::AWAKE) {}
 
 private:
     void Begin() override { m_fElapsed = 0; }

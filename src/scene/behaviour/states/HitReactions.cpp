@@ -88,12 +88,12 @@ void CStartleComponent::ActionUpdate(float fDeltaTime) {
 // Finishing passes through here too, on the way back to idle.
 void CStartleComponent::Cancel(eStateDefine next) {
     m_stEntity->View().DeleteBuffer(m_stEntity->GetObjectID(), eBufferResID::Fera);
-    ActionState::Cancel(next);
+    StateOnAction::Cancel(next);
 }
 
 void CStunComponent::ActionSubscribe() {
     RegisterAction(&CStunComponent::OnCancelStun);
-    ActionState::ActionSubscribe();
+    StateOnAction::ActionSubscribe();
 }
 
 CGameXSceneObject* CStunComponent::Binder() const {
@@ -126,7 +126,7 @@ void CStunComponent::Cease() {
     if (CGameXSceneObject* binder = Binder()) {
         binder->Shatter();
     }
-    ActionState::Cease();
+    StateOnAction::Cease();
 }
 
 void CDeathComponent::ActionUpdate(float fDeltaTime) {

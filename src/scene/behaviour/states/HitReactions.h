@@ -32,9 +32,9 @@ private:
 };
 
 // The own role takes fright: it shows a mark, freezes, and runs off.
-class CStartleComponent : public ActionState<CStartleAction> {
+class CStartleComponent : public StateOnAction<CStartleAction> {
 public:
-    CStartleComponent() : ActionState(eComponentID::STARTLE, eStateDefine::STARTLE) {}
+    CStartleComponent() : StateOnAction(eComponentID::STARTLE, eStateDefine::STARTLE) {}
 
 private:
     void Begin() override;
@@ -45,9 +45,9 @@ private:
 };
 
 // A stun, or a bind by a scene object, which is destroyed when the host gets free.
-class CStunComponent : public ActionState<CStunAction> {
+class CStunComponent : public StateOnAction<CStunAction> {
 public:
-    CStunComponent() : ActionState(eComponentID::STUN, eStateDefine::STUN) {}
+    CStunComponent() : StateOnAction(eComponentID::STUN, eStateDefine::STUN) {}
 
 private:
     void ActionSubscribe() override;
@@ -61,9 +61,9 @@ private:
 };
 
 // Stays the current state after its time is up, but then lets any other take over.
-class CDeathComponent : public ActionState<CDeathAction> {
+class CDeathComponent : public StateOnAction<CDeathAction> {
 public:
-    CDeathComponent() : ActionState(eComponentID::DEATH, eStateDefine::DEATH) {}
+    CDeathComponent() : StateOnAction(eComponentID::DEATH, eStateDefine::DEATH) {}
 
 private:
     void Begin() override { m_fElapsed = 0; }

@@ -99,7 +99,7 @@ void CTransmitComponent::SteerInTail(float fDeltaTime) {
 
 void CTransmitComponent::Cease() {
     m_stEntity->As<CGameXPlayer>()->OnTransmitEnd();
-    ActionState::Cease();
+    StateOnAction::Cease();
 }
 
 }  // namespace lodestep

@@ -10,9 +10,9 @@ namespace lodestep {
 constexpr float kTransmitSpeed = 0.7f;
 
 // Runs until the role sends CIdleAction, when the joystick is released.
-class CSelfRoleMoveComponent : public ActionState<CCharacterMoveAction> {
+class CSelfRoleMoveComponent : public StateOnAction<CCharacterMoveAction> {
 public:
-    CSelfRoleMoveComponent() : ActionState(eComponentID::MOVE, eStateDefine::MOVE) {}
+    CSelfRoleMoveComponent() : StateOnAction(eComponentID::MOVE, eStateDefine::MOVE) {}
 
     bool AllowDelayAction() const override { return true; }
 
@@ -24,9 +24,9 @@ private:
 };
 
 // Runs until the queue is empty and the server no longer says that the role moves.
-class COtherRoleMoveComponent : public ActionState<COtherRoleMoveAction> {
+class COtherRoleMoveComponent : public StateOnAction<COtherRoleMoveAction> {
 public:
-    COtherRoleMoveComponent() : ActionState(eComponentID::MOVE, eStateDefine::MOVE) {}
+    COtherRoleMoveComponent() : StateOnAction(eComponentID::MOVE, eStateDefine::MOVE) {}
 
 private:
     void ActionUpdate(float fDeltaTime) override;
@@ -35,9 +35,9 @@ private:
 };
 
 // Walks to the target; in a short tail after that the player may steer, but not back.
-class CTransmitComponent : public ActionState<CMoveTransmitAction> {
+class CTransmitComponent : public StateOnAction<CMoveTransmitAction> {
 public:
-    CTransmitComponent() : ActionState(eComponentID::TRANSMIT, eStateDefine::TRANSMIT) {}
+    CTransmitComponent() : StateOnAction(eComponentID::TRANSMIT, eStateDefine::TRANSMIT) {}
 
 private:
     void Begin() override;
