@@ -1,16 +1,21 @@
 // The game's program.
+#include <CLI/CLI.hpp>
 #include <cstdlib>
 
-#include "engine/Application.h"
+#include "app/Client.h"
+#include "app/ClientOptions.h"
 #include "engine/base/Log.h"
 
-int main() {
-    try {
-        lodestep::Application application;
-        application.Run();
-        return EXIT_SUCCESS;
-    } catch (const std::exception& failure) {
-        lodestep::Log::Error("{}", failure.what());
-        return EXIT_FAILURE;
-    }
+int main(int argc, char** argv) try {
+    lodestep::ClientOptions options;
+    CLI::App line("Lodestep: dig, fight and meet other miners.");
+    options.AddTo(line);
+    CLI11_PARSE(line, argc, argv);
+
+    lodestep::Client client(options, {});
+    client.App().Run();
+    return client.HasFailed() ? EXIT_FAILURE : EXIT_SUCCESS;
+} catch (const std::exception& failure) {
+    lodestep::Log::Error("{}", failure.what());
+    return EXIT_FAILURE;
 }

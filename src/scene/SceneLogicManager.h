@@ -31,6 +31,8 @@ public:
 
     // Forgets every run, the town and both connections.
     void Reset();
+    // Runs no simulation until the server starts the next.
+    void Stop() { m_eSceneLogicMode = eSceneLogicMode::None; }
 
     // Each must outlive its use here; null disconnects it.
     void SetView(SceneView* view);

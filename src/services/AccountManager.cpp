@@ -6,10 +6,10 @@
 #include "core/XmlHelper.h"
 #include "core/settings/PlayerPrefsManager.h"
 #include "engine/base/Strings.h"
+#include "net/JsonFields.h"
 #include "ui/PopUIManager.h"
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include <array>
 
@@ -97,18 +97,12 @@ struct PhoneReply {
 
 // The JSON reader turns the service's backslash-u escapes into characters.
 std::optional<PhoneReply> ReadPhoneReply(const std::string& text) {
-    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-    if (!json.is_object() || !json.contains("status")) {
+    const std::optional<JsonFields> json = JsonFields::Parse(text);
+    if (!json || !json->Has("status")) {
         return std::nullopt;
     }
-    const auto field = [&json](const char* key) -> std::string {
-        const auto value = json.find(key);
-        if (value == json.end() || value->is_null() || value->is_structured()) {
-            return "";
-        }
-        return value->is_string() ? value->get<std::string>() : value->dump();
-    };
-    return PhoneReply{field("status") == "success", field("0"), field("smstoken"), field("mobile")};
+    return PhoneReply{json->Text("status") == "success", json->Text("0"), json->Text("smstoken"),
+                      json->Text("mobile")};
 }
 
 // A failure's text goes to the player instead.

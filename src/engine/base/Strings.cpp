@@ -203,4 +203,10 @@ bool IsBlank(std::string_view text) {
     return std::all_of(characters.begin(), characters.end(), IsWhiteSpace);
 }
 
+std::string WithoutWhiteSpace(std::string_view text) {
+    std::u32string characters = DecodeUtf8(text);
+    std::erase_if(characters, IsWhiteSpace);
+    return EncodeUtf8(characters);
+}
+
 }  // namespace lodestep

@@ -45,5 +45,6 @@ std::string Substring(std::string_view text, size_t first, size_t count = std::s
 bool IsWhiteSpace(char32_t character);
 // Empty, or nothing but Unicode blanks.
 bool IsBlank(std::string_view text);
+std::string WithoutWhiteSpace(std::string_view text);
 
 }  // namespace lodestep

@@ -1,0 +1,100 @@
+#include "app/Client.h"
+
+#include "app/ClientOptions.h"
+#include "app/GameMain.h"
+#include "content/ResourcesManager.h"
+#include "content/tables/DataManager.h"
+#include "core/CommonDefine.h"
+#include "core/Debuger.h"
+#include "core/GamePlayer.h"
+#include "core/LogicEventDispatcher.h"
+#include "engine/assets/Assets.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/objects/Node.h"
+#include "engine/platform/UserData.h"
+#include "net/NetLogicManager.h"
+#include "net/NetworkManager.h"
+#include "presentation/Presentation.h"
+#include "scene/SceneLogicManager.h"
+#include "screens/frontend/FrontendScreens.h"
+#include "screens/progression/ProgressionScreens.h"
+#include "screens/social/SocialScreens.h"
+#include "services/AccountManager.h"
+#include "services/guide/GuideManager.h"
+#include "services/script/ServiceBindings.h"
+#include "ui/UiComponents.h"
+#include "ui/script/LuaManager.h"
+
+namespace lodestep {
+
+namespace {
+
+void ApplyOptions(const ClientOptions& options) {
+    if (options.m_Content) {
+        Assets::SetFolder(*options.m_Content);
+    }
+    if (options.m_DataFolder) {
+        UserData::Open(*options.m_DataFolder);
+    } else {
+        UserData::OpenDefault();
+    }
+    CommonDefine::LoginPort = options.m_LoginPort.value_or(CommonDefine::LoginPort);
+    CommonDefine::PlaceholderPassword =
+        options.m_PlaceholderPassword.value_or(CommonDefine::PlaceholderPassword);
+    CommonDefine::TutorialEnabled = options.m_Tutorial;
+}
+
+void ConnectLayers() {
+    LuaManager::Instance().AddBindings(BindNetLogics);
+    LuaManager::Instance().AddBindings(BindAccountServices);
+    ConnectPresentation();
+}
+
+void ForgetProcessState() {
+    NetLogicManager::Instance().Reset();
+    SceneLogicManager::Instance().Reset();
+    GuideManager::Instance().Reset();
+    AccountManager::Instance().Reset();
+    LogicEventDispatcher::Instance().Dispose();
+    DataManager::Instance().Reset();
+    ResourcesManager::Instance().UnloadAllAssets();
+    GamePlayer::Reset();
+    CommonDefine::Reset();
+    Debuger::EnableLog = true;
+}
+
+}  // namespace
+
+void RegisterGameTypes() {
+    RegisterUiComponents();
+    RegisterPresentation();
+    RegisterSocialScreens();
+    RegisterProgressionScreens();
+    RegisterFrontendScreens();
+}
+
+Client::Client(const ClientOptions& options, const ApplicationOptions& display) {
+    ApplyOptions(options);
+    m_Application.emplace(display);
+    if (!display.headless) {
+        AudioDevice::Open();
+    }
+    RegisterGameTypes();
+    ConnectLayers();
+    m_Main = Node::Create("GameMain").AddComponent<GameMain>(options.m_VersionUrl);
+}
+
+// Views and scene objects go first, as they may use the models on their way out.
+Client::~Client() {
+    NetworkManager::Instance().ExitGame();
+    AudioDevice::Close();
+    m_Application.reset();
+    GameMain::ForgetLogin();
+    ForgetProcessState();
+}
+
+bool Client::HasFailed() const {
+    return m_Main->HasFailed();
+}
+
+}  // namespace lodestep

@@ -1,0 +1,278 @@
+#include "app/GameMain.h"
+
+#include "app/boot/BootSettings.h"
+#include "app/states/GameBattle.h"
+#include "app/states/GameMenu.h"
+#include "app/states/GameStart.h"
+#include "content/AudioManager.h"
+#include "content/ResourcesManager.h"
+#include "content/loading/DownloadManager.h"
+#include "content/loading/OTADownloadManager.h"
+#include "content/tables/DataManager.h"
+#include "content/tables/settings/ClientDesc.h"
+#include "content/tables/settings/DefineManager.h"
+#include "content/update/ResourcesUpdater.h"
+#include "core/CommonDefine.h"
+#include "core/Debuger.h"
+#include "core/GamePlayer.h"
+#include "core/components/TimerDriver.h"
+#include "core/debug/DebugOverlays.h"
+#include "core/settings/QualityManager.h"
+#include "engine/Application.h"
+#include "engine/objects/Time.h"
+#include "net/HttpServer.h"
+#include "net/NetLogicManager.h"
+#include "net/NetMessageDispatcher.h"
+#include "net/NetworkManager.h"
+#include "presentation/Presentation.h"
+#include "scene/SceneLogicManager.h"
+#include "services/logic/BattleNetLogic.h"
+#include "services/logic/CommonNetLogic.h"
+#include "services/logic/LoginNetLogic.h"
+#include "services/logic/PlayerNetLogic.h"
+#include "services/stores/ChatManage.h"
+#include "services/stores/DailyTaskManager.h"
+#include "services/stores/MailManager.h"
+#include "services/stores/TaskManager.h"
+#include "ui/GUIManager.h"
+#include "ui/UiDriver.h"
+#include "ui/script/LuaManager.h"
+
+namespace lodestep {
+
+namespace {
+
+constexpr int kFrameRate = 60;
+
+void UnloadNetModule() {
+    Debuger::Log("UnloadNetModule...");
+    NetMessageDispatcher::Instance().Clear();
+    NetLogicManager& logics = NetLogicManager::Instance();
+    logics.UnloadNetLogic<LoginNetLogic>();
+    logics.UnloadNetLogic<CommonNetLogic>();
+    logics.UnloadNetLogic<PlayerNetLogic>();
+    logics.UnloadNetLogic<BattleNetLogic>();
+}
+
+// Nothing of the scene being left may run again: its views and the account are about to go.
+void StopEverything() {
+    SceneLogicManager::Instance().Stop();
+    TimerManager::Instance().Clear();
+    LogicEventDispatcher::Instance().Dispose();
+    GUIManager::Instance().Release();
+}
+
+bool IsTutorialHoldingStill() {
+    return CommonDefine::IsGuideMode && CommonDefine::IsSuspendMonster;
+}
+
+}  // namespace
+
+void GameMain::OnCreate() {
+    m_Instance = this;
+    GameFlow::Connect(*this);
+    GetNode().KeepAcrossScenes();
+    Time::SetTargetFrameRate(kFrameRate);
+    QualityManager::Instance().InitQuality();
+    AddManagers();
+    FollowApplication();
+}
+
+void GameMain::AddManagers() {
+    Node& entry = GetNode();
+    entry.AddComponent<DownloadManager>();
+    entry.AddComponent<OTADownloadManager>();
+    entry.AddComponent<HttpServer>();
+    entry.AddComponent<TimerDriver>();
+    entry.AddComponent<UiDriver>();
+    AudioManager::Instance().SetMusicHost(entry);
+}
+
+void GameMain::FollowApplication() {
+    Application::OnPause().AddListener(*this, [](bool isPaused) {
+        if (isPaused) {
+            NetworkManager::Instance().OnPauseBackground();
+        } else {
+            NetworkManager::Instance().OnResumeBackground();
+        }
+    });
+    Application::OnQuit().AddListener(*this, [] { NetworkManager::Instance().ExitGame(); });
+}
+
+void GameMain::OnStart() {
+    GetNode().AddComponent<DebugBox>();
+    ReadDeviceSettings();
+    PrepareGameLoop();
+}
+
+void GameMain::PrepareGameLoop() {
+    Debuger::Log("GameMain@PrepareGameLoop...");
+    GUIManager::Instance().ShowView(ViewId::InitView);
+    if (ParseClientConfig()) {
+        StartGameLoop();
+    }
+}
+
+bool GameMain::ParseClientConfig() {
+    Debuger::Log("GameMain: Init@ ParseClientConfig...");
+    try {
+        ApplyClientConfig(ClientDesc::ParseFirst(ResourcesManager::Instance().GetClientConfig()));
+    } catch (const TableError& error) {
+        Fail(fmt::format("the client configuration is unusable: {}", error.what()));
+        return false;
+    }
+    CommonDefine::VersionConfigUrl = m_versionUrl.value_or(CommonDefine::VersionConfigUrl);
+    return true;
+}
+
+void GameMain::StartGameLoop() {
+    Debuger::Log("GameMain: Init@ StartGameLoop...");
+    GamePlayer::LoadClientCacheData();
+    InitGameStates();
+    NetworkManager::Instance().Init();
+    EnterGameState(GameStateId::GameStart);
+}
+
+void GameMain::Update() {
+    if (NetworkManager::Instance().IsInit()) {
+        NetworkManager::Instance().Update();
+        NetLogicManager::Instance().Update();
+        if (!IsTutorialHoldingStill()) {
+            SceneLogicManager::Instance().Update(Time::DeltaTime());
+        }
+    }
+    if (m_CurGameState) {
+        m_CurGameState->Update();
+    }
+}
+
+void GameMain::OnDestroy() {
+    Debuger::Log("GameMain is over...");
+    m_Instance = nullptr;
+}
+
+template <class T>
+void GameMain::AddGameSate() {
+    const auto isSame = [](const auto& state) { return state->Id() == T::kId; };
+    if (std::any_of(m_GlobalGameStates.begin(), m_GlobalGameStates.end(), isSame)) {
+        Debuger::Log("GameMain: GameState is already exist...");
+        return;
+    }
+    Debuger::Log("GameMain: add GameState@ {}", NameOf(T::kId));
+    m_GlobalGameStates.push_back(std::make_shared<T>());
+}
+
+void GameMain::InitGameStates() {
+    m_LastGameState = nullptr;
+    m_GlobalGameStates.clear();
+    AddGameSate<GameStart>();
+    AddGameSate<GameMenu>();
+    AddGameSate<GameBattle>();
+}
+
+std::shared_ptr<GameState> GameMain::FindGameState(GameStateId id) const {
+    for (const auto& state : m_GlobalGameStates) {
+        if (state->Id() == id) {
+            return state;
+        }
+    }
+    Debuger::Log("GameMain: GameState is not add GameMain@ {}", NameOf(id));
+    return nullptr;
+}
+
+void GameMain::EnterGameState(GameStateId state) {
+    if (m_CurGameState) {
+        m_LastGameState = m_CurGameState;
+        m_CurGameState->Exit();
+    }
+    if (const std::shared_ptr<GameState> next = FindGameState(state)) {
+        m_CurGameState = next;
+        next->Enter();
+    }
+}
+
+bool GameMain::IsGameState(GameStateId state) const {
+    return m_CurGameState && m_CurGameState->Id() == state;
+}
+
+bool GameMain::IsLoadFinished(GameStateId state) const {
+    const std::shared_ptr<GameState> found = FindGameState(state);
+    return found && found->IsLoadFinished();
+}
+
+void GameMain::ConnectGameServer() {
+    GameStart::ConnectGameServer();
+}
+
+void GameMain::ResetGame() {
+    Debuger::Log("GameMain: Reset@ ResetGame... ");
+    // A relogin that could not connect would have the boot skip what is unloaded here.
+    CommonDefine::IsReloginGame = false;
+    UnloadNetModule();
+    NetworkManager::Instance().Disconnect();
+    StopEverything();
+    DataManager::Instance().Reset();
+    LuaManager::Instance().Restart();
+    InitGameStates();
+    EnterGameState(GameStateId::GameStart);
+    GamePlayer::DestroyInstance();
+}
+
+void GameMain::ReloginGame() {
+    Debuger::Log("GameMain: ReloginGame... ");
+    CommonDefine::IsReloginGame = true;
+    StopEverything();
+    NetworkManager::Instance().GameNet().Disconnect();
+    InitGameStates();
+    EnterGameState(GameStateId::GameStart);
+    ForgetLogin();
+}
+
+void GameMain::ForgetLogin() {
+    GamePlayer::DestroyInstance();
+    ForgetPresentation();
+    DailyTaskManager::Instance().Reset();
+    TaskManager::Instance().Reset();
+    ChatManage::Instance().Reset();
+    MailManager::Instance().Reset();
+}
+
+void GameMain::QuitApplication() {
+    Application::Quit();
+}
+
+void GameMain::Fail(std::string_view reason) {
+    Log::Error("Cannot start: {}", reason);
+    m_hasFailed = true;
+    QuitApplication();
+}
+
+void GameMain::SetDebugEnvironment() {
+    Debuger::EnableLog = DefineManager::Instance().IsDebug();
+    if (Debuger::EnableLog) {
+        GetNode().GetOrAddComponent<ShowFps>();
+    }
+}
+
+ResourcesUpdater& GameMain::InitResUpdater() {
+    m_ResUpdater = GetNode().GetOrAddComponent<ResourcesUpdater>();
+    return *m_ResUpdater;
+}
+
+void GameMain::InitSDK() {
+    Debuger::Log("GameMain: Init@ InitSDK...");
+    CommonDefine::SDKEnvironment = SDK_ENVIRONMENT::SyncLoginCer;
+    TellBootView(LogicEventType::InitSDK, {true});
+}
+
+void GameMain::OnInitSDKFinish(bool isSucess) {
+    Debuger::Log("GameMain: Init@ Init sdk finish...");
+    TellBootView(LogicEventType::InitSDK, {false});
+    if (isSucess) {
+        StartGameLoop();
+    } else {
+        TellBootView(LogicEventType::InitSDKFailed, {[] { Instance().QuitGame(); }});
+    }
+}
+
+}  // namespace lodestep

@@ -1,0 +1,90 @@
+// The entry component: it starts the game, runs the main loop and switches between game states.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/states/GameState.h"
+#include "core/GameFlow.h"
+#include "engine/objects/Component.h"
+
+namespace lodestep {
+
+class ResourcesUpdater;
+
+class GameMain final : public Component, public GameFlow {
+public:
+    // Throws while there is none.
+    static GameMain& Instance() { return *m_Instance; }
+
+    // `versionUrl` takes the place of the client configuration's.
+    explicit GameMain(std::optional<std::string> versionUrl = {})
+        : m_versionUrl(std::move(versionUrl)) {}
+
+    void OnCreate() override;
+    void OnStart() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    GameState* CurrentState() const { return m_CurGameState.get(); }
+    GameState* LastGameState() const { return m_LastGameState.get(); }
+    // Null, and logged, before the states are built.
+    template <class T>
+    T* GetGameState() const {
+        return static_cast<T*>(FindGameState(T::kId).get());
+    }
+    // Entering the current state leaves it first, and loads its scene again.
+    void EnterGameState(GameStateId state) override;
+    bool IsGameState(GameStateId state) const override;
+    bool IsLoadFinished(GameStateId state) const override;
+    void ConnectGameServer() override;
+
+    // Boots again, with the net logics, the tables and the scripts loaded anew.
+    void ResetGame() override;
+    // Goes straight back to the account prompt.
+    void ReloginGame() override;
+    // Drops the account model and everything else that belongs to the player who was logged in.
+    static void ForgetLogin();
+
+    void QuitApplication() override;
+    void QuitGame() { QuitApplication(); }
+    // Logs why the game cannot run, and quits.
+    void Fail(std::string_view reason);
+    bool HasFailed() const { return m_hasFailed; }
+
+    // Applies the define table's debug switch.
+    void SetDebugEnvironment();
+
+    // Empty until asked for, and again once it has found nothing left to update.
+    Handle<ResourcesUpdater> ResUpdater() const { return m_ResUpdater; }
+    ResourcesUpdater& InitResUpdater();
+
+    // The start through a platform's login kit, of which the desktop has none.
+    void InitSDK();
+    void OnInitSDKFinish(bool isSucess);
+
+private:
+    void AddManagers();
+    void FollowApplication();
+    void PrepareGameLoop();
+    bool ParseClientConfig();
+    void StartGameLoop();
+    void InitGameStates();
+    template <class T>
+    void AddGameSate();
+    std::shared_ptr<GameState> FindGameState(GameStateId id) const;
+
+    static inline Handle<GameMain> m_Instance;
+
+    // Shared, because a reset replaces the list while the current state has yet to exit.
+    std::vector<std::shared_ptr<GameState>> m_GlobalGameStates;
+    std::shared_ptr<GameState> m_CurGameState;
+    std::shared_ptr<GameState> m_LastGameState;
+    Handle<ResourcesUpdater> m_ResUpdater;
+    std::optional<std::string> m_versionUrl;
+    bool m_hasFailed = false;
+};
+
+}  // namespace lodestep

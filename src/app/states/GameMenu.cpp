@@ -1,0 +1,18 @@
+#include "app/states/GameMenu.h"
+
+#include "content/AudioManager.h"
+#include "core/Debuger.h"
+#include "engine/objects/World.h"
+#include "engine/rendering/Camera.h"
+#include "ui/GUIManager.h"
+
+namespace lodestep {
+
+void GameMenu::OnLogicStart() {
+    AudioManager::Instance().PlayMusic("music_01");
+    GameState::OnLogicStart();
+    GUIManager::Instance().ShowView(ViewId::BattleView);
+    Debuger::Log("------场景相机-----{}", World::Current().SceneName());
+}
+
+}  // namespace lodestep

@@ -1,0 +1,49 @@
+#include "app/states/GameState.h"
+
+#include "content/loading/DownloadManager.h"
+#include "core/Debuger.h"
+#include "ui/GUIManager.h"
+
+namespace lodestep {
+
+std::string_view NameOf(GameStateId id) {
+    constexpr std::array kNames{"GameStart", "GameMenu", "GameBattle"};
+    return kNames.at(static_cast<size_t>(id));
+}
+
+void GameState::Enter() {
+    Debuger::Log("{} Enter...", NameOf(m_id));
+    m_visit.emplace();
+    m_IsLoadFinished = false;
+    PreLoad();
+    LoadScene();
+}
+
+void GameState::Exit() {
+    m_visit.reset();
+    GUIManager::Instance().Release();
+}
+
+void GameState::PreLoad() {
+    GUIManager::Instance().ShowView(ViewId::LoadingView);
+}
+
+void GameState::LoadScene() {
+    DownloadManager::Instance().LoadScene(m_SceneName,
+                                          WhileCurrent([this] { LoadSceneFinished(); }));
+}
+
+void GameState::OnLogicStart() {
+    m_IsLoadFinished = true;
+    GUIManager::Instance().HideView(ViewId::LoadingView);
+}
+
+CommonObjectDelegate GameState::WhileCurrent(CommonObjectDelegate step) const {
+    return [visit = Visit().ObjectId(), step = std::move(step)](const Args& args) {
+        if (visit.IsAlive()) {
+            step(args);
+        }
+    };
+}
+
+}  // namespace lodestep

@@ -1,0 +1,23 @@
+// The account prompt. The login server asks for no password, so that box is never read.
+#pragma once
+
+#include "ui/IView.h"
+
+namespace lodestep {
+
+class InputField;
+
+class LoginView final : public IView {
+public:
+    static constexpr ViewId kId = ViewId::LoginView;
+
+    EscapeState OnEscape() override { return EscapeState::Ignore; }
+
+private:
+    void Init() override;
+    void OnBtnLoginClick();
+
+    Handle<InputField> m_inputAccount;
+};
+
+}  // namespace lodestep

@@ -1,0 +1,167 @@
+#include "engine/base/Strings.h"
+#include "engine/input/Input.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/controls/InputField.h"
+#include "engine/widgets/controls/Toggle.h"
+#include "engine/widgets/pointer/HitTest.h"
+#include "engine/widgets/text/Text.h"
+#include "journeys/driver/Bindings.h"
+#include "ui/GUIManager.h"
+#include "ui/script/ScriptBinder.h"
+
+namespace lodestep {
+
+namespace {
+
+[[noreturn]] void Refuse(std::string_view subject, std::string_view complaint) {
+    throw std::runtime_error(fmt::format("{} {}", subject, complaint));
+}
+
+std::vector<Handle<Node>> ShownChildren(const Node& parent) {
+    std::vector<Handle<Node>> shown;
+    for (int i = 0; i < parent.ChildCount(); ++i) {
+        if (Node& child = parent.Child(i); child.ActiveInScene() && !child.IsDoomed()) {
+            shown.emplace_back(child);
+        }
+    }
+    return shown;
+}
+
+// The first shown child of that name; "#2" is the second shown child, whatever its name.
+Handle<Node> ShownChild(const Node& parent, std::string_view step) {
+    const std::optional<int> wanted = step.starts_with('#') ? ParseInt(step.substr(1)) : 0;
+    int place = 0;
+    for (const Handle<Node>& child : ShownChildren(parent)) {
+        if (++place == wanted || child->Name() == step) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+Handle<Node> FindShown(std::string_view path) {
+    Handle<Node> node = GUIManager::CanvasNode();
+    for (const std::string_view step : Split(path, '/')) {
+        node = node ? ShownChild(*node, step) : nullptr;
+    }
+    return node;
+}
+
+Node& Shown(std::string_view path) {
+    const Handle<Node> node = FindShown(path);
+    if (!node) {
+        Refuse(path, "is not shown");
+    }
+    return *node;
+}
+
+template <class Widget>
+Widget& ShownWidget(std::string_view path) {
+    const Handle<Widget> widget = Shown(path).GetComponent<Widget>();
+    if (!widget) {
+        Refuse(path, "has no " + TypeName(typeid(Widget)));
+    }
+    return *widget;
+}
+
+std::vector<std::string> TextsBelow(std::string_view path) {
+    std::vector<std::string> texts;
+    for (const Handle<Text>& text : Shown(path).GetComponentsInChildren<Text>()) {
+        if (text->IsRunning()) {
+            texts.push_back(text->GetText());
+        }
+    }
+    return texts;
+}
+
+std::string TextOf(std::string_view path) {
+    if (const Handle<InputField> field = Shown(path).GetComponent<InputField>()) {
+        return field->GetText();
+    }
+    const std::vector<std::string> texts = TextsBelow(path);
+    if (texts.empty()) {
+        Refuse(path, "shows no text");
+    }
+    return texts.front();
+}
+
+Vector2 Centre(std::string_view path) {
+    const Node& node = Shown(path);
+    return node.LocalToWorld().Point(node.LocalRect().Center());
+}
+
+Vector2 Aim(std::string_view path) {
+    const Handle<Graphic> hit = TopGraphicAt(Centre(path));
+    if (!hit) {
+        Refuse(path, "is out of reach: a press there hits nothing");
+    }
+    if (!hit->GetNode().IsWithin(Shown(path))) {
+        Refuse(path, "is covered by " + hit->GetNode().Path());
+    }
+    return Centre(path);
+}
+
+Key KeyNamed(std::string_view name) {
+    constexpr std::string_view kNamed[] = {"space",  "escape", "return", "tab",     "backspace",
+                                           "delete", "left",   "right",  "up",      "down",
+                                           "home",   "end",    "shift",  "control", "alt"};
+    static_assert(std::size(kNamed) == size_t(Key::Count) - size_t(Key::Space));
+    const std::string lower = ToLower(name);
+    if (lower.size() == 1 && lower[0] >= 'a' && lower[0] <= 'z') {
+        return static_cast<Key>(lower[0] - 'a');
+    }
+    const auto* found = std::find(std::begin(kNamed), std::end(kNamed), lower);
+    if (found == std::end(kNamed)) {
+        Refuse(name, "is not a key");
+    }
+    return static_cast<Key>(static_cast<int>(Key::Space) + (found - std::begin(kNamed)));
+}
+
+// Without a finger's number it is the mouse.
+auto PointerPoster(PointerInput::Phase phase) {
+    return [phase](Vector2 point, const Value& finger) {
+        Input::Post(PointerInput{phase, point, finger.IsNull() ? kPrimaryMouse : finger.Int()});
+    };
+}
+
+void BindWidgetQueries(ScriptState& state) {
+    using Path = std::string_view;
+    BindGlobal(state, "shown", [](Path path) { return static_cast<bool>(FindShown(path)); });
+    BindGlobal(state, "node", &Shown);
+    BindGlobal(state, "count", [](Path path) { return ShownChildren(Shown(path)).size(); });
+    BindGlobal(state, "text", &TextOf);
+    BindGlobal(state, "texts", &TextsBelow);
+    BindGlobal(state, "sprite", [](Path path) { return ShownWidget<Image>(path).SpriteName(); });
+    BindGlobal(state, "fill", [](Path path) { return ShownWidget<Image>(path).FillAmount(); });
+    BindGlobal(state, "is_on", [](Path path) { return ShownWidget<Toggle>(path).IsOn(); });
+    BindGlobal(state, "centre", &Centre);
+    BindGlobal(state, "aim", &Aim);
+}
+
+void BindInput(ScriptState& state) {
+    using Name = std::string_view;
+    BindGlobal(state, "key_down", [](Name key) { Input::Post(KeyInput{KeyNamed(key), true}); });
+    BindGlobal(state, "key_up", [](Name key) { Input::Post(KeyInput{KeyNamed(key), false}); });
+    BindGlobal(state, "type_text", [](const std::string& text) { Input::Post(TextInput{text}); });
+    BindGlobal(state, "pointer_down", PointerPoster(PointerInput::Phase::Down));
+    BindGlobal(state, "pointer_move", PointerPoster(PointerInput::Phase::Move));
+    BindGlobal(state, "pointer_up", PointerPoster(PointerInput::Phase::Up));
+    BindGlobal(state, "wheel", [](float notches) { Input::Post(WheelInput{notches}); });
+}
+
+}  // namespace
+
+void BindInterface(ScriptState& state) {
+    BindWidgetQueries(state);
+    BindInput(state);
+}
+
+std::string DescribeShownViews() {
+    std::string names;
+    for (const Handle<Node>& view : ShownChildren(GUIManager::CanvasNode())) {
+        names += view->Name() + " ";
+    }
+    return names;
+}
+
+}  // namespace lodestep

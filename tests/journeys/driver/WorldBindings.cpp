@@ -1,0 +1,141 @@
+#include "app/GameMain.h"
+#include "core/GamePlayer.h"
+#include "core/LogicEventDispatcher.h"
+#include "engine/objects/World.h"
+#include "engine/rendering/Camera.h"
+#include "journeys/driver/Bindings.h"
+#include "net/NetLogicManager.h"
+#include "net/NetworkManager.h"
+#include "net/account/GameChar.h"
+#include "scene/SceneLogic.h"
+#include "scene/SceneLogicManager.h"
+#include "scene/entities/bullets/GameXBullet.h"
+#include "scene/entities/hazards/GameXGeology.h"
+#include "scene/entities/monsters/GameXMonster.h"
+#include "scene/entities/props/GameXChest.h"
+#include "scene/entities/props/GameXDoor.h"
+#include "scene/entities/props/GameXItem.h"
+#include "scene/entities/props/GameXSceneObject.h"
+#include "scene/entities/roles/GameXRole.h"
+#include "services/logic/CommonNetLogic.h"
+#include "ui/script/ScriptBinder.h"
+
+namespace lodestep {
+
+namespace {
+
+// An entity or a door, as it was when the script asked.
+struct Sighting {
+    int m_Id = 0;
+    int m_Template = 0;
+    Vector3 m_Position{0.0f};
+    int64_t m_Room = 0;
+    int m_State = 0;
+};
+
+struct PingProbe : Object {
+    void Send() {
+        m_IsBack = false;
+        LogicEventDispatcher::Instance().AddListener(
+            LogicEventType::PingServer, this, [this](const EventPackage&) { m_IsBack = true; });
+        NetworkManager::Instance().GameNet().StartPingServer();
+    }
+
+    bool m_IsBack = false;
+};
+
+Sighting Sight(const auto& thing) {
+    return {thing.GetObjectID(), thing.GetTemplateID(), thing.GetPosition(), thing.GetWaveID(),
+            static_cast<int>(thing.GetState())};
+}
+
+CSceneLogic& Dungeon() {
+    CSceneLogic* dungeon = SceneLogicManager::Instance().GetDungeon();
+    if (dungeon == nullptr) {
+        throw std::runtime_error("the player is not in a dungeon");
+    }
+    return *dungeon;
+}
+
+template <class Thing>
+std::vector<Sighting> SightAll() {
+    std::vector<Sighting> sightings;
+    Dungeon().Entities().All<Thing>().ForEach(
+        [&](const Thing& thing) { sightings.push_back(Sight(thing)); });
+    return sightings;
+}
+
+std::optional<Sighting> SightHero() {
+    const CSceneLogic* dungeon = SceneLogicManager::Instance().GetDungeon();
+    if (dungeon == nullptr || !dungeon->HasSelfRole()) {
+        return std::nullopt;
+    }
+    return Sight(dungeon->GetSelfRole());
+}
+
+std::string_view StateName() {
+    const GameState* state = GameMain::Instance().CurrentState();
+    return state != nullptr && state->IsLoadFinished() ? NameOf(state->Id()) : "loading";
+}
+
+std::string_view ModeName() {
+    constexpr std::array kNames{"None", "Solo", "Server", "Lobby"};
+    return kNames.at(static_cast<size_t>(SceneLogicManager::Instance().GetMode()));
+}
+
+void BindDungeon(ScriptState& state) {
+    ScriptClass<Sighting>(state)
+        .Field("id", &Sighting::m_Id)
+        .Field("template", &Sighting::m_Template)
+        .Field("position", &Sighting::m_Position)
+        .Field("room", &Sighting::m_Room)
+        .Field("state", &Sighting::m_State);
+    BindGlobal(state, "hero", &SightHero);
+    BindGlobal(state, "monsters", &SightAll<CGameXMonster>);
+    BindGlobal(state, "doors", &SightAll<CGameXDoor>);
+    BindGlobal(state, "items", &SightAll<CGameXItem>);
+    BindGlobal(state, "chests", &SightAll<CGameXChest>);
+    BindGlobal(state, "objects", &SightAll<CGameXSceneObject>);
+    BindGlobal(state, "hazards", &SightAll<CGameXGeology>);
+    BindGlobal(state, "bullets", &SightAll<CGameXBullet>);
+}
+
+void BindAccount(ScriptState& state) {
+    ScriptClass<GameChar>(state)
+        .Method("uid", &GameChar::Uid)
+        .Method("name", &GameChar::StrName)
+        .Method("template", &GameChar::TemplateId)
+        .Method("level", &GameChar::PlayerLv)
+        .Method("exp", &GameChar::PlayerExp)
+        .Method("hp", &GameChar::CurrentHp)
+        .Method("max_hp", &GameChar::MaxHp)
+        .Method("gold", &GameChar::Gold)
+        .Method("diamonds", &GameChar::Diamonds)
+        .Method("bombs", &GameChar::Bomb)
+        .Method("keys", &GameChar::Key)
+        .Method("equip_level", &GameChar::EquipLv)
+        .Method("props", [](GameChar& account, int id) { return account.GetPropNum(id); });
+    BindGlobal(state, "account", &GamePlayer::Instance);
+}
+
+}  // namespace
+
+void BindWorld(ScriptState& state) {
+    BindDungeon(state);
+    BindAccount(state);
+    BindGlobal(state, "game_state", &StateName);
+    BindGlobal(state, "scene_mode", &ModeName);
+    BindGlobal(state, "is_online", [] { return NetworkManager::Instance().GameNet().IsConnected(); });
+    BindGlobal(state, "position", [] { return SceneLogicManager::Instance().GetSelfPos(); });
+    BindGlobal(state, "scene_node", [](std::string_view path) { return World::Current().Find(path); });
+    BindGlobal(state, "to_screen",
+               [](const Vector3& point) { return Vector2(Camera::Main()->WorldToScreenPoint(point)); });
+    const auto probe = std::make_shared<PingProbe>();
+    ScriptModule(state, "driver")
+        .Function("send_command",
+                  [](const std::string& line) { NetLogic<CommonNetLogic>().SendGMCommand(line); })
+        .Function("ping", [probe] { probe->Send(); })
+        .Function("is_ping_back", [probe] { return probe->m_IsBack; });
+}
+
+}  // namespace lodestep

@@ -1,0 +1,63 @@
+-- What many journeys do in the game.
+
+-- The town has no HUD yet.
+tolerate("No view class is registered for BattleView")
+
+function wait_town(seconds)
+    eventually("the town", function()
+        return game_state() == "GameMenu" and not shown("LoadingView")
+    end, seconds)
+end
+
+function enter_account(name)
+    wait("LoginView")
+    enter("LoginView/Image/Inpu_Account", name)
+    tap("LoginView/Image/But_Login")
+end
+
+function enter_name(name)
+    wait("CreateNameView")
+    enter("CreateNameView/Img_Bg/InputField", name)
+    tap("CreateNameView/Img_Bg/Btn_Sure")
+    wait("SelectRoleView")
+end
+
+-- Logs in at the prompt, and gives a new account a role of the same name.
+function sign_in(name)
+    enter_account(name)
+    eventually("the game data", function() return account() or shown("CreateNameView") end)
+    if not account() then
+        enter_name(name)
+        tap("SelectRoleView/Node/Btn_Go")
+    end
+end
+
+function login(name)
+    sign_in(name)
+    wait_town()
+end
+
+-- Returns once the server has dealt with everything sent so far, and its answers have arrived.
+function settle()
+    for _ = 1, 2 do -- the first answer may be to a ping of the game's own
+        driver.ping()
+        eventually("the server", driver.is_ping_back)
+    end
+end
+
+function console(command)
+    driver.send_command(command)
+    settle()
+end
+
+function wait_tip(part, seconds)
+    wait_text("FloatPopView", part, seconds)
+end
+
+local function answer_dialog(button)
+    wait("DialogPopView")
+    tap("DialogPopView/Img_Bg/" .. button)
+end
+
+function confirm() answer_dialog("Btn_Sure") end
+function cancel() answer_dialog("Btn_Cancel") end

@@ -1,0 +1,18 @@
+-- Logging in to an account that is in use ends the earlier session.
+companion("usurper", function()
+    local uid = await("online")
+    login("shared")
+    expect(account():uid(), tonumber(uid))
+    await("kicked")
+    settle()
+end)
+
+lead(function()
+    login("shared")
+    signal("online", account():uid())
+    wait("FloatPopView", 120)
+    assert(not is_online())
+    sleep(15)
+    assert(not is_online(), "the earlier session fought back")
+    signal("kicked")
+end)
