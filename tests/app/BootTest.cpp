@@ -1,0 +1,268 @@
+// The boot of the whole client, against a web server and a login server that the test controls.
+#include "app/Client.h"
+#include "app/ClientOptions.h"
+#include "app/GameMain.h"
+#include "app/boot/BootSettings.h"
+#include "app/states/GameStart.h"
+#include "core/CommonDefine.h"
+#include "core/GamePlayer.h"
+#include "core/settings/PlayerPrefsManager.h"
+#include "engine/platform/Desktop.h"
+#include "engine/platform/Md5.h"
+#include "engine/platform/UserData.h"
+#include "engine/widgets/controls/Button.h"
+#include "engine/widgets/text/Text.h"
+#include "support/Eventually.h"
+#include "support/LogCapture.h"
+#include "support/LoopbackHttpServer.h"
+#include "support/ScriptedServer.h"
+#include "support/TempFolder.h"
+#include "ui/GUIManager.h"
+
+namespace lodestep {
+
+namespace {
+
+using testing::HasSubstr;
+
+std::string VersionFile(std::string_view version, std::string_view more = "InMaintenance='false'") {
+    return fmt::format(
+        "<VersionConfig><VersionDesc Version='{}' ForceUpdate='true' ShowNotice='false' "
+        "ScreenTimeOut='true' {}/></VersionConfig>",
+        version, more);
+}
+
+class Boot : public testing::Test {
+protected:
+    Boot() { Publish(VersionFile("1.0.0")); }
+    ~Boot() override {
+        m_client.reset();
+        Browser::Replace({});
+        Assets::SetFolder(Assets::DefaultFolder());
+        UserData::Reset();
+    }
+
+    void Publish(std::string text) { m_web.Serve("/version", std::move(text)); }
+    void Launch() {
+        m_options.m_DataFolder = m_folder.Path() / "data";
+        m_options.m_LoginPort = m_login.Address().port;
+        m_options.m_VersionUrl = m_web.Url("/version");
+        m_client.emplace(m_options, ApplicationOptions{.headless = true});
+    }
+    void Await(const std::function<bool()>& condition) {
+        const bool held = Eventually([&] {
+            m_client->App().Step();
+            m_login.Poll();
+            return condition();
+        });
+        if (!held) {
+            throw std::runtime_error("waited in vain");
+        }
+    }
+    static Handle<Node> Shown(std::string_view path) {
+        const Handle<Node> node = GUIManager::CanvasNode().Find(path);
+        return node && node->ActiveInScene() && !node->IsDoomed() ? node : nullptr;
+    }
+    void AwaitShown(std::string_view path) {
+        Await([path] { return static_cast<bool>(Shown(path)); });
+    }
+    void Click(std::string_view path) {
+        AwaitShown(path);
+        Shown(path)->GetComponent<Button>()->m_OnClick.Invoke();
+    }
+    std::string TextAt(std::string_view path) {
+        AwaitShown(path);
+        return Shown(path)->GetComponent<Text>()->GetText();
+    }
+    // A boot that has stopped at a failed version fetch, with nothing else under way.
+    GameStart& StalledBoot() {
+        Publish("");
+        Launch();
+        AwaitShown("InitView/Btn_Retry");
+        return *GameMain::Instance().GetGameState<GameStart>();
+    }
+
+    TempFolder m_folder;
+    LoopbackHttpServer m_web;
+    ScriptedServer m_login;
+    ClientOptions m_options;
+    std::optional<Client> m_client;
+};
+
+TEST_F(Boot, AnUnusableVersionAnswerOffersARetry) {
+    m_web.Serve("/version", VersionFile("1.0.0"), 500);
+    Launch();
+    for (const std::string& next : {std::string("<html>"), std::string("<VersionConfig/>"),
+                                    VersionFile("one"), VersionFile("1.0.0")}) {
+        AwaitShown("InitView/Btn_Retry");
+        EXPECT_THAT(TextAt("InitView/Txt_Tip"), HasSubstr("失败"));
+        EXPECT_EQ(m_login.AcceptedCount(), 0);
+        Publish(next);
+        Click("InitView/Btn_Retry");
+        EXPECT_FALSE(Shown("InitView/Btn_Retry"));
+    }
+    AwaitShown("LoginView");
+    EXPECT_EQ(m_web.TakeRequests().size(), 5u);
+}
+
+TEST_F(Boot, ANewerVersionStopsItForGood) {
+    std::string opened;
+    Browser::Replace([&](const std::string& url) { return !(opened = url).empty(); });
+    Publish(VersionFile("1.0.1"));
+    Launch();
+    Click("DialogPopView/Img_Bg/Btn_Sure");
+    m_client->App().StepFor(1);
+    m_login.Poll();
+    EXPECT_THAT(opened, HasSubstr("/questionnaire"));
+    EXPECT_EQ(m_login.AcceptedCount(), 0);
+}
+
+TEST_F(Boot, MaintenanceHoldsItUntilAResetFindsItOver) {
+    Publish(VersionFile("1.0.0", "InMaintenance='true' MaintenanceTip='维护中'"));
+    Launch();
+    EXPECT_EQ(TextAt("ModePopView/Text"), "维护中");
+    EXPECT_EQ(m_login.AcceptedCount(), 0);
+
+    const GameState* before = GameMain::Instance().CurrentState();
+    Publish(VersionFile("1.0.0"));
+    Click("ModePopView/Btn_Sure");
+    AwaitShown("LoginView");
+    EXPECT_EQ(GameMain::Instance().LastGameState(), before);
+    EXPECT_NE(GameMain::Instance().CurrentState(), before);
+}
+
+TEST_F(Boot, AResetInAnyFrameLeavesOneBootRunning) {
+    const LogCapture log;
+    Launch();
+    for (int frames : {1, 2, 3, 5, 20}) {
+        m_client->App().StepFor(frames * Application::kUsualFrame);
+        GameMain::Instance().ResetGame();
+    }
+    // The fetch of the abandoned boot is answered too, with a version that would stop it.
+    Publish(VersionFile("9.0"));
+    Await([this] { return TextAt("InitView/Txt_Tip").starts_with("获取版本配置"); });
+    GameMain::Instance().ResetGame();
+    GameMain::Instance().ReloginGame();
+    AwaitShown("LoginView");
+    Await([this] { return !m_web.TakeRequests().empty(); });
+    m_client->App().StepFor(1);
+    EXPECT_EQ(CommonDefine::NewVersion, "");
+    EXPECT_EQ(log.Problems(), "");
+}
+
+TEST_F(Boot, AReloginSkipsTheVersionCheckAndAResetAfterAFailedOneDoesNot) {
+    Launch();
+    AwaitShown("LoginView");
+    GamePlayer::SetPlayerAccount("miner");
+    m_login.SetListening(false);
+    m_login.HangUp();
+    AwaitShown("ModePopView");
+    m_web.TakeRequests();
+
+    GameMain::Instance().ReloginGame();
+    AwaitShown("DialogPopView");
+    EXPECT_TRUE(m_web.TakeRequests().empty());
+
+    m_login.SetListening(true);
+    Click("DialogPopView/Img_Bg/Btn_Cancel");
+    Await([this] { return !m_login.Received().empty(); });
+    EXPECT_EQ(m_web.TakeRequests().size(), 1u);
+
+    // The login server never answers.
+    m_client->App().StepFor(21);
+    EXPECT_THAT(TextAt("ModePopView/Text"), HasSubstr("登录超时"));
+}
+
+TEST_F(Boot, BrokenContentIsReportedAndQuits) {
+    for (const char* file : {"ClientConfig.xml", "Config/LevelConfig.xml"}) {
+        SCOPED_TRACE(file);
+        const TempFolder content;
+        std::filesystem::copy(Assets::DefaultFolder(), content.Path(),
+                              std::filesystem::copy_options::recursive);
+        content.Write(std::string("Resources/") + file, "<broken");
+        m_options.m_Content = content.Path();
+        const LogCapture log;
+        Launch();
+        Await(Application::IsQuitting);
+        EXPECT_TRUE(m_client->HasFailed());
+        EXPECT_THAT(log.Problems(), HasSubstr("Cannot start"));
+        m_client.reset();
+    }
+}
+
+TEST_F(Boot, AResourceUpdateReportsItsFailureAndCanBeRunAgain) {
+    GameStart& boot = StalledBoot();
+    CommonDefine::ResUrl = m_web.Url("/res");
+    boot.PrepareResources();
+    Await([this] { return TextAt("InitView/Txt_Tip") == "资源更新错误"; });
+
+    m_web.Serve("/res/ResVersion.xml",
+                fmt::format("<VersionAssets Version='2.0'><VersionAsset ID='cave' Md5='{}' "
+                            "Path='' Size='1536'/></VersionAssets>",
+                            Md5Hex("ore")));
+    m_web.Serve("/res/cave.w", "ore");
+    m_web.TakeRequests();
+    boot.PrepareResources();
+    Await([this] { return TextAt("InitView/Txt_Tip") == "资源更新中:1.5MB"; });
+    AwaitShown("LoginView");
+    EXPECT_EQ(m_web.TakeRequests().size(), 2u);
+}
+
+TEST_F(Boot, AServerDirectoryNamesTheLoginServerOrSaysWhyNot) {
+    StalledBoot();
+    const std::pair<std::string, std::string> kRefusals[] = {
+        {"", "获取服务器信息失败"},
+        {R"({"ip": "x"})", "服务器信息有误"},
+        {R"({"result": 3})", "出现异常"},
+        {R"({"result": "0", "ip": "x"})", "没有可用的"},
+    };
+    for (const auto& [answer, message] : kRefusals) {
+        GameStart::OnLoginServerInfoResponse(answer);
+        EXPECT_THAT(TextAt("ModePopView/Text"), HasSubstr(message));
+        Click("ModePopView/Btn_Sure");
+    }
+    GameStart::OnLoginServerInfoResponse(
+        fmt::format(R"({{"result": 0, "ip": "127.0.0.1", "port": {}}})", m_login.Address().port));
+    AwaitShown("LoginView");
+}
+
+TEST_F(Boot, TheLocalVersionPicksTheSettings) {
+    const std::string file =
+        VersionFile("1.0.3",
+                    "InMaintenance='false' ResUrl='res' NoticeUrl='notice' TestNoticeUrl='trial' "
+                    "AdsUnitId='ads'");
+    UserData::Reset();
+    CommonDefine::LocalVersion = "1.0.3";
+    EXPECT_EQ(ApplyVersionConfig(file), VersionVerdict::MayPlay);
+    EXPECT_FALSE(CommonDefine::SuperEnter);
+    EXPECT_EQ(CommonDefine::AdMobUnitId, "ads");
+    EXPECT_TRUE(CommonDefine::ScreenTimeOut);
+
+    PlayerPrefsManager::Instance().SaveAutoBlackScreen(false);
+    CommonDefine::LocalVersion = "1.0.10";
+    EXPECT_EQ(ApplyVersionConfig(file), VersionVerdict::MayPlay);
+    EXPECT_TRUE(CommonDefine::SuperEnter);
+    EXPECT_EQ(CommonDefine::AdMobUnitId, "");
+    EXPECT_EQ(CommonDefine::ResUrl, "res");
+    EXPECT_EQ(CommonDefine::NoticeUrl, "trial");
+    EXPECT_FALSE(CommonDefine::ScreenTimeOut);
+
+    CommonDefine::LocalVersion = "1.0";
+    EXPECT_EQ(ApplyVersionConfig(VersionFile("1.0.0")), VersionVerdict::MustUpdate);
+    CommonDefine::Reset();
+}
+
+TEST_F(Boot, TheCloudsDriftOnIntoTheNextLoadingScreen) {
+    StalledBoot();
+    Shown("InitView/Img_Cloud_1")->SetAnchoredPosition({1003, 7});
+    Shown("InitView/Img_Cloud_2")->SetAnchoredPosition({1000, 8});
+    GUIManager::Instance().ShowView(ViewId::LoadingView);
+    EXPECT_EQ(Shown("LoadingView/Img_Cloud_1")->AnchoredPosition(), Vector2(-1000, 7));
+    EXPECT_EQ(Shown("LoadingView/Img_Cloud_2")->AnchoredPosition(), Vector2(1000, 8));
+    m_client->App().StepFor(1.05);
+    EXPECT_NEAR(Shown("LoadingView/Img_Cloud_1")->AnchoredPosition().x, -970, 3);
+}
+
+}  // namespace
+
+}  // namespace lodestep
