@@ -11,6 +11,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/objects/Node.h"
+#include "engine/objects/World.h"
 #include "engine/platform/UserData.h"
 #include "net/NetLogicManager.h"
 #include "net/NetworkManager.h"
@@ -22,6 +23,7 @@
 #include "services/AccountManager.h"
 #include "services/guide/GuideManager.h"
 #include "services/script/ServiceBindings.h"
+#include "ui/GUIManager.h"
 #include "ui/UiComponents.h"
 #include "ui/script/LuaManager.h"
 
@@ -84,9 +86,11 @@ Client::Client(const ClientOptions& options, const ApplicationOptions& display) 
     m_Main = Node::Create("GameMain").AddComponent<GameMain>(options.m_VersionUrl);
 }
 
-// Views and scene objects go first, as they may use the models on their way out.
+// Views and scene objects go first, as they may use the managers and the models on their way out.
 Client::~Client() {
     NetworkManager::Instance().ExitGame();
+    GUIManager::Instance().Release();
+    World::Current().BeginScene("");
     AudioDevice::Close();
     m_Application.reset();
     GameMain::ForgetLogin();

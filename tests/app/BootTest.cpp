@@ -131,7 +131,7 @@ TEST_F(Boot, MaintenanceHoldsItUntilAResetFindsItOver) {
     EXPECT_NE(GameMain::Instance().CurrentState(), before);
 }
 
-TEST_F(Boot, AResetInAnyFrameLeavesOneBootRunning) {
+TEST_F(Boot, WhatAnAbandonedBootHadAskedForIsIgnored) {
     const LogCapture log;
     Launch();
     for (int frames : {1, 2, 3, 5, 20}) {
@@ -141,7 +141,6 @@ TEST_F(Boot, AResetInAnyFrameLeavesOneBootRunning) {
     // The fetch of the abandoned boot is answered too, with a version that would stop it.
     Publish(VersionFile("9.0"));
     Await([this] { return TextAt("InitView/Txt_Tip").starts_with("获取版本配置"); });
-    GameMain::Instance().ResetGame();
     GameMain::Instance().ReloginGame();
     AwaitShown("LoginView");
     Await([this] { return !m_web.TakeRequests().empty(); });

@@ -14,6 +14,7 @@ enter_account("second")
 enter_name("first")
 tap("SelectRoleView/Node/Btn_Go")
 wait_tip("这个名字已被使用")
+key("escape") -- the tip takes the first
 key("escape")
 enter_name("second")
 tap("SelectRoleView/Node/Btn_Go")

@@ -1,7 +1,7 @@
 #include "journeys/driver/Journey.h"
 
-#include <sys/socket.h>
 #include <netinet/in.h>
+#include <sys/socket.h>
 
 #include "core/CommonDefine.h"
 #include "core/Debuger.h"
@@ -67,10 +67,9 @@ bool Journey::Run() {
     BindClient(state);
     BindProcesses(state);
 
-    const bool hasEnded =
-        state.Run("require 'steps' require 'game'", "library") &&
-        state.Run(source.value(), m_Options.m_Script.filename().string()) &&
-        state.Run("finish()", "library");
+    const bool hasEnded = state.Run("require 'steps' require 'game'", "library") &&
+                          state.Run(source.value(), m_Options.m_Script.filename().string()) &&
+                          state.Run("finish()", "library");
     if (!hasEnded) {
         Log::Error("Shown at the time: {}", DescribeShownViews());
         Screenshot(Name() + "-failure.png");

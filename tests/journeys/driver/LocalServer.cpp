@@ -18,12 +18,11 @@ void LocalServer::Start() {
     Kill();
     std::filesystem::remove(outputFile);
     m_Process.emplace(
-        std::vector<std::string>{SiblingProgram("lodestep-devserver"), "--allow-console",
-                                 "--seed=1", "--content=" + m_Content.string(),
-                                 "--data-dir=" + m_Folder.string(),
-                                 fmt::format("--login-port={}", m_LoginPort),
-                                 fmt::format("--game-port={}", m_GamePort),
-                                 fmt::format("--http-port={}", m_HttpPort)},
+        std::vector<std::string>{
+            SiblingProgram("lodestep-devserver"), "--allow-console", "--seed=1",
+            "--content=" + m_Content.string(), "--data-dir=" + m_Folder.string(),
+            fmt::format("--login-port={}", m_LoginPort), fmt::format("--game-port={}", m_GamePort),
+            fmt::format("--http-port={}", m_HttpPort)},
         outputFile);
     while (!ReadPorts(outputFile)) {
         if (HasCrashed()) {

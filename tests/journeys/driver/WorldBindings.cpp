@@ -125,11 +125,14 @@ void BindWorld(ScriptState& state) {
     BindAccount(state);
     BindGlobal(state, "game_state", &StateName);
     BindGlobal(state, "scene_mode", &ModeName);
-    BindGlobal(state, "is_online", [] { return NetworkManager::Instance().GameNet().IsConnected(); });
+    BindGlobal(state, "is_online",
+               [] { return NetworkManager::Instance().GameNet().IsConnected(); });
     BindGlobal(state, "position", [] { return SceneLogicManager::Instance().GetSelfPos(); });
-    BindGlobal(state, "scene_node", [](std::string_view path) { return World::Current().Find(path); });
-    BindGlobal(state, "to_screen",
-               [](const Vector3& point) { return Vector2(Camera::Main()->WorldToScreenPoint(point)); });
+    BindGlobal(state, "scene_node",
+               [](std::string_view path) { return World::Current().Find(path); });
+    BindGlobal(state, "to_screen", [](const Vector3& point) {
+        return Vector2(Camera::Main()->WorldToScreenPoint(point));
+    });
     const auto probe = std::make_shared<PingProbe>();
     ScriptModule(state, "driver")
         .Function("send_command",
