@@ -11,6 +11,8 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-c
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12 raises these falsely inside std::string and std::variant when optimising.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+    add_compile_options(
+        "$<$<CONFIG:Release>:-Wno-array-bounds;-Wno-stringop-overflow;-Wno-stringop-overread>")
 endif()
 
 set(LODESTEP_SANITIZERS "" CACHE STRING "Comma-separated sanitizers to build with")
