@@ -47,12 +47,12 @@ ChildProcess::ChildProcess(std::vector<std::string> command,
 ChildProcess::~ChildProcess() {
     if (!ExitStatus()) {
         kill(m_Id, SIGKILL);
-        waitpid(m_Id, nullptr, 0);
+        Reap(true);
     }
 }
 
-std::optional<int> ChildProcess::ExitStatus() {
-    if (int status = 0; !m_Status && waitpid(m_Id, &status, WNOHANG) == m_Id) {
+std::optional<int> ChildProcess::Reap(bool waits) {
+    if (int status = 0; !m_Status && waitpid(m_Id, &status, waits ? 0 : WNOHANG) == m_Id) {
         m_Status = WIFEXITED(status) ? WEXITSTATUS(status) : kSignalled + WTERMSIG(status);
     }
     return m_Status;

@@ -16,9 +16,12 @@ public:
     ~ChildProcess();
 
     // Nothing while it runs; 128 plus the signal's number when one ended it.
-    std::optional<int> ExitStatus();
+    std::optional<int> ExitStatus() { return Reap(false); }
+    int Wait() { return Reap(true).value(); }
 
 private:
+    std::optional<int> Reap(bool waits);
+
     int m_Id = 0;
     std::optional<int> m_Status;
 };
