@@ -6,12 +6,14 @@
 #include "presentation/SceneBuilder.h"
 #include "presentation/effects/PooledEffects.h"
 #include "presentation/effects/SpriteEffects.h"
+#include "presentation/hud/BattleView.h"
 #include "presentation/input/Joystick.h"
 #include "presentation/objects/BattleObjPool.h"
 #include "presentation/objects/figures/Npc.h"
 #include "presentation/objects/player/Player.h"
 #include "scene/SceneLogicManager.h"
 #include "services/ServicePresenter.h"
+#include "ui/ViewRegistry.h"
 
 namespace lodestep {
 
@@ -68,6 +70,7 @@ void RegisterPresentation() {
     ComponentRegistry::Add<SpriteAlphaChange>("SpriteAlphaChange");
     ComponentRegistry::Add<SpriteAniationManager>("SpriteAniationManager");
     ComponentRegistry::Add<Joystick>("Joystick");
+    ViewRegistry::Register<BattleView>();
 }
 
 void ConnectPresentation() {

@@ -35,6 +35,8 @@ public:
     // The town's. The camera follows the player within the bounds, and not at all without them.
     virtual std::optional<CameraBounds> TownCameraBounds() const { return std::nullopt; }
     virtual void GoToAccepteTask(int /*npcId*/) {}
+    virtual void GuideCameraMove() {}
+    virtual void SetCameraMoveRang() {}
 
 protected:
     SceneBuilder() { s_current = this; }

@@ -1,0 +1,43 @@
+// The names over players, NPCs and the mine gate.
+#pragma once
+
+#include "presentation/hud/HudPart.h"
+#include "presentation/hud/floating/Placement.h"
+#include "ui/IGroup.h"
+#include "ui/widgets/CellList.h"
+
+namespace lodestep {
+
+enum class TxtNameType;
+
+class TemplateName final : public IGroup {
+public:
+    void SetText(Handle<Node> obj, std::string_view str, float dalteHight, TxtNameType objType);
+    void Rename(std::string_view str);
+    bool Follows(const Node& obj) const { return Enabled() && m_anchor.m_objPos.Get() == &obj; }
+    void Update();
+
+private:
+    void Init() override;
+
+    Handle<Text> m_txt;
+    WorldAnchor m_anchor;
+};
+
+class NameLabels : HudPart {
+public:
+    explicit NameLabels(BattleView& hud);
+
+    void UpdateTxtName();
+
+private:
+    // An object that is named again keeps its one label. A height of 0 is the usual one.
+    void ShowName(Handle<Node> obj, std::string_view str, TxtNameType objType, float daltaHight);
+    void RenameOwnPlayer();
+    TemplateName* LabelOf(Handle<Node> obj) const;
+    TemplateName& GetCanShowTxtName() { return m_listTxtName.Spare(); }
+
+    CellList<TemplateName> m_listTxtName;
+};
+
+}  // namespace lodestep

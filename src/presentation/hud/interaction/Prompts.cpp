@@ -1,0 +1,176 @@
+#include "presentation/hud/interaction/Prompts.h"
+
+#include <algorithm>
+
+#include "content/tables/goods/ItemDesc.h"
+#include "content/tables/room/ChestDesc.h"
+#include "content/tables/room/SceneObjectDesc.h"
+#include "presentation/BattleData.h"
+#include "presentation/hud/ItemTypeName.h"
+#include "presentation/hud/controls/ActionButtons.h"
+#include "presentation/hud/floating/CommonTips.h"
+#include "presentation/objects/ViewParts.h"
+#include "presentation/objects/figures/Npc.h"
+#include "presentation/objects/props/Chest.h"
+#include "presentation/objects/props/Item.h"
+#include "presentation/objects/props/SceneObj.h"
+
+namespace lodestep {
+
+namespace {
+
+constexpr std::string_view kTalk = "Interact_Talk";
+constexpr std::string_view kKey = "Interact_Key";
+constexpr std::string_view kOpen = "Interact_Open";
+constexpr std::string_view kBuy = "Interact_Buy";
+
+// Object, name, item type and description; an icon and an extra text follow.
+constexpr size_t kShortestGoodsForm = 4;
+
+struct Look {
+    std::string_view m_icon;  // empty when there is nothing to press
+    bool m_hasTip = true;
+};
+
+Look LookOf(const Chest& chest) {
+    if (chest.m_desc->m_type == Chest::kLockedType) {
+        return {kKey};
+    }
+    return {IsSpriteEnabled(chest.m_rendBlocked) ? "" : kOpen};
+}
+
+Look LookOf(const SceneObj& object) {
+    switch (object.Type()) {
+        case eSceneObjectType::LobbyDoor:
+            return {kTalk, false};
+        case eSceneObjectType::Altar:
+        case eSceneObjectType::Portal:
+        case eSceneObjectType::Bubble:
+            return {kTalk};
+        default:
+            return {kKey};
+    }
+}
+
+Look LookOf(const BattleObj& object, const Args& args) {
+    if (const auto* chest = dynamic_cast<const Chest*>(&object)) {
+        return LookOf(*chest);
+    }
+    if (const auto* fixture = dynamic_cast<const SceneObj*>(&object)) {
+        return LookOf(*fixture);
+    }
+    if (const auto* npc = dynamic_cast<const Npc*>(&object)) {
+        // The others are named by their labels.
+        return {args[2].Int() == 1 ? kTalk : "", npc->Type() == NpcType::Billboard};
+    }
+    return {kOpen};
+}
+
+// The interact key neither talks, nor buys, nor opens the mine gate.
+bool AnswersToKey(const BattleObj& object) {
+    if (const auto* item = dynamic_cast<const Item*>(&object)) {
+        return !item->m_bIsGood;
+    }
+    if (const auto* fixture = dynamic_cast<const SceneObj*>(&object)) {
+        return fixture->Type() != eSceneObjectType::LobbyDoor;
+    }
+    return object.m_eType != eBattleObjType::NPC;
+}
+
+bool IsOnSale(const BattleObj& object) {
+    const Handle<RoomInfo> room = BattleData::Instance().m_CurrentRoomInfo;
+    const auto* item = dynamic_cast<const Item*>(&object);
+    return room && room->m_iRoomType == eRoomType::ShopRoom && item && item->m_iPrice >= 0;
+}
+
+BattleObj* ObjectOf(const Args& prompt) {
+    return prompt[0].As<BattleObj>();
+}
+
+}  // namespace
+
+Prompts::Prompts(BattleView& hud, ActionButtons& actions, CommonTips& tips)
+    : HudPart(hud), m_actions(actions), m_tips(tips) {
+    hud.On(LogicEventType::ShowTipNotice, [this](const Args& args) { ShowTipNotice(args); });
+    hud.On(LogicEventType::HideTipNotice, [this](const Args& args) { HideTipNotice(args); });
+}
+
+void Prompts::ShowTipNotice(const Args& args) {
+    if (ObjectOf(args)) {
+        m_listPackageTip.push_front(args);
+        ShowNewest();
+    }
+}
+
+void Prompts::HideTipNotice(const Args& args) {
+    const auto queued =
+        std::find_if(m_listPackageTip.begin(), m_listPackageTip.end(),
+                     [&](const Args& prompt) { return ObjectOf(prompt) == ObjectOf(args); });
+    if (queued != m_listPackageTip.end()) {
+        m_listPackageTip.erase(queued);
+        if (ShowNewest()) {
+            return;
+        }
+    }
+    HideAll();
+}
+
+void Prompts::Pop() {
+    if (!m_listPackageTip.empty()) {
+        m_listPackageTip.pop_front();
+    }
+    if (!ShowNewest()) {
+        HideAll();
+        BattleData::Instance().m_CurrentSelectObj = nullptr;
+    }
+}
+
+void Prompts::Update() {
+    if (!m_listPackageTip.empty() && !ObjectOf(m_listPackageTip.front())) {
+        Pop();
+    }
+    m_detail.UpdateTip();
+}
+
+bool Prompts::ShowNewest() {
+    std::erase_if(m_listPackageTip, [](const Args& prompt) { return !ObjectOf(prompt); });
+    if (m_listPackageTip.empty()) {
+        return false;
+    }
+    const Args& prompt = m_listPackageTip.front();
+    BattleObj& object = *ObjectOf(prompt);
+    BattleData::Instance().m_CurrentSelectObj = object;
+    HideTips();
+    if (prompt.size() >= kShortestGoodsForm) {
+        ShowGoods(object, prompt);
+    } else {
+        ShowShortForm(object, prompt);
+    }
+    return true;
+}
+
+void Prompts::ShowGoods(BattleObj& object, const Args& args) {
+    m_actions.ShowInteract(InTown() || IsOnSale(object) ? kBuy : kOpen, AnswersToKey(object));
+    m_detail.ShowDetailTip(args[1].Text(), ItemTypeName(args[2].Enum<eItemType>()), args[3].Text(),
+                           args[4].Text(), args[5].Text());
+}
+
+void Prompts::ShowShortForm(BattleObj& object, const Args& args) {
+    const Look look = LookOf(object, args);
+    m_actions.ShowInteract(look.m_icon, AnswersToKey(object));
+    if (look.m_hasTip) {
+        m_objCurrentComTip = m_tips.ShowCommTip(object.GetNode(), args[1].Text());
+    }
+}
+
+void Prompts::HideTips() {
+    m_detail.Hide();
+    CommonTips::Release(m_objCurrentComTip);
+}
+
+void Prompts::HideAll() {
+    HideTips();
+    m_actions.HideInteract();
+}
+
+}  // namespace lodestep

@@ -1,0 +1,41 @@
+// The prompts of the objects within the player's reach, which take turns, newest first. The shown
+// one sets the interact button and a tip, and its object is the selection.
+#pragma once
+
+#include <deque>
+
+#include "presentation/hud/interaction/DetailTip.h"
+
+namespace lodestep {
+
+class ActionButtons;
+class BattleObj;
+class CommonTip;
+class CommonTips;
+
+class Prompts : HudPart {
+public:
+    Prompts(BattleView& hud, ActionButtons& actions, CommonTips& tips);
+
+    // Drops the shown prompt and selects the next object, or none.
+    void Pop();
+    void Update();
+
+private:
+    void ShowTipNotice(const Args& args);
+    void HideTipNotice(const Args& args);
+    // False when no living object has a prompt left.
+    bool ShowNewest();
+    void ShowGoods(BattleObj& object, const Args& args);
+    void ShowShortForm(BattleObj& object, const Args& args);
+    void HideTips();
+    void HideAll();
+
+    ActionButtons& m_actions;
+    CommonTips& m_tips;
+    DetailTip m_detail{m_hud};
+    std::deque<Args> m_listPackageTip;  // each starts with its object
+    Handle<CommonTip> m_objCurrentComTip;
+};
+
+}  // namespace lodestep
