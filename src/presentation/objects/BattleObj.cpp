@@ -219,7 +219,7 @@ bool BattleObj::IsPlayerWithin(float range) const {
 
 void BattleObj::UpdatePrompt(bool isInReach) {
     if (!isInReach) {
-        WithdrawPrompt();
+        WithdrawPrompt(true);
     } else if (!m_bMsgView) {
         m_bMsgView = true;
         OnPromptChanged(true);
@@ -228,13 +228,13 @@ void BattleObj::UpdatePrompt(bool isInReach) {
     }
 }
 
-void BattleObj::WithdrawPrompt() {
+void BattleObj::WithdrawPrompt(bool isLeftBehind) {
     if (!std::exchange(m_bMsgView, false)) {
         return;
     }
     OnPromptChanged(false);
     Deselect();
-    SendLogicEvent(LogicEventType::HideTipNotice, {this});
+    SendLogicEvent(LogicEventType::HideTipNotice, isLeftBehind ? Args{this} : Args{this, true});
 }
 
 void BattleObj::Deselect() {

@@ -109,7 +109,8 @@ protected:
     bool IsPlayerWithin(float range) const;
     // Raises the prompt as the player comes into reach, and withdraws it as they leave.
     void UpdatePrompt(bool isInReach);
-    void WithdrawPrompt();
+    // `isLeftBehind`: the player has walked away, rather than the object having gone or been used.
+    void WithdrawPrompt(bool isLeftBehind = false);
     // The payload of `ShowTipNotice`, which starts with the view.
     virtual Args PromptArgs() { return {this}; }
     // Before the prompt is raised or withdrawn.

@@ -1,6 +1,6 @@
 #include "presentation/hud/floating/Placement.h"
 
-#include "engine/display/Screen.h"
+#include "engine/graphics/Screen.h"
 #include "engine/rendering/Camera.h"
 
 namespace lodestep {

@@ -60,8 +60,7 @@ void DetailTip::UpdateTip() {
         return;
     }
     const Handle<RoomInfo> room = InTown() ? nullptr : data.m_CurrentRoomInfo;
-    const bool isBelow =
-        room && item->ScreenPosition().y - room->m_vecTerrainMinPos.y > kUpperHalf;
+    const bool isBelow = room && item->ScreenPosition().y - room->m_vecTerrainMinPos.y > kUpperHalf;
     PlaceOver(*m_objTip, item->GetNode(), isBelow ? -kDistanceFromItem : kDistanceFromItem);
     KeepOnScreen(*m_objTip);
 }

@@ -27,19 +27,19 @@ constexpr std::string_view kBuy = "Interact_Buy";
 // Object, name, item type and description; an icon and an extra text follow.
 constexpr size_t kShortestGoodsForm = 4;
 
-struct Look {
+struct PromptLook {
     std::string_view m_icon;  // empty when there is nothing to press
     bool m_hasTip = true;
 };
 
-Look LookOf(const Chest& chest) {
+PromptLook LookOf(const Chest& chest) {
     if (chest.m_desc->m_type == Chest::kLockedType) {
         return {kKey};
     }
     return {IsSpriteEnabled(chest.m_rendBlocked) ? "" : kOpen};
 }
 
-Look LookOf(const SceneObj& object) {
+PromptLook LookOf(const SceneObj& object) {
     switch (object.Type()) {
         case eSceneObjectType::LobbyDoor:
             return {kTalk, false};
@@ -52,7 +52,7 @@ Look LookOf(const SceneObj& object) {
     }
 }
 
-Look LookOf(const BattleObj& object, const Args& args) {
+PromptLook LookOf(const BattleObj& object, const Args& args) {
     if (const auto* chest = dynamic_cast<const Chest*>(&object)) {
         return LookOf(*chest);
     }
@@ -106,13 +106,14 @@ void Prompts::HideTipNotice(const Args& args) {
     const auto queued =
         std::find_if(m_listPackageTip.begin(), m_listPackageTip.end(),
                      [&](const Args& prompt) { return ObjectOf(prompt) == ObjectOf(args); });
-    if (queued != m_listPackageTip.end()) {
+    const bool wasQueued = queued != m_listPackageTip.end();
+    if (wasQueued) {
         m_listPackageTip.erase(queued);
-        if (ShowNewest()) {
-            return;
-        }
     }
-    HideAll();
+    const bool isUsedUp = args[1].Bool();
+    if (!(wasQueued || isUsedUp) || !ShowNewest()) {
+        HideAll();
+    }
 }
 
 void Prompts::Pop() {
@@ -156,7 +157,7 @@ void Prompts::ShowGoods(BattleObj& object, const Args& args) {
 }
 
 void Prompts::ShowShortForm(BattleObj& object, const Args& args) {
-    const Look look = LookOf(object, args);
+    const PromptLook look = LookOf(object, args);
     m_actions.ShowInteract(look.m_icon, AnswersToKey(object));
     if (look.m_hasTip) {
         m_objCurrentComTip = m_tips.ShowCommTip(object.GetNode(), args[1].Text());

@@ -23,6 +23,8 @@ public:
 
 private:
     void ShowTipNotice(const Args& args);
+    // The object, and whether it is used up. Walking away from one that is not queued hides
+    // whatever prompt is shown; one that is used up has often been popped already, and does not.
     void HideTipNotice(const Args& args);
     // False when no living object has a prompt left.
     bool ShowNewest();

@@ -122,7 +122,8 @@ void CarriedItems::SetPotionAndRelic(GameChar& account, eSceneEventType eventTyp
 }
 
 void CarriedItems::SetRelicIconShow(GameChar& account, std::vector<int> ids) {
-    m_listRelic.Fill(ids, [this](TemplatePickup& icon, int id) { icon.UpdateData(id, true, m_tip); });
+    m_listRelic.Fill(ids,
+                     [this](TemplatePickup& icon, int id) { icon.UpdateData(id, true, m_tip); });
     account.UpdateRelic(std::move(ids));
 }
 

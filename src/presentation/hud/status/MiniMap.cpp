@@ -58,8 +58,8 @@ constexpr Shape kShapes[] = {
 };
 
 // By room type. The boss room, type 8, is not given away.
-constexpr std::string_view kTypeIcons[] = {
-    "", "Map_Born", "Map_Delivery", "", "Map_Relic", "Map_Shop", "Map_Hide", "Map_Altar", "", "Map_Boss"};
+constexpr std::string_view kTypeIcons[] = {"",         "Map_Born", "Map_Delivery", "", "Map_Relic",
+                                           "Map_Shop", "Map_Hide", "Map_Altar",    "", "Map_Boss"};
 
 std::string_view TypeIcon(eRoomType type) {
     const auto index = static_cast<size_t>(type);
@@ -68,8 +68,10 @@ std::string_view TypeIcon(eRoomType type) {
 
 // The most valuable first.
 constexpr std::pair<RoomContent, std::string_view> kLootIcons[] = {
-    {RoomContent::Chest, "Map_Chest"}, {RoomContent::Potion, "Map_Potion"},
-    {RoomContent::Bomb, "Map_Bomb"},   {RoomContent::Key, "Map_Key"},
+    {RoomContent::Chest, "Map_Chest"},
+    {RoomContent::Potion, "Map_Potion"},
+    {RoomContent::Bomb, "Map_Bomb"},
+    {RoomContent::Key, "Map_Key"},
     {RoomContent::Food, "Map_Food"}};
 
 std::string_view LootIcon(const RoomInfo& room) {

@@ -1,0 +1,198 @@
+#include "HudFixture.h"
+#include "core/settings/PlayerPrefsManager.h"
+#include "engine/widgets/controls/ScrollView.h"
+#include "presentation/input/Joystick.h"
+#include "protocol/lobby/TaskMessages.h"
+#include "protocol/scene/SceneEvents.h"
+#include "services/guide/GuideManager.h"
+#include "services/stores/TaskManager.h"
+#include "support/InjectedInput.h"
+
+namespace lodestep {
+namespace {
+
+using HudControls = HudFixture;
+using enum LogicEventType;
+
+const std::string kJump = "Bottom_Right/Btn_Jump";
+const std::string kAttack = "Bottom_Right/Btn_AttackComm";
+const std::string kBomb = "Bottom_Right/Btn_AttackBomb";
+const std::string kDrink = "Bottom_Right/Btn_Potion";
+const std::string kTask = "Top_Left/ScrollViewTask/List/Btn_Task";
+
+TEST_F(HudControls, ButtonsAndSticksDriveThePlayer) {
+    EnterTown();
+    for (const char* button : {"Jump", "AttackComm", "AttackBoomrang", "AttackBomb"}) {
+        Press(std::string("Bottom_Right/Btn_") + button);
+    }
+    PressDown(Hud("Bottom_Right/Joystick_Boomrang/BackGround/Handle"));
+    PostMove(Input::MousePosition() + Vector2(-10, 0));
+    Step();
+    Release();
+    EXPECT_EQ(TakeCalls(),
+              (Lines{"jump", "cast 1 0,-1", "cast 2 0,-1", "cast 3 0,-1", "cast 2 -1,0"}));
+
+    PressDown(Hud("Joystick_Left/BackGround/Handle"));
+    PostMove(Input::MousePosition() + Vector2(120, 160));
+    Wait(0.1);
+    EXPECT_TRUE(NearlyEqual(Self().m_Control->GetCurrentDirect().value(), {0.6f, 0.8f}));
+    Release();
+}
+
+TEST_F(HudControls, MenuButtonsDependOnTheSceneAndOpenTheirScreens) {
+    EnterTown(5);
+    EXPECT_FALSE(Shows("Top_Right/Btn_DailyTask"));
+    EXPECT_FALSE(Shows("Top_Left/Btn_Return"));
+    Account().UpdateLvAndExp(6, 0);
+    RebuildHud();
+    for (const char* button : {"Top_Right/Btn_Pack", "Top_Right/Btn_DailyTask", "Bottom/Btn_Friend",
+                               "Bottom/Btn_Chat"}) {
+        Press(button);
+    }
+    SendLogicEvent(GetAttrInfo);
+    EXPECT_EQ(TakeCalls(), (Lines{"PackView", "DailyTaskView", "FriendView", "WorldChatView",
+                                  "PersonalInfoView"}));
+    SendLogicEvent(UpdateWorldChat, {"world"});
+    SendLogicEvent(UpdateTeamChat, {"team"});
+    EXPECT_EQ(Reads("Bottom/Btn_Chat/Image/Text"), "world");
+}
+
+TEST_F(HudControls, LeavingARunAsksFirst) {
+    EnterDungeon();
+    EXPECT_FALSE(Shows("Bottom/Btn_Friend"));
+    Press("Bottom/Btn_Chat");
+    Press("Top_Left/Btn_Return");
+    EXPECT_EQ(TakeCalls(), Lines{"WorldChatView 170"});
+    Tap("DialogPopView/Img_Bg/Btn_Sure");
+    EXPECT_EQ(TakeCalls(), Lines{"leave"});
+}
+
+TEST_F(HudControls, AStoredLayoutMovesTheButtonsUnlessItIsMalformed) {
+    EnterDungeon();
+    const Vector2 jumpSlot = Hud(kJump).AnchoredPosition();
+    const Vector2 mainSlot = Hud(kAttack).AnchoredPosition();
+    for (const char* stored :
+         {"1.5,2|3,4", "1|3,4|3,1,2,0", "nan,2|3,4|3,1,2,0", "0,0|667,-375|1e30,-1,4,-1e30"}) {
+        PlayerPrefsManager::Instance().SetCustomBtnPos(stored);
+        RebuildHud();
+        EXPECT_EQ(Hud(kJump).AnchoredPosition(), jumpSlot) << stored;
+        EXPECT_EQ(Hud(kAttack).Size(), Vector2(160)) << stored;
+    }
+
+    PlayerPrefsManager::Instance().SetCustomBtnPos("1.5,2|3,4|3,1,2,0");
+    RebuildHud();
+    EXPECT_EQ(Hud("Joystick_Left/BackGround").LocalPosition(), Vector3(1.5f, 2, 0));
+    EXPECT_EQ(Hud("Bottom_Right").LocalPosition(), Vector3(3, 4, 0));
+    EXPECT_EQ(Hud(kJump).AnchoredPosition(), mainSlot);
+    EXPECT_EQ(Hud(kJump + "/Image").Size(), Vector2(128));
+    EXPECT_EQ(Hud(kAttack).Size(), Vector2(110));
+
+    SendLogicEvent(SaveCustomBtnPos, {Vector2(0), Vector2(0), std::vector{0, 1, 2, 3}});
+    EXPECT_EQ(Hud(kJump).AnchoredPosition(), jumpSlot);
+}
+
+TEST_F(HudControls, ButtonsHeldBackByAPromptReturnWhenItGoes) {
+    EnterDungeon();
+    BattleObj& door = Make<BattleObj>(eBattleObjType::DOOR, 5);
+    SendLogicEvent(ShowTipNotice, {&door, "door"});
+    SendLogicEvent(ShowOperateBtn, {1});
+    EXPECT_TRUE(Shows(kBomb) && !Shows(kJump) && !Shows(kAttack));
+    SendLogicEvent(HideTipNotice, {&door});
+    EXPECT_TRUE(Shows(kJump) && Shows(kAttack));
+}
+
+TEST_F(HudControls, TheTutorialHandsOutControlsOneByOne) {
+    CommonDefine::IsGuideMode = true;
+    EnterDungeon();
+    EXPECT_EQ(TakeCalls(), Lines{"GuideView 111"});
+    SendLogicEvent(ShowOperateBtn, {1});
+    EXPECT_FALSE(Shows(kJump) || Shows(kAttack) || Shows(kBomb) || Shows("Top_Right/Btn_Pack"));
+
+    SendLogicEvent(ShowOperateBtn, {0});
+    SendLogicEvent(ShowSkillBtnByGuide, {"move|nonsense|jump|bag"});
+    EXPECT_EQ(TakeCalls(), (Lines{"GuideView 118", "GuideView 111"}));
+    EXPECT_EQ(GuideManager::Instance().m_iGuideId, 2);
+    SendLogicEvent(ShowOperateBtn, {1});
+    EXPECT_TRUE(Shows(kJump) && Shows("Top_Right/Btn_Pack") && !Shows(kAttack));
+
+    GuideManager::Instance().m_iGuideId = 53;
+    RebuildHud();
+    EXPECT_TRUE(Shows(kAttack) && Shows(kBomb));
+    EXPECT_EQ(TakeCalls(), Lines{});
+}
+
+TEST_F(HudControls, TheFlightOverTheTownClearsTheScreen) {
+    CommonDefine::IsGuideMode = true;
+    GuideManager::Instance().m_iGuideId = GuideRow::kTownArrival;
+    EnterTown();
+    EXPECT_FALSE(Shows("Top_Left") || Shows("Joystick_Left"));
+    SendLogicEvent(GuideShowBut, {1});
+    EXPECT_TRUE(Shows("Top_Left") && Shows(kJump));
+    EXPECT_EQ(TakeCalls(), (Lines{"pan", "GuideView 111"}));
+}
+
+TEST_F(HudControls, APotionIsDescribedByATapAndDrunkByHolding) {
+    EnterDungeon({.m_listPotion = {kPotion}});
+    Press(kDrink);
+    EXPECT_TRUE(Shows(kDrink + "/Img_Tip"));
+    TapAt({600, 400});
+    EXPECT_FALSE(Shows(kDrink + "/Img_Tip"));
+
+    PressDown(Hud(kDrink));
+    Wait(1);
+    EXPECT_NEAR(Picture("Img_GetTip/Img_GetTip").FillAmount(), 0.53f, 0.03f);
+    EXPECT_FALSE(Self().m_Control->m_bIsCanMove);
+    Release();
+    EXPECT_TRUE(Self().m_Control->m_bIsCanMove && !Shows("Img_GetTip"));
+    EXPECT_EQ(TakeCalls(), Lines{});
+
+    Hold("BattleView/" + kDrink, 4);
+    EXPECT_EQ(TakeCalls(), Lines{"drink 101"});
+    SendLogicEvent(UpdatePotionAndRelic, {eSceneEventType::DeletePotion, kPotion, 1});
+    EXPECT_FALSE(Shows(kDrink));
+    EXPECT_TRUE(Account().ListPotion().empty());
+}
+
+TEST_F(HudControls, AHitSpillsTheDrinkAndThePotionFreesNobody) {
+    EnterDungeon({.m_listPotion = {kPotion}});
+    PressDown(Hud(kDrink));
+    Wait(1);
+    SendLogicEvent(UpdatePlayerHP, {0.0f, eDamageType::Normal});
+    Self().ShowState(ActionState::Death);
+    Wait(1);
+    Release();
+    Hold("BattleView/" + kDrink, 2);
+    EXPECT_EQ(TakeCalls(), Lines{});
+    EXPECT_FALSE(Self().m_Control->m_bIsCanMove);
+}
+
+TEST_F(HudControls, TasksWalkToTheirNpcUntilThePlayerTakesOver) {
+    m_tables.Set("TaskConfig", R"(<TaskDesc task_type="1" task_id="1" task_title="初入矿坑"
+        task_desc="去找村长" task_npc="3"/>)");
+    EnterTown(6);
+    const CTaskInfo tasks[] = {{eTaskType::Main, 1, eTaskStatus::NotAccepted},
+                               {eTaskType::Branch, 99, eTaskStatus::Accepted}};
+    TaskManager::Instance().ResTaskInfo(tasks, false);
+    TakeProblems();  // the branch task has no row
+    EXPECT_EQ(Texts(kTask, "Txt_Title"),
+              (Lines{"[ 主线 ]初入矿坑", "[ 日常 ]悬赏任务", "[ 支线 ]悬赏任务"}));
+    EXPECT_EQ(Texts(kTask, "Txt_Desc"), (Lines{"去找村长", "快去领取悬赏任务吧!", ""}));
+    EXPECT_EQ(Hud(kTask).Parent()->Size().y, 270);
+    EXPECT_FALSE(Shows("Top_Right/Btn_DailyTask"));
+
+    const std::vector<Node*> cells = Cells(kTask);
+    Tap(*cells[1]);
+    Tap(*cells[0]);
+    Tap(*cells[0]);
+    EXPECT_EQ(TakeCalls(), (Lines{"walk 11", "walk 3", "walk 3"}));
+    EXPECT_TRUE(Picture(kTask + "/Img_Effect").Enabled() && Data().m_taskDateCurrent);
+    Press(kJump);
+    EXPECT_FALSE(Picture(kTask + "/Img_Effect").Enabled() || Data().m_taskDateCurrent);
+
+    Hud("Top_Left/ScrollViewTask").GetComponent<ScrollView>()->SetVerticalPosition(0);
+    Tap(*cells[2]);
+    EXPECT_EQ(TakeCalls(), Lines{"jump"});
+}
+
+}  // namespace
+}  // namespace lodestep

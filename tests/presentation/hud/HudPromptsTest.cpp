@@ -1,0 +1,160 @@
+#include "HudFixture.h"
+#include "content/tables/goods/ItemDesc.h"
+#include "content/tables/room/ChestDesc.h"
+#include "content/tables/room/NpcDesc.h"
+#include "content/tables/room/SceneObjectDesc.h"
+#include "engine/base/Strings.h"
+#include "presentation/objects/figures/Npc.h"
+#include "presentation/objects/props/Chest.h"
+#include "presentation/objects/props/Item.h"
+#include "presentation/objects/props/SceneObj.h"
+#include "services/guide/GuideManager.h"
+#include "services/stores/TaskManager.h"
+
+namespace lodestep {
+namespace {
+
+using enum LogicEventType;
+
+const std::string kInteract = "Bottom_Right/Btn_Interact";
+const std::string kAttack = "Bottom_Right/Btn_AttackComm";
+
+class HudPrompts : public HudFixture {
+protected:
+    Chest& ApproachChest(const char* text) {
+        Chest& chest = Make<Chest>(eBattleObjType::CHEST, 5);
+        chest.m_desc = &m_chestRow;
+        SendLogicEvent(ShowTipNotice, {&chest, text});
+        return chest;
+    }
+    static void Approach(Item& item, const std::string& desc = "", const std::string& extra = "") {
+        SendLogicEvent(ShowTipNotice, {&item, "苹果", eItemType::Food, desc, "Apple", extra});
+    }
+    static Lines Tips() { return Texts("Img_CommTip", "Text"); }
+
+    ChestDesc m_chestRow;
+};
+
+TEST_F(HudPrompts, TakeTurnsAndLeaveNoTipBehind) {
+    EnterDungeon();
+    Chest& a = ApproachChest("a");
+    Chest& b = ApproachChest("b");
+    Chest& c = ApproachChest("c");
+    EXPECT_EQ(Tips(), Lines{"c"});
+    EXPECT_TRUE(Shows(kInteract) && !Shows(kAttack));
+
+    b.GetNode().DestroyNow();
+    SendLogicEvent(HideTipNotice, {&c});
+    EXPECT_EQ(Tips(), Lines{"a"});
+    EXPECT_EQ(Data().m_CurrentSelectObj.Get(), &a);
+
+    SendLogicEvent(HideTipNotice, {&c, true});
+    EXPECT_EQ(Tips(), Lines{"a"}) << "a used-up object leaves the others alone";
+    SendLogicEvent(HideTipNotice, {&c});
+    EXPECT_EQ(Tips(), Lines{});
+
+    ApproachChest("d").GetNode().DestroyNow();
+    a.GetNode().DestroyNow();
+    Step();
+    EXPECT_TRUE(Tips().empty() && !Shows(kInteract) && Shows(kAttack));
+}
+
+TEST_F(HudPrompts, InteractTakesTheItemAndThenOpensTheChestBeneath) {
+    EnterDungeon();
+    m_chestRow.m_type = Chest::kLockedType;
+    ApproachChest("chest");
+    Approach(Make<Item>(eBattleObjType::ITEM, 6));
+    EXPECT_TRUE(Tips().empty() && Shows("Img_Tip"));
+    Press(kInteract);
+    EXPECT_EQ(Tips(), Lines{"chest"});
+    EXPECT_EQ(Picture(kInteract).SpriteName(), "Interact_Key");
+    Press(kInteract);
+    EXPECT_EQ(TakeCalls(), (Lines{"pick", "chest"}));
+    EXPECT_TRUE(Tips().empty() && Shows(kAttack) && !Data().m_CurrentSelectObj);
+}
+
+TEST_F(HudPrompts, GoodsGetACardThatFitsItsTextsAndStaysInTheRoom) {
+    EnterDungeon();
+    RoomInfo& shop = AddRoom({0, 0}, eRoomType::ShopRoom, {});
+    MoveToRoom(shop);
+    Item& goods = Make<Item>(eBattleObjType::ITEM, 6);
+    goods.m_iPrice = 15;
+    goods.m_bIsGood = true;
+    const float textY = Hud("Img_Tip/Txt_Text").AnchoredPosition().y;
+    Approach(goods, Replace(std::string(28, '.'), ".", "字"), std::string(18, 'x'));
+    EXPECT_EQ(Hud("Img_Tip").Size().y, 182);
+    EXPECT_EQ(Hud("Img_Tip/Txt_Text").AnchoredPosition().y, textY - 22);
+    EXPECT_EQ(Picture(kInteract).SpriteName(), "Interact_Buy");
+    EXPECT_FALSE(Shows(kInteract + "/Key")) << "the key does not buy";
+
+    for (const auto& [floorY, tipY] : {std::pair{-1.0f, 575}, {-1.5f, 175}}) {
+        shop.m_vecTerrainMinPos.y = floorY;
+        Step();
+        EXPECT_NEAR(Hud("Img_Tip").Position().y, tipY, 0.1);
+    }
+    Press(kInteract);
+    EXPECT_EQ(TakeCalls(), Lines{"buy"});
+}
+
+TEST_F(HudPrompts, SceneObjectsActByTheirType) {
+    EnterDungeon();
+    const std::pair<eSceneObjectType, std::string> cases[] = {
+        {eSceneObjectType::Altar, "PrayView"},
+        {eSceneObjectType::Portal, "portal"},
+        {eSceneObjectType::Bubble, "bubble"},
+        {eSceneObjectType::LockedIronWall, "lock"},
+        {eSceneObjectType::LobbyDoor, "SelectWorldView"}};
+    SceneObjectDesc row;
+    SceneObj& object = Make<SceneObj>(eBattleObjType::SCENEOBJ, 7);
+    object.m_desc = &row;
+    for (const auto& [type, call] : cases) {
+        row.m_iType = type;
+        SendLogicEvent(ShowTipNotice, {&object, "text"});
+        Press(kInteract);
+        EXPECT_EQ(TakeCalls(), Lines{call});
+        EXPECT_EQ(Shows(kInteract), type == eSceneObjectType::LobbyDoor) << call;
+    }
+}
+
+TEST_F(HudPrompts, NpcsTalkServeOrTakeTasks) {
+    EnterTown();
+    struct Case {
+        bool m_isTalk;
+        const char* m_screen;
+        bool m_hasTask;
+        int m_guideRow;  // 0 outside the tutorial
+        Lines m_calls;
+    };
+    const Case cases[] = {{true, "", false, 0, {"TalkView 142"}},
+                          {false, "MailView", false, 0, {"MailView"}},
+                          {false, "UpgradeView", false, 56, {"UpgradeView 128"}},
+                          {false, "PackView", false, 0, {}},
+                          {false, "MailView", true, 0, {"TalkView 143"}},
+                          {true, "", true, 42, {"GuideView 111"}},
+                          {false, "MailView", false, 55, {}}};
+    NpcDesc row;
+    Npc& npc = Make<Npc>(eBattleObjType::NPC, 8);
+    npc.m_desc = &row;
+    SendLogicEvent(ShowTipNotice, {&npc, "name", 1});
+    for (const Case& each : cases) {
+        row.m_isTalk = each.m_isTalk;
+        row.m_dialogue = each.m_screen;
+        npc.m_listTaskData.assign(each.m_hasTask,
+                                  std::make_shared<TaskData>(TaskData{eTaskType::Main}));
+        CommonDefine::IsGuideMode = each.m_guideRow != 0;
+        GuideManager::Instance().m_iGuideId = each.m_guideRow;
+        Press(kInteract);
+        EXPECT_EQ(TakeCalls(), each.m_calls) << &each - cases;
+    }
+
+    CommonDefine::IsGuideMode = false;
+    npc.m_listTaskData = {std::make_shared<TaskData>()};
+    Press(kInteract);
+    EXPECT_TRUE(npc.m_listTaskData.empty() && Shows("Top_Right/Btn_DailyTask"));
+    EXPECT_THAT(TakeProblems(), testing::HasSubstr("Connection is missing"))
+        << "it asks the server";
+    EXPECT_EQ(TakeCalls(), Lines{});
+}
+
+}  // namespace
+}  // namespace lodestep
