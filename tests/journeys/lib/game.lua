@@ -1,8 +1,5 @@
 -- What many journeys do in the game.
 
--- The town has no HUD yet.
-tolerate("No view class is registered for BattleView")
-
 function wait_town(seconds)
     eventually("the town", function()
         return game_state() == "GameMenu" and not shown("LoadingView")
