@@ -7,7 +7,7 @@ namespace {
 constexpr Vector2 kSpawn{7.9f, 3.635f};
 constexpr float kSpawnSpacing = 0.3f;
 constexpr int kSpawnPlaces = 5;
-constexpr int kFacingDown = 1;
+constexpr int kFacingDown = 2;
 
 constexpr int kFetchingPet = 2001;
 constexpr int kFightingPet = 2002;
