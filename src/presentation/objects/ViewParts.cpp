@@ -59,6 +59,13 @@ void ResetTriggers(Handle<Animator> animator) {
     }
 }
 
+void SwitchTrigger(Handle<Animator> animator, std::string_view name) {
+    if (animator && animator->HasParameter(name)) {
+        ResetTriggers(animator);
+        animator->SetTrigger(name);
+    }
+}
+
 void SetAnimatorDirect(Handle<Animator> animator, Vector2 direct) {
     if (animator) {
         animator->SetFloat("DirectX", direct.x);

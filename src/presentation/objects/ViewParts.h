@@ -25,6 +25,8 @@ void SetSpriteHeight(Handle<SpriteRenderer> sprite, float height);
 
 void FireTrigger(Handle<Animator> animator, std::string_view name);
 void ResetTriggers(Handle<Animator> animator);
+// Fires it in place of those still pending, so that of two changes within a frame the later wins.
+void SwitchTrigger(Handle<Animator> animator, std::string_view name);
 // Its "DirectX" and "DirectY".
 void SetAnimatorDirect(Handle<Animator> animator, Vector2 direct);
 void SetAnimatorSpeed(Handle<Animator> animator, float speed);

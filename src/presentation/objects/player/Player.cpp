@@ -188,7 +188,10 @@ void Player::UpdateSelf() {
         m_Control->JoyControlState({}, false);
     }
     m_Control->Update();
-    m_camera.Follow(ScreenPosition());
+    // Following would snap the camera into the new room's bounds and spoil the glide.
+    if (!m_bTransmit) {
+        m_camera.Follow(ScreenPosition());
+    }
     m_bFallDown = m_bFallDown && BodyLift() > kLandedHeight;
     if (m_objLightEfect && !m_bFallDown) {
         m_objLightEfect->SetLocalPosition(m_objBody->LocalPosition());

@@ -51,8 +51,7 @@ bool PlayerBuffs::Show(eBufferResID buffer, bool isShown) {
     }
     if (buffer == eBufferResID::Bind) {
         const auto animator = ComponentOf<Animator>(overlay.GetNode());
-        ResetTriggers(animator);
-        FireTrigger(animator, isShown ? "Creat" : "Death");
+        SwitchTrigger(animator, isShown ? "Creat" : "Death");
     } else {
         overlay.Show(isShown);
     }

@@ -152,11 +152,10 @@ void BulletObj::SetTrigger(ActionState state) {
         return;
     }
     if (state == ActionState::Idle) {
-        m_Animator->SetTrigger("Idle");
+        SwitchTrigger(m_Animator, "Idle");
     } else if (state == ActionState::Death) {
-        ResetTriggers(m_Animator);
-        m_Animator->SetTrigger("Death");
-        FireTrigger(m_aniBodyHead, "Death");
+        SwitchTrigger(m_Animator, "Death");
+        SwitchTrigger(m_aniBodyHead, "Death");
         if (m_desc->m_iType == eBulletType::Rockfall) {
             BattleManager::Instance().CreateEffect(eEffectID::REDBEARKINGJUMPDOWNEFFECT,
                                                    m_vecServerPos, 1);

@@ -42,7 +42,7 @@ void Chest::UpateState(ActionState state, std::optional<StateArgs> /*args*/) {
 void Chest::SetTrigger(ActionState state) {
     switch (state) {
         case ActionState::Idle:
-            FireTrigger(m_Animator, "Idle");
+            SwitchTrigger(m_Animator, "Idle");
             HideLocks();
             // The next frame raises it again, with the text for what it takes now.
             WithdrawPrompt();
@@ -50,11 +50,11 @@ void Chest::SetTrigger(ActionState state) {
         case ActionState::Death:
             ShowPart(m_objShadow, false);
             m_tally.Leave();
-            FireTrigger(m_Animator, "Death");
+            SwitchTrigger(m_Animator, "Death");
             break;
         case ActionState::OpenedObj:
             m_tally.Leave();
-            FireTrigger(m_Animator, "Open");
+            SwitchTrigger(m_Animator, "Open");
             m_bIsOpened = true;
             break;
         case ActionState::Blocked:

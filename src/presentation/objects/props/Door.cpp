@@ -97,7 +97,7 @@ void Door::UpdateState(eDoorState doorState) {
 
 // A door that was hidden opens as a bare hole in the wall.
 void Door::Open() {
-    Swing("Open");
+    SwitchTrigger(m_Animator, "Open");
     m_bIsOpened = true;
     if (IsPartShown(m_objHideWall) ||
         (IsPartShown(m_objAlphaDoor) && m_currntState != eDoorState::HalfOpened)) {
@@ -114,17 +114,11 @@ void Door::Open() {
 // A locked door is shut already.
 void Door::Close() {
     if (!IsPartShown(m_objLock)) {
-        Swing("Close");
+        SwitchTrigger(m_Animator, "Close");
     }
     ShowPart(m_objLock, false);
     ShowPart(m_objAlphaDoor, false);
     m_bIsOpened = false;
-}
-
-// Of two changes within a frame the later must win.
-void Door::Swing(std::string_view trigger) {
-    ResetTriggers(m_Animator);
-    FireTrigger(m_Animator, trigger);
 }
 
 void Door::Conceal() {

@@ -27,7 +27,6 @@ private:
     Args PromptArgs() override;
     void Open();
     void Close();
-    void Swing(std::string_view trigger);
     void Conceal();
     void Reveal();
     void StretchWall(float length);

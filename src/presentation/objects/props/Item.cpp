@@ -118,8 +118,7 @@ void Item::SetTrigger(ActionState state) {
     if (state != ActionState::Idle && state != ActionState::Death) {
         return;
     }
-    ResetTriggers(m_Animator);
-    FireTrigger(m_Animator, TriggerOf(state));
+    SwitchTrigger(m_Animator, TriggerOf(state));
     ShowPart(m_objWeapon, false);
     if (state == ActionState::Death) {
         if (CommonDefine::IsGuideMode && m_desc->m_type == eItemType::Gold) {

@@ -152,7 +152,7 @@ void SceneObj::SetTrigger(ActionState state) {
         case ActionState::OpenedObj:
             if (Type() == eSceneObjectType::LockedIronWall && m_Animator) {
                 m_bIsOpened = true;
-                m_Animator->SetTrigger("Open");
+                SwitchTrigger(m_Animator, "Open");
                 ShowPart(m_objGuidEffect, false);
             }
             break;
@@ -166,16 +166,16 @@ void SceneObj::SetTrigger(ActionState state) {
 
 void SceneObj::TriggerJets(std::string_view trigger) {
     for (const Jet& jet : m_jets) {
-        FireTrigger(jet.m_ani, trigger);
+        SwitchTrigger(jet.m_ani, trigger);
     }
 }
 
 void SceneObj::Rest() {
-    FireTrigger(m_Animator, "Idle");
+    SwitchTrigger(m_Animator, "Idle");
     TriggerJets("Idle");
     ShowPart(m_objFlame, false);
     if (Type() == eSceneObjectType::Bubble) {
-        FireTrigger(m_aniWeapon, "Idle");
+        SwitchTrigger(m_aniWeapon, "Idle");
         m_bIsHavePao = false;
         WithdrawPrompt();
     } else {
@@ -186,24 +186,22 @@ void SceneObj::Rest() {
 void SceneObj::Act() {
     switch (Type()) {
         case eSceneObjectType::Torch:
-            FireTrigger(m_Animator, "Open");
+            SwitchTrigger(m_Animator, "Open");
             break;
         case eSceneObjectType::FlamePillar:
             TriggerJets("Attack");
             break;
         case eSceneObjectType::Bubble:
-            FireTrigger(m_aniWeapon, "Attack");
+            SwitchTrigger(m_aniWeapon, "Attack");
             m_bIsHavePao = true;
             [[fallthrough]];
         default:
-            FireTrigger(m_Animator, "Attack");
+            SwitchTrigger(m_Animator, "Attack");
     }
 }
 
 void SceneObj::Break() {
-    // A trigger left over from this frame would cut the death short.
-    ResetTriggers(m_Animator);
-    FireTrigger(m_Animator, "Death");
+    SwitchTrigger(m_Animator, "Death");
     if (m_explodable) {
         const Handle<Player> self = BattleData::Instance().m_PlayerSelf;
         m_explodable->Explode(self ? self->FacingDirect().value_or(Vector2(0)) : Vector2(0));
@@ -230,7 +228,7 @@ void SceneObj::OnReceiveLogicEvent(const EventPackage& package) {
     BattleObj::OnReceiveLogicEvent(package);
     switch (package.EventType) {
         case LogicEventType::StartPray:
-            FireTrigger(m_Animator, "Attack");
+            SwitchTrigger(m_Animator, "Attack");
             break;
         case LogicEventType::AltarRoomPray:
             if (const auto* response = package.EventObject[0].Get<ResponseAltarPray>()) {
@@ -302,8 +300,7 @@ void SceneObj::OnPromptChanged(bool isShown) {
 
 void SceneObj::OpenPortal(bool isOpen) {
     const Handle<Node> effect = UIHelper::GetChild(GetNode(), "PortalEffect");
-    ResetTriggers(m_Animator);
-    FireTrigger(m_Animator, isOpen ? "Open" : "Idle");
+    SwitchTrigger(m_Animator, isOpen ? "Open" : "Idle");
     if (isOpen) {
         TimerManager::Instance().AddTimer(kPortalTimer, kPortalOpeningSeconds, this,
                                           [effect] { ShowPart(effect, true); });
