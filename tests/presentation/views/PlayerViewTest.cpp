@@ -221,6 +221,7 @@ TEST_F(PlayerView, TheCameraTrailsThePlayerAndGlidesIntoTheNextRoom) {
     EXPECT_TRUE(!left.Active() && right.Active());
     EXPECT_EQ(right.Position(), Vector3(8, 2, 0));
     WalkTo({4.5, 1});
+    EXPECT_LT(m_cameraRig.Position().x, 3.7f);
     Wait(0.9);
     EXPECT_TRUE(self.m_bTransmit);
     Wait(0.2);

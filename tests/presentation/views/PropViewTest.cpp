@@ -2,6 +2,7 @@
 #include "content/tables/room/SceneObjectDesc.h"
 #include "core/CommonDefine.h"
 #include "engine/tweens/Tween.h"
+#include "presentation/objects/figures/Npc.h"
 #include "presentation/objects/props/BulletObj.h"
 #include "presentation/objects/props/Chest.h"
 #include "presentation/objects/props/Door.h"
@@ -65,6 +66,14 @@ protected:
             shown += door.GetNode().Find(part)->Active() ? part : "";
         }
         return shown;
+    }
+    void AddScreen(ViewId id) {
+        struct Blank : IView {
+            EscapeState OnEscape() override { return HideOnEscape(); }
+        };
+        m_content.Add(fmt::format("UI/View/{}.xml", id.Name()), "<Node/>");
+        ViewRegistry::Register(
+            id, []() -> std::unique_ptr<IView> { return std::make_unique<Blank>(); });
     }
     std::vector<std::string> Interact() {
         PostKeyStroke(Key::E);
@@ -158,6 +167,14 @@ TEST_F(PropView, EachKindOfSceneObjectHasItsPromptAndCommand) {
     }
 }
 
+TEST_F(PropView, OfTwoStatesWithinAFrameTheLaterStays) {
+    const SceneObj& object = AddObject(20, eSceneObjectType::Bubble);
+    Facade().ShowState(20, eStateDefine::ATTACK);
+    Facade().ShowState(20, eStateDefine::IDLE);
+    Wait(0.1);
+    EXPECT_EQ(StateOf(object), "Idle");
+}
+
 TEST_F(PropView, APortalLightsUpForWhoStaysAndHeedsTheTutorial) {
     const Node& light = *AddObject(20, eSceneObjectType::Portal).GetNode().Find("PortalEffect");
     WalkTo({1, 1});
@@ -190,6 +207,32 @@ TEST_F(PropView, AUsedAltarLeavesTheMapAndServesAgainFromThePool) {
     AddPlayer(kSelf, {1, 1});
     Step();
     EXPECT_EQ(TakePrompt(), "祭坛");
+}
+
+TEST_F(PropView, AnAltarOpensThePrayerScreenWhileThePlayerStays) {
+    AddScreen(ViewId::PrayView);
+    AddObject(20, eSceneObjectType::Altar);
+    WalkTo({1.3, 1});
+    Interact();
+    EXPECT_TRUE(Views().IsViewEnabled(ViewId::PrayView));
+    WalkTo({1.5, 1});
+    EXPECT_FALSE(Views().IsViewEnabled(ViewId::PrayView));
+}
+
+TEST_F(PropView, BreakingTheCageStartsTheRescueAndSilencesItsPrisoner) {
+    AddScreen(ViewId::TalkView);
+    m_tables.Add("SceneObjectConfig", R"(<SceneObjectDesc id="2136" type="22" res="Set/Thing"/>)");
+    AddTemplate("Npc/Smith", Animated("Body", "Trapped"));
+    m_tables.Set("NpcConfig", R"(<NpcDesc id="6" type="6" res="Smith"/>)");
+    Add(ViewFactory::AddSceneObj, Record(20, 2136));
+    const Npc& smith = Add(ViewFactory::MakeNpc, Record(21, Npc::kCagedId));
+    WalkTo({1, 1});
+    EXPECT_EQ(StateOf(smith), "Trapped");
+    EXPECT_TRUE(smith.IsCanInteract());
+
+    Facade().ShowState(20, eStateDefine::DEATH);
+    EXPECT_TRUE(Views().IsViewEnabled(ViewId::TalkView));
+    EXPECT_FALSE(smith.IsCanInteract());
 }
 
 TEST_F(PropView, ADoorShowsItsStatesAndPromptsOnlyWhileLocked) {
