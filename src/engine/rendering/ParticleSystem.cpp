@@ -23,6 +23,7 @@ float Centred(float span) {
 void ParticleSystem::Play() {
     m_Emitting = true;
     m_PlayTime = 0.0f;
+    m_LastPosition.reset();
     m_Owed = static_cast<float>(m_Burst);
     const float longestLife = std::max(m_Lifetime.x, m_Lifetime.y);
     m_Particles.reserve(CeilToInt(Clamp(m_Owed + m_Rate * longestLife + 1, 0.0f, kMostParticles)));
@@ -59,11 +60,19 @@ void ParticleSystem::Move(float dt) {
 
 void ParticleSystem::EmitDue(float dt) {
     m_PlayTime += dt;
-    m_Owed = std::min(m_Owed + m_Rate * dt, kMostParticles - ParticleCount());
+    m_Owed = std::min(m_Owed + m_Rate * dt + DueForTravel(), kMostParticles - ParticleCount());
     for (; m_Owed >= 1.0f; m_Owed -= 1.0f) {
         Emit();
     }
     m_Emitting = m_Loop || m_PlayTime < m_Duration;
+}
+
+// At most one a frame, so that a node which is put somewhere else does not arrive in a cloud.
+float ParticleSystem::DueForTravel() {
+    const Vector3 position = GetNode().Position();
+    const float travelled = Distance(position, m_LastPosition.value_or(position));
+    m_LastPosition = position;
+    return std::min(travelled * m_RateOverDistance, 1.0f);
 }
 
 void ParticleSystem::Emit() {
@@ -99,6 +108,7 @@ void ParticleSystem::DescribeFields(Fields& fields) {
     Renderer::DescribeFields(fields);
     fields("sprite", m_Sprite);
     fields("rate", m_Rate);
+    fields("rateOverDistance", m_RateOverDistance);
     fields("burst", m_Burst);
     fields("loop", m_Loop);
     fields("duration", m_Duration);

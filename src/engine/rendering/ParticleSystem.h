@@ -1,6 +1,7 @@
 // Emits small sprites that fly, change size and colour, and die. It is its own renderer.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/rendering/Renderer.h"
@@ -38,10 +39,13 @@ private:
 
     void Move(float dt);
     void EmitDue(float dt);
+    float DueForTravel();
     void Emit();
 
     SpritePtr m_Sprite;
     float m_Rate = 10.0f;
+    // Further particles for each unit that the node moves.
+    float m_RateOverDistance = 0.0f;
     int m_Burst = 0;
     bool m_Loop = true;
     float m_Duration = 1.0f;
@@ -66,6 +70,7 @@ private:
     float m_PlayTime = 0.0f;
     // Particles owed; the burst waits here until whoever activated the node has also placed it.
     float m_Owed = 0.0f;
+    std::optional<Vector3> m_LastPosition;
     std::vector<Particle> m_Particles;
 };
 

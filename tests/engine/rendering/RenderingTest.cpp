@@ -108,6 +108,20 @@ TEST_F(Rendering, TheCameraFollowsItsRig) {
     EXPECT_LT(Distance(m_Camera.ScreenToWorldPoint({817, 0, 0}), Vector3(4, 1.5f, 0)), 1e-4f);
 }
 
+TEST_F(Rendering, ATrailIsEmittedOnlyWhileItsNodeMoves) {
+    Node& trail = Spawn("<ParticleSystem name='a' rate='0' rateOverDistance='4' lifetime='9'/>");
+    const auto countAt = [&](float x) {
+        trail.SetPosition({x, 0, 0});
+        m_App.Step();
+        return trail.GetComponent<ParticleSystem>()->ParticleCount();
+    };
+    EXPECT_EQ(countAt(5), 0);
+    EXPECT_EQ(countAt(5.125f), 0);
+    EXPECT_EQ(countAt(5.25f), 1);
+    EXPECT_EQ(countAt(5.25f), 1);
+    EXPECT_EQ(countAt(50), 2);
+}
+
 TEST_F(Rendering, ParticlesKeepTheirRateAndABurstStartsWhereItsNodeWasPut) {
     Node& stream = Spawn("<ParticleSystem name='a' rate='100' lifetime='5' pos='9 9'/>");
     stream.GetComponent<ParticleSystem>()->SetEmissionRate(2.0f);
