@@ -12,7 +12,6 @@
 #include "content/tables/room/GeologyDesc.h"
 #include "content/tables/room/RandomDesc.h"
 #include "content/tables/room/SceneObjectDesc.h"
-#include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/objects/Node.h"
 #include "engine/objects/World.h"
@@ -21,6 +20,7 @@
 #include "engine/templates/Templates.h"
 #include "support/LogCapture.h"
 #include "support/TableFixture.h"
+#include "support/ViewTemplates.h"
 
 namespace lodestep {
 namespace {
@@ -29,34 +29,6 @@ class PropsContentTest : public testing::Test {
 protected:
     PropsContentTest() { RegisterGraphicsComponents(); }
     void TearDown() override { EXPECT_EQ(m_Log.Problems(), ""); }
-
-    static void ExpectChildren(const std::string& path, std::vector<std::string> children) {
-        const Handle<Node> root = Templates::Load(path);
-        ASSERT_TRUE(root) << path;
-        children.emplace_back("Body");
-        for (const std::string& child : children) {
-            EXPECT_TRUE(root->Find(child)) << path << " lacks " << child;
-        }
-    }
-
-    // A view is removed only when the animator of this part reports the end of "Death".
-    static void ExpectDeathEnds(const std::string& path, std::string_view part = "Body") {
-        const Handle<Node> root = Templates::Load(path);
-        ASSERT_TRUE(root && root->Find(part)) << path;
-        Node& instance = root->Instantiate();
-        instance.SetActive(true);
-        const Handle<Animator> animator = instance.Find(part)->GetComponent<Animator>();
-        ASSERT_TRUE(animator) << path;
-        std::string ended;
-        Object listener;
-        Animator::OnStateExit().AddListener(
-            listener, [&](Animator&, const std::string& state) { ended = state; });
-        animator->SetTrigger("Death");
-        for (int step = 0; step < 20; ++step) {
-            animator->Advance(0.1f);
-        }
-        EXPECT_EQ(ended, "Death") << path;
-    }
 
     void ExpectPool(const std::string& pool) const {
         EXPECT_TRUE(pool.empty() || m_Data.RewardContainer().GetRewardDescByID(pool)) << pool;
