@@ -21,10 +21,6 @@ namespace lodestep {
 
 namespace {
 
-// A long stall counts as one ordinary frame, so nothing tunnels through a wall after it.
-constexpr float kLongestFrame = 0.05f;
-constexpr float kOrdinaryFrame = 0.016667f;
-
 constexpr float kSnakeThrowSpeed = 0.5f;
 constexpr float kSnakeThrowLift = 2.0f;
 
@@ -280,10 +276,6 @@ bool CSceneLogic::RemoveEntity(int iObjectID) {
 
 void CSceneLogic::OnSceneObjectDeath(CGameXSceneObject& object) {
     RemoveSceneObject(object.GetObjectID());
-}
-
-float CSceneLogic::ClampFrameTime(float elapsed) {
-    return elapsed > kLongestFrame ? kOrdinaryFrame : elapsed;
 }
 
 void CSceneLogic::UpdateSelfRole(float dt) {

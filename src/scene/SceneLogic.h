@@ -170,7 +170,6 @@ public:
 protected:
     CSceneLogic();
 
-    static float ClampFrameTime(float elapsed);
     // Recycles everything but the own role, without telling the view.
     virtual void ClearObject();
     void CreateDoor(const stGameDoor& record, int64_t lWaveID);

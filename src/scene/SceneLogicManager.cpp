@@ -187,10 +187,14 @@ void SceneLogicManager::ConnectLogics() {
     SceneView& view = m_view != nullptr ? *m_view : SceneView::None();
     m_stServerScene->Connect(view, *m_host);
     m_stSoloScene->Connect(view, *m_host);
+    if (m_stLobbyLogic) {
+        m_stLobbyLogic->Connect(view, *m_host);
+    }
 }
 
 void SceneLogicManager::SetTown(std::unique_ptr<TownLogic> town) {
     m_stLobbyLogic = std::move(town);
+    ConnectLogics();
 }
 
 CSceneLogic* SceneLogicManager::GetDungeon() const {

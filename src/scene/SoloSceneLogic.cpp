@@ -2,6 +2,7 @@
 
 #include "core/math/CGameCommon.h"
 #include "protocol/scene/SceneMessages.h"
+#include "scene/FrameTime.h"
 #include "scene/entities/bullets/GameXBullet.h"
 #include "scene/entities/hazards/GameXGeology.h"
 #include "scene/entities/monsters/GameXMonster.h"

@@ -5,6 +5,8 @@
 
 namespace lodestep {
 
+class SceneHost;
+class SceneView;
 struct CNotifyLobbyEvent;
 struct CResponseRoomPlayer;
 struct CUserAction;
@@ -13,6 +15,7 @@ class TownLogic {
 public:
     virtual ~TownLogic() = default;
 
+    virtual void Connect(SceneView&, SceneHost&) {}
     virtual void OnEnterLobby(const CResponseRoomPlayer& room) = 0;
     // `elapsed` is the frame's time in seconds, unclamped.
     virtual void Update(float elapsed) = 0;

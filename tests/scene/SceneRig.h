@@ -16,6 +16,7 @@
 #include "scene/SceneLogic.h"
 #include "scene/SceneLogicManager.h"
 #include "scene/entities/roles/GameXRole.h"
+#include "support/IsAt.h"
 #include "support/RecordingView.h"
 #include "support/TableFixture.h"
 
@@ -138,14 +139,5 @@ public:
     NotifyStartLoadScene m_load;
     NotifyEnterScene m_enter;
 };
-
-MATCHER_P2(IsNear, expected, tolerance, "") {
-    *result_listener << "at (" << arg.x << ", " << arg.y << ", " << arg.z << ")";
-    return Distance(arg, Vector3(expected)) <= tolerance;
-}
-
-inline auto IsAt(float x, float y, float z, float tolerance = 0.002f) {
-    return IsNear(Vector3(x, y, z), tolerance);
-}
 
 }  // namespace lodestep

@@ -1,25 +1,15 @@
 #include "scene/entities/GameXObject.h"
 
-#include "core/math/CGameCommon.h"
 #include "scene/SceneLogic.h"
 #include "scene/SceneView.h"
 #include "scene/behaviour/StateMachine.h"
 #include "scene/behaviour/skill/SkillComponent.h"
+#include "scene/entities/Faces.h"
 #include "scene/entities/GameXEntity.h"
 
 #include <algorithm>
 
 namespace lodestep {
-
-using CGameCommon::g_faceDirectList;
-
-namespace {
-
-constexpr int kFaceForward = 1;
-constexpr int kFaceLeft = 3;
-constexpr int kFaceCount = static_cast<int>(std::size(g_faceDirectList));
-
-}  // namespace
 
 CGameXObject::~CGameXObject() = default;
 
@@ -51,22 +41,12 @@ SceneView& CGameXObject::View() const {
 }
 
 void CGameXObject::SetFace(const Vector3& vFaceDirect) {
-    const int first = m_eKind == eEntityKind::Monster ? kFaceLeft : kFaceForward;
-    int nearest = 0;
-    float best = 0;
-    for (int face = first; face < kFaceCount; ++face) {
-        const float alignment = Dot(g_faceDirectList[face], vFaceDirect);
-        if (alignment > best) {
-            best = alignment;
-            nearest = face;
-        }
-    }
-    SetFace(nearest);
+    SetFace(NearestFace(vFaceDirect, m_eKind == eEntityKind::Monster ? kFaceLeft : kFaceForward));
 }
 
 void CGameXObject::SetFace(int iFaceIndex) {
     m_iFaceIndex = iFaceIndex;
-    m_vFacing = g_faceDirectList[iFaceIndex > 0 && iFaceIndex < kFaceCount ? iFaceIndex : 0];
+    m_vFacing = FaceVector(iFaceIndex);
 }
 
 CGameComponent& CGameXObject::AttachComponent(std::unique_ptr<CGameComponent> component) {

@@ -2,6 +2,7 @@
 
 #include "core/math/CGameExtention.h"
 #include "scene/SceneView.h"
+#include "scene/behaviour/motion/Gaits.h"
 #include "scene/behaviour/skill/SkillComponent.h"
 #include "scene/behaviour/states/RoleWalks.h"
 #include "scene/entities/roles/GameXOtherRole.h"
@@ -13,14 +14,9 @@ using CGameExtention::Horizontal;
 
 namespace {
 
-constexpr float kJumpSpeed = 1.8f;
 constexpr float kLowJumpSpeed = 0.4f;
 constexpr float kDustyLandingSpeed = 1.2f;
 constexpr float kLateInJump = 0.6f;  // seconds, from which a command may wait for the landing
-
-constexpr float kRollSpeed = 1.2f;
-constexpr float kRollTime = 0.5f;       // in the air
-constexpr float kRollDuration = 0.55f;  // with the slide after it
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "core/math/CGameExtention.h"
 #include "scene/SceneView.h"
+#include "scene/behaviour/motion/Gaits.h"
 #include "scene/entities/roles/GameXOtherRole.h"
 #include "scene/entities/roles/GameXRole.h"
 
@@ -11,16 +12,9 @@ using CGameExtention::Horizontal;
 
 namespace {
 
-constexpr float kAccelerateTime = 0.2f;  // from half speed to full
-constexpr float kSidewaysBoost = 1.5f;
 constexpr float kTransmitSnapFrames = 3;
 constexpr float kTransmitTail = 0.3f;
 constexpr float kTailSteeringDegrees = 90;
-
-// At full stride a role is faster across the screen than into it.
-Vector3 FullStride(const Vector3& direction) {
-    return {kSidewaysBoost * direction.x, direction.y, direction.z};
-}
 
 }  // namespace
 

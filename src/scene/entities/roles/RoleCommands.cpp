@@ -6,6 +6,7 @@
 #include "scene/SceneLogic.h"
 #include "scene/UserActions.h"
 #include "scene/behaviour/StateMachine.h"
+#include "scene/behaviour/motion/Gaits.h"
 #include "scene/behaviour/skill/SkillComponent.h"
 #include "scene/behaviour/skill/SkillCore.h"
 #include "scene/entities/bullets/GameXBullet.h"
@@ -20,7 +21,6 @@ using CGameExtention::Horizontal;
 namespace {
 
 constexpr float kPauseAfterBlow = 0.15f;
-constexpr float kPauseAfterJump = 0.2f;
 constexpr float kBoomerangAlmostHome = 0.4f;
 constexpr float kBombOffset = 0.15f;  // both ahead and up
 constexpr float kBombTurns[] = {45, -45, 90, -90, 180};
