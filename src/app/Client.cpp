@@ -23,6 +23,7 @@
 #include "services/AccountManager.h"
 #include "services/guide/GuideManager.h"
 #include "services/script/ServiceBindings.h"
+#include "town/LobbyLogic.h"
 #include "ui/GUIManager.h"
 #include "ui/UiComponents.h"
 #include "ui/script/LuaManager.h"
@@ -50,6 +51,7 @@ void ConnectLayers() {
     LuaManager::Instance().AddBindings(BindNetLogics);
     LuaManager::Instance().AddBindings(BindAccountServices);
     ConnectPresentation();
+    SceneLogicManager::Instance().SetTown(std::make_unique<CLobbyLogic>());
 }
 
 void ForgetProcessState() {

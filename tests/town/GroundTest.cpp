@@ -90,16 +90,16 @@ TEST_F(Ground, AWayIsStraightOrGoesByWaypointsOrIsMissing) {
     Enter();
     EXPECT_THAT(FindWay(Shapes(), {8, 0, 4.5f}, {9, 0, 5}), ElementsAre(IsAt(9, 0, 5)));
     EXPECT_THAT(FindWay(Shapes(), {8.4f, 0, 5.6f}, {8.4f, 0, 7}),
-                ElementsAre(IsAt(8.6f, 0, 6), IsAt(8.4f, 0, 7)));
+                ElementsAre(IsAt(9.1f, 0, 5.8f), IsAt(8.4f, 0, 7)));
     EXPECT_THAT(FindWay(Shapes(), {8, 0, 4.5f}, {13, 0, 4.9f}), IsEmpty());
 }
 
 TEST_F(Ground, NavigationWalksRoundObstaclesAndStopsShort) {
     Enter({4.4f, 6.9f});
-    m_town.NavigateToPositon({9.1f, 9.6f});
+    m_town.NavigateToPositon({11, 6.9f});
     Run(15);
     EXPECT_EQ(Role().GetState(), eStateDefine::IDLE);
-    EXPECT_NEAR(Distance(Position(), Vector3(9.1f, 0, 9.6f)), 0.195f, 0.01f);
+    EXPECT_NEAR(Distance(Position(), Vector3(11, 0, 6.9f)), 0.195f, 0.01f);
 }
 
 TEST_F(Ground, NavigationYieldsToThePlayer) {

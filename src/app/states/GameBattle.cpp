@@ -1,6 +1,7 @@
 #include "app/states/GameBattle.h"
 
 #include "engine/rendering/Camera.h"
+#include "presentation/builders/dungeon/BattleMain.h"
 #include "ui/GUIManager.h"
 
 namespace lodestep {
@@ -11,6 +12,9 @@ void GameBattle::PreLoad() {
 
 // The loading screen stays: it hides itself at the end of its animation.
 void GameBattle::OnLogicStart() {
+    if (const Handle<Camera> camera = Camera::Main()) {
+        camera->GetNode().AddComponent<BattleMain>();
+    }
     m_IsLoadFinished = true;
 }
 

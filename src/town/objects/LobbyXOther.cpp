@@ -2,7 +2,7 @@
 
 #include "protocol/lobby/TownMessages.h"
 #include "town/ground/Shapes.h"
-#include "town/objects/PositionReporter.h"
+#include "town/objects/LobbyReporter.h"
 
 namespace lodestep {
 
@@ -20,7 +20,7 @@ void CLobbyXOther::OnUpdateEvent(const CLobbyEvent& stEvent) {
         DispatchAction(move);
     } else {
         m_stDelayAction = move;
-        m_fDelayTime = PositionReporter::kInterval;
+        m_fDelayTime = LobbyReporter::kInterval;
     }
 }
 

@@ -28,7 +28,7 @@ CLobbyXRole::CLobbyXRole() {
 void CLobbyXRole::Initialize(const CLobbyPlayer& stPlayer) {
     CLobbyXPlayer::Initialize(stPlayer);
     EnableGravity();
-    m_reporter = PositionReporter(m_vPos);
+    m_reporter = LobbyReporter(m_vPos);
     m_requests.Initialize();
     m_fSpeed = kWalkSpeed;
 

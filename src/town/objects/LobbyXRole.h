@@ -5,7 +5,7 @@
 #include "town/behaviour/LobbySkillComponent.h"
 #include "town/behaviour/LobbyWalks.h"
 #include "town/objects/LobbyXPlayer.h"
-#include "town/objects/PositionReporter.h"
+#include "town/objects/LobbyReporter.h"
 #include "town/objects/RoleRequests.h"
 
 namespace lodestep {
@@ -45,7 +45,7 @@ private:
     CLobbyRollComponent m_stRoll{*this};
     CLobbyNavigationComponent m_stNavigation{*this};
     RoleRequests m_requests{*this};
-    PositionReporter m_reporter;
+    LobbyReporter m_reporter;
     float m_fSpeed = 0;
     float m_fThrowGravity = 0;
     std::optional<float> m_fThrowSpeed;  // none without the boomerang's row

@@ -7,6 +7,8 @@
 #include "net/NetLogicManager.h"
 #include "net/NetworkManager.h"
 #include "net/account/GameChar.h"
+#include "presentation/BattleData.h"
+#include "presentation/objects/player/Player.h"
 #include "scene/SceneLogic.h"
 #include "scene/SceneLogicManager.h"
 #include "scene/entities/bullets/GameXBullet.h"
@@ -18,6 +20,7 @@
 #include "scene/entities/props/GameXSceneObject.h"
 #include "scene/entities/roles/GameXRole.h"
 #include "services/logic/CommonNetLogic.h"
+#include "town/LobbyLogic.h"
 #include "ui/script/ScriptBinder.h"
 
 namespace lodestep {
@@ -71,6 +74,25 @@ std::optional<Sighting> SightHero() {
         return std::nullopt;
     }
     return Sight(dungeon->GetSelfRole());
+}
+
+Vector3 OwnPosition() {
+    const SceneLogicManager& manager = SceneLogicManager::Instance();
+    auto* town = dynamic_cast<CLobbyLogic*>(manager.GetTown());
+    return manager.GetMode() == eSceneLogicMode::Lobby ? town->GetSelfRole().GetPosition()
+                                                       : manager.GetSelfPos();
+}
+
+// As they are on the screen, in the town or in a dungeon. The id is that of the account.
+std::vector<Sighting> SightPlayers() {
+    std::vector<Sighting> sightings;
+    for (const auto& [uid, view] : BattleData::Instance().m_DicPlayer) {
+        sightings.push_back({.m_Id = uid,
+                             .m_Template = view->m_iTemplateID,
+                             .m_Position = view->m_vecServerPos,
+                             .m_State = static_cast<int>(view->m_eCurrentState)});
+    }
+    return sightings;
 }
 
 std::string_view StateName() {
@@ -127,7 +149,8 @@ void BindWorld(ScriptState& state) {
     BindGlobal(state, "scene_mode", &ModeName);
     BindGlobal(state, "is_online",
                [] { return NetworkManager::Instance().GameNet().IsConnected(); });
-    BindGlobal(state, "position", [] { return SceneLogicManager::Instance().GetSelfPos(); });
+    BindGlobal(state, "position", &OwnPosition);
+    BindGlobal(state, "players", &SightPlayers);
     BindGlobal(state, "scene_node",
                [](std::string_view path) { return World::Current().Find(path); });
     BindGlobal(state, "to_screen", [](const Vector3& point) {

@@ -7,12 +7,12 @@ namespace lodestep {
 
 class CLobbyXObject;
 
-class PositionReporter {
+class LobbyReporter {
 public:
     static constexpr float kInterval = 0.5f;
 
     // From a position that the server knows.
-    explicit PositionReporter(const Vector3& start = {}) : m_vLastReportPos(start) {}
+    explicit LobbyReporter(const Vector3& start = {}) : m_vLastReportPos(start) {}
 
     void CheckReportPos(const CLobbyXObject& role, float fDeltaTime);
 

@@ -1,4 +1,4 @@
-#include "town/objects/PositionReporter.h"
+#include "town/objects/LobbyReporter.h"
 
 #include "protocol/CodeEngine.h"
 #include "protocol/lobby/TownMessages.h"
@@ -7,7 +7,7 @@
 
 namespace lodestep {
 
-void PositionReporter::CheckReportPos(const CLobbyXObject& role, float fDeltaTime) {
+void LobbyReporter::CheckReportPos(const CLobbyXObject& role, float fDeltaTime) {
     m_fReportElasped += fDeltaTime;
     if (m_fReportElasped < kInterval) {
         return;

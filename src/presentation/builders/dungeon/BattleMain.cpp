@@ -1,0 +1,195 @@
+#include "presentation/builders/dungeon/BattleMain.h"
+
+#include "content/tables/DataManager.h"
+#include "content/tables/goods/ItemDesc.h"
+#include "core/Debuger.h"
+#include "engine/objects/Time.h"
+#include "engine/objects/World.h"
+#include "engine/rendering/Camera.h"
+#include "net/NetLogicManager.h"
+#include "presentation/BattleData.h"
+#include "presentation/builders/DepthSort.h"
+#include "presentation/builders/dungeon/DungeonViews.h"
+#include "presentation/builders/dungeon/ItemFlourishes.h"
+#include "presentation/builders/dungeon/Replay.h"
+#include "presentation/builders/dungeon/RoomBuilder.h"
+#include "presentation/effects/Effects.h"
+#include "presentation/objects/BattleObjPool.h"
+#include "presentation/objects/player/Player.h"
+#include "presentation/objects/props/Item.h"
+#include "protocol/scene/SceneEvents.h"
+#include "scene/SceneLogicManager.h"
+#include "services/logic/BattleNetLogic.h"
+#include "ui/GUIManager.h"
+#include "ui/UIHelper.h"
+
+namespace lodestep {
+
+namespace {
+
+constexpr int kDaylightChapter = 3;
+constexpr int kFramesBetweenSorts = 5;
+constexpr float kSweepInterval = 60;
+
+void EnableRenderer(Handle<Node> mask, std::string_view child, bool enabled) {
+    if (const auto renderer = UIHelper::GetChild<SpriteRenderer>(mask, child)) {
+        renderer->SetEnabled(enabled);
+    }
+}
+
+}  // namespace
+
+void BattleMain::OnStart() {
+    BattleData& data = BattleData::Instance();
+    data.m_fGameStartTime = Time::RealTime();
+    for (const auto type : {LogicEventType::EnterBattleScene, LogicEventType::GameReplay}) {
+        LogicEventDispatcher::Instance().AddListener(type, this, &BattleMain::OnReceiveLogicEvent);
+    }
+    SendLogicEvent(LogicEventType::UpdateBattleProgress, {0.0f});
+    data.m_vecCameraSize = Camera::Main()->HalfView();
+    LoadSceneInfo();
+}
+
+void BattleMain::LoadSceneInfo() {
+    const NotifyStartLoadScene& load = SceneLogicManager::Instance().GetStartLoad();
+    SendLogicEvent(LogicEventType::UpdateItemNum);
+    BattleData::Instance().m_iChapterID = load.m_iChapterID;
+    ChooseMasks(load.m_iChapterID);
+
+    m_iProgressCount = 1;
+    for (const GamePlayBase& room : load.m_listGamePlay) {
+        m_iProgressCount += CountLoadSteps(room);
+    }
+    Node& mapBase = Node::Create("MapBase");
+    for (const GamePlayBase& room : load.m_listGamePlay) {
+        CreatMap(room, mapBase, [this] { StepProgress(); });
+    }
+    NetLogic<BattleNetLogic>().ReqSceneLoadedProgress();
+}
+
+void BattleMain::ChooseMasks(int chapter) {
+    const bool isDaylight = chapter == kDaylightChapter;
+    if (const Handle<Node> gloom = UIHelper::GetChild(GetNode(), "Mask")) {
+        gloom->SetActive(!isDaylight);
+    }
+    for (const char* name : {"Mask_Left", "Mask_Right"}) {
+        const Handle<Node> mask = UIHelper::GetChild(World::Current().Root(), name);
+        EnableRenderer(mask, "Sprite", !isDaylight);
+        EnableRenderer(mask, "Sprite_3", isDaylight);
+    }
+}
+
+// The own player may be made again after a reconnect, which is no further step.
+void BattleMain::StepProgress() {
+    if (m_iProgressIdx < m_iProgressCount) {
+        const float done = static_cast<float>(++m_iProgressIdx) / static_cast<float>(m_iProgressCount);
+        SendLogicEvent(LogicEventType::UpdateBattleProgress, {done});
+    }
+}
+
+void BattleMain::OnReceiveLogicEvent(const EventPackage& package) {
+    if (package.EventType == LogicEventType::EnterBattleScene) {
+        Init();
+    } else if (package.EventType == LogicEventType::GameReplay) {
+        Debuger::Log("-------断线重连--BattleMain-----");
+        ReplayGame(SceneLogicManager::Instance().GetGameReplay());
+    }
+}
+
+void BattleMain::Init() {
+    for (const GameEntity& player : SceneLogicManager::Instance().GetEnterScene().m_astPlayer) {
+        OnAddPlayerEvent(AddSceneObjectEvent::From(player));
+    }
+    SendLogicEvent(LogicEventType::UpdateMiniMap);
+}
+
+void BattleMain::Update() {
+    if (Time::RealTime() - m_fLastCheckNullTime > kSweepInterval) {
+        m_fLastCheckNullTime = Time::RealTime();
+        CheckBattleObjsNull();
+    }
+    if (Time::FrameCount() % kFramesBetweenSorts == 0) {
+        SortLayerInSence();
+    }
+}
+
+void BattleMain::CheckBattleObjsNull() {
+    std::erase(BattleData::Instance().m_ListBattleObjs, nullptr);
+}
+
+void BattleMain::OnDestroy() {
+    Debuger::Log("The dungeon scene is unloaded");
+    TimerManager::Instance().Clear();
+    BattleObjPool::ClearPool();
+}
+
+void BattleMain::OnAddPlayerEvent(const AddSceneObjectEvent& record) {
+    const BattleData& data = BattleData::Instance();
+    if (data.GetBattleObjByID(record.m_iEntityID)) {
+        return;
+    }
+    const BattleObj* player = DungeonViews::AddPlayer(record);
+    if (player && player == data.m_PlayerSelf.Get()) {
+        StepProgress();
+    }
+}
+
+void BattleMain::OnAddMonsterEvent(const AddSceneObjectEvent& record) {
+    DungeonViews::AddMonste(record);
+}
+
+void BattleMain::OnAddItemEvent(const AddSceneObjectEvent& record) {
+    DungeonViews::AddItem(record);
+}
+
+void BattleMain::OnAddChestEvent(const AddSceneObjectEvent& record) {
+    DungeonViews::AddChest(record);
+}
+
+void BattleMain::OnAddGeologyEvent(const AddSceneObjectEvent& record) {
+    DungeonViews::AddGeology(record);
+}
+
+void BattleMain::OnAddNPCEvent(const AddSceneObjectEvent& record) {
+    DungeonViews::AddNPC(record);
+}
+
+void BattleMain::OnAddGoodsEvent(const AddSceneObjectEvent& record, int price) {
+    DungeonViews::AddGoods(record, price);
+}
+
+void BattleMain::OnLightningEffectEvent(int sourceID, int targetID) {
+    BattleObj* source = BattleData::Instance().GetBattleObjByID(sourceID);
+    BattleObj* target = BattleData::Instance().GetBattleObjByID(targetID);
+    if (source && target) {
+        CommonHelper::ShowLightningEffect(*source, *target);
+    }
+}
+
+void BattleMain::OnPickUpItemEvent(int entityID, eItemType type, int gold) {
+    if (Item* item = BattleData::Instance().Find<Item>(entityID)) {
+        ShowPickUp(*item, type, gold);
+    }
+}
+
+void BattleMain::AddOrDeletPotionRelicCurse(int entityID, eSceneEventType event, int templateID,
+                                            int level) {
+    const Handle<Player> self = BattleData::Instance().m_PlayerSelf;
+    if (!self || self->m_iEntityID != entityID) {
+        return;
+    }
+    const ItemDesc* row = DataManager::Instance().ItemContainer().GetItemData(templateID);
+    if (!row) {
+        return;
+    }
+    self->GetUsePotionOrRelic(event);
+    SendLogicEvent(LogicEventType::UpdatePotionAndRelic, {event, templateID, level});
+    if (event == eSceneEventType::DeleteCurse) {
+        ShowCurseLifted(*row, self->ScreenPosition());
+    } else if (event == eSceneEventType::AddCurse) {
+        SendLogicEventForce(ViewId::FloatPopView, LogicEventType::PopFloat,
+                            {"获得诅咒:" + row->m_name});
+    }
+}
+
+}  // namespace lodestep
