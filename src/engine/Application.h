@@ -50,7 +50,9 @@ public:
     PixelBlock Capture();
     bool SavePng(const std::filesystem::path& file);
 
-    // The triangles of the frame drawn last.
+    // Turns the scene into triangles without drawing them, and gives the background colour.
+    Color GatherFrame();
+    // The triangles gathered last.
     const Batcher& LastFrame() const;
     // Null when headless.
     Window* GetWindow();
@@ -62,8 +64,6 @@ private:
     void PollWindow();
     void SetPaused(bool paused);
     void EndFrame();
-    // Gives the background colour.
-    Color GatherFrame();
 
     std::unique_ptr<Parts> m_Parts;
     Vector2Int m_HeadlessSize;

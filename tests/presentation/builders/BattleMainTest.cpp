@@ -59,6 +59,7 @@ protected:
         Templates::LoadScene("GameBattle");
         Camera::Main()->GetNode().AddComponent<BattleMain>();
         Step();
+        EXPECT_THAT(TakeProblems(), m_loadProblems);
     }
     void Enter(const Vector3& at = {1, 0, 1}) {
         Load();
@@ -75,6 +76,8 @@ protected:
     static Node& SceneNode(std::string_view path) { return *World::Current().Root().Find(path); }
 
     NotifyStartLoadScene m_load;
+    // The one report to the server has nowhere to go.
+    Matcher<std::string> m_loadProblems = "Send net message error: Connection is missing...\n";
 };
 
 TEST_F(Dungeon, ProgressCountsPiecesAndEndsOnceWithTheOwnPlayer) {
@@ -100,13 +103,12 @@ TEST_F(Dungeon, WhatIsMissingIsLoggedByNameAndTheRestIsBuilt) {
     m_load.m_listGamePlay[0].m_iGamePlayID = 5;
     m_load.m_listGamePlay[0].m_ListGameDoors = {{50, 3, {0, 0, 0.9f}, eDoorState::Hided}, {51, 999}};
     m_load.m_listGamePlay.push_back({.m_iTterrainId = 404, .m_iPosX = 1});
+    m_loadProblems = AllOf(HasSubstr("加载地板不存在------Prefabs/Nowhere"), HasSubstr("Prefabs/Mask/Left"),
+                      HasSubstr("未找到该方向的门----5"), HasSubstr("门有问题------10001"),
+                      HasSubstr("404"));
     Enter({-9, 0, -9});
     Facade().AddMonster(20, 10, {1, 0, 1}, kSnake);
     Wait(0.2);
-    EXPECT_THAT(TakeProblems(),
-                AllOf(HasSubstr("加载地板不存在------Prefabs/Nowhere"), HasSubstr("Prefabs/Mask/Left"),
-                      HasSubstr("未找到该方向的门----5"), HasSubstr("门有问题------10001"),
-                      HasSubstr("404")));
     EXPECT_EQ(TakeProgress().back(), 0.5f);
     EXPECT_THAT(Data().Rooms(), SizeIs(1));
     EXPECT_FALSE(Data().m_CurrentRoomInfo);
