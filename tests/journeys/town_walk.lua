@@ -1,5 +1,6 @@
 -- A new player tries everything that can be done in the town, with keys and with the joystick.
 local kIdle, kAttack, kRoll = 0, 3, 12
+local kInteractButton = "BattleView/Bottom_Right/Btn_Interact"
 
 local function own_state() return players()[1].state end
 local function await_state(what, state)
