@@ -9,11 +9,11 @@ local function await_at(uid, x, z)
     eventually("the other player's walk", function()
         local seen = sighting(uid)
         return seen and math.abs(seen.position.x - x) + math.abs(seen.position.z - z) < 0.15
-    end, 600)
+    end)
 end
 
 local function await_gone(uid)
-    eventually("the other player to leave", function() return not sighting(uid) end, 600)
+    eventually("the other player to leave", function() return not sighting(uid) end)
 end
 
 companion("guest", function()
@@ -26,7 +26,7 @@ companion("guest", function()
     signal("host seen")
     await_gone(host)
     signal("host gone")
-    eventually("the host's return", function() return sighting(host) end, 600)
+    eventually("the host's return", function() return sighting(host) end)
     await("host back")
 end)
 

@@ -12,14 +12,14 @@ sleep(0.5)
 screenshot("town_arrival.png")
 
 -- The south fence stops a walk down, and lets a slanting one slide.
-walk_to(7, 3.7)
+walk_to(6.2, 3.7)
 key("s", 1.5)
 local at_fence = position()
 key("s+a", 1)
 assert(math.abs(position().z - at_fence.z) < 0.02, "went through the fence")
 assert(position().x < at_fence.x - 0.5, "stuck on the fence")
 
-walk_to(7, 3.7)
+walk_to(6.2, 3.7)
 local start = position()
 drag({x = 220, y = 200}, {x = 90, y = 6}, 1)
 assert(position().x > start.x + 0.4, "the joystick did not steer")

@@ -10,6 +10,7 @@
 #include "presentation/views/ViewRig.h"
 #include "protocol/lobby/TownMessages.h"
 #include "scene/SceneLogicManager.h"
+#include "services/stores/TaskManager.h"
 #include "town/LobbyLogic.h"
 
 namespace lodestep {
@@ -52,6 +53,7 @@ protected:
 };
 
 TEST_F(Town, EveryNpcAndTheGateCanBeWalkedToFromAllOverTheTown) {
+    TaskManager::Instance().m_bFinishDrewRelic = true;  // or the relic keeper does not answer
     Load();
     const GamePlayDesc& layout =
         *DataManager::Instance().GamePlayContainer().GetGamePlayByID(GamePlayDesc::kTownId);
