@@ -41,7 +41,7 @@ lead(function()
     screenshot("town_company.png")
     await("host seen")
 
-    restart_client()
+    GameMain.ReloginGame()
     await("host gone")
     login("host")
     await_at(guest, 8.8, 3.7)

@@ -28,8 +28,8 @@ TEST_F(Ground, SceneObjectsBlockByTheirFootprintsAndAreBuiltOnce) {
     const struct {
         Vector2 point;
         float height;
-    } cases[] = {{{1.24f, 1}, 4}, {{1.26f, 1}, 0}, {{3, 1.19f}, 4},    {{5.49f, 1}, 4},
-                 {{5, 1.11f}, 0}, {{7, 1}, 0},     {{9, 1}, 0},        {{8.45f, 9.7f}, 2},
+    } cases[] = {{{1.24f, 1}, 4}, {{1.26f, 1}, 0}, {{3, 1.19f}, 4}, {{5.49f, 1}, 4},
+                 {{5, 1.11f}, 0}, {{7, 1}, 0},     {{9, 1}, 0},     {{8.45f, 9.7f}, 2},
                  {{0.3f, 5}, 2},  {{17.1f, 5}, 2}};
     for (const auto& [point, height] : cases) {
         EXPECT_EQ(Shapes().GetHeight(OnGround(point)), height) << point.x << ", " << point.y;

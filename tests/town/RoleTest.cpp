@@ -72,8 +72,8 @@ TEST_F(OwnRole, ARollCutsABlowShortAndNothingCutsARollShort) {
     Run(2);
     EXPECT_THAT(Position(), IsAt(start + 0.64f, 0, 4.5f, 0.02f));
     EXPECT_THAT(m_view.Calls("CreateEffect -1002"), SizeIs(1));
-    EXPECT_THAT(TakeStates(), ElementsAre("UpdateState 1 3 1 0", "UpdateState 1 12 0 0",
-                                          "UpdateState 1 0 0 0"));
+    EXPECT_THAT(TakeStates(),
+                ElementsAre("UpdateState 1 3 1 0", "UpdateState 1 12 0 0", "UpdateState 1 0 0 0"));
 }
 
 TEST_F(OwnRole, BlowsChainThreeDeepUnlessPressedTooEarly) {
@@ -147,7 +147,8 @@ TEST_F(OwnRole, TheBoomerangComesBackAndOnlyALateRequestWaitsForIt) {
     }
     Cast(kThrow);
     Run(3);
-    EXPECT_THAT(m_view.Take("DeletObject"), ElementsAre("DeletObject 400003", "DeletObject 400004"));
+    EXPECT_THAT(m_view.Take("DeletObject"),
+                ElementsAre("DeletObject 400003", "DeletObject 400004"));
 }
 
 TEST_F(OwnRole, TheBoomerangPassesWallsButReboundsFromSceneObjects) {

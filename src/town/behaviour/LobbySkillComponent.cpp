@@ -3,35 +3,18 @@
 #include "content/tables/DataManager.h"
 #include "content/tables/battle/SkillDesc.h"
 #include "core/math/CGameExtention.h"
+#include "scene/behaviour/skill/Lunge.h"
 #include "town/objects/LobbyXRole.h"
 
 namespace lodestep {
 
 namespace {
 
-constexpr float kBlowLungeTime = 0.2f;
-constexpr float kThrowLungeTime = 0.15f;
-constexpr float kLungeShare = 0.6f;  // of the walking speed
-constexpr float kSteeringShare = 0.4f;
 constexpr float kEarliestCombo = 0.2f;
-constexpr float kComboLead = 0.033f;  // the next blow starts this long before the last one ends
 constexpr float kEarliestDelay = 0.1f;
 
 const SkillDesc* FindSkill(int id) {
     return DataManager::Instance().SkillContainer().GetSkillDescInfoByID(id);
-}
-
-float LungeTime(eCharacterSkill skill) {
-    switch (skill) {
-        case eCharacterSkill::Common:
-        case eCharacterSkill::Common2:
-        case eCharacterSkill::Common3:
-            return kBlowLungeTime;
-        case eCharacterSkill::Bumerang:
-            return kThrowLungeTime;
-        default:
-            return 0;
-    }
 }
 
 }  // namespace
@@ -77,13 +60,13 @@ void CLobbySkillComponent::Update(float fDeltaTime) {
 }
 
 void CLobbySkillComponent::MoveUpdate(float fDeltaTime) {
-    if (m_fElapsed >= LungeTime(static_cast<eCharacterSkill>(GetSkillID()))) {
+    if (m_fElapsed >= LungeTime(GetSkillID())) {
         return;
     }
     const float stride = m_role.GetMoveSpeed() * fDeltaTime;
-    m_role.ApplyMove(m_stAction.m_vCastDirect * stride * kLungeShare);
+    m_role.ApplyMove(m_stAction.m_vCastDirect * stride * kLungeAlongAim);
     if (const auto stick = m_role.Steering()) {
-        m_role.ApplyMove(CGameExtention::Horizontal(*stick) * stride * kSteeringShare);
+        m_role.ApplyMove(CGameExtention::Horizontal(*stick) * stride * kLungeAlongStick);
     }
 }
 

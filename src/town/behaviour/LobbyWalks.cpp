@@ -46,9 +46,9 @@ void CLobbyNavigationComponent::Begin(const CNavigationAction& action) {
 }
 
 bool CLobbyNavigationComponent::HasArrived() const {
-    return m_vWayPosList.empty() ||
-           (m_vWayPosList.size() == 1 &&
-            CGameExtention::Distance(m_stObject.GetPosition(), m_vWayPosList[0]) < kArrivalDistance);
+    return m_vWayPosList.empty() || (m_vWayPosList.size() == 1 &&
+                                     CGameExtention::Distance(m_stObject.GetPosition(),
+                                                              m_vWayPosList[0]) < kArrivalDistance);
 }
 
 void CLobbyNavigationComponent::Update(float fDeltaTime) {

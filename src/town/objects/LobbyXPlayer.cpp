@@ -26,7 +26,8 @@ void CLobbyXPlayer::Initialize(const CLobbyPlayer& stPlayer) {
     m_iTemplateID = stPlayer.m_iTemplateID;
     m_vPos = OnGround(stPlayer.m_vPos);
     SetFaceIndex(stPlayer.m_iFacing);
-    if (const auto* row = DataManager::Instance().PetContainer().GetPetDescById(stPlayer.m_iPetID)) {
+    if (const auto* row =
+            DataManager::Instance().PetContainer().GetPetDescById(stPlayer.m_iPetID)) {
         m_stPet.emplace(*row, *this);
     }
 }

@@ -4,8 +4,8 @@
 #include "town/behaviour/LobbyLeaps.h"
 #include "town/behaviour/LobbySkillComponent.h"
 #include "town/behaviour/LobbyWalks.h"
-#include "town/objects/LobbyXPlayer.h"
 #include "town/objects/LobbyReporter.h"
+#include "town/objects/LobbyXPlayer.h"
 #include "town/objects/RoleRequests.h"
 
 namespace lodestep {

@@ -14,7 +14,8 @@ constexpr float kBoomerangAlmostHome = 0.4f;
 // What a request has to wait for, if it names anything that the role can do.
 std::optional<eCharacterSkill> SkillOf(const CUserAction& action) {
     const auto* cast = action.As<CUserCastSkillAction>();
-    const auto skill = cast ? static_cast<eCharacterSkill>(cast->m_iSkillID) : eCharacterSkill::Jump;
+    const auto skill =
+        cast ? static_cast<eCharacterSkill>(cast->m_iSkillID) : eCharacterSkill::Jump;
     if (skill < eCharacterSkill::Common || skill > eCharacterSkill::Jump) {
         return std::nullopt;
     }

@@ -84,8 +84,11 @@ TEST_F(Dungeon, ProgressCountsPiecesAndEndsOnceWithTheOwnPlayer) {
     Load();
     EXPECT_THAT(TakeProgress(), ElementsAre(0, 0.25f, 0.5f, 0.75f));
     Receive(NotifyEnterScene{.m_astPlayer = {{.m_iEntityID = kOther, .m_iTemplateID = 1},
-                                             {.m_iEntityID = kSelf, .m_iUin = 1, .m_iTotalHP = 40,
-                                              .m_vPos = {1, 0, 2}, .m_iTemplateID = 1}}});
+                                             {.m_iEntityID = kSelf,
+                                              .m_iUin = 1,
+                                              .m_iTotalHP = 40,
+                                              .m_vPos = {1, 0, 2},
+                                              .m_iTemplateID = 1}}});
     SendLogicEvent(LogicEventType::EnterBattleScene);
     EXPECT_THAT(TakeProgress(), ElementsAre(1));
     EXPECT_EQ(Data().m_DicPlayer.size(), 2);
@@ -101,11 +104,12 @@ TEST_F(Dungeon, ProgressCountsPiecesAndEndsOnceWithTheOwnPlayer) {
 TEST_F(Dungeon, WhatIsMissingIsLoggedByNameAndTheRestIsBuilt) {
     SetPieces(Piece("Nowhere") + Piece("Mask/Left") + TableFixture::Background(1, 0, 0));
     m_load.m_listGamePlay[0].m_iGamePlayID = 5;
-    m_load.m_listGamePlay[0].m_ListGameDoors = {{50, 3, {0, 0, 0.9f}, eDoorState::Hided}, {51, 999}};
+    m_load.m_listGamePlay[0].m_ListGameDoors = {{50, 3, {0, 0, 0.9f}, eDoorState::Hided},
+                                                {51, 999}};
     m_load.m_listGamePlay.push_back({.m_iTterrainId = 404, .m_iPosX = 1});
-    m_loadProblems = AllOf(HasSubstr("加载地板不存在------Prefabs/Nowhere"), HasSubstr("Prefabs/Mask/Left"),
-                      HasSubstr("未找到该方向的门----5"), HasSubstr("门有问题------10001"),
-                      HasSubstr("404"));
+    m_loadProblems = AllOf(HasSubstr("加载地板不存在------Prefabs/Nowhere"),
+                           HasSubstr("Prefabs/Mask/Left"), HasSubstr("未找到该方向的门----5"),
+                           HasSubstr("门有问题------10001"), HasSubstr("404"));
     Enter({-9, 0, -9});
     Facade().AddMonster(20, 10, {1, 0, 1}, kSnake);
     Wait(0.2);
@@ -127,7 +131,8 @@ TEST_F(Dungeon, ARoomGetsItsBoundsDoorsWallsAndTutorialNpcs) {
     const float halfWidth = Camera::Main()->HalfView().x;
     EXPECT_TRUE(NearlyEqual(room.m_vecTerrainMaxPos, Vector2(9.5f, 4.7f)));
     EXPECT_TRUE(NearlyEqual(room.m_vecCameraMinPos, Vector2(4.7f - halfWidth, 3.4f)));
-    EXPECT_TRUE(NearlyEqual(room.m_Terrain->Find("Background")->Position(), Vector3(7.1f, 3.5f, 10)));
+    EXPECT_TRUE(
+        NearlyEqual(room.m_Terrain->Find("Background")->Position(), Vector3(7.1f, 3.5f, 10)));
     EXPECT_THAT(room.m_quaDoor, ElementsAre(1, 0, 0, 0));
     // The two doors, and a wall on the one other side for which the layout has any.
     EXPECT_THAT(room.m_objTerrain->GetComponentsInChildren<Door>(), SizeIs(3));

@@ -42,7 +42,8 @@ protected:
         SceneLogicManager::Instance().OnEnterLobby({{Visitor(kSelf, at)}});
     }
 
-    void Play(float seconds, const std::function<bool()>& until = [] { return false; }) {
+    void Play(
+        float seconds, const std::function<bool()>& until = [] { return false; }) {
         for (int frame = 0; frame < seconds * 60 && !until(); ++frame) {
             SceneLogicManager::Instance().Update(1.0f / 60);
         }
@@ -67,15 +68,17 @@ TEST_F(Town, EveryNpcAndTheGateCanBeWalkedToFromAllOverTheTown) {
 
     auto& town = static_cast<CLobbyLogic&>(*SceneLogicManager::Instance().GetTown());
     const auto hasStopped = [&] { return town.GetSelfRole().GetState() == eStateDefine::IDLE; };
-    for (const Vector2 start : {Vector2(7.9f, 3.635f), {3.9f, 5.25f}, {9.1f, 9.6f}, {11.8f, 8.2f}}) {
+    for (const Vector2 start :
+         {Vector2(7.9f, 3.635f), {3.9f, 5.25f}, {9.1f, 9.6f}, {11.8f, 8.2f}}) {
         for (const int id : targets) {
             Enter(start);
             Play(0.1f);
             m_hall->GoToAccepteTask(id == kMineGateID ? 0 : id);
             Play(20, hasStopped);
             EXPECT_TRUE(hasStopped() && FindTaskTarget(id)->m_bMsgView)
-                << id << " from " << start.x << " ended at " << Data().m_PlayerSelf->ScreenPosition().x
-                << ", " << Data().m_PlayerSelf->ScreenPosition().y;
+                << id << " from " << start.x << " ended at "
+                << Data().m_PlayerSelf->ScreenPosition().x << ", "
+                << Data().m_PlayerSelf->ScreenPosition().y;
         }
     }
     m_hall->GoToAccepteTask(-1);
@@ -96,7 +99,8 @@ TEST_F(Town, NoWalkLeadsOutOfThePlaza) {
         for (const Vector2Int step : {Vector2Int(1, 0), {-1, 0}, {0, 1}, {0, -1}}) {
             const Vector2Int next = entry.first + step;
             if (!reached.contains(next) &&
-                shapes.CheckCollideDirect(OnGround(Vector2(next) * kPitch), 0, 0.05f).m_iCount == 0) {
+                shapes.CheckCollideDirect(OnGround(Vector2(next) * kPitch), 0, 0.05f).m_iCount ==
+                    0) {
                 reached.Add(next, true);
             }
         }

@@ -82,7 +82,8 @@ void BattleMain::ChooseMasks(int chapter) {
 // The own player may be made again after a reconnect, which is no further step.
 void BattleMain::StepProgress() {
     if (m_iProgressIdx < m_iProgressCount) {
-        const float done = static_cast<float>(++m_iProgressIdx) / static_cast<float>(m_iProgressCount);
+        const float done =
+            static_cast<float>(++m_iProgressIdx) / static_cast<float>(m_iProgressCount);
         SendLogicEvent(LogicEventType::UpdateBattleProgress, {done});
     }
 }

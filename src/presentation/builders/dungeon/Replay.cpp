@@ -47,8 +47,8 @@ void UpdateState(BattleObj& view, const GameEntity& entity) {
 }
 
 constexpr EntityKind kKinds[] = {
-    {&NotifyGameReplay::m_astPlayer, UpdatePlayer, nullptr,
-     "---------断线重连玩家不存在!---------", "---------玩家已更新----------"},
+    {&NotifyGameReplay::m_astPlayer, UpdatePlayer, nullptr, "---------断线重连玩家不存在!---------",
+     "---------玩家已更新----------"},
     {&NotifyGameReplay::m_astMonster, UpdatePlace, DungeonViews::AddMonste,
      "---------断线重连怪物不存在!-----可能需要添加----", "---------怪物已更新----------"},
     {&NotifyGameReplay::m_astItem, UpdateState, DungeonViews::AddItem,

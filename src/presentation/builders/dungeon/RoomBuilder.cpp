@@ -79,7 +79,8 @@ void DrawTerrain(const MapDecodeInfo& terrain, Node& parent,
     const Vector2 centre = TerrainExtent(terrain).Center();
     AddPicture(parent, "Background", {centre, kFloorDepth}, SortingLayer::Floor,
                CreatSprite(cells, base, overlay, decoration));
-    AddPicture(parent, "MapTexture", {centre, 0}, SortingLayer::TopTexture, CreatSprite(cells, top));
+    AddPicture(parent, "MapTexture", {centre, 0}, SortingLayer::TopTexture,
+               CreatSprite(cells, top));
 }
 
 // The camera may leave the room sideways, by half a view, but never shows beyond its top or bottom.
@@ -150,8 +151,8 @@ void CreatDoor(const GamePlayBase& room, const GamePlayDesc* layout, RoomInfo& i
             return;
         }
         const GamePlayDesc::Door* entry = WallOf(layout, side);
-        if (Door* wall = entry ? MakeDoor(entry->m_id, info, room.m_vecMinPos + entry->m_pos)
-                               : nullptr) {
+        if (Door* wall =
+                entry ? MakeDoor(entry->m_id, info, room.m_vecMinPos + entry->m_pos) : nullptr) {
             wall->SetMaskWall(entry->m_dynamicCount);
         }
     }
@@ -163,8 +164,9 @@ void AddTutorialNpcs(const GamePlayBase& room, const GamePlayDesc& layout, RoomI
     for (const GamePlayDesc::Npc& entry : layout.m_NpcList) {
         const int id = -static_cast<int>(data.m_ListBattleObjs.size() + 1);
         const Vector2 position = room.m_vecMinPos + entry.m_pos;
-        Npc* npc = ViewFactory::MakeNpc(
-            {.m_iEntityID = id, .m_vPos = {position.x, 0, position.y}, .m_iTemplateID = entry.m_id});
+        Npc* npc = ViewFactory::MakeNpc({.m_iEntityID = id,
+                                         .m_vPos = {position.x, 0, position.y},
+                                         .m_iTemplateID = entry.m_id});
         if (!npc) {
             Debuger::Log("----获取的场景对象不存在----");
             continue;

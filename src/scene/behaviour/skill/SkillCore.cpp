@@ -5,6 +5,7 @@
 #include "core/math/CGameExtention.h"
 #include "scene/SceneLogic.h"
 #include "scene/behaviour/StateMachine.h"
+#include "scene/behaviour/skill/Lunge.h"
 #include "scene/behaviour/skill/phases/BulletPhase.h"
 #include "scene/behaviour/skill/phases/HitPhases.h"
 #include "scene/behaviour/skill/phases/SupportPhases.h"
@@ -15,28 +16,9 @@ namespace lodestep {
 namespace {
 
 constexpr float kEarliestCombo = 0.2f;
-constexpr float kComboLead = 0.033f;  // a queued combo cuts the last frames off the blow before it
 constexpr float kBlowAcceptsDelayAt = 0.3f;
 constexpr float kThrowAcceptsDelayAt = 0.25f;
 constexpr float kShortestServerHitStop = 0.001f;
-
-constexpr float kBlowLungeTime = 0.2f;
-constexpr float kThrowLungeTime = 0.15f;
-constexpr float kLungeAlongAim = 0.6f;  // of the move speed
-constexpr float kLungeAlongStick = 0.4f;
-
-float LungeTime(int skillID) {
-    switch (static_cast<eCharacterSkill>(skillID)) {
-        case eCharacterSkill::Common:
-        case eCharacterSkill::Common2:
-        case eCharacterSkill::Common3:
-            return kBlowLungeTime;
-        case eCharacterSkill::Bumerang:
-            return kThrowLungeTime;
-        default:
-            return 0;
-    }
-}
 
 template <class Phase>
 void AddPhase(std::vector<std::unique_ptr<SkillPhase>>& phases, SkillCast& cast, const auto& list) {

@@ -40,7 +40,8 @@ Vector3 AdapaterPosition(const CSceneCollide& grid, const Vector3& ori, const Ve
                          float radius, bool maySlide) {
     const Step step{ori, next, radius + kHalfCell, StepOverHeight(ori, next)};
     if (const CCircle* circle = grid.CheckCollideCircle(next, step.fMinY)) {
-        return AdapaterCirclePosition(ori, next, {circle->m_vCentrePos.x, 0, circle->m_vCentrePos.y}, step.fMinDis);
+        return AdapaterCirclePosition(
+            ori, next, {circle->m_vCentrePos.x, 0, circle->m_vCentrePos.y}, step.fMinDis);
     }
     const auto blocks = grid.CheckCollideDirect(ori, next, step.fMinDis, step.fMinY);
     if (blocks.m_iCount == 0) {
@@ -51,8 +52,8 @@ Vector3 AdapaterPosition(const CSceneCollide& grid, const Vector3& ori, const Ve
         return standstill;
     }
     const auto isFree = [&](const Vector3& to) {
- return grid.CheckCollideDirect(ori, to, step.fMinDis, step.fMinY).m_iCount == 0;
-};
+        return grid.CheckCollideDirect(ori, to, step.fMinDis, step.fMinY).m_iCount == 0;
+    };
     if (const auto slide = SlideAlongAxis(ori, next, isFree)) {
         return *slide;
     }
