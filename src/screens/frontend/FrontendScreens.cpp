@@ -5,6 +5,11 @@
 #include "screens/frontend/login/CreateNameView.h"
 #include "screens/frontend/login/LoginView.h"
 #include "screens/frontend/login/SelectRoleView.h"
+#include "screens/frontend/run/BattleLoadingView.h"
+#include "screens/frontend/run/GameOverView.h"
+#include "screens/frontend/run/LoadingGoView.h"
+#include "screens/frontend/run/PrayView.h"
+#include "screens/frontend/world/SelectWorldView.h"
 #include "ui/ViewRegistry.h"
 
 namespace lodestep {
@@ -12,6 +17,8 @@ namespace lodestep {
 void RegisterFrontendScreens() {
     ViewRegistry::Register<InitView, LoadingView>();
     ViewRegistry::Register<LoginView, CreateNameView, SelectRoleView>();
+    ViewRegistry::Register<SelectWorldView, GameOverView, PrayView>();
+    ViewRegistry::Register<LoadingGoView, BattleLoadingView>();
 }
 
 }  // namespace lodestep

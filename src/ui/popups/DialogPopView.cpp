@@ -1,8 +1,5 @@
 #include "ui/popups/DialogPopView.h"
 
-#include "content/tables/DataManager.h"
-#include "content/tables/goods/ItemDesc.h"
-#include "content/tables/goods/PropDesc.h"
 #include "core/Debuger.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/controls/Button.h"
@@ -14,54 +11,12 @@ namespace {
 
 constexpr const char* kDefaultTitle = "提示";
 constexpr float kSureXBesideCancel = 170.0f;
+constexpr int kAwardSlots = 10;
 constexpr size_t kAwardsPerRow = 6;
 constexpr float kAwardRowHeight = 94.0f;
 constexpr float kLeastBodyHeight = 116.0f;
 // The heading and the buttons.
 constexpr float kFrameHeight = 214.0f;
-
-struct Award {
-    std::string m_icon;
-    int m_amount;
-};
-
-std::optional<std::string> MoneyIcon(int moneyId) {
-    switch (static_cast<MoneyType>(moneyId)) {
-        case MoneyType::Gold:
-            return "gold";
-        case MoneyType::Exp:
-            return "exp";
-        default:
-            return std::nullopt;
-    }
-}
-
-std::optional<std::string> PropIcon(int id) {
-    if (const auto* prop = DataManager::Instance().PropContainer().GetPropDescById(id)) {
-        return prop->m_res;
-    }
-    if (const auto* item = DataManager::Instance().ItemContainer().GetItemData(id)) {
-        return item->m_res;
-    }
-    return std::nullopt;
-}
-
-std::vector<Award> ListAwards(const std::vector<CMoneyInfo>& listMoney,
-                              const std::vector<CPropInfo>& listProp) {
-    std::vector<Award> awards;
-    const auto add = [&](auto iconOf, int id, int amount) {
-        if (const auto icon = amount > 0 ? iconOf(id) : std::nullopt) {
-            awards.push_back({*icon, amount});
-        }
-    };
-    for (const CMoneyInfo& money : listMoney) {
-        add(MoneyIcon, money.m_iMoneyID, money.m_iMoneyNum);
-    }
-    for (const CPropInfo& prop : listProp) {
-        add(PropIcon, prop.m_iPropID, prop.m_iPropCount);
-    }
-    return awards;
-}
 
 }  // namespace
 
@@ -75,11 +30,7 @@ void DialogPopView::Init() {
     m_txtName = GetChild<Text>("Img_Bg/Txt_Name");
     m_txtContent = GetChild<Text>("Img_Bg/Node/Txt_Content");
     m_objAward = GetChild("Img_Bg/Node/Obj_Award");
-    for (size_t i = 0; i < m_awardSlots.size(); ++i) {
-        const std::string path = fmt::format("Img_Bg/Node/Obj_Award/Img_Award{}", i + 1);
-        m_awardSlots[i] = {GetChild(path), GetChild<Image>(path + "/Image"),
-                           GetChild<Text>(path + "/Text")};
-    }
+    m_awardSlots.Init(*this, "Img_Bg/Node/Obj_Award/Img_Award", kAwardSlots);
     m_txtSure = GetChild<Text>("Img_Bg/Btn_Sure/Text");
     m_txtCancel = GetChild<Text>("Img_Bg/Btn_Cancel/Text");
     m_btnSure =
@@ -146,19 +97,8 @@ void DialogPopView::ShowHeading() {
 
 bool DialogPopView::SetAward(const std::vector<CMoneyInfo>& listMoney,
                              const std::vector<CPropInfo>& listProp) {
-    const std::vector<Award> awards = ListAwards(listMoney, listProp);
-    m_objAward->SetActive(!awards.empty());
-    for (size_t i = 0; i < m_awardSlots.size(); ++i) {
-        const AwardSlot& slot = m_awardSlots[i];
-        slot.m_root->SetActive(i < awards.size());
-        if (i < awards.size()) {
-            if (!UIHelper::SetImage(slot.m_icon, "Prop", awards[i].m_icon)) {
-                UIHelper::SetImage(slot.m_icon, "Item", awards[i].m_icon);
-            }
-            slot.m_amount->SetText(std::to_string(awards[i].m_amount));
-        }
-    }
-    return awards.size() > kAwardsPerRow;
+    m_objAward->SetActive(m_awardSlots.Show(listMoney, listProp));
+    return m_awardSlots.Count() > kAwardsPerRow;
 }
 
 void DialogPopView::FitHeight(bool hasTwoAwardRows) {

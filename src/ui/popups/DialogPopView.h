@@ -1,10 +1,9 @@
 // The modal dialog: a text or a speaker's line, up to ten awards, and one or two buttons.
 #pragma once
 
-#include <array>
-
 #include "ui/IView.h"
 #include "ui/PopUIManager.h"
+#include "ui/widgets/AwardSlots.h"
 
 namespace lodestep {
 
@@ -16,12 +15,6 @@ public:
     EscapeState OnEscape() override;
 
 private:
-    struct AwardSlot {
-        Handle<Node> m_root;
-        Handle<Image> m_icon;
-        Handle<Text> m_amount;
-    };
-
     void Init() override;
     void OnShow() override;
 
@@ -41,7 +34,7 @@ private:
     Handle<Text> m_txtName;
     Handle<Text> m_txtContent;
     Handle<Node> m_objAward;
-    std::array<AwardSlot, 10> m_awardSlots;
+    AwardSlots m_awardSlots;
     Handle<Button> m_btnSure;
     Handle<Button> m_btnCancel;
     Handle<Text> m_txtSure;

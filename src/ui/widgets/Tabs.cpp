@@ -14,11 +14,6 @@ void ShowCaption(const Toggle& toggle, std::string_view name, bool isShown) {
     }
 }
 
-void ShowCaptions(const Toggle& toggle) {
-    ShowCaption(toggle, "Txt_Enable", toggle.IsOn());
-    ShowCaption(toggle, "Txt_Disable", !toggle.IsOn());
-}
-
 }  // namespace
 
 void Tabs::Add(IControlContiner& owner, std::string_view path, CommonVoidDelegate onSelected) {
@@ -27,6 +22,11 @@ void Tabs::Add(IControlContiner& owner, std::string_view path, CommonVoidDelegat
         owner.OnToggle(path, [this, index](bool isOn) { OnChanged(index, isOn); });
     ShowCaptions(*toggle);
     m_tabs.push_back({toggle, std::move(onSelected)});
+}
+
+void Tabs::ShowCaptions(const Toggle& toggle) const {
+    ShowCaption(toggle, m_onCaption, toggle.IsOn());
+    ShowCaption(toggle, m_offCaption, !toggle.IsOn());
 }
 
 void Tabs::OnChanged(size_t index, bool isOn) {

@@ -18,6 +18,11 @@ class Toggle;
 // A member of the container that owns the toggles. Tabs are numbered in the order they are added.
 class Tabs {
 public:
+    Tabs() = default;
+    // For a template that names its captions otherwise. Both must be literals.
+    Tabs(std::string_view onCaption, std::string_view offCaption)
+        : m_onCaption(onCaption), m_offCaption(offCaption) {}
+
     // The captions are optional. Adding runs no action, even if the tab starts selected.
     void Add(IControlContiner& owner, std::string_view path, CommonVoidDelegate onSelected);
 
@@ -34,7 +39,10 @@ private:
     };
 
     void OnChanged(size_t index, bool isOn);
+    void ShowCaptions(const Toggle& toggle) const;
 
+    std::string_view m_onCaption = "Txt_Enable";
+    std::string_view m_offCaption = "Txt_Disable";
     std::vector<Tab> m_tabs;
 };
 

@@ -1,0 +1,62 @@
+#include "ui/widgets/AwardSlots.h"
+
+#include "content/tables/DataManager.h"
+#include "content/tables/goods/ItemDesc.h"
+#include "content/tables/goods/PropDesc.h"
+#include "content/tables/reading/PropCounts.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/text/Text.h"
+#include "ui/IControlContiner.h"
+
+namespace lodestep {
+
+std::vector<CPropInfo> ParseAwardProps(std::string_view text) {
+    std::vector<CPropInfo> props;
+    if (!text.empty()) {
+        for (const auto& [id, count] : ParsePropCounts(text, "award")) {
+            props.push_back({id, count});
+        }
+    }
+    return props;
+}
+
+void AwardSlots::Init(const IControlContiner& owner, std::string_view pathPrefix, int count) {
+    for (int number = 1; number <= count; ++number) {
+        m_slots.push_back(owner.GetChild(fmt::format("{}{}", pathPrefix, number)));
+    }
+}
+
+bool AwardSlots::Show(std::span<const CMoneyInfo> money, std::span<const CPropInfo> props) {
+    m_used = 0;
+    for (const CMoneyInfo& entry : money) {
+        const auto type = static_cast<MoneyType>(entry.m_iMoneyID);
+        if (type == MoneyType::Gold || type == MoneyType::Exp) {
+            Append(type == MoneyType::Gold ? "gold" : "exp", entry.m_iMoneyNum);
+        }
+    }
+    const Tables& tables = DataManager::Instance();
+    for (const CPropInfo& prop : props) {
+        if (const PropDesc* row = tables.PropContainer().GetPropDescById(prop.m_iPropID)) {
+            Append(row->m_res, prop.m_iPropCount);
+        } else if (const ItemDesc* item = tables.ItemContainer().GetItemData(prop.m_iPropID)) {
+            Append(item->m_res, prop.m_iPropCount);
+        }
+    }
+    for (size_t i = 0; i < m_slots.size(); ++i) {
+        m_slots[i]->SetActive(i < m_used);
+    }
+    return m_used > 0;
+}
+
+void AwardSlots::Append(std::string_view icon, int amount) {
+    if (amount < 1 || m_used == m_slots.size()) {
+        return;
+    }
+    const Handle<Node> slot = m_slots[m_used++];
+    const Handle<Image> image = UIHelper::GetChild<Image>(slot, "Image");
+    image->SetEnabled(UIHelper::SetImage(image, "Prop", icon) ||
+                      UIHelper::SetImage(image, "Item", icon));
+    UIHelper::GetChild<Text>(slot, "Text")->SetText(std::to_string(amount));
+}
+
+}  // namespace lodestep

@@ -1,0 +1,28 @@
+-- Choosing a stage on the world map, which must be open.
+
+local STRIP = "SelectWorldView/Img_SelectPoint/ScrollView/List"
+local MAIN_BUTTON = "GameOverView/Img_Bg/Image/Img_BtnBg/Btn_Battle"
+
+-- Ends on the stage's information panel.
+function choose_stage(chapter, index)
+    wait("SelectWorldView")
+    tap("SelectWorldView/Btn_World" .. chapter)
+    tap(STRIP .. "/#" .. index)
+    wait("GameOverView")
+end
+
+-- Ends in the dungeon, once the loading screen has gone.
+function start_stage(chapter, index)
+    choose_stage(chapter, index)
+    tap(MAIN_BUTTON)
+    eventually("the dungeon", function()
+        return game_state() == "GameBattle" and shown("BattleView") and not shown("LoadingGoView")
+    end)
+end
+
+-- From a run's result.
+function return_to_town()
+    wait("GameOverView/Img_Bg/Node_Over")
+    tap(MAIN_BUTTON)
+    wait_town()
+end
