@@ -34,7 +34,5 @@ if(LODESTEP_CCACHE)
     endif()
 endif()
 
-find_program(LODESTEP_MOLD mold)
-if(LODESTEP_MOLD)
-    add_link_options(-fuse-ld=mold)
-endif()
+# gold, as mold 1.10 pulls archive members that nothing calls, whose own references then fail.
+add_link_options(-fuse-ld=gold)
