@@ -398,6 +398,8 @@ def place_things(room, heights, marks):
         if mark not in room.legend:
             continue
         kind, template, options = room.legend[mark]
+        if "cells" in options:
+            continue  # the letters only mark the cells that the thing covers
         if kind not in KINDS:
             fail(room, f"'{mark}': unknown kind {kind}")
         dx, dy = offset(options)
