@@ -103,6 +103,7 @@ public:
 
     std::vector<std::string> m_missing;
     std::set<int> m_aiTemplates, m_bulletTypes, m_hazardTypes, m_objectTypes, m_itemTypes;
+    std::set<int> m_thornKinds, m_shooterKinds;
     std::set<std::string> m_phases;
 
 private:
@@ -385,6 +386,12 @@ private:
             return Miss(at, "no hazard row");
         }
         m_hazardTypes.insert(static_cast<int>(row->m_iType));
+        using enum eGeologyType;
+        if (row->m_iType == Thorn || row->m_iType == Common) {
+            m_thornKinds.insert(row->m_iKind);
+        } else if (row->m_iType == Trap || row->m_iType == AutoTrap) {
+            m_shooterKinds.insert(row->m_iKind);
+        }
         Add(Kind::Template, "Prefabs/Geology/" + row->m_res, at.m_trail);
         if (row->m_iBulletID != 0) {
             Add(Kind::Bullet, row->m_iBulletID, at.m_trail);
@@ -527,6 +534,8 @@ TEST_F(ContentCheckTest, EverythingThatTheRoomsAndStagesNameExists) {
     EXPECT_THAT(aiTemplates, IsSubsetOf(walk.m_aiTemplates));
     EXPECT_THAT(walk.m_bulletTypes, ElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
     EXPECT_THAT(walk.m_hazardTypes, ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8));
+    EXPECT_THAT(walk.m_thornKinds, ElementsAre(0, 1, 2, 3));
+    EXPECT_THAT(walk.m_shooterKinds, IsSupersetOf({1, 2, 3, 4}));
     std::set<int> objectTypes = walk.m_objectTypes;
     objectTypes.insert(static_cast<int>(eSceneObjectType::LobbyDoor));  // the town's
     EXPECT_EQ(objectTypes.size(), 22u);
