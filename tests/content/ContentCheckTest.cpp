@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "content/tables/DataManager.h"
+#include "content/tables/battle/BeHitDesc.h"
 #include "content/tables/battle/BulletDesc.h"
 #include "content/tables/battle/MonsterDesc.h"
 #include "content/tables/battle/PetDesc.h"
@@ -526,21 +527,38 @@ TEST_F(ContentCheckTest, EverythingThatTheRoomsAndStagesNameExists) {
         walk.Add(Kind::Pet, pet, "pets");
     }
     walk.Run();
+    const ContentWalk inRuns = walk;  // what the rooms and every run hold
+
+    // Rows that the simulation names by id.
+    for (const int relic : {1014, 1025, 1047, 1048, 1056}) {
+        walk.Add(Kind::Item, relic, "hard-wired relics");
+    }
+    for (const int monster : {1003, 1006, 1012, 1027, 1033, 1049, 1050}) {
+        walk.Add(Kind::Monster, monster, "hard-wired monsters");
+    }
+    for (const int bullet : {3001, 3004, 3005, 3006, 3007, 3010, 3016}) {
+        walk.Add(Kind::Bullet, bullet, "hard-wired bullets");
+    }
+    for (const int hazard : {7001, 7002, 7032}) {
+        walk.Add(Kind::Hazard, hazard, "hard-wired hazards");
+    }
+    walk.Run();
     EXPECT_THAT(walk.m_missing, IsEmpty());
+    EXPECT_TRUE(m_Data.BeHitContainer().GetBeHitInfo(2, 2)) << "the bomb's kick";
 
     // Every kind that the simulation knows appears.
     const std::set<int> aiTemplates = {1001, 1006, 1007, 1011, 1008, 1012, 1016, 1052, 1053, 1024,
                                        1027, 1035, 1026, 1034, 1041, 1046, 1049, 1055, 1056};
-    EXPECT_THAT(aiTemplates, IsSubsetOf(walk.m_aiTemplates));
-    EXPECT_THAT(walk.m_bulletTypes, ElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
-    EXPECT_THAT(walk.m_hazardTypes, ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8));
-    EXPECT_THAT(walk.m_thornKinds, ElementsAre(0, 1, 2, 3));
-    EXPECT_THAT(walk.m_shooterKinds, IsSupersetOf({1, 2, 3, 4}));
-    std::set<int> objectTypes = walk.m_objectTypes;
+    EXPECT_THAT(aiTemplates, IsSubsetOf(inRuns.m_aiTemplates));
+    EXPECT_THAT(inRuns.m_bulletTypes, ElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
+    EXPECT_THAT(inRuns.m_hazardTypes, ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8));
+    EXPECT_THAT(inRuns.m_thornKinds, ElementsAre(0, 1, 2, 3));
+    EXPECT_THAT(inRuns.m_shooterKinds, IsSupersetOf({1, 2, 3, 4}));
+    std::set<int> objectTypes = inRuns.m_objectTypes;
     objectTypes.insert(static_cast<int>(eSceneObjectType::LobbyDoor));  // the town's
     EXPECT_EQ(objectTypes.size(), 22u);
-    EXPECT_THAT(walk.m_itemTypes, ElementsAre(1, 2, 3, 4, 5, 6));
-    EXPECT_THAT(walk.m_phases,
+    EXPECT_THAT(inRuns.m_itemTypes, ElementsAre(1, 2, 3, 4, 5, 6));
+    EXPECT_THAT(inRuns.m_phases,
                 UnorderedElementsAre("Hit", "Bullet", "Summon", "JumpHit", "DashHit", "BombHit",
                                      "Invisible", "StabHit", "PickUp", "Treat"));
 }
