@@ -741,20 +741,19 @@ TEST_F(ContentCheckTest, StagesFollowTheirTablesAndTheServerKnowsEachRun) {
                 })) << extra;
             }
         }
-        const std::string last(run.Value("last"));
-        ASSERT_TRUE(last == "next" || last == "boss") << last;
+        // A chieftain's run meets its boss before the way out.
+        const std::string_view boss = run.Value("boss");
         if (stage.m_table == "ChieftainMapDropConfig") {
-            EXPECT_EQ(last, "boss");
+            EXPECT_FALSE(boss.empty());
         }
-        const int lastType = types.at(last);
-        if (!run.Value("lastRoom").empty()) {
-            EXPECT_TRUE(ofChapter(roomOf(run.Value("lastRoom")), lastType));
-        } else {
+        if (!boss.empty()) {
+            EXPECT_TRUE(ofChapter(roomOf(boss), 8)) << boss;
+        }
+        // Each run starts in a start room of the chapter and ends in a way out.
+        for (const int type : {1, 2}) {
             EXPECT_TRUE(
-                std::ranges::any_of(rooms, [&](auto* row) { return ofChapter(row, lastType); }));
+                std::ranges::any_of(rooms, [&](auto* row) { return ofChapter(row, type); }));
         }
-        // Each run starts in a start room of the chapter.
-        EXPECT_TRUE(std::ranges::any_of(rooms, [&](auto* row) { return ofChapter(row, 1); }));
     }
     EXPECT_EQ(runs.size(), stageCount) << "a run in devserver/stages.xml has no stage row";
 }
