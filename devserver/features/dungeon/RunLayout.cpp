@@ -45,22 +45,9 @@ struct Grid {
 constexpr std::array<eDoorFace, 4> kSides{eDoorFace::Forward, eDoorFace::Back, eDoorFace::Left,
                                           eDoorFace::Right};
 
-Vector2Int Step(eDoorFace side) {
-    switch (side) {
-        case eDoorFace::Forward:
-            return {0, 1};
-        case eDoorFace::Back:
-            return {0, -1};
-        case eDoorFace::Left:
-            return {-1, 0};
-        default:
-            return {1, 0};
-    }
-}
-
 eDoorFace SideTowards(Vector2Int from, Vector2Int to) {
     for (const eDoorFace side : kSides) {
-        if (from + Step(side) == to) {
+        if (from + StepTowards(side) == to) {
             return side;
         }
     }
@@ -76,7 +63,7 @@ bool IsOnWire(Vector2Int pos) {
 std::optional<Vector2Int> FreeNeighbour(const Grid& grid, Vector2Int pos, const Dice& dice) {
     std::vector<Vector2Int> free;
     for (const eDoorFace side : kSides) {
-        const Vector2Int next = pos + Step(side);
+        const Vector2Int next = pos + StepTowards(side);
         if (IsOnWire(next) && !grid.Holds(next)) {
             free.push_back(next);
         }
@@ -259,6 +246,19 @@ void PlaceDoors(std::vector<LaidRoom>& rooms, const std::function<int()>& nextId
 }
 
 }  // namespace
+
+Vector2Int StepTowards(eDoorFace side) {
+    switch (side) {
+        case eDoorFace::Forward:
+            return {0, 1};
+        case eDoorFace::Back:
+            return {0, -1};
+        case eDoorFace::Left:
+            return {-1, 0};
+        default:
+            return {1, 0};
+    }
+}
 
 int WorldOf(const GamePlayDesc& row) {
     return row.m_terrainId / kTerrainsPerWorld;

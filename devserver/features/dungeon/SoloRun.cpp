@@ -74,16 +74,6 @@ const Row* Pick(const RowList<Row>* rows, const Dice& dice) {
     return nullptr;
 }
 
-// A number that a description names, such as the 3 of "3 bombs"; 1 where it names none.
-int CountIn(std::string_view text) {
-    const size_t first = text.find_first_of("0123456789");
-    if (first == std::string_view::npos) {
-        return 1;
-    }
-    const size_t last = text.find_first_not_of("0123456789", first);
-    return std::max(1, ParseInt(text.substr(first, last - first)).value_or(1));
-}
-
 template <class... Handlers>
 struct Overloaded : Handlers... {
     using Handlers::operator()...;
@@ -894,33 +884,42 @@ void SoloRun::Tick(float seconds) {
 void SoloRun::GiveItem(const ItemDesc& row, int id) {
     std::vector<GoldShare> gold;
     if (row.m_type == eItemType::Gold) {
-        gold.push_back({m_Runner.m_Id, PriceOf(row)});
+        gold.push_back({m_Runner.m_Id, CountOf(row, MoneyType::Gold)});
     }
     Emit(CSceneEventPickUpItem{id, static_cast<int>(row.m_type), gold});
     switch (row.m_type) {
-        case eItemType::Gold:
-            SetCounts(m_Gold + PriceOf(row), m_Bombs, m_Keys);
-            break;
-        case eItemType::Food:
-            Heal(PriceOf(row));
-            break;
         case eItemType::Potion:
-            GivePotion(row.m_id);
-            break;
+            return GivePotion(row.m_id);
         case eItemType::Relic:
-            GiveRelic(row.m_id);
-            break;
+            return GiveRelic(row.m_id);
         case eItemType::Curse:
-            GiveCurse(row.m_id);
-            break;
+            return GiveCurse(row.m_id);
         default:
-            if (row.m_iKind == ItemDesc::kBombKind) {
-                SetCounts(m_Gold, m_Bombs + CountIn(row.m_desc), m_Keys);
-            } else if (row.m_propId == "key") {
-                SetCounts(m_Gold, m_Bombs, m_Keys + CountIn(row.m_desc));
-            }
-            break;
+            return Consume(row);
     }
+}
+
+// An item's buff row says what taking it does: money of a kind, or healing.
+const BufferDesc* SoloRun::BuffOf(const ItemDesc& row) const {
+    return m_Tables.BufferContainer().GetBufferDescByStrId(row.m_strBuff + "1");
+}
+
+int SoloRun::CountOf(const ItemDesc& row, MoneyType type) const {
+    const BufferDesc* buff = BuffOf(row);
+    if (!buff || buff->m_effect1 != "money" ||
+        ParseInt(buff->m_param1_1).value_or(0) != static_cast<int>(type)) {
+        return 0;
+    }
+    return std::max(0, ParseInt(buff->m_param1_2).value_or(0));
+}
+
+void SoloRun::Consume(const ItemDesc& row) {
+    const BufferDesc* buff = BuffOf(row);
+    if (buff && buff->m_effect1 == "heal" && buff->m_type == "instant") {
+        Heal(ParseInt(buff->m_param1_1).value_or(0));
+    }
+    SetCounts(m_Gold + CountOf(row, MoneyType::Gold), m_Bombs + CountOf(row, MoneyType::Bomb),
+              m_Keys + CountOf(row, MoneyType::Key));
 }
 
 void SoloRun::GivePotion(int potionId) {
@@ -1026,12 +1025,8 @@ std::optional<std::string> SoloRun::UsePotion(int potionId) {
     }
     m_Potions.erase(held);
     Emit(CSceneEventDeletePotion{m_Runner.m_Id, potionId});
-    // A potion heals what its buff row says it heals, if anything.
-    const ItemDesc* row = m_Tables.ItemContainer().GetItemData(potionId);
-    const BufferDesc* buff =
-        row ? m_Tables.BufferContainer().GetBufferDescByStrId(row->m_strBuff) : nullptr;
-    if (buff && buff->m_effect1 == "heal") {
-        Heal(ParseInt(buff->m_param1_1).value_or(0));
+    if (const ItemDesc* row = m_Tables.ItemContainer().GetItemData(potionId)) {
+        Consume(*row);
     }
     return std::nullopt;
 }
