@@ -47,5 +47,6 @@ lead(function()
     await_at(guest, 8.8, 3.7)
     signal("host back")
     await_gone(guest)
-    assert(not shows("BattleView", "guest"), "the name stayed behind")
+    -- The view goes at the end of the frame that removed it, and its label with the next one.
+    eventually("the guest's name to go", function() return not shows("BattleView", "guest") end)
 end)
