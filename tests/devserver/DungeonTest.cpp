@@ -2,6 +2,7 @@
 
 #include "RealmFixture.h"
 #include "content/tables/Tables.h"
+#include "content/tables/room/GamePlayDesc.h"
 #include "core/math/CGameCommon.h"
 #include "devserver/features/dungeon/RunLayout.h"
 #include "engine/assets/Assets.h"
@@ -213,6 +214,12 @@ class DungeonTest : public RealmTest {
 protected:
     DungeonTest() {
         m_Tables = &FixtureTables();
+        m_StagesFile = m_Folder.Path() / "stages.xml";
+        EXPECT_FALSE(WriteFile(m_StagesFile, R"(<Stages>
+            <Stage table="MapDropConfig" chapter="1" index="1" fights="2" list="0" last="next"/>
+            <Stage table="MapDropConfig" chapter="1" index="2" fights="3" extra="shop|hidden"/>
+            <Stage table="MapDropConfig" chapter="1" index="3" fights="3" extra="altar relic" last="boss"/>
+            </Stages>)"));
         Restart();
     }
 
@@ -326,10 +333,11 @@ TEST_F(DungeonTest, EveryStageIsLaidOutAsAConnectedGridOfPairedDoors) {
             EXPECT_EQ(m_Load.m_iChapterID, 1);
             EXPECT_EQ(rooms.front().m_iRoomType, eRoomType::StartRoom);
             EXPECT_EQ(PosOf(rooms.front()), Vector2Int(0, 0));
-            EXPECT_EQ(
-                std::count_if(rooms.begin(), rooms.end(),
-                              [](const auto& r) { return r.m_iRoomType == eRoomType::NextRoom; }),
-                1);
+            const eRoomType last = index == 3 ? eRoomType::BossRoom : eRoomType::NextRoom;
+            EXPECT_EQ(std::count_if(rooms.begin(), rooms.end(),
+                                    [&](const auto& r) { return r.m_iRoomType == last; }),
+                      1);
+            EXPECT_EQ(rooms.size(), index == 1 ? 4u : 7u);
 
             std::set<int> ids{m_Role};
             std::set<std::pair<int, int>> reached{{0, 0}};
@@ -337,7 +345,11 @@ TEST_F(DungeonTest, EveryStageIsLaidOutAsAConnectedGridOfPairedDoors) {
             for (size_t i = 0; i < queue.size(); ++i) {
                 const GamePlayBase& room = *RoomAt(m_Load, queue[i]);
                 EXPECT_EQ(room.m_vecMinPos, Vector2(4.8f * room.m_iPosX, 2.4f * room.m_iPosZ));
-                EXPECT_EQ(room.m_iTterrainId / 1000 % 10, static_cast<int>(room.m_iRoomType));
+                const GamePlayDesc* row =
+                    FixtureTables().GamePlayContainer().GetGamePlayByID(room.m_iGamePlayID);
+                ASSERT_NE(row, nullptr);
+                EXPECT_EQ(row->m_type, static_cast<int>(room.m_iRoomType));
+                EXPECT_EQ(row->m_terrainId, room.m_iTterrainId);
                 for (const stGameDoor& door : room.m_ListGameDoors) {
                     EXPECT_TRUE(ids.insert(door.m_iEntityID).second) << door.m_iEntityID;
                     EXPECT_LT(door.m_iEntityID, 20000);
@@ -670,6 +682,26 @@ TEST_F(DungeonTest, AWinSavesStarsAndAwardsThatARestartStillHolds) {
     EXPECT_EQ(snapshot.m_listMoney[static_cast<int>(MoneyType::Gold)], gold + 100);
     EXPECT_THAT(snapshot.m_listProp, Contains(CPropInfo{30001, 1}));
     EXPECT_GT(snapshot.m_iExp + snapshot.m_iLevel * 1000, before.m_Exp + before.m_Level * 1000);
+}
+
+TEST_F(DungeonTest, ABossLeavesThePortalBehind) {
+    TestClient& client = Join("hero");
+    Arrange(client, [](Account& account) {
+        account.m_Stars = {{.m_iChapterID = 1, .m_iStarMask1 = 0b110}};
+    });
+    Begin(client, 1, 3);
+    WalkTo(client, eRoomType::BossRoom);
+    const auto portals = m_Seen.Latest<CSceneEventAddSceneObject>();
+    ASSERT_EQ(portals.size(), 1u);
+    EXPECT_EQ(portals[0].m_stSceneObject.m_iTemplateID, kPortal);
+    EXPECT_TRUE(IsInside(Here(), portals[0].m_stSceneObject.m_vPos, 0.3f));
+    EXPECT_EQ(client.Ask<ResponseCommonToClint>(CommonProto(0), NetMessageID::MSG_SCENE_USE_PORTAL)
+                  .m_iResultID,
+              0);
+    const auto balance = client.Take<NotifyGameBalance>(NetMessageID::MSG_SCENE_GAME_BALANCE);
+    EXPECT_EQ(balance.m_iGameResult, 1);
+    EXPECT_THAT(balance.m_listProp, ElementsAre(CPropInfo{30001, 1}, CPropInfo{30002, 1}));
+    EXPECT_EQ(PlayerOf(client).Data().m_Stars[0].m_iStarMask1, 0b1110);
 }
 
 TEST_F(DungeonTest, ADeathOrAQuitLosesTheRunWithoutAwards) {

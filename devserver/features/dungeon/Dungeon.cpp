@@ -38,7 +38,8 @@ Deed::Kind DeedOf(eSceneType kind) {
 
 }  // namespace
 
-Dungeon::Dungeon(Realm& realm) : m_Realm(realm) {
+Dungeon::Dungeon(Realm& realm)
+    : m_Realm(realm), m_Plans(StagePlans::Load(realm.Options().m_StagesFile)) {
     realm.On(this, &Dungeon::ChallengeCommon);
     realm.On(this, &Dungeon::ChallengeElite);
     realm.On(this, &Dungeon::Loaded);
@@ -104,7 +105,7 @@ void Dungeon::Start(Player& player, const Stage& stage) {
     StageProgress::RequireOpen(player.Data(), tables, stage);
     const Dice dice = [this](int low, int high) { return m_Realm.Roll(low, high); };
     int nextId = kFirstRunId;
-    auto rooms = LayOutRun(tables, PlanOf(stage.m_Kind, stage.m_Chapter, stage.m_Index),
+    auto rooms = LayOutRun(tables, m_Plans.Of(stage.m_Kind, stage.m_Chapter, stage.m_Index),
                            stage.m_Chapter, dice, [&] { return nextId++; });
     Require(rooms.has_value(), "关卡暂时无法进入");
 

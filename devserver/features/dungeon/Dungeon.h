@@ -47,6 +47,7 @@ private:
     void End(Player& player);
 
     Realm& m_Realm;
+    StagePlans m_Plans;
     // By uin.
     std::map<int, std::unique_ptr<SoloRun>> m_Runs;
     int m_LastSceneId = 0;

@@ -48,5 +48,7 @@ Vector2Int StepTowards(eDoorFace side);
 
 // The row's world: the chapter whose rooms it holds.
 int WorldOf(const GamePlayDesc& row);
+// The row's random list: the hundreds digit of its terrain id.
+int ListOf(const GamePlayDesc& row);
 
 }  // namespace lodestep::devserver

@@ -102,6 +102,15 @@ SoloRun::SoloRun(const Tables& tables, Dice dice, int sceneId, const Stage& stag
       m_Bombs(runner.m_Bombs),
       m_Keys(runner.m_Keys),
       m_RepentCost(Rules::kFirstRepentCost) {
+    // The way out, or else the boss's room.
+    for (size_t i = 0; i < m_Rooms.size(); ++i) {
+        const eRoomType type = m_Rooms[i].m_Base.m_iRoomType;
+        if (type == eRoomType::NextRoom ||
+            (type == eRoomType::BossRoom &&
+             m_Rooms[m_LastRoom].m_Base.m_iRoomType != eRoomType::NextRoom)) {
+            m_LastRoom = i;
+        }
+    }
     std::vector<GamePlayBase> bases;
     for (const LaidRoom& room : m_Rooms) {
         bases.push_back(room.m_Base);
@@ -441,9 +450,26 @@ void SoloRun::CheckCleared(size_t room) {
         }
     }
     m_Cleared[room] = true;
-    if (m_Filled[room]) {
-        SetDoors(room, eDoorState::Closed, eDoorState::Opened);
+    if (!m_Filled[room]) {
+        return;
     }
+    SetDoors(room, eDoorState::Closed, eDoorState::Opened);
+    if (room == m_LastRoom && m_Rooms[room].m_Base.m_iRoomType == eRoomType::BossRoom) {
+        AddPortal(room);
+    }
+}
+
+// The boss leaves the way out behind, where its room's layout says drops go.
+void SoloRun::AddPortal(size_t room) {
+    for (const auto& [id, row] : m_Tables.SceneObjectContainer().DicSceneObjectDecodeInfo()) {
+        if (row->m_iType == eSceneObjectType::Portal &&
+            (row->m_world == 0 || row->m_world == m_Stage.m_Chapter)) {
+            const GamePlayDesc& layout = *m_Rooms[room].m_Row;
+            AddSceneObject(room, layout, row->m_id, ToWorld(room, layout.m_dropPos), "", 0);
+            return;
+        }
+    }
+    Log::Warning("No scene object is a portal: run {} has no way out", m_SceneId);
 }
 
 // ---- Solo actions ----
@@ -1100,13 +1126,11 @@ std::optional<std::string> SoloRun::UsePortal() {
     if (m_Over || m_Hp <= 0) {
         return "无法传送";
     }
-    if (m_Rooms[m_Current].m_Base.m_iRoomType != eRoomType::NextRoom) {
+    if (m_Current != m_LastRoom) {
         return "这里没有出口";
     }
-    for (size_t room = 0; room < m_Rooms.size(); ++room) {
-        if (m_Rooms[room].m_Base.m_iRoomType == eRoomType::BossRoom && !m_Cleared[room]) {
-            return "首领还没有被打败";
-        }
+    if (!m_Cleared[m_LastRoom]) {
+        return "首领还没有被打败";
     }
     return std::nullopt;
 }

@@ -147,6 +147,7 @@ private:
     void SetDoors(size_t room, eDoorState from, eDoorState to);
     void SetPassage(const Passage& passage, eDoorState state);
     void CheckCleared(size_t room);
+    void AddPortal(size_t room);
     // Weighted picks from a reward pool, tossed around `pos`.
     void Drop(const std::string& pool, size_t room, const Vector3& pos);
 
@@ -188,6 +189,7 @@ private:
     int m_PetId = 0;
 
     size_t m_Current = 0;
+    size_t m_LastRoom = 0;
     int m_Hp;
     int m_MaxHp;
     int m_Gold;
