@@ -1,7 +1,9 @@
+#include <random>
 #include <set>
 
 #include "RealmFixture.h"
 #include "content/tables/Tables.h"
+#include "content/tables/progress/MapDropDesc.h"
 #include "content/tables/room/GamePlayDesc.h"
 #include "core/math/CGameCommon.h"
 #include "devserver/features/dungeon/RunLayout.h"
@@ -791,6 +793,64 @@ TEST_F(DungeonTest, BrokenOrUnknownReportsChangeNothing) {
     const int coin = FirstSeen(m_Seen.m_Items, kCoin);
     EXPECT_THAT(client.Ask<CResponsePickUpItem>(CRequestPickUpItem{{coin}, {}}).m_aiEntityID,
                 ElementsAre(coin));
+}
+
+}  // namespace
+}  // namespace lodestep::devserver
+
+namespace lodestep::devserver {
+namespace {
+
+// The shipped rooms and stages, as the content check of the server's side of them.
+class ShippedDungeonTest : public DungeonTest {
+protected:
+    ShippedDungeonTest() {
+        m_Tables = &ShippedTables();
+        m_StagesFile = Assets::DefaultFolder().parent_path() / "devserver" / "stages.xml";
+        Restart();
+    }
+};
+
+TEST_F(ShippedDungeonTest, EveryShippedStageCanBeLaidOut) {
+    const Tables& tables = ShippedTables();
+    const StagePlans plans = StagePlans::Load(m_StagesFile);
+    std::mt19937 random(7);
+    const Dice dice = [&](int low, int high) {
+        return std::uniform_int_distribution(low, high)(random);
+    };
+    int id = 3000;
+    const auto layOut = [&](eSceneType kind, int chapter, int index) {
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            EXPECT_TRUE(LayOutRun(tables, plans.Of(kind, chapter, index), chapter, dice,
+                                  [&] { return id++; }))
+                << "stage " << static_cast<int>(kind) << ":" << chapter << "-" << index;
+        }
+    };
+    for (int chapter = 1; chapter <= 3; ++chapter) {
+        for (int index = 1; index <= tables.MapDropContianer().HaveCheckPoint(chapter); ++index) {
+            layOut(eSceneType::Common, chapter, index);
+        }
+    }
+    for (int index = 1; index <= tables.EliteMapDropContianer().HaveCheckPoint(); ++index) {
+        layOut(eSceneType::Elite,
+               tables.EliteMapDropContianer().GetMapDropDescInfo(index)->m_chapterId, index);
+    }
+    for (int index = 1; index <= tables.ChieftainMapDropContianer().HaveCheckPoint(); ++index) {
+        layOut(eSceneType::Chieftain,
+               tables.ChieftainMapDropContianer().GetMapDropDescInfo(index)->m_chapterId, index);
+    }
+}
+
+TEST_F(ShippedDungeonTest, TheFirstStageIsWonThroughItsRooms) {
+    TestClient& client = Join("newcomer");
+    Begin(client);
+    EXPECT_FALSE(m_Seen.m_Ids.empty() && m_Load.m_listGamePlay.size() < 3);
+    WalkTo(client, eRoomType::NextRoom);
+    const auto portal =
+        client.Ask<ResponseCommonToClint>(CommonProto(0), NetMessageID::MSG_SCENE_USE_PORTAL);
+    ASSERT_EQ(portal.m_iResultID, 0) << portal.m_szReasonMessage;
+    EXPECT_EQ(client.Take<NotifyGameBalance>(NetMessageID::MSG_SCENE_GAME_BALANCE).m_iGameResult,
+              1);
 }
 
 }  // namespace

@@ -120,7 +120,9 @@ public:
         for (const auto& [id, row] : tables.GamePlayContainer().GamePlayDescDic()) {
             const bool isListed = row->m_type != static_cast<int>(eRoomType::CommonRoom) ||
                                   !fightList || ListOf(*row) == *fightList;
-            if (WorldOf(*row) == chapter && isListed && HasTerrain(*row)) {
+            const bool isRunRoom = row->m_type >= static_cast<int>(eRoomType::StartRoom) &&
+                                   row->m_type <= static_cast<int>(eRoomType::BossRoom);
+            if (WorldOf(*row) == chapter && isRunRoom && isListed && HasTerrain(*row)) {
                 m_ByType[row->m_type].push_back(row);
             }
         }
