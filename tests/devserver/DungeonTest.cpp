@@ -9,6 +9,7 @@
 #include "devserver/features/dungeon/RunLayout.h"
 #include "engine/assets/Assets.h"
 #include "protocol/CommonProto.h"
+#include "protocol/lobby/TaskMessages.h"
 #include "protocol/lobby/TownMessages.h"
 #include "protocol/scene/SceneEventBatch.h"
 #include "protocol/scene/SceneMessages.h"
@@ -704,6 +705,26 @@ TEST_F(DungeonTest, ABossLeavesThePortalBehind) {
     EXPECT_EQ(balance.m_iGameResult, 1);
     EXPECT_THAT(balance.m_listProp, ElementsAre(CPropInfo{30001, 1}, CPropInfo{30002, 1}));
     EXPECT_EQ(PlayerOf(client).Data().m_Stars[0].m_iStarMask1, 0b1110);
+}
+
+TEST_F(DungeonTest, AStarRewardIsClaimedOnceWithEnoughStars) {
+    TestClient& client = Join("collector");
+    const auto claim = [&](int box) {
+        return client.Ask<CResponseGetStarReward>(CRequestGetStarReward{client.m_Uin, 1, box});
+    };
+    EXPECT_NE(claim(1).m_nResultID, 0);  // no stars yet
+    Arrange(client, [](Account& account) {
+        account.m_Stars = {{1, 0b10, 0b10, 0b10, 0}};
+    });
+    const int gold = PlayerOf(client).Data().Money(MoneyType::Gold);
+    const auto claimed = claim(1);
+    ASSERT_EQ(claimed.m_nResultID, 0) << claimed.m_szReasonMessage;
+    EXPECT_EQ(claimed.m_iRewardMask, 0b10);
+    EXPECT_THAT(claimed.m_astMoney, ElementsAre(CMoneyInfo{1, 200}));
+    EXPECT_EQ(PlayerOf(client).Data().Money(MoneyType::Gold), gold + 200);
+    EXPECT_NE(claim(1).m_nResultID, 0);
+    EXPECT_NE(claim(4).m_nResultID, 0);
+    EXPECT_EQ(PlayerOf(client).Data().m_Stars[0].m_iRewardMask, 0b10);
 }
 
 TEST_F(DungeonTest, ADeathOrAQuitLosesTheRunWithoutAwards) {
