@@ -713,9 +713,7 @@ TEST_F(DungeonTest, AStarRewardIsClaimedOnceWithEnoughStars) {
         return client.Ask<CResponseGetStarReward>(CRequestGetStarReward{client.m_Uin, 1, box});
     };
     EXPECT_NE(claim(1).m_nResultID, 0);  // no stars yet
-    Arrange(client, [](Account& account) {
-        account.m_Stars = {{1, 0b10, 0b10, 0b10, 0}};
-    });
+    Arrange(client, [](Account& account) { account.m_Stars = {{1, 0b10, 0b10, 0b10, 0}}; });
     const int gold = PlayerOf(client).Data().Money(MoneyType::Gold);
     const auto claimed = claim(1);
     ASSERT_EQ(claimed.m_nResultID, 0) << claimed.m_szReasonMessage;
@@ -745,6 +743,7 @@ TEST_F(DungeonTest, ADeathOrAQuitLosesTheRunWithoutAwards) {
             ASSERT_TRUE(m_Seen.m_Dead.contains(m_Role));
             EXPECT_THAT(client.TakeAll<NotifyGameBalance>(NetMessageID::MSG_SCENE_GAME_BALANCE),
                         IsEmpty());
+            EXPECT_NE(client.Ask<CResponseSceneRevive>(CRequestSceneRevive{m_Role}).m_nResultID, 0);
             Act(client, {CSoloSceneGameBalance{}});
         }
         const auto balance = client.Take<NotifyGameBalance>(NetMessageID::MSG_SCENE_GAME_BALANCE);

@@ -34,6 +34,8 @@ private:
     ResponseAltarPray Pray(Player& player, const RequestAltarPray& request);
     ResponseCommonToClint UsePortal(Player& player, const CommonProto&);
     void Quit(Player& player, const CommonProto&);
+    CResponseSceneRevive Revive(Player& player, const CRequestSceneRevive& request);
+    void Interact(Player& player, const CRequestSceneInteract& request);
     ResponseLeaveScene Leave(Player& player, const CommonProto&);
     void Obey(Player& player, const ConsoleCommand& command);
 

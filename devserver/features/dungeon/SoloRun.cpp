@@ -1135,6 +1135,19 @@ std::optional<std::string> SoloRun::UsePortal() {
     return std::nullopt;
 }
 
+void SoloRun::Interact(int id) {
+    const auto found = m_Entities.find(id);
+    if (found == m_Entities.end() || found->second.m_Kind != EntityKind::SceneObject ||
+        found->second.m_Room != m_Current || m_Hp <= 0) {
+        return;
+    }
+    const SceneObjectDesc* row =
+        m_Tables.SceneObjectContainer().GetSceneObjectInfoByID(found->second.m_TemplateId);
+    if (row && row->m_iType == eSceneObjectType::Bubble) {
+        AddBuff(m_Runner.m_Id, eBufferResID::Bubble);
+    }
+}
+
 bool SoloRun::Obey(std::string_view word, int amount) {
     if (word == "gold") {
         SetCounts(m_Gold + amount, m_Bombs, m_Keys);

@@ -104,6 +104,8 @@ public:
     // With the curse given or lifted.
     std::optional<std::string> Pray(int kind, int& curseId);
     std::optional<std::string> UsePortal();
+    // A bubble of the room wraps the role in its shield.
+    void Interact(int id);
 
     // Console commands that act on the run; false for a word that this does not know.
     bool Obey(std::string_view word, int amount);
