@@ -440,12 +440,19 @@ void SoloRun::SetDoors(size_t room, eDoorState from, eDoorState to) {
     }
 }
 
+// What no blow harms; a room does not wait for it.
+bool SoloRun::IsInvincible(const RunEntity& monster) const {
+    const MonsterDesc* row = m_Tables.MonsterContainer().GetMonsterData(monster.m_TemplateId);
+    return row && row->m_isInvincible;
+}
+
 void SoloRun::CheckCleared(size_t room) {
     if (m_Cleared[room]) {
         return;
     }
     for (const auto& [id, entity] : m_Entities) {
-        if (entity.m_Kind == EntityKind::Monster && entity.m_Room == room && entity.m_Hp > 0) {
+        if (entity.m_Kind == EntityKind::Monster && entity.m_Room == room && entity.m_Hp > 0 &&
+            !IsInvincible(entity)) {
             return;
         }
     }
@@ -667,7 +674,7 @@ void SoloRun::TakeDamage(const CSoloSceneTakeDamage& hit) {
     RunEntity& entity = found->second;
     switch (entity.m_Kind) {
         case EntityKind::Monster:
-            if (entity.m_Hp > 0) {
+            if (entity.m_Hp > 0 && !IsInvincible(entity)) {
                 const bool byRole = IsRoleSource(source);
                 Hurt(target, entity,
                      byRole ? RoleDamage(hit.m_shSkillID, source) : DamageFrom(source),

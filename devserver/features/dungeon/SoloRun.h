@@ -149,6 +149,7 @@ private:
     void SetDoors(size_t room, eDoorState from, eDoorState to);
     void SetPassage(const Passage& passage, eDoorState state);
     void CheckCleared(size_t room);
+    bool IsInvincible(const RunEntity& monster) const;
     void AddPortal(size_t room);
     // Weighted picks from a reward pool, tossed around `pos`.
     void Drop(const std::string& pool, size_t room, const Vector3& pos);
