@@ -38,7 +38,8 @@ Deed::Kind DeedOf(eSceneType kind) {
 
 }  // namespace
 
-Dungeon::Dungeon(Realm& realm) : m_Realm(realm) {
+Dungeon::Dungeon(Realm& realm)
+    : m_Realm(realm), m_Plans(StagePlans::Load(realm.Options().m_StagesFile)) {
     realm.On(this, &Dungeon::ChallengeCommon);
     realm.On(this, &Dungeon::ChallengeElite);
     realm.On(this, &Dungeon::Loaded);
@@ -53,6 +54,8 @@ Dungeon::Dungeon(Realm& realm) : m_Realm(realm) {
     realm.On(this, &Dungeon::UsePortal, NetMessageID::MSG_SCENE_USE_PORTAL);
     realm.On(this, &Dungeon::Quit, NetMessageID::MSG_SCENE_REQUEST_BALANCE);
     realm.On(this, &Dungeon::Leave, NetMessageID::MSG_LEAVE_SCENE);
+    realm.On(this, &Dungeon::Revive);
+    realm.On(this, &Dungeon::Interact);
     realm.Events().m_Console.Listen(
         [this](Player& player, const ConsoleCommand& command) { Obey(player, command); });
     // A client that comes back with its run's scene id carries on; any other arrival ends it.
@@ -104,7 +107,7 @@ void Dungeon::Start(Player& player, const Stage& stage) {
     StageProgress::RequireOpen(player.Data(), tables, stage);
     const Dice dice = [this](int low, int high) { return m_Realm.Roll(low, high); };
     int nextId = kFirstRunId;
-    auto rooms = LayOutRun(tables, PlanOf(stage.m_Kind, stage.m_Chapter, stage.m_Index),
+    auto rooms = LayOutRun(tables, m_Plans.Of(stage.m_Kind, stage.m_Chapter, stage.m_Index),
                            stage.m_Chapter, dice, [&] { return nextId++; });
     Require(rooms.has_value(), "关卡暂时无法进入");
 
@@ -226,6 +229,17 @@ void Dungeon::Quit(Player& player, const CommonProto&) {
     SoloRun& run = LiveRun(player);
     Flush(player, run);
     Balance(player, run, false);
+}
+
+// A solo run has no second life: the loss follows the death.
+CResponseSceneRevive Dungeon::Revive(Player&, const CRequestSceneRevive&) {
+    throw Refusal("单人关卡不能复活");
+}
+
+void Dungeon::Interact(Player& player, const CRequestSceneInteract& request) {
+    SoloRun& run = LiveRun(player);
+    run.Interact(request.m_iEntity);
+    Flush(player, run);
 }
 
 ResponseLeaveScene Dungeon::Leave(Player& player, const CommonProto&) {

@@ -34,6 +34,8 @@ private:
     ResponseAltarPray Pray(Player& player, const RequestAltarPray& request);
     ResponseCommonToClint UsePortal(Player& player, const CommonProto&);
     void Quit(Player& player, const CommonProto&);
+    CResponseSceneRevive Revive(Player& player, const CRequestSceneRevive& request);
+    void Interact(Player& player, const CRequestSceneInteract& request);
     ResponseLeaveScene Leave(Player& player, const CommonProto&);
     void Obey(Player& player, const ConsoleCommand& command);
 
@@ -47,6 +49,7 @@ private:
     void End(Player& player);
 
     Realm& m_Realm;
+    StagePlans m_Plans;
     // By uin.
     std::map<int, std::unique_ptr<SoloRun>> m_Runs;
     int m_LastSceneId = 0;

@@ -13,7 +13,8 @@ namespace lodestep::devserver {
 namespace {
 
 constexpr int kTerrainsPerWorld = 10000;
-constexpr int kLayersPerTerrain = 100;
+constexpr int kTerrainsPerList = 100;
+constexpr int kListsPerType = 10;
 constexpr int kAttempts = 200;
 // Room positions that keep every coordinate of the run on the wire.
 constexpr int kLowestColumn = -6;
@@ -45,22 +46,9 @@ struct Grid {
 constexpr std::array<eDoorFace, 4> kSides{eDoorFace::Forward, eDoorFace::Back, eDoorFace::Left,
                                           eDoorFace::Right};
 
-Vector2Int Step(eDoorFace side) {
-    switch (side) {
-        case eDoorFace::Forward:
-            return {0, 1};
-        case eDoorFace::Back:
-            return {0, -1};
-        case eDoorFace::Left:
-            return {-1, 0};
-        default:
-            return {1, 0};
-    }
-}
-
 eDoorFace SideTowards(Vector2Int from, Vector2Int to) {
     for (const eDoorFace side : kSides) {
-        if (from + Step(side) == to) {
+        if (from + StepTowards(side) == to) {
             return side;
         }
     }
@@ -76,7 +64,7 @@ bool IsOnWire(Vector2Int pos) {
 std::optional<Vector2Int> FreeNeighbour(const Grid& grid, Vector2Int pos, const Dice& dice) {
     std::vector<Vector2Int> free;
     for (const eDoorFace side : kSides) {
-        const Vector2Int next = pos + Step(side);
+        const Vector2Int next = pos + StepTowards(side);
         if (IsOnWire(next) && !grid.Holds(next)) {
             free.push_back(next);
         }
@@ -102,16 +90,13 @@ std::optional<Grid> GrowGrid(const StagePlan& plan, const Dice& dice) {
     Grid grid;
     grid.m_Cells.push_back({{0, 0}, eRoomType::StartRoom});
     std::vector<eRoomType> line(static_cast<size_t>(plan.m_FightRooms), eRoomType::CommonRoom);
-    if (plan.m_HasBoss) {
-        line.push_back(eRoomType::BossRoom);
-    }
-    line.push_back(eRoomType::NextRoom);
+    line.push_back(plan.m_LastRoom);
     for (const eRoomType type : line) {
         if (!Attach(grid, grid.m_Cells.size() - 1, type, dice)) {
             return std::nullopt;
         }
     }
-    // Side rooms hang off the start or a fight room, never off the boss or the way out.
+    // Side rooms hang off the start or a fight room, never off the last room.
     const int lastHost = plan.m_FightRooms;
     for (const eRoomType type : plan.m_SideRooms) {
         if (!Attach(grid, static_cast<size_t>(dice(0, lastHost)), type, dice)) {
@@ -130,9 +115,14 @@ const char* NameOf(eRoomType type) {
 
 class RowChooser {
 public:
-    RowChooser(const Tables& tables, int chapter) : m_Tables(tables), m_Chapter(chapter) {
+    RowChooser(const Tables& tables, int chapter, std::optional<int> fightList)
+        : m_Tables(tables), m_Chapter(chapter) {
         for (const auto& [id, row] : tables.GamePlayContainer().GamePlayDescDic()) {
-            if (WorldOf(*row) == chapter && HasTerrain(*row)) {
+            const bool isListed = row->m_type != static_cast<int>(eRoomType::CommonRoom) ||
+                                  !fightList || ListOf(*row) == *fightList;
+            const bool isRunRoom = row->m_type >= static_cast<int>(eRoomType::StartRoom) &&
+                                   row->m_type <= static_cast<int>(eRoomType::BossRoom);
+            if (WorldOf(*row) == chapter && isRunRoom && isListed && HasTerrain(*row)) {
                 m_ByType[row->m_type].push_back(row);
             }
         }
@@ -260,6 +250,23 @@ void PlaceDoors(std::vector<LaidRoom>& rooms, const std::function<int()>& nextId
 
 }  // namespace
 
+Vector2Int StepTowards(eDoorFace side) {
+    switch (side) {
+        case eDoorFace::Forward:
+            return {0, 1};
+        case eDoorFace::Back:
+            return {0, -1};
+        case eDoorFace::Left:
+            return {-1, 0};
+        default:
+            return {1, 0};
+    }
+}
+
+int ListOf(const GamePlayDesc& row) {
+    return row.m_terrainId / kTerrainsPerList % kListsPerType;
+}
+
 int WorldOf(const GamePlayDesc& row) {
     return row.m_terrainId / kTerrainsPerWorld;
 }
@@ -267,7 +274,7 @@ int WorldOf(const GamePlayDesc& row) {
 std::optional<std::vector<LaidRoom>> LayOutRun(const Tables& tables, const StagePlan& plan,
                                                int chapter, const Dice& dice,
                                                const std::function<int()>& nextId) {
-    RowChooser chooser(tables, chapter);
+    RowChooser chooser(tables, chapter, plan.m_FightList);
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         const std::optional<Grid> grid = GrowGrid(plan, dice);
         if (!grid) {

@@ -43,7 +43,12 @@ std::optional<std::vector<LaidRoom>> LayOutRun(const Tables& tables, const Stage
                                                int chapter, const Dice& dice,
                                                const std::function<int()>& nextId);
 
+// The room next door on that side: up is +1 in the second coordinate.
+Vector2Int StepTowards(eDoorFace side);
+
 // The row's world: the chapter whose rooms it holds.
 int WorldOf(const GamePlayDesc& row);
+// The row's random list: the hundreds digit of its terrain id.
+int ListOf(const GamePlayDesc& row);
 
 }  // namespace lodestep::devserver

@@ -74,16 +74,6 @@ const Row* Pick(const RowList<Row>* rows, const Dice& dice) {
     return nullptr;
 }
 
-// A number that a description names, such as the 3 of "3 bombs"; 1 where it names none.
-int CountIn(std::string_view text) {
-    const size_t first = text.find_first_of("0123456789");
-    if (first == std::string_view::npos) {
-        return 1;
-    }
-    const size_t last = text.find_first_not_of("0123456789", first);
-    return std::max(1, ParseInt(text.substr(first, last - first)).value_or(1));
-}
-
 template <class... Handlers>
 struct Overloaded : Handlers... {
     using Handlers::operator()...;
@@ -112,6 +102,15 @@ SoloRun::SoloRun(const Tables& tables, Dice dice, int sceneId, const Stage& stag
       m_Bombs(runner.m_Bombs),
       m_Keys(runner.m_Keys),
       m_RepentCost(Rules::kFirstRepentCost) {
+    // The way out, or else the boss's room.
+    for (size_t i = 0; i < m_Rooms.size(); ++i) {
+        const eRoomType type = m_Rooms[i].m_Base.m_iRoomType;
+        if (type == eRoomType::NextRoom ||
+            (type == eRoomType::BossRoom &&
+             m_Rooms[m_LastRoom].m_Base.m_iRoomType != eRoomType::NextRoom)) {
+            m_LastRoom = i;
+        }
+    }
     std::vector<GamePlayBase> bases;
     for (const LaidRoom& room : m_Rooms) {
         bases.push_back(room.m_Base);
@@ -441,19 +440,43 @@ void SoloRun::SetDoors(size_t room, eDoorState from, eDoorState to) {
     }
 }
 
+// What no blow harms; a room does not wait for it.
+bool SoloRun::IsInvincible(const RunEntity& monster) const {
+    const MonsterDesc* row = m_Tables.MonsterContainer().GetMonsterData(monster.m_TemplateId);
+    return row && row->m_isInvincible;
+}
+
 void SoloRun::CheckCleared(size_t room) {
     if (m_Cleared[room]) {
         return;
     }
     for (const auto& [id, entity] : m_Entities) {
-        if (entity.m_Kind == EntityKind::Monster && entity.m_Room == room && entity.m_Hp > 0) {
+        if (entity.m_Kind == EntityKind::Monster && entity.m_Room == room && entity.m_Hp > 0 &&
+            !IsInvincible(entity)) {
             return;
         }
     }
     m_Cleared[room] = true;
-    if (m_Filled[room]) {
-        SetDoors(room, eDoorState::Closed, eDoorState::Opened);
+    if (!m_Filled[room]) {
+        return;
     }
+    SetDoors(room, eDoorState::Closed, eDoorState::Opened);
+    if (room == m_LastRoom && m_Rooms[room].m_Base.m_iRoomType == eRoomType::BossRoom) {
+        AddPortal(room);
+    }
+}
+
+// The boss leaves the way out behind, where its room's layout says drops go.
+void SoloRun::AddPortal(size_t room) {
+    for (const auto& [id, row] : m_Tables.SceneObjectContainer().DicSceneObjectDecodeInfo()) {
+        if (row->m_iType == eSceneObjectType::Portal &&
+            (row->m_world == 0 || row->m_world == m_Stage.m_Chapter)) {
+            const GamePlayDesc& layout = *m_Rooms[room].m_Row;
+            AddSceneObject(room, layout, row->m_id, ToWorld(room, layout.m_dropPos), "", 0);
+            return;
+        }
+    }
+    Log::Warning("No scene object is a portal: run {} has no way out", m_SceneId);
 }
 
 // ---- Solo actions ----
@@ -651,7 +674,7 @@ void SoloRun::TakeDamage(const CSoloSceneTakeDamage& hit) {
     RunEntity& entity = found->second;
     switch (entity.m_Kind) {
         case EntityKind::Monster:
-            if (entity.m_Hp > 0) {
+            if (entity.m_Hp > 0 && !IsInvincible(entity)) {
                 const bool byRole = IsRoleSource(source);
                 Hurt(target, entity,
                      byRole ? RoleDamage(hit.m_shSkillID, source) : DamageFrom(source),
@@ -894,33 +917,42 @@ void SoloRun::Tick(float seconds) {
 void SoloRun::GiveItem(const ItemDesc& row, int id) {
     std::vector<GoldShare> gold;
     if (row.m_type == eItemType::Gold) {
-        gold.push_back({m_Runner.m_Id, PriceOf(row)});
+        gold.push_back({m_Runner.m_Id, CountOf(row, MoneyType::Gold)});
     }
     Emit(CSceneEventPickUpItem{id, static_cast<int>(row.m_type), gold});
     switch (row.m_type) {
-        case eItemType::Gold:
-            SetCounts(m_Gold + PriceOf(row), m_Bombs, m_Keys);
-            break;
-        case eItemType::Food:
-            Heal(PriceOf(row));
-            break;
         case eItemType::Potion:
-            GivePotion(row.m_id);
-            break;
+            return GivePotion(row.m_id);
         case eItemType::Relic:
-            GiveRelic(row.m_id);
-            break;
+            return GiveRelic(row.m_id);
         case eItemType::Curse:
-            GiveCurse(row.m_id);
-            break;
+            return GiveCurse(row.m_id);
         default:
-            if (row.m_iKind == ItemDesc::kBombKind) {
-                SetCounts(m_Gold, m_Bombs + CountIn(row.m_desc), m_Keys);
-            } else if (row.m_propId == "key") {
-                SetCounts(m_Gold, m_Bombs, m_Keys + CountIn(row.m_desc));
-            }
-            break;
+            return Consume(row);
     }
+}
+
+// An item's buff row says what taking it does: money of a kind, or healing.
+const BufferDesc* SoloRun::BuffOf(const ItemDesc& row) const {
+    return m_Tables.BufferContainer().GetBufferDescByStrId(row.m_strBuff + "1");
+}
+
+int SoloRun::CountOf(const ItemDesc& row, MoneyType type) const {
+    const BufferDesc* buff = BuffOf(row);
+    if (!buff || buff->m_effect1 != "money" ||
+        ParseInt(buff->m_param1_1).value_or(0) != static_cast<int>(type)) {
+        return 0;
+    }
+    return std::max(0, ParseInt(buff->m_param1_2).value_or(0));
+}
+
+void SoloRun::Consume(const ItemDesc& row) {
+    const BufferDesc* buff = BuffOf(row);
+    if (buff && buff->m_effect1 == "heal" && buff->m_type == "instant") {
+        Heal(ParseInt(buff->m_param1_1).value_or(0));
+    }
+    SetCounts(m_Gold + CountOf(row, MoneyType::Gold), m_Bombs + CountOf(row, MoneyType::Bomb),
+              m_Keys + CountOf(row, MoneyType::Key));
 }
 
 void SoloRun::GivePotion(int potionId) {
@@ -1026,12 +1058,8 @@ std::optional<std::string> SoloRun::UsePotion(int potionId) {
     }
     m_Potions.erase(held);
     Emit(CSceneEventDeletePotion{m_Runner.m_Id, potionId});
-    // A potion heals what its buff row says it heals, if anything.
-    const ItemDesc* row = m_Tables.ItemContainer().GetItemData(potionId);
-    const BufferDesc* buff =
-        row ? m_Tables.BufferContainer().GetBufferDescByStrId(row->m_strBuff) : nullptr;
-    if (buff && buff->m_effect1 == "heal") {
-        Heal(ParseInt(buff->m_param1_1).value_or(0));
+    if (const ItemDesc* row = m_Tables.ItemContainer().GetItemData(potionId)) {
+        Consume(*row);
     }
     return std::nullopt;
 }
@@ -1105,15 +1133,26 @@ std::optional<std::string> SoloRun::UsePortal() {
     if (m_Over || m_Hp <= 0) {
         return "无法传送";
     }
-    if (m_Rooms[m_Current].m_Base.m_iRoomType != eRoomType::NextRoom) {
+    if (m_Current != m_LastRoom) {
         return "这里没有出口";
     }
-    for (size_t room = 0; room < m_Rooms.size(); ++room) {
-        if (m_Rooms[room].m_Base.m_iRoomType == eRoomType::BossRoom && !m_Cleared[room]) {
-            return "首领还没有被打败";
-        }
+    if (!m_Cleared[m_LastRoom]) {
+        return "首领还没有被打败";
     }
     return std::nullopt;
+}
+
+void SoloRun::Interact(int id) {
+    const auto found = m_Entities.find(id);
+    if (found == m_Entities.end() || found->second.m_Kind != EntityKind::SceneObject ||
+        found->second.m_Room != m_Current || m_Hp <= 0) {
+        return;
+    }
+    const SceneObjectDesc* row =
+        m_Tables.SceneObjectContainer().GetSceneObjectInfoByID(found->second.m_TemplateId);
+    if (row && row->m_iType == eSceneObjectType::Bubble) {
+        AddBuff(m_Runner.m_Id, eBufferResID::Bubble);
+    }
 }
 
 bool SoloRun::Obey(std::string_view word, int amount) {

@@ -18,6 +18,7 @@
 namespace lodestep {
 struct GamePlayDesc;
 struct ItemDesc;
+struct BufferDesc;
 }  // namespace lodestep
 
 namespace lodestep::devserver {
@@ -103,6 +104,8 @@ public:
     // With the curse given or lifted.
     std::optional<std::string> Pray(int kind, int& curseId);
     std::optional<std::string> UsePortal();
+    // A bubble of the room wraps the role in its shield.
+    void Interact(int id);
 
     // Console commands that act on the run; false for a word that this does not know.
     bool Obey(std::string_view word, int amount);
@@ -146,6 +149,8 @@ private:
     void SetDoors(size_t room, eDoorState from, eDoorState to);
     void SetPassage(const Passage& passage, eDoorState state);
     void CheckCleared(size_t room);
+    bool IsInvincible(const RunEntity& monster) const;
+    void AddPortal(size_t room);
     // Weighted picks from a reward pool, tossed around `pos`.
     void Drop(const std::string& pool, size_t room, const Vector3& pos);
 
@@ -166,6 +171,9 @@ private:
     void RemoveBuff(int entity, eBufferResID look);
     void Track(int id, EntityKind kind, int templateId, int host);
     void GiveItem(const ItemDesc& row, int id);
+    const BufferDesc* BuffOf(const ItemDesc& row) const;
+    int CountOf(const ItemDesc& row, MoneyType type) const;
+    void Consume(const ItemDesc& row);
     void GiveRelic(int relicId);
     void GiveCurse(int curseId);
     void GivePotion(int potionId);
@@ -184,6 +192,7 @@ private:
     int m_PetId = 0;
 
     size_t m_Current = 0;
+    size_t m_LastRoom = 0;
     int m_Hp;
     int m_MaxHp;
     int m_Gold;

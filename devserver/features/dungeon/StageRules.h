@@ -1,8 +1,12 @@
-// The rules of a run that the tables leave open: which rooms a stage has, what a blow takes, which
-// pools drop what, and what earns a star. All of them are here, so that they read as one page.
+// The rules of a run that the tables leave open: which rooms a stage has (from the stages file),
+// what a blow takes, which pools drop what, and what earns a star.
 #pragma once
 
+#include <filesystem>
+#include <map>
+#include <optional>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "protocol/scene/SceneTypes.h"
@@ -10,15 +14,31 @@
 namespace lodestep::devserver {
 
 struct StagePlan {
-    // Between the start room and the way out, in a line.
-    int m_FightRooms = 1;
-    // Off that line, each beside one of its rooms.
+    // Between the start room and the last room, in a line.
+    int m_FightRooms = 2;
+    // The hundreds digit of the fight rooms' terrain ids; any when there is none.
+    std::optional<int> m_FightList;
+    // Off that line, each beside the start or a fight room.
     std::vector<eRoomType> m_SideRooms;
-    bool m_HasBoss = false;
+    // The way out (which holds the portal) or the boss (who leaves one behind).
+    eRoomType m_LastRoom = eRoomType::NextRoom;
 };
 
-// The plan of a stage: its own line in the table, or else the one for its kind.
-const StagePlan& PlanOf(eSceneType kind, int chapter, int index);
+// Which rooms each stage is laid out from, as the stages file (devserver/stages.xml) lists them.
+class StagePlans {
+public:
+    // A line that cannot be read is logged and left out.
+    static StagePlans Parse(std::string_view text, std::string_view file);
+    // No file gives no plans, which is logged.
+    static StagePlans Load(const std::filesystem::path& file);
+
+    // The stage's own line, or else a short run to the way out.
+    const StagePlan& Of(eSceneType kind, int chapter, int index) const;
+
+private:
+    std::map<std::tuple<eSceneType, int, int>, StagePlan> m_Plans;
+    StagePlan m_Default;
+};
 
 namespace Rules {
 
