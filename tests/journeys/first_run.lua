@@ -25,8 +25,7 @@ explore(function(room)
     end
 end)
 assert(portal_room, "the run has no portal")
-steer_to(objects_in(portal_room, PORTAL)[1].position, 0.12, 8)
-tap("BattleView/Bottom_Right/Btn_Interact")
+use_object(objects_in(portal_room, PORTAL)[1])
 
 wait(RESULT, 30)
 wait_text(RESULT, "挑战成功")

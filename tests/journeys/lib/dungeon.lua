@@ -23,9 +23,8 @@ end
 
 -- A room key holds the room's column in its high half and its row in its low half.
 function room_cell(key)
-    local x, z = key >> 32, key & 0xffffffff
-    if z >= 0x80000000 then z = z - 0x100000000 end
-    return x, z
+    local function signed(half) return half >= 0x80000000 and half - 0x100000000 or half end
+    return signed((key >> 32) & 0xffffffff), signed(key & 0xffffffff)
 end
 
 local function room_key(x, z)
@@ -38,7 +37,7 @@ function here()
 end
 
 -- Steers toward a point until the player is within `reach` of it; false if that took too long.
--- A player held up by something sidesteps for a moment.
+-- A player held up by something strikes at it and gives up.
 function steer_to(target, reach, seconds)
     local due = game_time() + (seconds or 6)
     local last, stuck_since = position(), game_time()
@@ -51,13 +50,86 @@ function steer_to(target, reach, seconds)
         if distance(at, last) > 0.02 then
             last, stuck_since = at, game_time()
         elseif game_time() - stuck_since > 0.4 then
-            local dx, dz = target.x - at.x, target.z - at.z
-            hold(-dz + (math.random() - 0.5), dx + (math.random() - 0.5))
-            sleep(0.25)
-            last, stuck_since = position(), game_time()
+            -- Whatever stands in the way may break; then the way is looked for afresh.
+            release_keys()
+            key("j", 0.05)
+            sleep(0.3)
+            return false
         end
         hold(target.x - at.x, target.z - at.z)
         frame()
+    end
+    release_keys()
+    return false
+end
+
+local CELL = 0.2
+local ROOM_COLUMNS, ROOM_ROWS = 24, 12
+
+local function cell_of(point)
+    return math.floor(point.x / CELL + 0.5), math.floor(point.z / CELL + 0.5)
+end
+
+local function centre(i, j)
+    return { x = i * CELL, z = j * CELL }
+end
+
+local function is_floor(i, j)
+    local height = ground(i * CELL, j * CELL)
+    return height >= 0 and height < 0.01
+end
+
+-- The cells from the player's to the floor cell of the room nearest the target, going round
+-- walls, pits and whatever else stands in the way; four ways only, so no corner is cut.
+function path_to(target)
+    local rx, rz = room_cell(here())
+    local low_i, low_j = rx * ROOM_COLUMNS, rz * ROOM_ROWS
+    local function inside(i, j)
+        return i >= low_i and i < low_i + ROOM_COLUMNS and j >= low_j and j < low_j + ROOM_ROWS
+    end
+    local si, sj = cell_of(position())
+    local key = function(i, j) return i * 4096 + j end
+    local came = { [key(si, sj)] = false }
+    local queue, head = { { si, sj } }, 1
+    local best, best_distance = { si, sj }, distance(centre(si, sj), target)
+    while head <= #queue do
+        local i, j = queue[head][1], queue[head][2]
+        head = head + 1
+        for _, step in ipairs({ { 1, 0 }, { -1, 0 }, { 0, 1 }, { 0, -1 } }) do
+            local ni, nj = i + step[1], j + step[2]
+            local k = key(ni, nj)
+            if came[k] == nil and inside(ni, nj) and is_floor(ni, nj) then
+                came[k] = { i, j }
+                table.insert(queue, { ni, nj })
+                local d = distance(centre(ni, nj), target)
+                if d < best_distance then best, best_distance = { ni, nj }, d end
+            end
+        end
+    end
+    local path, at = {}, best
+    while at do
+        table.insert(path, 1, centre(at[1], at[2]))
+        at = came[key(at[1], at[2])]
+    end
+    return path, best_distance
+end
+
+-- Walks along the floor to within `reach` of the target, or as near as the floor allows.
+function travel_to(target, reach, seconds)
+    local due = game_time() + (seconds or 10)
+    while game_time() < due do
+        if distance(position(), target) <= reach then return true end
+        local path, closest = path_to(target)
+        local on_track = true
+        for n = 2, #path do
+            if not steer_to(path[n], 0.06, 1) then
+                on_track = false
+                break
+            end
+        end
+        if on_track then
+            return steer_to(target, reach, closest <= reach and 1 or 0.3)
+        end
     end
     release_keys()
     return false
@@ -86,14 +158,13 @@ function clear_room(seconds)
     eventually("the room to be cleared", function()
         local target = nearest(living_monsters(room))
         if not target then return true end
-        if steer_to(target.position, REACH, 1) then
-            local dx, dz = target.position.x - position().x, target.position.z - position().z
-            hold(dx, dz)
-            frame()
-            release_keys()
-            key("j", 0.05)
-            sleep(0.3)
-        end
+        local reached = travel_to(target.position, REACH, 2)
+        local dx, dz = target.position.x - position().x, target.position.z - position().z
+        hold(dx, dz)
+        frame()
+        release_keys()
+        key(reached and "j" or "k", 0.05)
+        sleep(0.3)
         return false
     end, seconds or 90)
     release_keys()
@@ -127,11 +198,13 @@ function go_through(side, seconds)
     end, seconds)
     local step = SIDES[side]
     local before = { x = door.position.x - step[1] * 0.35, z = door.position.z - step[2] * 0.35 }
-    steer_to(before, 0.05, 8)
-    local beyond = { x = door.position.x + step[1] * 0.6, z = door.position.z + step[2] * 0.6 }
+    eventually("the way to the door on side " .. side, function()
+        return travel_to(before, 0.06, 6)
+    end, 30)
+    -- Straight on from in front of the door, so nothing but the doorway lies ahead.
     eventually("the next room", function()
         if here() ~= room then return true end
-        hold(beyond.x - position().x, beyond.z - position().z)
+        hold(step[1], step[2])
         return false
     end, 8)
     release_keys()
@@ -154,6 +227,21 @@ function objects_in(room, template)
     return found
 end
 
+-- Fails if something that was drawn dead is still drawn once its fall has had time to end.
+function expect_no_dead_drawn(grace)
+    local dead = {}
+    for _, view in ipairs(views()) do
+        if view.state == DEAD then dead[view.id] = true end
+    end
+    sleep(grace or 3)
+    for _, view in ipairs(views()) do
+        if view.state == DEAD and dead[view.id] then
+            error(("%d, of kind %d, is still drawn at (%.2f, %.2f) after dying"):format(
+                view.id, view.template, view.position.x, view.position.z), 2)
+        end
+    end
+end
+
 -- Visits every room, clearing each, depth first, and comes back to where it began. `visit` is
 -- called in each room once it is clear; it may return true to end the walk there.
 function explore(visit)
@@ -174,4 +262,36 @@ function explore(visit)
         return false
     end
     return walk(here())
+end
+
+local INTERACT = "BattleView/Bottom_Right/Btn_Interact"
+
+-- Walks up to the scene object until its prompt shows, and presses it.
+function use_object(object)
+    local ok, failure = pcall(eventually, "the prompt of " .. object.id, function()
+        travel_to(object.position, 0.12, 4)
+        return shown(INTERACT)
+    end, 30)
+    if not ok then
+        error(failure .. " at " .. object.position.x .. "," .. object.position.z .. "\n" .. room_picture(), 2)
+    end
+    tap(INTERACT)
+end
+
+-- The room's ground as text, top row first: . floor, # wall, o pit, + something standing.
+function room_picture()
+    local rx, rz = room_cell(here())
+    local me_i, me_j = cell_of(position())
+    local lines = {}
+    for j = rz * ROOM_ROWS + ROOM_ROWS - 1, rz * ROOM_ROWS, -1 do
+        local line = ""
+        for i = rx * ROOM_COLUMNS, rx * ROOM_COLUMNS + ROOM_COLUMNS - 1 do
+            local h = ground(i * CELL, j * CELL)
+            local mark = h >= 100 and "#" or h < 0 and "o" or h >= 0.01 and "+" or "."
+            if i == me_i and j == me_j then mark = "@" end
+            line = line .. mark
+        end
+        table.insert(lines, line)
+    end
+    return table.concat(lines, "\n")
 end
