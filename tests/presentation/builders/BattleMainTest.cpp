@@ -146,6 +146,28 @@ TEST_F(Dungeon, ARoomGetsItsBoundsDoorsWallsAndTutorialNpcs) {
     EXPECT_EQ(alphaOf("MapTexture"), 255);
 }
 
+// A door row may name no side at all; such a door is built but leaves the room's sides alone.
+TEST_F(Dungeon, ADoorOfNoSideTouchesNoSideOfItsRoom) {
+    m_tables.Add("DoorConfig", R"(<DoorDesc id="90" direct="0" res="Prefabs/Door/Door1_1"/>
+        <DoorDesc id="91" direct="7" res="Prefabs/Door/Door1_2"/>
+        <DoorDesc id="92" direct="2" res="Prefabs/Door/Door1_2"/>)");
+    m_load.m_listGamePlay[0].m_ListGameDoors = {{50, 90, {1, 0, 1}, eDoorState::Closed},
+                                                {51, 91, {2, 0, 1}, eDoorState::Hided},
+                                                {52, 92, {2.3f, 0, 0}, eDoorState::Hided}};
+    m_loadProblems = AllOf(HasSubstr("Connection is missing"), HasSubstr("未找到该方向的门"));
+    Enter();
+    const RoomInfo& room = Data().Rooms().front();
+    EXPECT_THAT(room.m_quaDoor, ElementsAre(0, 0, 0, 0));
+    for (const eDoorState state : {eDoorState::HalfHided, eDoorState::Destory}) {
+        for (const int id : {50, 51, 52}) {
+            Door* door = Data().Find<Door>(id);
+            ASSERT_NE(door, nullptr) << id;
+            door->UpdateState(state);
+        }
+    }
+    EXPECT_THAT(room.m_quaDoor, ElementsAre(0, 2, 0, 0));
+}
+
 TEST_F(Dungeon, TheThirdChapterHasMasksOfItsOwn) {
     m_load.m_iChapterID = 3;
     Load();

@@ -22,9 +22,7 @@ protected:
         SendLogicEventForce(ViewId::GameOverView, LogicEventType::GameOver, {balance});
         Step();
     }
-    static std::string Path(std::string_view child) {
-        return fmt::format("{}/{}", kPanel, child);
-    }
+    static std::string Path(std::string_view child) { return fmt::format("{}/{}", kPanel, child); }
     static float Height() { return At(kPanel).Size().y; }
     // The amounts of the award slots shown.
     static std::vector<std::string> Awards() {
@@ -89,8 +87,12 @@ TEST_F(Results, TheHeightFollowsWhatTheResultHolds) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ShowResult({.m_iChapterID = 1, .m_iMapIndex = 2, .m_iGameResult = c.result,
-                    .m_iStarMask = c.stars, .m_listMoney = c.money, .m_iMapType = c.type});
+        ShowResult({.m_iChapterID = 1,
+                    .m_iMapIndex = 2,
+                    .m_iGameResult = c.result,
+                    .m_iStarMask = c.stars,
+                    .m_listMoney = c.money,
+                    .m_iMapType = c.type});
         EXPECT_FLOAT_EQ(Height(), c.height);
         EXPECT_THAT(Awards(), ElementsAreArray(c.awards));
         EXPECT_EQ(ShowsConditions(), c.type == eSceneType::Common);
@@ -100,15 +102,17 @@ TEST_F(Results, TheHeightFollowsWhatTheResultHolds) {
 }
 
 TEST_F(Results, AWinStoresItsStarsAndShowsWhatFitsOfItsAwards) {
-    ShowResult({.m_iChapterID = 1,
-                .m_iMapIndex = 1,
-                .m_iGameResult = 1,
-                .m_iStarMask = 0b101,
-                .m_listMoney = {{.m_iMoneyID = 1}, {.m_iMoneyID = 6, .m_iMoneyNum = 30},
-                                {.m_iMoneyID = 2, .m_iMoneyNum = 9}},
-                .m_listProp = {{20001, 1}, {99999, 5}, {20002, 2}, {20001, 3}, {20002, 4},
-                               {20001, 5}, {20002, 6}},
-                .m_iMapType = eSceneType::Common});
+    ShowResult(
+        {.m_iChapterID = 1,
+         .m_iMapIndex = 1,
+         .m_iGameResult = 1,
+         .m_iStarMask = 0b101,
+         .m_listMoney = {{.m_iMoneyID = 1},
+                         {.m_iMoneyID = 6, .m_iMoneyNum = 30},
+                         {.m_iMoneyID = 2, .m_iMoneyNum = 9}},
+         .m_listProp =
+             {{20001, 1}, {99999, 5}, {20002, 2}, {20001, 3}, {20002, 4}, {20001, 5}, {20002, 6}},
+         .m_iMapType = eSceneType::Common});
     EXPECT_THAT(StarMarks(), ElementsAre(true, false, true));
     const MapStarInfo* stars = Account().GetMapStarInfo(1, 1);
     ASSERT_NE(stars, nullptr);
@@ -120,8 +124,11 @@ TEST_F(Results, AWinStoresItsStarsAndShowsWhatFitsOfItsAwards) {
 // The wire's chapter and index may name no stage; a stage index below 1 names none either.
 TEST_F(Results, AResultForNoKnownStageShowsNoConditionsAndStoresNothing) {
     for (const int index : {0, -3, 9}) {
-        ShowResult({.m_iChapterID = 1, .m_iMapIndex = index, .m_iGameResult = 1,
-                    .m_iStarMask = 0b111, .m_iMapType = eSceneType::Common});
+        ShowResult({.m_iChapterID = 1,
+                    .m_iMapIndex = index,
+                    .m_iGameResult = 1,
+                    .m_iStarMask = 0b111,
+                    .m_iMapType = eSceneType::Common});
         EXPECT_FALSE(ShowsConditions());
         EXPECT_EQ(Account().GetCheckPointList(1), nullptr);
     }

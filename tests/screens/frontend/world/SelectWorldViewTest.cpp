@@ -17,7 +17,9 @@ protected:
         Views().ShowView(ViewId::SelectWorldView);
         Step();
     }
-    static std::string Path(std::string_view child) { return std::string(kView) + std::string(child); }
+    static std::string Path(std::string_view child) {
+        return std::string(kView) + std::string(child);
+    }
     static bool IsPressable(std::string_view child) {
         return At<Button>(Path(child)).Interactable();
     }
@@ -65,7 +67,9 @@ TEST_F(WorldMap, AStageOpensOnceTheOneBeforeIsCleared) {
         {"never played", 1, {}, {true, false, false, false}},
         {"listed but empty", 1, {{.m_iChapterID = 1}}, {true, false, false, false}},
         {"two cleared", 1, {{.m_iChapterID = 1, .m_iStarMask1 = 0b110}}, {true, true, true, false}},
-        {"held back by level", 2, {{.m_iChapterID = 1, .m_iStarMask1 = 0b1110}},
+        {"held back by level",
+         2,
+         {{.m_iChapterID = 1, .m_iStarMask1 = 0b1110}},
          {true, true, true, false}},
         {"all open", 3, {{.m_iChapterID = 1, .m_iStarMask1 = 0b1110}}, {true, true, true, true}},
     };
@@ -116,8 +120,9 @@ TEST_F(WorldMap, TheEliteTabCountsTheRunsLeftAndOpensOneStageBeyondTheCleared) {
 }
 
 TEST_F(WorldMap, StarBoxesShowTheirGoalsAndWhatIsClaimed) {
-    SetProgress(1, {{.m_iChapterID = 1, .m_iStarMask1 = 0b110, .m_iStarMask2 = 0b110,
-                     .m_iRewardMask = 0b10}});
+    SetProgress(
+        1,
+        {{.m_iChapterID = 1, .m_iStarMask1 = 0b110, .m_iStarMask2 = 0b110, .m_iRewardMask = 0b10}});
     Open();
     Tap(Path("Btn_World1"));
     EXPECT_EQ(TextAt(Path("Img_Award/Btn_Box2/Text")), "6/12");
