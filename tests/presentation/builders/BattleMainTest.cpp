@@ -168,6 +168,17 @@ TEST_F(Dungeon, ADoorOfNoSideTouchesNoSideOfItsRoom) {
     EXPECT_THAT(room.m_quaDoor, ElementsAre(0, 2, 0, 0));
 }
 
+TEST_F(Dungeon, BombsAreAKindOfTheirOwnAndAChestTakesTheStateItComesIn) {
+    Enter();
+    Facade().AddMonster(20, 10, {1, 0, 1}, 1038);
+    Facade().AddMonster(21, 10, {2, 0, 1}, 1037);
+    EXPECT_EQ(Data().GetBattleObjByID(20)->m_eType, eBattleObjType::BOMB);
+    EXPECT_EQ(Data().GetBattleObjByID(21)->m_eType, eBattleObjType::MONSTER);
+
+    Facade().AddChest(22, {2, 0, 1}, 3002, kStateBlocked);
+    EXPECT_EQ(Data().GetBattleObjByID(22)->m_eCurrentState, ActionState::Blocked);
+}
+
 TEST_F(Dungeon, TheThirdChapterHasMasksOfItsOwn) {
     m_load.m_iChapterID = 3;
     Load();
