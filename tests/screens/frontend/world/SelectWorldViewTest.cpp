@@ -1,5 +1,6 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/controls/Button.h"
+#include "engine/widgets/text/Text.h"
 #include "screens/frontend/ScreenRig.h"
 
 namespace lodestep {
@@ -7,6 +8,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::ElementsAreArray;
+using testing::HasSubstr;
 
 constexpr std::string_view kView = "SelectWorldView/";
 constexpr std::string_view kStrip = "SelectWorldView/Img_SelectPoint/ScrollView/List";
@@ -117,6 +119,29 @@ TEST_F(WorldMap, TheEliteTabCountsTheRunsLeftAndOpensOneStageBeyondTheCleared) {
     Open();
     Tap(Path("Img_Tog/Tog_Elite"));
     EXPECT_THAT(OpenStages(), ElementsAre(true, true));
+}
+
+TEST_F(WorldMap, AChieftainIsHiddenUntilReachedAndIsFoughtByATeam) {
+    m_tables.Set("ChieftainMapDropConfig", R"(
+        <ChieftainMapDropDesc mapName="虫王巢" res="boss_1" level="1"
+            awardDesc="20001=1|bad|20002=2|4212=3|20003=4|20004=5"/>
+        <ChieftainMapDropDesc mapName="熔岩巨人" res="boss_2" level="1" awardDesc="20002=1"/>)");
+    Open();
+    Tap(Path("Img_Tog/Tog_Boss"));
+    const Node& list = At("SelectWorldView/Img_SelectPoint/ScrollViewBoss/List");
+    ASSERT_GE(list.ChildCount(), 2);
+    const Node& first = list.Child(0);
+    const Node& second = list.Child(1);
+    EXPECT_TRUE(first.Find("Txt_Title")->Active());
+    EXPECT_FALSE(second.Find("Txt_Title")->Active());
+    EXPECT_EQ(second.Find("Image")->GetComponent<Image>()->GetColor(), colors::kBlack);
+    // Four slots, in order, past the pair without a count.
+    EXPECT_EQ(first.Find("Node_Prop/Img_Award4/Text")->GetComponent<Text>()->GetText(), "4");
+    EXPECT_THAT(TakeProblems(), HasSubstr("\"bad\" is not id=count"));
+    Screenshot("world-chieftains");
+
+    Tap(first);
+    EXPECT_THAT(TakeForwarded(), ElementsAre("TeamView 155"));
 }
 
 TEST_F(WorldMap, StarBoxesShowTheirGoalsAndWhatIsClaimed) {
