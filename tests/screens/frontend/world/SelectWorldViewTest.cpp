@@ -144,7 +144,7 @@ TEST_F(WorldMap, AChieftainIsHiddenUntilReachedAndIsFoughtByATeam) {
     EXPECT_THAT(TakeForwarded(), ElementsAre("TeamView 155"));
 }
 
-TEST_F(WorldMap, StarBoxesShowTheirGoalsAndWhatIsClaimed) {
+TEST_F(WorldMap, StarBoxesShowTheirGoalsAndAreClaimedOnlyWhenReached) {
     SetProgress(
         1,
         {{.m_iChapterID = 1, .m_iStarMask1 = 0b110, .m_iStarMask2 = 0b110, .m_iRewardMask = 0b10}});
@@ -154,6 +154,23 @@ TEST_F(WorldMap, StarBoxesShowTheirGoalsAndWhatIsClaimed) {
     EXPECT_TRUE(IsVisible(Path("Img_Award/Btn_Box1/Image")));
     EXPECT_FALSE(IsVisible(Path("Img_Award/Btn_Box2/Image")));
     EXPECT_FLOAT_EQ(At<Image>(Path("Img_Award/Img_Progress")).FillAmount(), 4.0f / 12);
+
+    // A box claimed does nothing; one out of reach shows what it holds and asks for nothing.
+    Tap(Path("Img_Award/Btn_Box1"));
+    EXPECT_FALSE(IsVisible("DialogPopView"));
+    Tap(Path("Img_Award/Btn_Box2"));
+    EXPECT_TRUE(IsVisible("DialogPopView"));
+    EXPECT_EQ(TextAt("DialogPopView/Img_Bg/Txt_Title"), "奖励");
+    EXPECT_EQ(TakeProblems(), "");
+    Views().Release();
+
+    SetProgress(1, {{.m_iChapterID = 1, .m_iStarMask1 = 0b110, .m_iStarMask2 = 0b110}});
+    Open();
+    Tap(Path("Btn_World1"));
+    Tap(Path("Img_Award/Btn_Box1"));
+    EXPECT_FALSE(IsVisible("DialogPopView"));
+    // Without a server the claim is refused at the door, and said so.
+    EXPECT_THAT(TakeProblems(), HasSubstr("Connection is missing"));
 }
 
 }  // namespace
