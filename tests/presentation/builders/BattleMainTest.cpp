@@ -3,6 +3,7 @@
 #include "content/tables/goods/ItemDesc.h"
 #include "core/CommonDefine.h"
 #include "core/GamePlayer.h"
+#include "engine/objects/Time.h"
 #include "engine/objects/World.h"
 #include "engine/rendering/Camera.h"
 #include "engine/templates/Templates.h"
@@ -200,6 +201,35 @@ TEST_F(Dungeon, DepthOrderGoesByDepthHeightAndIdAndSkipsTheDead) {
         orders.push_back(Data().GetBattleObjByID(id)->m_spRenderer->SortingOrder());
     }
     EXPECT_THAT(orders, ElementsAre(2, 4, 8, 10));
+}
+
+TEST_F(Dungeon, DepthIsSortedEveryFifthFrameAndTheDeadAreSweptAfterAMinute) {
+    Load();
+    Facade().AddItem(20, {0, 0, 3}, kBomb, false);
+    Facade().AddItem(21, {0, 0, 5}, kBomb, false);
+    const auto isBehind = [this](int back, int front) {
+        return Data().GetBattleObjByID(back)->m_spRenderer->SortingOrder() <
+               Data().GetBattleObjByID(front)->m_spRenderer->SortingOrder();
+    };
+    // Each frame swaps which of the two should be behind; the drawing follows when it is sorted.
+    std::vector<int> changedAt;
+    bool wasBehind = isBehind(20, 21);
+    for (int frame = 0; frame < 22; ++frame) {
+        Data().GetBattleObjByID(20)->m_vecServerPos.z = frame % 2 == 0 ? 9 : 3;
+        Step();
+        if (std::exchange(wasBehind, isBehind(20, 21)) != wasBehind) {
+            changedAt.push_back(Time::FrameCount() % 5);
+        }
+    }
+    EXPECT_THAT(changedAt, SizeIs(Ge(2)));
+    EXPECT_THAT(changedAt, Each(changedAt.front()));
+
+    Data().GetBattleObjByID(21)->GetNode().DestroyNow();
+    const size_t slots = Data().m_ListBattleObjs.size();
+    Wait(59.0 - Time::RealTime());
+    EXPECT_THAT(Data().m_ListBattleObjs, SizeIs(slots));
+    Wait(1.5);
+    EXPECT_THAT(Data().m_ListBattleObjs, SizeIs(slots - 1));
 }
 
 TEST_F(Dungeon, APickUpEndsWithItsViewAndItsPriceTag) {
