@@ -102,7 +102,6 @@ class Room:
         self.meta = {}
         self.rows = []       # the map, bottom row first
         self.legend = {}
-        self.things = []
         self.world = self.type = self.number = 0
         self.random_list = 0
         self.sides = []
