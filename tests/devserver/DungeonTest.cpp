@@ -636,6 +636,7 @@ TEST_F(DungeonTest, APotionHealsOnceAndConsoleCommandsReachTheRun) {
     ASSERT_EQ(landed.size(), 1u);
     EXPECT_TRUE(IsInside(Here(), landed[0].m_vFallDownPos, 0.3f));
 
+    EXPECT_EQ(client.Ask<CResponseGetAttrInfo>(CRequestGetAttrInfo{client.m_Uin}).m_iCurHP, hurt);
     const auto drunk = client.Ask<ResponseCommonToClint>(CRequestUsePotion{kPotion, {}},
                                                          NetMessageID::MSG_SCENE_USE_POTION);
     EXPECT_EQ(drunk.m_iResultID, 0);

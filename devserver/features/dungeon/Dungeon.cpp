@@ -64,6 +64,11 @@ Dungeon::Dungeon(Realm& realm)
             End(player);
         }
     });
+    realm.Events().m_CurrentHp.Listen([this](const Player& player, int& hp) {
+        if (const SoloRun* run = RunOf(player); run && !run->IsOver()) {
+            hp = run->Hp();
+        }
+    });
     realm.Events().m_Tick.Listen([this](float seconds) {
         for (auto& [uin, run] : m_Runs) {
             run->Tick(seconds);
