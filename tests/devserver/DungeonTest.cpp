@@ -222,6 +222,7 @@ protected:
             <Stage table="MapDropConfig" chapter="1" index="1" fights="2" list="0" last="next"/>
             <Stage table="MapDropConfig" chapter="1" index="2" fights="3" extra="shop|hidden"/>
             <Stage table="MapDropConfig" chapter="1" index="3" fights="3" extra="altar relic" last="boss"/>
+            <Stage table="EliteMapDropConfig" chapter="1" index="1" fights="1" last="boss"/>
             </Stages>)"));
         Restart();
     }
@@ -724,6 +725,36 @@ TEST_F(DungeonTest, AStarRewardIsClaimedOnceWithEnoughStars) {
     EXPECT_NE(claim(1).m_nResultID, 0);
     EXPECT_NE(claim(4).m_nResultID, 0);
     EXPECT_EQ(PlayerOf(client).Data().m_Stars[0].m_iRewardMask, 0b10);
+}
+
+TEST_F(DungeonTest, AnEliteStageCountsItsRunsAndOpensTheNextWhenWon) {
+    TestClient& client = Join("elite");
+    const auto challenge = [&](int index) {
+        return client.Ask<CResponseEliteChallenge>(CRequestEliteChallenge{client.m_Uin, index});
+    };
+    EXPECT_NE(challenge(2).m_nResultID, 0);  // not reached, or not there
+    const auto reply = challenge(1);
+    ASSERT_EQ(reply.m_nResultID, 0) << reply.m_szReasonMessage;
+    EXPECT_EQ(client.Take<CNotifyMapData>().m_iEliteUsedCount, 1);
+    m_Load = client.Take<NotifyStartLoadScene>();
+    EXPECT_EQ(m_Load.m_iSceneType, eSceneType::Elite);
+    EXPECT_EQ(m_Load.m_iChapterID, 1);
+    client.Post(RequestSceneLoadedProgress{client.m_Uin, 1});
+    m_Enter = client.Take<NotifyEnterScene>();
+    m_Role = m_Enter.m_astPlayer.at(0).m_iEntityID;
+    m_Seen.Take(client);
+    WalkTo(client, eRoomType::BossRoom);
+    ASSERT_EQ(client.Ask<ResponseCommonToClint>(CommonProto(0), NetMessageID::MSG_SCENE_USE_PORTAL)
+                  .m_iResultID,
+              0);
+    EXPECT_EQ(client.Take<NotifyGameBalance>(NetMessageID::MSG_SCENE_ELITE_BALANCE).m_iGameResult,
+              1);
+    EXPECT_EQ(client.Take<CNotifyMapData>().m_iEliteMapIndex, 1);
+    EXPECT_TRUE(PlayerOf(client).Data().m_Stars.empty());
+
+    // Five runs a day.
+    Arrange(client, [](Account& account) { account.m_Elite.m_UsedToday = 5; });
+    EXPECT_NE(challenge(1).m_nResultID, 0);
 }
 
 TEST_F(DungeonTest, ADeathOrAQuitLosesTheRunWithoutAwards) {
