@@ -627,6 +627,20 @@ TEST_F(DungeonTest, APotionHealsOnceAndConsoleCommandsReachTheRun) {
     m_Seen.Take(client);
     EXPECT_EQ(m_Seen.Latest<CSceneEventAddPotion>().size(), 1u);
     EXPECT_EQ(client.Take<NotifyRoleData>().m_iKey, 3);
+    // A buff shows with its look and time, and times out.
+    client.Post(CRequestGMCommand{{}, "buff5"});
+    m_Seen.Take(client);
+    const auto shown = m_Seen.Latest<CSceneEventShowBuffer>();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].m_iBufferID, eBufferResID::Bind);
+    EXPECT_GT(shown[0].m_fDurTime, 0);
+    m_Realm->Tick(shown[0].m_fDurTime + 0.1f);
+    m_Seen.Take(client);
+    EXPECT_EQ(m_Seen.Latest<CSceneEventDeleteBuffer>().size(), 1u);
+    const int crystals = PlayerOf(client).Data().Money(MoneyType::Diamonds);
+    client.Post(CRequestGMCommand{{}, "crystal5"});
+    EXPECT_EQ(PlayerOf(client).Data().Money(MoneyType::Diamonds), crystals + 5);
+    client.m_Inbox.clear();
 
     Act(client, {CSoloSceneFallIntoPit{m_Role, Here().m_ListGameDoors[0].m_vPos}});
     EXPECT_EQ(m_Seen.Latest<CSceneEventFallIntoPit>().size(), 1u);

@@ -867,16 +867,28 @@ void SoloRun::Transmit(int64_t roomKey, const Vector3& pos) {
     Log::Info("Run {}: room ({}, {}) is no neighbour of room {}", m_SceneId, x, z, m_Current);
 }
 
+// The time of the first buff row with that look, or the rules' time.
+float SoloRun::SecondsOf(eBufferResID look) const {
+    for (const BufferDesc& row : m_Tables.BufferContainer().Rows()) {
+        const float seconds = ParseFloat(row.m_durTime).value_or(0.0f);
+        if (ParseInt(row.m_res) == static_cast<int>(look) && seconds > 0) {
+            return seconds;
+        }
+    }
+    return Rules::kBuffSeconds;
+}
+
 void SoloRun::AddBuff(int entity, eBufferResID look) {
     for (const Buff& buff : m_Buffs) {
         if (buff.m_Entity == entity && buff.m_Look == look) {
             return;
         }
     }
-    m_Buffs.push_back({entity, look, Rules::kBuffSeconds});
+    const float seconds = SecondsOf(look);
+    m_Buffs.push_back({entity, look, seconds});
     Emit(CSceneEventAddBuffer{entity, look});
     if (entity == m_Runner.m_Id) {
-        Emit(CSceneEventShowBuffer{entity, look, 1, Rules::kBuffSeconds});
+        Emit(CSceneEventShowBuffer{entity, look, 1, seconds});
     }
 }
 

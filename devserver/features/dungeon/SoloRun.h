@@ -167,6 +167,7 @@ private:
     void Heal(int amount);
     void FallIntoPit(int id, const Vector3& pos);
     void Transmit(int64_t roomKey, const Vector3& pos);
+    float SecondsOf(eBufferResID look) const;
     void AddBuff(int entity, eBufferResID look);
     void RemoveBuff(int entity, eBufferResID look);
     void Track(int id, EntityKind kind, int templateId, int host);
