@@ -72,7 +72,7 @@ const std::map<std::string, std::string>& Fixture() {
             "<GamePlayConfig>" +
             Row(11001, 1,
                 fmt::format(
-                    R"(<Item pos="1,1" id="{}"/><Item pos="1.4,1" id="{}"/>)"
+                    R"(<Item pos="1,1" id="{}"/><Item pos="1.4,1" id="{}"/><Item pos="1.8,1" id="999"/>)"
                     R"(<Chest pos="2,1.6" id="{}"/><Chest pos="2.6,1.6" id="{}"/>)"
                     R"(<Chest pos="3.2,1.6" id="{}"/><SceneObject pos="4,1.6" id="{}" attack="0" dropID="" desc=""/>)",
                     kCoin, kKeyItem, kIronChest, kIronChest, kWoodChest, kIronWall)) +
@@ -354,6 +354,7 @@ TEST_F(DungeonTest, EveryStageIsLaidOutAsAConnectedGridOfPairedDoors) {
                 ASSERT_NE(row, nullptr);
                 EXPECT_EQ(row->m_type, static_cast<int>(room.m_iRoomType));
                 EXPECT_EQ(row->m_terrainId, room.m_iTterrainId);
+                EXPECT_NE(room.m_iTterrainId, 13003);  // nobody drew it
                 for (const stGameDoor& door : room.m_ListGameDoors) {
                     EXPECT_TRUE(ids.insert(door.m_iEntityID).second) << door.m_iEntityID;
                     EXPECT_LT(door.m_iEntityID, 20000);
@@ -543,6 +544,35 @@ TEST_F(DungeonTest, ABombIsCountedOnceAndBreaksAHiddenDoor) {
     EXPECT_EQ(broken[0].m_cState, eDoorState::Destory);
     EXPECT_EQ(broken[1].m_cState, eDoorState::Destory);
     WalkTo(client, eRoomType::HideRoom);
+}
+
+TEST_F(DungeonTest, AKeyUnlocksTheRelicRoomOnBothSides) {
+    TestClient& client = Join("keeper");
+    Arrange(client, [](Account& account) {
+        account.m_Stars = {{.m_iChapterID = 1, .m_iStarMask1 = 0b110}};
+    });
+    Begin(client, 1, 3);
+    std::vector<int> locked;
+    for (const GamePlayBase& room : m_Load.m_listGamePlay) {
+        for (const stGameDoor& door : room.m_ListGameDoors) {
+            if (door.m_cState == eDoorState::Locked) {
+                locked.push_back(door.m_iEntityID);
+            }
+        }
+    }
+    ASSERT_EQ(locked.size(), 2u);
+    const auto open = [&](int door) {
+        return client.Ask<ResponseCommonToClint>(CRequestUseKey{door, {}},
+                                                 NetMessageID::MSG_SCENE_OPEN_DOOR);
+    };
+    ASSERT_EQ(open(locked[0]).m_iResultID, 0);
+    EXPECT_EQ(client.Take<NotifyRoleData>().m_iKey, 0);
+    m_Seen.Take(client);
+    EXPECT_EQ(m_Seen.m_Doors[locked[0]], eDoorState::Opened);
+    EXPECT_EQ(m_Seen.m_Doors[locked[1]], eDoorState::Opened);
+    EXPECT_NE(open(locked[1]).m_iResultID, 0);
+    EXPECT_NE(open(9999).m_iResultID, 0);
+    WalkTo(client, eRoomType::RelicRoom);
 }
 
 TEST_F(DungeonTest, TheShopSellsForItsPriceAndNoCheaper) {
