@@ -179,16 +179,8 @@ Vector3 SoloRun::ToWorld(size_t room, Vector2 local) const {
     return OnFloor(m_Rooms[room].m_Base.m_vecMinPos + local);
 }
 
-std::optional<size_t> SoloRun::RoomAt(const Vector3& pos) const {
-    for (size_t i = 0; i < m_Rooms.size(); ++i) {
-        const Vector2 local =
-            Vector2(pos.x, pos.z) - m_Rooms[i].m_Base.m_vecMinPos + Vector2(kCellSide / 2);
-        if (local.x >= 0 && local.y >= 0 && local.x < kCellSide * kRoomColumns &&
-            local.y < kCellSide * kRoomRows) {
-            return i;
-        }
-    }
-    return std::nullopt;
+Vector3 SoloRun::Centre(size_t room) const {
+    return ToWorld(room, kCellSide * Vector2(kRoomColumns - 1, kRoomRows - 1) / 2.0f);
 }
 
 // The floor cell nearest to `near` that lies well inside the room; `near` itself where the room
@@ -514,7 +506,7 @@ void SoloRun::Apply(const CSoloSceneAction& action) {
             [&](const CSoloSceneDeleteSceneObject& a) { forget(a.m_shEntityID); },
             [&](const CSoloSceneDeleteBomb& a) { forget(a.m_shEntityID); },
             [&](const CSoloSceneFallIntoPit& a) { FallIntoPit(a.m_shEntityID, a.m_vPos); },
-            [&](const CSoloSceneTransmit& a) { Transmit(a.m_lNewWaveID, a.m_vPos); },
+            [&](const CSoloSceneTransmit& a) { Transmit(a.m_lNewWaveID); },
             [&](const CSoloSceneAddMonster& a) {
                 const bool isBomb = IsBombTemplate(a.m_shTemplateID);
                 Track(a.m_shEntityID, isBomb ? EntityKind::Bomb : EntityKind::Monster,
@@ -537,7 +529,7 @@ void SoloRun::Apply(const CSoloSceneAction& action) {
             [&](const CSoloSceneDeleteChest& a) { forget(a.m_shEntityID); },
             [&](const CSoloSceneDeleteItem& a) { forget(a.m_shEntityID); },
             [&](const CSoloSceneSpawnSceneObject& a) {
-                const Vector3 spot = FloorNear(m_Current, ToWorld(m_Current, {2.3f, 1.1f}));
+                const Vector3 spot = FloorNear(m_Current, Centre(m_Current));
                 AddSceneObject(m_Current, *m_Rooms[m_Current].m_Row, a.m_shTemplateID, spot, "", 0);
             },
             // The run has no revivals: a dead role stays dead.
@@ -620,7 +612,7 @@ int SoloRun::DamageFrom(int source) const {
     const RunEntity& entity = found->second;
     switch (entity.m_Kind) {
         case EntityKind::Monster:
-            return Clamp(entity.m_MaxHp / 20, Rules::kFewestMonsterDamage,
+            return Clamp(entity.m_MaxHp / Rules::kMonsterHpPerDamage, Rules::kFewestMonsterDamage,
                          Rules::kMostMonsterDamage);
         case EntityKind::Geology: {
             const GeologyDesc* row =
@@ -834,7 +826,7 @@ void SoloRun::FallIntoPit(int id, const Vector3& pos) {
     }
 }
 
-void SoloRun::Transmit(int64_t roomKey, const Vector3& pos) {
+void SoloRun::Transmit(int64_t roomKey) {
     int x = 0;
     int z = 0;
     CGameCommon::parse_int64_key(roomKey, x, z);
@@ -863,7 +855,6 @@ void SoloRun::Transmit(int64_t roomKey, const Vector3& pos) {
         Fill(m_Current);
         return;
     }
-    (void)pos;
     Log::Info("Run {}: room ({}, {}) is no neighbour of room {}", m_SceneId, x, z, m_Current);
 }
 

@@ -133,9 +133,9 @@ private:
     int NewId();
     void SetCounts(int gold, int bombs, int keys);
 
-    std::optional<size_t> RoomAt(const Vector3& pos) const;
     Vector3 FloorNear(size_t room, Vector3 near) const;
     Vector3 ToWorld(size_t room, Vector2 local) const;
+    Vector3 Centre(size_t room) const;
 
     void Fill(size_t room);
     int AddMonster(size_t room, int templateId, const Vector3& pos);
@@ -166,7 +166,7 @@ private:
     void HitDoor(int id, int source);
     void Heal(int amount);
     void FallIntoPit(int id, const Vector3& pos);
-    void Transmit(int64_t roomKey, const Vector3& pos);
+    void Transmit(int64_t roomKey);
     float SecondsOf(eBufferResID look) const;
     void AddBuff(int entity, eBufferResID look);
     void RemoveBuff(int entity, eBufferResID look);

@@ -47,7 +47,8 @@ inline constexpr float kMoveSpeed = 0.7f;
 inline constexpr float kThrowSpeed = 3.0f;
 inline constexpr float kThrowGravity = 5.0f;
 
-// A monster's blow takes a twentieth of its own HP, within these.
+// A monster's blow takes a share of its own HP, within these.
+inline constexpr int kMonsterHpPerDamage = 20;
 inline constexpr int kFewestMonsterDamage = 2;
 inline constexpr int kMostMonsterDamage = 20;
 // What a hazard, an object or a bullet without a known host does when its row names nothing.
