@@ -102,7 +102,6 @@ class Room:
         self.meta = {}
         self.rows = []       # the map, bottom row first
         self.legend = {}
-        self.things = []
         self.world = self.type = self.number = 0
         self.random_list = 0
         self.sides = []
@@ -398,6 +397,8 @@ def place_things(room, heights, marks):
         if mark not in room.legend:
             continue
         kind, template, options = room.legend[mark]
+        if "cells" in options:
+            continue  # the letters only mark the cells that the thing covers
         if kind not in KINDS:
             fail(room, f"'{mark}': unknown kind {kind}")
         dx, dy = offset(options)

@@ -2,6 +2,7 @@
 // missing piece, template or sprite. With LODESTEP_SHOTS set it leaves a picture of each room.
 #include "content/tables/DataManager.h"
 #include "content/tables/room/GamePlayDesc.h"
+#include "content/tables/room/GeologyDesc.h"
 #include "engine/rendering/Camera.h"
 #include "engine/templates/Templates.h"
 #include "presentation/builders/dungeon/BattleMain.h"
@@ -77,9 +78,15 @@ protected:
         }
         for (const auto& hazard : row.m_GeologyList) {
             Facade().AddGeology(m_nextID++, at(hazard.m_pos), hazard.m_id, eStateDefine::IDLE);
+            // Shooters are hazards; the sacrificial idol is a scene object.
             for (const auto& partner : hazard.m_ParterInfoList) {
-                Facade().AddGeology(m_nextID++, at(partner.m_pos), partner.m_id,
-                                    eStateDefine::IDLE);
+                if (DataManager::Instance().GeologyContianer().GetGeologyByID(partner.m_id)) {
+                    Facade().AddGeology(m_nextID++, at(partner.m_pos), partner.m_id,
+                                        eStateDefine::IDLE);
+                } else {
+                    Facade().AddSceneObject(m_nextID++, at(partner.m_pos), partner.m_id,
+                                            eStateDefine::IDLE);
+                }
             }
         }
         for (const auto& npc : row.m_NpcList) {
@@ -99,8 +106,17 @@ protected:
             Fill(*room, {0, 0});
             Wait(0.6);
             EXPECT_EQ(TakeProblems(), "");
+            ShowWholeRoom();
             Screenshot(fmt::format("room-{}", room->m_terrainId));
         }
+    }
+
+    // The camera follows the player within the room; for the picture it takes the whole room in.
+    static void ShowWholeRoom() {
+        Camera& camera = *Camera::Main();
+        const Vector3 at = camera.GetNode().Position();
+        camera.SetOrthographicSize(1.4f);  // the room and a little more, on a 16:9 screen
+        camera.GetNode().SetPosition({kRoomSize.x / 2 - 0.1f, kRoomSize.y / 2 - 0.1f, at.z});
     }
 
     int m_nextID = 1000;
@@ -108,6 +124,14 @@ protected:
 
 TEST_F(RoomPortrait, TheMine) {
     Photograph(1);
+}
+
+TEST_F(RoomPortrait, TheJungleRuin) {
+    Photograph(2);
+}
+
+TEST_F(RoomPortrait, TheFloodedGrotto) {
+    Photograph(3);
 }
 
 }  // namespace
