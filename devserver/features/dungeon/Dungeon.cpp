@@ -273,6 +273,7 @@ void Dungeon::Balance(Player& player, SoloRun& run, bool won) {
     const Tables& tables = m_Realm.GetTables();
     const Stage& stage = run.GetStage();
     const RunResult result = run.Finish(won);
+    const int stars = StageProgress::EarnedStars(tables, stage, result);
     Account& account = player.Edit();
     account.m_Money[MoneyType::Gold] = result.m_Gold;
     account.m_Money[MoneyType::Bomb] = result.m_Bombs;
@@ -282,7 +283,7 @@ void Dungeon::Balance(Player& player, SoloRun& run, bool won) {
                               .m_iMapIndex = stage.m_Index,
                               .m_iGameResult = won ? 1 : 2,
                               .m_iGameTime = result.m_Seconds,
-                              .m_iStarMask = result.m_StarMask,
+                              .m_iStarMask = stars,
                               .m_iMapType = stage.m_Kind};
     const std::optional<StageAwards> awards = StageProgress::AwardsOf(tables, stage);
     if (won && awards) {
@@ -300,7 +301,7 @@ void Dungeon::Balance(Player& player, SoloRun& run, bool won) {
             GrantProp(account, id, count);
             balance.m_listProp.push_back({id, count});
         }
-        StageProgress::RecordWin(account, stage, result.m_StarMask);
+        StageProgress::RecordWin(account, stage, stars);
         m_Realm.Events().m_Deed.Raise(player,
                                       {DeedOf(stage.m_Kind), 1, stage.m_Chapter, stage.m_Index});
     }
@@ -309,8 +310,7 @@ void Dungeon::Balance(Player& player, SoloRun& run, bool won) {
     }
     player.Send(balance, BalanceIdOf(stage.m_Kind));
     Log::Info("Player {} {} stage {}-{} in {} s with stars {:03b}", player.Uin(),
-              won ? "won" : "lost", stage.m_Chapter, stage.m_Index, result.m_Seconds,
-              result.m_StarMask);
+              won ? "won" : "lost", stage.m_Chapter, stage.m_Index, result.m_Seconds, stars);
 }
 
 void Dungeon::Obey(Player& player, const ConsoleCommand& command) {

@@ -46,7 +46,10 @@ struct Runner {
 struct RunResult {
     bool m_Won = false;
     int m_Seconds = 0;
-    int m_StarMask = 0;  // bits 0 to 2
+    int m_Hp = 0;
+    int m_MaxHp = 0;
+    // The blows and falls that the role took.
+    int m_Hits = 0;
     int m_Gold = 0;
     int m_Bombs = 0;
     int m_Keys = 0;
@@ -150,7 +153,6 @@ private:
     void SetPassage(const Passage& passage, eDoorState state);
     void CheckCleared(size_t room);
     bool IsInvincible(const RunEntity& monster) const;
-    void AddPortal(size_t room);
     // Weighted picks from a reward pool, tossed around `pos`.
     void Drop(const std::string& pool, size_t room, const Vector3& pos);
 
@@ -193,7 +195,6 @@ private:
     int m_PetId = 0;
 
     size_t m_Current = 0;
-    size_t m_LastRoom = 0;
     int m_Hp;
     int m_MaxHp;
     int m_Gold;
@@ -206,6 +207,7 @@ private:
     std::vector<PendingFall> m_Falls;
     int m_RepentCost;
     int m_Kills = 0;
+    int m_Hits = 0;
     float m_Seconds = 0;
     bool m_Loaded = false;
     bool m_Entered = false;
