@@ -72,11 +72,11 @@ const std::map<std::string, std::string>& Fixture() {
             "<GamePlayConfig>" +
             Row(11001, 1,
                 fmt::format(
-                    R"(<Item pos="1,1" id="{}"/><Item pos="1.4,1" id="{}"/>)"
+                    R"(<Item pos="1,1" id="{}"/><Item pos="1.4,1" id="{}"/><Item pos="1.8,1" id="999"/>)"
                     R"(<Chest pos="2,1.6" id="{}"/><Chest pos="2.6,1.6" id="{}"/>)"
                     R"(<Chest pos="3.2,1.6" id="{}"/><SceneObject pos="4,1.6" id="{}" attack="0" dropID="" desc=""/>)",
                     kCoin, kKeyItem, kIronChest, kIronChest, kWoodChest, kIronWall)) +
-            Row(13001, 3, fight) + Row(13002, 3, fight) +
+            Row(13001, 3, fight) + Row(13002, 3, fight) + Row(13101, 3, fight) +
             // A layout on a terrain that nobody drew: skipped, not fatal.
             Row(13003, 3, fight) +
             Row(12001, 2,
@@ -92,17 +92,22 @@ const std::map<std::string, std::string>& Fixture() {
             Row(14001, 4, R"(<Item pos="2.3,1.1" id="1002"/>)") +
             Row(16001, 6, R"(<Item pos="2.3,1.1" id="28"/>)") + "</GamePlayConfig>";
         std::map<std::string, std::string> result{{"GamePlayConfig", rows}};
-        for (const int terrain : {11001, 13001, 13002, 12001, 18001, 15001, 17001, 14001, 16001}) {
+        for (const int terrain :
+             {11001, 13001, 13002, 13101, 12001, 18001, 15001, 17001, 14001, 16001}) {
             result["Map/" + std::to_string(terrain)] = Terrain(terrain == 11001);
         }
         // Chapter 2 has a stage but no rooms.
         result["MapDropConfig"] =
             R"(<MapDropConfig>)"
-            R"(<MapDropDesc chapterId="1" mapIndex="1" level="1" gold="100" exp="50" prop="30001=1"/>)"
+            R"(<MapDropDesc chapterId="1" mapIndex="1" level="1" gold="100" exp="50" prop="30001=1")"
+            R"( star1_cond="win" star2_cond="nohurt:0" star3_cond="hp:90"/>)"
             R"(<MapDropDesc chapterId="1" mapIndex="2" level="1" gold="120" exp="60" prop="30001=2"/>)"
             R"(<MapDropDesc chapterId="1" mapIndex="3" level="1" gold="150" exp="80" prop="30001=1|30002=1"/>)"
             R"(<MapDropDesc chapterId="2" mapIndex="1" level="1" gold="100" exp="50" prop=""/>)"
             R"(</MapDropConfig>)";
+        result["EliteMapDropConfig"] =
+            R"(<EliteMapDropConfig><EliteMapDropDesc mapIndex="1" chapterId="1" level="1")"
+            R"( gold="80" exp="40" prop="30001=1"/></EliteMapDropConfig>)";
         return result;
     }();
     return files;
@@ -202,6 +207,10 @@ const GamePlayBase* RoomAt(const NotifyStartLoadScene& load, Vector2Int pos) {
     return nullptr;
 }
 
+Vector3 OnFloorOf(const GamePlayBase& room, Vector2 local) {
+    return {room.m_vecMinPos.x + local.x, 0.0f, room.m_vecMinPos.y + local.y};
+}
+
 Vector2Int PosOf(const GamePlayBase& room) {
     return {room.m_iPosX, room.m_iPosZ};
 }
@@ -219,9 +228,10 @@ protected:
         m_Tables = &FixtureTables();
         m_StagesFile = m_Folder.Path() / "stages.xml";
         EXPECT_FALSE(WriteFile(m_StagesFile, R"(<Stages>
-            <Stage table="MapDropConfig" chapter="1" index="1" fights="2" list="0" last="next"/>
+            <Stage table="MapDropConfig" chapter="1" index="1" fights="2" list="0" must="1300201"/>
             <Stage table="MapDropConfig" chapter="1" index="2" fights="3" extra="shop|hidden"/>
-            <Stage table="MapDropConfig" chapter="1" index="3" fights="3" extra="altar relic" last="boss"/>
+            <Stage table="MapDropConfig" chapter="1" index="3" fights="3" list="0|1" extra="altar|relic" boss="1800101"/>
+            <Stage table="EliteMapDropConfig" chapter="1" index="1" fights="1" boss="1800101"/>
             </Stages>)"));
         Restart();
     }
@@ -336,11 +346,23 @@ TEST_F(DungeonTest, EveryStageIsLaidOutAsAConnectedGridOfPairedDoors) {
             EXPECT_EQ(m_Load.m_iChapterID, 1);
             EXPECT_EQ(rooms.front().m_iRoomType, eRoomType::StartRoom);
             EXPECT_EQ(PosOf(rooms.front()), Vector2Int(0, 0));
-            const eRoomType last = index == 3 ? eRoomType::BossRoom : eRoomType::NextRoom;
-            EXPECT_EQ(std::count_if(rooms.begin(), rooms.end(),
-                                    [&](const auto& r) { return r.m_iRoomType == last; }),
-                      1);
-            EXPECT_EQ(rooms.size(), index == 1 ? 4u : 7u);
+            const auto count = [&](eRoomType type) {
+                return std::count_if(rooms.begin(), rooms.end(),
+                                     [&](const auto& r) { return r.m_iRoomType == type; });
+            };
+            EXPECT_EQ(count(eRoomType::NextRoom), 1);
+            EXPECT_EQ(count(eRoomType::BossRoom), index == 3 ? 1 : 0);
+            EXPECT_EQ(count(eRoomType::CommonRoom), index == 1 ? 2 : 3);
+            EXPECT_EQ(rooms.size(), index == 1 ? 4u : index == 2 ? 7u : 8u);
+            std::set<int> fights;
+            for (const GamePlayBase& room : rooms) {
+                if (room.m_iRoomType == eRoomType::CommonRoom) {
+                    EXPECT_TRUE(fights.insert(room.m_iGamePlayID).second) << "a fight room twice";
+                }
+            }
+            if (index == 1) {
+                EXPECT_TRUE(fights.contains(1300201));
+            }
 
             std::set<int> ids{m_Role};
             std::set<std::pair<int, int>> reached{{0, 0}};
@@ -353,6 +375,7 @@ TEST_F(DungeonTest, EveryStageIsLaidOutAsAConnectedGridOfPairedDoors) {
                 ASSERT_NE(row, nullptr);
                 EXPECT_EQ(row->m_type, static_cast<int>(room.m_iRoomType));
                 EXPECT_EQ(row->m_terrainId, room.m_iTterrainId);
+                EXPECT_NE(room.m_iTterrainId, 13003);  // nobody drew it
                 for (const stGameDoor& door : room.m_ListGameDoors) {
                     EXPECT_TRUE(ids.insert(door.m_iEntityID).second) << door.m_iEntityID;
                     EXPECT_LT(door.m_iEntityID, 20000);
@@ -544,6 +567,35 @@ TEST_F(DungeonTest, ABombIsCountedOnceAndBreaksAHiddenDoor) {
     WalkTo(client, eRoomType::HideRoom);
 }
 
+TEST_F(DungeonTest, AKeyUnlocksTheRelicRoomOnBothSides) {
+    TestClient& client = Join("keeper");
+    Arrange(client, [](Account& account) {
+        account.m_Stars = {{.m_iChapterID = 1, .m_iStarMask1 = 0b110}};
+    });
+    Begin(client, 1, 3);
+    std::vector<int> locked;
+    for (const GamePlayBase& room : m_Load.m_listGamePlay) {
+        for (const stGameDoor& door : room.m_ListGameDoors) {
+            if (door.m_cState == eDoorState::Locked) {
+                locked.push_back(door.m_iEntityID);
+            }
+        }
+    }
+    ASSERT_EQ(locked.size(), 2u);
+    const auto open = [&](int door) {
+        return client.Ask<ResponseCommonToClint>(CRequestUseKey{door, {}},
+                                                 NetMessageID::MSG_SCENE_OPEN_DOOR);
+    };
+    ASSERT_EQ(open(locked[0]).m_iResultID, 0);
+    EXPECT_EQ(client.Take<NotifyRoleData>().m_iKey, 0);
+    m_Seen.Take(client);
+    EXPECT_EQ(m_Seen.m_Doors[locked[0]], eDoorState::Opened);
+    EXPECT_EQ(m_Seen.m_Doors[locked[1]], eDoorState::Opened);
+    EXPECT_NE(open(locked[1]).m_iResultID, 0);
+    EXPECT_NE(open(9999).m_iResultID, 0);
+    WalkTo(client, eRoomType::RelicRoom);
+}
+
 TEST_F(DungeonTest, TheShopSellsForItsPriceAndNoCheaper) {
     TestClient& client = Join("shopper");
     Arrange(client, [](Account& account) {
@@ -626,6 +678,20 @@ TEST_F(DungeonTest, APotionHealsOnceAndConsoleCommandsReachTheRun) {
     m_Seen.Take(client);
     EXPECT_EQ(m_Seen.Latest<CSceneEventAddPotion>().size(), 1u);
     EXPECT_EQ(client.Take<NotifyRoleData>().m_iKey, 3);
+    // A buff shows with its look and time, and times out.
+    client.Post(CRequestGMCommand{{}, "buff5"});
+    m_Seen.Take(client);
+    const auto shown = m_Seen.Latest<CSceneEventShowBuffer>();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].m_iBufferID, eBufferResID::Bind);
+    EXPECT_GT(shown[0].m_fDurTime, 0);
+    m_Realm->Tick(shown[0].m_fDurTime + 0.1f);
+    m_Seen.Take(client);
+    EXPECT_EQ(m_Seen.Latest<CSceneEventDeleteBuffer>().size(), 1u);
+    const int crystals = PlayerOf(client).Data().Money(MoneyType::Diamonds);
+    client.Post(CRequestGMCommand{{}, "crystal5"});
+    EXPECT_EQ(PlayerOf(client).Data().Money(MoneyType::Diamonds), crystals + 5);
+    client.m_Inbox.clear();
 
     Act(client, {CSoloSceneFallIntoPit{m_Role, Here().m_ListGameDoors[0].m_vPos}});
     EXPECT_EQ(m_Seen.Latest<CSceneEventFallIntoPit>().size(), 1u);
@@ -636,6 +702,7 @@ TEST_F(DungeonTest, APotionHealsOnceAndConsoleCommandsReachTheRun) {
     ASSERT_EQ(landed.size(), 1u);
     EXPECT_TRUE(IsInside(Here(), landed[0].m_vFallDownPos, 0.3f));
 
+    EXPECT_EQ(client.Ask<CResponseGetAttrInfo>(CRequestGetAttrInfo{client.m_Uin}).m_iCurHP, hurt);
     const auto drunk = client.Ask<ResponseCommonToClint>(CRequestUsePotion{kPotion, {}},
                                                          NetMessageID::MSG_SCENE_USE_POTION);
     EXPECT_EQ(drunk.m_iResultID, 0);
@@ -659,6 +726,9 @@ TEST_F(DungeonTest, AWinSavesStarsAndAwardsThatARestartStillHolds) {
                   .m_iResultID,
               0);
     WalkTo(client, eRoomType::NextRoom);
+    // One blow taken: no star for a run unhurt; the HP left still earns the third.
+    const int foe = m_Seen.m_Monsters.begin()->first;
+    Act(client, {CSoloSceneTakeDamage{0, foe, {}, m_Role, {}}});
     const int gold = PlayerOf(client).Data().Money(MoneyType::Gold);
     const auto portal =
         client.Ask<ResponseCommonToClint>(CommonProto(0), NetMessageID::MSG_SCENE_USE_PORTAL);
@@ -667,8 +737,7 @@ TEST_F(DungeonTest, AWinSavesStarsAndAwardsThatARestartStillHolds) {
     EXPECT_EQ(balance.m_iGameResult, 1);
     EXPECT_EQ(balance.m_iChapterID, 1);
     EXPECT_EQ(balance.m_iMapIndex, 1);
-    EXPECT_EQ(balance.m_iStarMask & 1, 1);
-    EXPECT_LE(balance.m_iStarMask, 7);
+    EXPECT_EQ(balance.m_iStarMask, 0b101);
     EXPECT_THAT(balance.m_listMoney, ElementsAre(CMoneyInfo{1, 100}, CMoneyInfo{6, 50}));
     EXPECT_THAT(balance.m_listProp, ElementsAre(CPropInfo{30001, 1}));
 
@@ -682,27 +751,33 @@ TEST_F(DungeonTest, AWinSavesStarsAndAwardsThatARestartStillHolds) {
     ASSERT_EQ(snapshot.m_listMapStar.size(), 1u);
     EXPECT_EQ(snapshot.m_listMapStar[0].m_iChapterID, 1);
     EXPECT_EQ(snapshot.m_listMapStar[0].m_iStarMask1, 0b10);
+    EXPECT_EQ(snapshot.m_listMapStar[0].m_iStarMask2, 0);
+    EXPECT_EQ(snapshot.m_listMapStar[0].m_iStarMask3, 0b10);
     EXPECT_EQ(snapshot.m_listMoney[static_cast<int>(MoneyType::Gold)], gold + 100);
     EXPECT_THAT(snapshot.m_listProp, Contains(CPropInfo{30001, 1}));
     EXPECT_GT(snapshot.m_iExp + snapshot.m_iLevel * 1000, before.m_Exp + before.m_Level * 1000);
 }
 
-TEST_F(DungeonTest, ABossLeavesThePortalBehind) {
+TEST_F(DungeonTest, ABossDropsItsLootWhereItsRoomSaysAndGuardsTheWayOut) {
     TestClient& client = Join("hero");
     Arrange(client, [](Account& account) {
         account.m_Stars = {{.m_iChapterID = 1, .m_iStarMask1 = 0b110}};
     });
     Begin(client, 1, 3);
     WalkTo(client, eRoomType::BossRoom);
-    const auto portals = m_Seen.Latest<CSceneEventAddSceneObject>();
-    ASSERT_EQ(portals.size(), 1u);
-    EXPECT_EQ(portals[0].m_stSceneObject.m_iTemplateID, kPortal);
-    EXPECT_TRUE(IsInside(Here(), portals[0].m_stSceneObject.m_vPos, 0.3f));
+    const Vector3 dropPos = OnFloorOf(Here(), {2.3f, 1.1f});
+    const auto loot = m_Seen.Latest<CSceneEventAddGameItem>();
+    ASSERT_FALSE(loot.empty());
+    for (const auto& item : loot) {
+        EXPECT_LT(glm::distance(item.m_stItem.m_vPos, dropPos), 0.2f);
+    }
+    WalkTo(client, eRoomType::NextRoom);
     EXPECT_EQ(client.Ask<ResponseCommonToClint>(CommonProto(0), NetMessageID::MSG_SCENE_USE_PORTAL)
                   .m_iResultID,
               0);
     const auto balance = client.Take<NotifyGameBalance>(NetMessageID::MSG_SCENE_GAME_BALANCE);
     EXPECT_EQ(balance.m_iGameResult, 1);
+    EXPECT_EQ(balance.m_iStarMask, 0b111);  // the usual conditions
     EXPECT_THAT(balance.m_listProp, ElementsAre(CPropInfo{30001, 1}, CPropInfo{30002, 1}));
     EXPECT_EQ(PlayerOf(client).Data().m_Stars[0].m_iStarMask1, 0b1110);
 }
@@ -723,6 +798,36 @@ TEST_F(DungeonTest, AStarRewardIsClaimedOnceWithEnoughStars) {
     EXPECT_NE(claim(1).m_nResultID, 0);
     EXPECT_NE(claim(4).m_nResultID, 0);
     EXPECT_EQ(PlayerOf(client).Data().m_Stars[0].m_iRewardMask, 0b10);
+}
+
+TEST_F(DungeonTest, AnEliteStageCountsItsRunsAndOpensTheNextWhenWon) {
+    TestClient& client = Join("elite");
+    const auto challenge = [&](int index) {
+        return client.Ask<CResponseEliteChallenge>(CRequestEliteChallenge{client.m_Uin, index});
+    };
+    EXPECT_NE(challenge(2).m_nResultID, 0);  // not reached, or not there
+    const auto reply = challenge(1);
+    ASSERT_EQ(reply.m_nResultID, 0) << reply.m_szReasonMessage;
+    EXPECT_EQ(client.Take<CNotifyMapData>().m_iEliteUsedCount, 1);
+    m_Load = client.Take<NotifyStartLoadScene>();
+    EXPECT_EQ(m_Load.m_iSceneType, eSceneType::Elite);
+    EXPECT_EQ(m_Load.m_iChapterID, 1);
+    client.Post(RequestSceneLoadedProgress{client.m_Uin, 1});
+    m_Enter = client.Take<NotifyEnterScene>();
+    m_Role = m_Enter.m_astPlayer.at(0).m_iEntityID;
+    m_Seen.Take(client);
+    WalkTo(client, eRoomType::NextRoom);
+    ASSERT_EQ(client.Ask<ResponseCommonToClint>(CommonProto(0), NetMessageID::MSG_SCENE_USE_PORTAL)
+                  .m_iResultID,
+              0);
+    EXPECT_EQ(client.Take<NotifyGameBalance>(NetMessageID::MSG_SCENE_ELITE_BALANCE).m_iGameResult,
+              1);
+    EXPECT_EQ(client.Take<CNotifyMapData>().m_iEliteMapIndex, 1);
+    EXPECT_TRUE(PlayerOf(client).Data().m_Stars.empty());
+
+    // Five runs a day.
+    Arrange(client, [](Account& account) { account.m_Elite.m_UsedToday = 5; });
+    EXPECT_NE(challenge(1).m_nResultID, 0);
 }
 
 TEST_F(DungeonTest, ADeathOrAQuitLosesTheRunWithoutAwards) {

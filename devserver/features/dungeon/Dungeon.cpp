@@ -64,6 +64,11 @@ Dungeon::Dungeon(Realm& realm)
             End(player);
         }
     });
+    realm.Events().m_CurrentHp.Listen([this](const Player& player, int& hp) {
+        if (const SoloRun* run = RunOf(player); run && !run->IsOver()) {
+            hp = run->Hp();
+        }
+    });
     realm.Events().m_Tick.Listen([this](float seconds) {
         for (auto& [uin, run] : m_Runs) {
             run->Tick(seconds);
@@ -268,6 +273,7 @@ void Dungeon::Balance(Player& player, SoloRun& run, bool won) {
     const Tables& tables = m_Realm.GetTables();
     const Stage& stage = run.GetStage();
     const RunResult result = run.Finish(won);
+    const int stars = StageProgress::EarnedStars(tables, stage, result);
     Account& account = player.Edit();
     account.m_Money[MoneyType::Gold] = result.m_Gold;
     account.m_Money[MoneyType::Bomb] = result.m_Bombs;
@@ -277,7 +283,7 @@ void Dungeon::Balance(Player& player, SoloRun& run, bool won) {
                               .m_iMapIndex = stage.m_Index,
                               .m_iGameResult = won ? 1 : 2,
                               .m_iGameTime = result.m_Seconds,
-                              .m_iStarMask = result.m_StarMask,
+                              .m_iStarMask = stars,
                               .m_iMapType = stage.m_Kind};
     const std::optional<StageAwards> awards = StageProgress::AwardsOf(tables, stage);
     if (won && awards) {
@@ -295,7 +301,7 @@ void Dungeon::Balance(Player& player, SoloRun& run, bool won) {
             GrantProp(account, id, count);
             balance.m_listProp.push_back({id, count});
         }
-        StageProgress::RecordWin(account, stage, result.m_StarMask);
+        StageProgress::RecordWin(account, stage, stars);
         m_Realm.Events().m_Deed.Raise(player,
                                       {DeedOf(stage.m_Kind), 1, stage.m_Chapter, stage.m_Index});
     }
@@ -304,8 +310,7 @@ void Dungeon::Balance(Player& player, SoloRun& run, bool won) {
     }
     player.Send(balance, BalanceIdOf(stage.m_Kind));
     Log::Info("Player {} {} stage {}-{} in {} s with stars {:03b}", player.Uin(),
-              won ? "won" : "lost", stage.m_Chapter, stage.m_Index, result.m_Seconds,
-              result.m_StarMask);
+              won ? "won" : "lost", stage.m_Chapter, stage.m_Index, result.m_Seconds, stars);
 }
 
 void Dungeon::Obey(Player& player, const ConsoleCommand& command) {

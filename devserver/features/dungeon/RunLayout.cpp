@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <set>
 
 #include "content/tables/Tables.h"
 #include "content/tables/room/DoorDesc.h"
@@ -90,7 +91,10 @@ std::optional<Grid> GrowGrid(const StagePlan& plan, const Dice& dice) {
     Grid grid;
     grid.m_Cells.push_back({{0, 0}, eRoomType::StartRoom});
     std::vector<eRoomType> line(static_cast<size_t>(plan.m_FightRooms), eRoomType::CommonRoom);
-    line.push_back(plan.m_LastRoom);
+    if (plan.m_BossRoom != 0) {
+        line.push_back(eRoomType::BossRoom);
+    }
+    line.push_back(eRoomType::NextRoom);
     for (const eRoomType type : line) {
         if (!Attach(grid, grid.m_Cells.size() - 1, type, dice)) {
             return std::nullopt;
@@ -115,11 +119,12 @@ const char* NameOf(eRoomType type) {
 
 class RowChooser {
 public:
-    RowChooser(const Tables& tables, int chapter, std::optional<int> fightList)
+    RowChooser(const Tables& tables, int chapter, const std::vector<int>& fightLists)
         : m_Tables(tables), m_Chapter(chapter) {
         for (const auto& [id, row] : tables.GamePlayContainer().GamePlayDescDic()) {
-            const bool isListed = row->m_type != static_cast<int>(eRoomType::CommonRoom) ||
-                                  !fightList || ListOf(*row) == *fightList;
+            const bool isListed =
+                row->m_type != static_cast<int>(eRoomType::CommonRoom) || fightLists.empty() ||
+                std::find(fightLists.begin(), fightLists.end(), ListOf(*row)) != fightLists.end();
             const bool isRunRoom = row->m_type >= static_cast<int>(eRoomType::StartRoom) &&
                                    row->m_type <= static_cast<int>(eRoomType::BossRoom);
             if (WorldOf(*row) == chapter && isRunRoom && isListed && HasTerrain(*row)) {
@@ -128,13 +133,12 @@ public:
         }
     }
 
-    // A row of the type with a door on each of the sides, or null.
+    // A row of the type, other than those used, with a door on each of the sides; or null.
     const GamePlayDesc* Choose(eRoomType type, const std::vector<eDoorFace>& sides,
-                               const Dice& dice) {
+                               const std::set<const GamePlayDesc*>& used, const Dice& dice) {
         std::vector<const GamePlayDesc*> fitting;
         for (const GamePlayDesc* row : m_ByType[static_cast<int>(type)]) {
-            if (std::all_of(sides.begin(), sides.end(),
-                            [&](eDoorFace side) { return CanOpen(*row, side); })) {
+            if (!used.contains(row) && Fits(*row, sides)) {
                 fitting.push_back(row);
             }
         }
@@ -144,6 +148,22 @@ public:
             return nullptr;
         }
         return fitting[static_cast<size_t>(dice(0, static_cast<int>(fitting.size()) - 1))];
+    }
+
+    // That very row, if it is one of the chapter's rooms of the type and has the doors.
+    const GamePlayDesc* Exact(int id, eRoomType type, const std::vector<eDoorFace>& sides) {
+        for (const GamePlayDesc* row : m_ByType[static_cast<int>(type)]) {
+            if (row->m_id == id) {
+                if (Fits(*row, sides)) {
+                    return row;
+                }
+                m_Missing = fmt::format("room {} does not open on sides {}", id, SidesText(sides));
+                return nullptr;
+            }
+        }
+        m_Missing = fmt::format("room {} is no {} room of chapter {} with a terrain", id,
+                                NameOf(type), m_Chapter);
+        return nullptr;
     }
 
     const std::string& Missing() const { return m_Missing; }
@@ -163,6 +183,11 @@ private:
             return false;
         }
         return terrain != nullptr;
+    }
+
+    bool Fits(const GamePlayDesc& row, const std::vector<eDoorFace>& sides) const {
+        return std::all_of(sides.begin(), sides.end(),
+                           [&](eDoorFace side) { return CanOpen(row, side); });
     }
 
     bool CanOpen(const GamePlayDesc& row, eDoorFace side) const {
@@ -198,9 +223,11 @@ eDoorState FirstStateOf(eRoomType from, eRoomType to) {
     return eDoorState::Opened;
 }
 
-std::optional<std::vector<LaidRoom>> Furnish(const Grid& grid, RowChooser& chooser,
-                                             const Dice& dice) {
+std::optional<std::vector<LaidRoom>> Furnish(const Grid& grid, const StagePlan& plan,
+                                             RowChooser& chooser, const Dice& dice) {
     std::vector<LaidRoom> rooms(grid.m_Cells.size());
+    std::set<const GamePlayDesc*> usedFights;
+    size_t fights = 0;
     for (size_t i = 0; i < grid.m_Cells.size(); ++i) {
         const Cell& cell = grid.m_Cells[i];
         for (const Link& link : grid.m_Links) {
@@ -214,8 +241,16 @@ std::optional<std::vector<LaidRoom>> Furnish(const Grid& grid, RowChooser& choos
         for (const Passage& passage : rooms[i].m_Passages) {
             sides.push_back(passage.m_Side);
         }
-        rooms[i].m_Row = chooser.Choose(cell.m_Type, sides, dice);
-        if (!rooms[i].m_Row) {
+        const GamePlayDesc*& row = rooms[i].m_Row;
+        if (cell.m_Type == eRoomType::BossRoom) {
+            row = chooser.Exact(plan.m_BossRoom, cell.m_Type, sides);
+        } else if (cell.m_Type == eRoomType::CommonRoom && fights < plan.m_MustRooms.size()) {
+            row = chooser.Exact(plan.m_MustRooms[fights++], cell.m_Type, sides);
+        } else {
+            fights += cell.m_Type == eRoomType::CommonRoom ? 1 : 0;
+            row = chooser.Choose(cell.m_Type, sides, usedFights, dice);
+        }
+        if (!row || (cell.m_Type == eRoomType::CommonRoom && !usedFights.insert(row).second)) {
             return std::nullopt;
         }
     }
@@ -274,13 +309,13 @@ int WorldOf(const GamePlayDesc& row) {
 std::optional<std::vector<LaidRoom>> LayOutRun(const Tables& tables, const StagePlan& plan,
                                                int chapter, const Dice& dice,
                                                const std::function<int()>& nextId) {
-    RowChooser chooser(tables, chapter, plan.m_FightList);
+    RowChooser chooser(tables, chapter, plan.m_FightLists);
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         const std::optional<Grid> grid = GrowGrid(plan, dice);
         if (!grid) {
             continue;
         }
-        std::optional<std::vector<LaidRoom>> rooms = Furnish(*grid, chooser, dice);
+        std::optional<std::vector<LaidRoom>> rooms = Furnish(*grid, plan, chooser, dice);
         if (!rooms) {
             continue;
         }

@@ -102,15 +102,6 @@ SoloRun::SoloRun(const Tables& tables, Dice dice, int sceneId, const Stage& stag
       m_Bombs(runner.m_Bombs),
       m_Keys(runner.m_Keys),
       m_RepentCost(Rules::kFirstRepentCost) {
-    // The way out, or else the boss's room.
-    for (size_t i = 0; i < m_Rooms.size(); ++i) {
-        const eRoomType type = m_Rooms[i].m_Base.m_iRoomType;
-        if (type == eRoomType::NextRoom ||
-            (type == eRoomType::BossRoom &&
-             m_Rooms[m_LastRoom].m_Base.m_iRoomType != eRoomType::NextRoom)) {
-            m_LastRoom = i;
-        }
-    }
     std::vector<GamePlayBase> bases;
     for (const LaidRoom& room : m_Rooms) {
         bases.push_back(room.m_Base);
@@ -179,16 +170,8 @@ Vector3 SoloRun::ToWorld(size_t room, Vector2 local) const {
     return OnFloor(m_Rooms[room].m_Base.m_vecMinPos + local);
 }
 
-std::optional<size_t> SoloRun::RoomAt(const Vector3& pos) const {
-    for (size_t i = 0; i < m_Rooms.size(); ++i) {
-        const Vector2 local =
-            Vector2(pos.x, pos.z) - m_Rooms[i].m_Base.m_vecMinPos + Vector2(kCellSide / 2);
-        if (local.x >= 0 && local.y >= 0 && local.x < kCellSide * kRoomColumns &&
-            local.y < kCellSide * kRoomRows) {
-            return i;
-        }
-    }
-    return std::nullopt;
+Vector3 SoloRun::Centre(size_t room) const {
+    return ToWorld(room, kCellSide * Vector2(kRoomColumns - 1, kRoomRows - 1) / 2.0f);
 }
 
 // The floor cell nearest to `near` that lies well inside the room; `near` itself where the room
@@ -461,22 +444,11 @@ void SoloRun::CheckCleared(size_t room) {
         return;
     }
     SetDoors(room, eDoorState::Closed, eDoorState::Opened);
-    if (room == m_LastRoom && m_Rooms[room].m_Base.m_iRoomType == eRoomType::BossRoom) {
-        AddPortal(room);
+    // The boss's loot falls where its room's layout says.
+    if (m_Rooms[room].m_Base.m_iRoomType == eRoomType::BossRoom) {
+        const GamePlayDesc& layout = *m_Rooms[room].m_Row;
+        Drop(layout.m_dropID, room, ToWorld(room, layout.m_dropPos));
     }
-}
-
-// The boss leaves the way out behind, where its room's layout says drops go.
-void SoloRun::AddPortal(size_t room) {
-    for (const auto& [id, row] : m_Tables.SceneObjectContainer().DicSceneObjectDecodeInfo()) {
-        if (row->m_iType == eSceneObjectType::Portal &&
-            (row->m_world == 0 || row->m_world == m_Stage.m_Chapter)) {
-            const GamePlayDesc& layout = *m_Rooms[room].m_Row;
-            AddSceneObject(room, layout, row->m_id, ToWorld(room, layout.m_dropPos), "", 0);
-            return;
-        }
-    }
-    Log::Warning("No scene object is a portal: run {} has no way out", m_SceneId);
 }
 
 // ---- Solo actions ----
@@ -514,7 +486,7 @@ void SoloRun::Apply(const CSoloSceneAction& action) {
             [&](const CSoloSceneDeleteSceneObject& a) { forget(a.m_shEntityID); },
             [&](const CSoloSceneDeleteBomb& a) { forget(a.m_shEntityID); },
             [&](const CSoloSceneFallIntoPit& a) { FallIntoPit(a.m_shEntityID, a.m_vPos); },
-            [&](const CSoloSceneTransmit& a) { Transmit(a.m_lNewWaveID, a.m_vPos); },
+            [&](const CSoloSceneTransmit& a) { Transmit(a.m_lNewWaveID); },
             [&](const CSoloSceneAddMonster& a) {
                 const bool isBomb = IsBombTemplate(a.m_shTemplateID);
                 Track(a.m_shEntityID, isBomb ? EntityKind::Bomb : EntityKind::Monster,
@@ -537,7 +509,7 @@ void SoloRun::Apply(const CSoloSceneAction& action) {
             [&](const CSoloSceneDeleteChest& a) { forget(a.m_shEntityID); },
             [&](const CSoloSceneDeleteItem& a) { forget(a.m_shEntityID); },
             [&](const CSoloSceneSpawnSceneObject& a) {
-                const Vector3 spot = FloorNear(m_Current, ToWorld(m_Current, {2.3f, 1.1f}));
+                const Vector3 spot = FloorNear(m_Current, Centre(m_Current));
                 AddSceneObject(m_Current, *m_Rooms[m_Current].m_Row, a.m_shTemplateID, spot, "", 0);
             },
             // The run has no revivals: a dead role stays dead.
@@ -620,7 +592,7 @@ int SoloRun::DamageFrom(int source) const {
     const RunEntity& entity = found->second;
     switch (entity.m_Kind) {
         case EntityKind::Monster:
-            return Clamp(entity.m_MaxHp / 20, Rules::kFewestMonsterDamage,
+            return Clamp(entity.m_MaxHp / Rules::kMonsterHpPerDamage, Rules::kFewestMonsterDamage,
                          Rules::kMostMonsterDamage);
         case EntityKind::Geology: {
             const GeologyDesc* row =
@@ -662,6 +634,7 @@ void SoloRun::TakeDamage(const CSoloSceneTakeDamage& hit) {
     const int source = hit.m_shSrcEntityID;
     if (target == m_Runner.m_Id) {
         if (m_Hp > 0 && !IsRoleSource(source)) {
+            ++m_Hits;
             HurtRole(DamageFrom(source), DamageTypeOf(source));
         }
         return;
@@ -738,8 +711,9 @@ void SoloRun::Hurt(int id, RunEntity& target, int amount, eDamageType type) {
 void SoloRun::Kill(int id, RunEntity& target) {
     Emit(CSceneEventUpdateState{id, eStateDefine::DEATH});
     ++m_Kills;
-    const bool isBoss = m_Rooms[target.m_Room].m_Base.m_iRoomType == eRoomType::BossRoom;
-    Drop(std::string(isBoss ? Rules::kBossDrop : Rules::kMonsterDrop), target.m_Room, target.m_Pos);
+    if (m_Rooms[target.m_Room].m_Base.m_iRoomType != eRoomType::BossRoom) {
+        Drop(std::string(Rules::kMonsterDrop), target.m_Room, target.m_Pos);
+    }
     CheckCleared(target.m_Room);
 }
 
@@ -814,6 +788,7 @@ void SoloRun::FallIntoPit(int id, const Vector3& pos) {
             return;
         }
         Emit(CSceneEventFallIntoPit{id, pos});
+        ++m_Hits;
         HurtRole(Rules::kPitDamage, eDamageType::Normal);
         m_Falls.push_back({FloorNear(m_Current, pos), kFallDownDelay});
         return;
@@ -834,7 +809,7 @@ void SoloRun::FallIntoPit(int id, const Vector3& pos) {
     }
 }
 
-void SoloRun::Transmit(int64_t roomKey, const Vector3& pos) {
+void SoloRun::Transmit(int64_t roomKey) {
     int x = 0;
     int z = 0;
     CGameCommon::parse_int64_key(roomKey, x, z);
@@ -863,8 +838,18 @@ void SoloRun::Transmit(int64_t roomKey, const Vector3& pos) {
         Fill(m_Current);
         return;
     }
-    (void)pos;
     Log::Info("Run {}: room ({}, {}) is no neighbour of room {}", m_SceneId, x, z, m_Current);
+}
+
+// The time of the first buff row with that look, or the rules' time.
+float SoloRun::SecondsOf(eBufferResID look) const {
+    for (const BufferDesc& row : m_Tables.BufferContainer().Rows()) {
+        const float seconds = ParseFloat(row.m_durTime).value_or(0.0f);
+        if (ParseInt(row.m_res) == static_cast<int>(look) && seconds > 0) {
+            return seconds;
+        }
+    }
+    return Rules::kBuffSeconds;
 }
 
 void SoloRun::AddBuff(int entity, eBufferResID look) {
@@ -873,10 +858,11 @@ void SoloRun::AddBuff(int entity, eBufferResID look) {
             return;
         }
     }
-    m_Buffs.push_back({entity, look, Rules::kBuffSeconds});
+    const float seconds = SecondsOf(look);
+    m_Buffs.push_back({entity, look, seconds});
     Emit(CSceneEventAddBuffer{entity, look});
     if (entity == m_Runner.m_Id) {
-        Emit(CSceneEventShowBuffer{entity, look, 1, Rules::kBuffSeconds});
+        Emit(CSceneEventShowBuffer{entity, look, 1, seconds});
     }
 }
 
@@ -1133,11 +1119,13 @@ std::optional<std::string> SoloRun::UsePortal() {
     if (m_Over || m_Hp <= 0) {
         return "无法传送";
     }
-    if (m_Current != m_LastRoom) {
+    if (m_Rooms[m_Current].m_Base.m_iRoomType != eRoomType::NextRoom) {
         return "这里没有出口";
     }
-    if (!m_Cleared[m_LastRoom]) {
-        return "首领还没有被打败";
+    for (size_t room = 0; room < m_Rooms.size(); ++room) {
+        if (m_Rooms[room].m_Base.m_iRoomType == eRoomType::BossRoom && !m_Cleared[room]) {
+            return "首领还没有被打败";
+        }
     }
     return std::nullopt;
 }
@@ -1194,22 +1182,15 @@ bool SoloRun::Obey(std::string_view word, int amount) {
 
 RunResult SoloRun::Finish(bool won) {
     m_Over = true;
-    RunResult result{.m_Won = won,
-                     .m_Seconds = static_cast<int>(m_Seconds),
-                     .m_Gold = m_Gold,
-                     .m_Bombs = m_Bombs,
-                     .m_Keys = m_Keys,
-                     .m_Kills = m_Kills};
-    if (won) {
-        result.m_StarMask = 1;
-        if (result.m_Seconds <= Rules::kQuickClearSeconds) {
-            result.m_StarMask |= 2;
-        }
-        if (m_Hp * kPercent >= m_MaxHp * Rules::kHealthyPercent) {
-            result.m_StarMask |= 4;
-        }
-    }
-    return result;
+    return {.m_Won = won,
+            .m_Seconds = static_cast<int>(m_Seconds),
+            .m_Hp = m_Hp,
+            .m_MaxHp = m_MaxHp,
+            .m_Hits = m_Hits,
+            .m_Gold = m_Gold,
+            .m_Bombs = m_Bombs,
+            .m_Keys = m_Keys,
+            .m_Kills = m_Kills};
 }
 
 }  // namespace lodestep::devserver

@@ -46,7 +46,10 @@ struct Runner {
 struct RunResult {
     bool m_Won = false;
     int m_Seconds = 0;
-    int m_StarMask = 0;  // bits 0 to 2
+    int m_Hp = 0;
+    int m_MaxHp = 0;
+    // The blows and falls that the role took.
+    int m_Hits = 0;
     int m_Gold = 0;
     int m_Bombs = 0;
     int m_Keys = 0;
@@ -133,9 +136,9 @@ private:
     int NewId();
     void SetCounts(int gold, int bombs, int keys);
 
-    std::optional<size_t> RoomAt(const Vector3& pos) const;
     Vector3 FloorNear(size_t room, Vector3 near) const;
     Vector3 ToWorld(size_t room, Vector2 local) const;
+    Vector3 Centre(size_t room) const;
 
     void Fill(size_t room);
     int AddMonster(size_t room, int templateId, const Vector3& pos);
@@ -150,7 +153,6 @@ private:
     void SetPassage(const Passage& passage, eDoorState state);
     void CheckCleared(size_t room);
     bool IsInvincible(const RunEntity& monster) const;
-    void AddPortal(size_t room);
     // Weighted picks from a reward pool, tossed around `pos`.
     void Drop(const std::string& pool, size_t room, const Vector3& pos);
 
@@ -166,7 +168,8 @@ private:
     void HitDoor(int id, int source);
     void Heal(int amount);
     void FallIntoPit(int id, const Vector3& pos);
-    void Transmit(int64_t roomKey, const Vector3& pos);
+    void Transmit(int64_t roomKey);
+    float SecondsOf(eBufferResID look) const;
     void AddBuff(int entity, eBufferResID look);
     void RemoveBuff(int entity, eBufferResID look);
     void Track(int id, EntityKind kind, int templateId, int host);
@@ -192,7 +195,6 @@ private:
     int m_PetId = 0;
 
     size_t m_Current = 0;
-    size_t m_LastRoom = 0;
     int m_Hp;
     int m_MaxHp;
     int m_Gold;
@@ -205,6 +207,7 @@ private:
     std::vector<PendingFall> m_Falls;
     int m_RepentCost;
     int m_Kills = 0;
+    int m_Hits = 0;
     float m_Seconds = 0;
     bool m_Loaded = false;
     bool m_Entered = false;

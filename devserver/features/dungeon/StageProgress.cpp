@@ -7,6 +7,7 @@
 #include "content/tables/progress/StarRewardDesc.h"
 #include "content/tables/settings/GlobalDesc.h"
 #include "devserver/accounts/Wallet.h"
+#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 
 namespace lodestep::devserver {
@@ -48,7 +49,57 @@ SpecialStages& SpecialOf(Account& account, eSceneType kind) {
     return kind == eSceneType::Elite ? account.m_Elite : account.m_Chieftain;
 }
 
+// "win"; "time:N", within N seconds; "hp:N", with N percent of the HP left; "nohurt:N", after at
+// most N blows. An empty condition is the star's usual one.
+bool Meets(std::string_view condition, int star, const RunResult& result) {
+    const std::array<std::string, 3> usual{"win", fmt::format("time:{}", Rules::kQuickClearSeconds),
+                                           fmt::format("hp:{}", Rules::kHealthyPercent)};
+    if (Trim(condition).empty()) {
+        condition = usual[static_cast<size_t>(star)];
+    }
+    const size_t colon = condition.find(':');
+    const std::string_view word = Trim(condition.substr(0, colon));
+    const int bound = colon == std::string_view::npos
+                          ? 0
+                          : ParseInt(Trim(condition.substr(colon + 1))).value_or(0);
+    if (word == "win") {
+        return result.m_Won;
+    }
+    if (word == "time") {
+        return result.m_Seconds <= bound;
+    }
+    if (word == "hp") {
+        return result.m_Hp * 100 >= result.m_MaxHp * bound;
+    }
+    if (word == "nohurt") {
+        return result.m_Hits <= bound;
+    }
+    Log::Warning("Unknown star condition \"{}\"", condition);
+    return false;
+}
+
 }  // namespace
+
+int StageProgress::EarnedStars(const Tables& tables, const Stage& stage, const RunResult& result) {
+    if (!result.m_Won) {
+        return 0;
+    }
+    const MapDropDesc* row =
+        stage.m_Kind == eSceneType::Common
+            ? tables.MapDropContianer().GetMapDropDescInfo(stage.m_Chapter, stage.m_Index)
+            : nullptr;
+    const std::string empty;
+    const std::array<const std::string*, 3> conditions{row ? &row->m_star1_cond : &empty,
+                                                       row ? &row->m_star2_cond : &empty,
+                                                       row ? &row->m_star3_cond : &empty};
+    int mask = 0;
+    for (int star = 0; star < 3; ++star) {
+        if (Meets(*conditions[static_cast<size_t>(star)], star, result)) {
+            mask |= 1 << star;
+        }
+    }
+    return mask;
+}
 
 StageProgress::StageProgress(Realm& realm) : m_Realm(realm) {
     realm.On(this, &StageProgress::ClaimStarReward);

@@ -23,6 +23,8 @@ public:
     static void RequireOpen(const Account& account, const Tables& tables, const Stage& stage);
     // Null for a stage that the tables lack.
     static std::optional<StageAwards> AwardsOf(const Tables& tables, const Stage& stage);
+    // Bits 0 to 2: the stars that a won run earns, by the stage's conditions.
+    static int EarnedStars(const Tables& tables, const Stage& stage, const RunResult& result);
     // The stars are kept as the chapter's masks, a bit for each stage index.
     static void RecordWin(Account& account, const Stage& stage, int starMask);
 

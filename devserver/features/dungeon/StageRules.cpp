@@ -22,17 +22,33 @@ std::optional<eSceneType> KindOf(std::string_view table) {
     return std::nullopt;
 }
 
-std::optional<eRoomType> RoomOf(std::string_view name) {
-    const std::pair<std::string_view, eRoomType> kNames[] = {
-        {"shop", eRoomType::ShopRoom},   {"altar", eRoomType::AltarRoom},
-        {"relic", eRoomType::RelicRoom}, {"hidden", eRoomType::HideRoom},
-        {"next", eRoomType::NextRoom},   {"boss", eRoomType::BossRoom}};
+std::optional<eRoomType> SideRoomOf(std::string_view name) {
+    const std::pair<std::string_view, eRoomType> kNames[] = {{"shop", eRoomType::ShopRoom},
+                                                             {"altar", eRoomType::AltarRoom},
+                                                             {"relic", eRoomType::RelicRoom},
+                                                             {"hidden", eRoomType::HideRoom}};
     for (const auto& [word, type] : kNames) {
         if (name == word) {
             return type;
         }
     }
     return std::nullopt;
+}
+
+// Numbers joined by "|"; nothing when one is not a number.
+std::optional<std::vector<int>> Numbers(std::string_view text) {
+    std::vector<int> numbers;
+    for (const std::string_view part : Split(text, '|')) {
+        if (Trim(part).empty()) {
+            continue;
+        }
+        const std::optional<int> number = ParseInt(Trim(part));
+        if (!number) {
+            return std::nullopt;
+        }
+        numbers.push_back(*number);
+    }
+    return numbers;
 }
 
 // Elite and chieftain stages are one list each, whatever their chapter.
@@ -43,35 +59,28 @@ std::tuple<eSceneType, int, int> KeyOf(eSceneType kind, int chapter, int index) 
 std::optional<StagePlan> ReadLine(const pugi::xml_node& line, std::string& problem) {
     StagePlan plan;
     plan.m_FightRooms = line.attribute("fights").as_int(-1);
-    if (plan.m_FightRooms < 0) {
-        problem = "no fights";
+    const auto lists = Numbers(line.attribute("list").value());
+    const auto musts = Numbers(line.attribute("must").value());
+    const auto boss = Numbers(line.attribute("boss").value());
+    if (plan.m_FightRooms < 0 || !lists || !musts || !boss || boss->size() > 1 ||
+        std::ssize(*musts) > plan.m_FightRooms) {
+        problem = "fights, list, must or boss";
         return std::nullopt;
     }
-    const std::string_view list = Trim(line.attribute("list").value());
-    if (!list.empty()) {
-        plan.m_FightList = ParseInt(list);
-        if (!plan.m_FightList) {
-            problem = fmt::format("list \"{}\"", list);
-            return std::nullopt;
+    plan.m_FightLists = *lists;
+    plan.m_MustRooms = *musts;
+    plan.m_BossRoom = boss->empty() ? 0 : boss->front();
+    for (const std::string_view word : Split(line.attribute("extra").value(), '|')) {
+        if (Trim(word).empty()) {
+            continue;
         }
-    }
-    std::string extra = line.attribute("extra").value();
-    std::replace(extra.begin(), extra.end(), '|', ' ');
-    for (const std::string_view word : SplitWords(extra)) {
-        const auto room = RoomOf(word);
-        if (!room || *room == eRoomType::NextRoom || *room == eRoomType::BossRoom) {
+        const auto room = SideRoomOf(Trim(word));
+        if (!room) {
             problem = fmt::format("extra room \"{}\"", word);
             return std::nullopt;
         }
         plan.m_SideRooms.push_back(*room);
     }
-    const std::string_view last = Trim(line.attribute("last").value());
-    const auto lastRoom = RoomOf(last.empty() ? "next" : last);
-    if (lastRoom != eRoomType::NextRoom && lastRoom != eRoomType::BossRoom) {
-        problem = fmt::format("last room \"{}\"", last);
-        return std::nullopt;
-    }
-    plan.m_LastRoom = *lastRoom;
     return plan;
 }
 

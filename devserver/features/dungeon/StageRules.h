@@ -14,14 +14,16 @@
 namespace lodestep::devserver {
 
 struct StagePlan {
-    // Between the start room and the last room, in a line.
+    // On the line from the start room to the way out, each a different row.
     int m_FightRooms = 2;
-    // The hundreds digit of the fight rooms' terrain ids; any when there is none.
-    std::optional<int> m_FightList;
+    // The hundreds digits of the fight rooms' terrain ids; any when empty.
+    std::vector<int> m_FightLists;
+    // Fight rooms (row ids) that the run holds in any case, counted among the fights.
+    std::vector<int> m_MustRooms;
     // Off that line, each beside the start or a fight room.
     std::vector<eRoomType> m_SideRooms;
-    // The way out (which holds the portal) or the boss (who leaves one behind).
-    eRoomType m_LastRoom = eRoomType::NextRoom;
+    // The row id of the boss room between the fights and the way out; 0 for none.
+    int m_BossRoom = 0;
 };
 
 // Which rooms each stage is laid out from, as the stages file (devserver/stages.xml) lists them.
@@ -47,7 +49,8 @@ inline constexpr float kMoveSpeed = 0.7f;
 inline constexpr float kThrowSpeed = 3.0f;
 inline constexpr float kThrowGravity = 5.0f;
 
-// A monster's blow takes a twentieth of its own HP, within these.
+// A monster's blow takes a share of its own HP, within these.
+inline constexpr int kMonsterHpPerDamage = 20;
 inline constexpr int kFewestMonsterDamage = 2;
 inline constexpr int kMostMonsterDamage = 20;
 // What a hazard, an object or a bullet without a known host does when its row names nothing.
@@ -59,7 +62,6 @@ inline constexpr int kTreatPercent = 20;
 
 // The reward pools that deaths and rooms draw from.
 inline constexpr std::string_view kMonsterDrop = "2";
-inline constexpr std::string_view kBossDrop = "1";
 inline constexpr std::string_view kShopGoods = "shop";
 inline constexpr std::string_view kAltarRelics = "altar";
 inline constexpr std::string_view kCurses = "curse";
@@ -69,8 +71,8 @@ inline constexpr int kShopGoodsCount = 3;
 inline constexpr int kFirstRepentCost = 20;
 inline constexpr int kRepentCostStep = 10;
 
-// The second star: cleared within this; the third: at least this part of the HP left, in
-// hundredths.
+// Where a stage names no condition for them, the second star: cleared within this; the third: at
+// least this part of the HP left, in hundredths.
 inline constexpr int kQuickClearSeconds = 180;
 inline constexpr int kHealthyPercent = 50;
 
