@@ -582,9 +582,13 @@ int SoloRun::RoleDamage(int skillId, int source) {
 
 // What a blow of anything but the role takes.
 int SoloRun::DamageFrom(int source) const {
-    auto found = m_Entities.find(source);
+    const auto found = m_Entities.find(source);
     if (found != m_Entities.end() && found->second.m_Kind == EntityKind::Bullet) {
-        found = m_Entities.find(found->second.m_Host);
+        const auto host = m_Entities.find(found->second.m_Host);
+        const bool isMonsters =
+            host != m_Entities.end() && host->second.m_Kind == EntityKind::Monster;
+        return isMonsters ? std::max(1, DamageFrom(host->first) / Rules::kShotShare)
+                          : Rules::kPlainDamage;
     }
     if (found == m_Entities.end()) {
         return Rules::kPlainDamage;

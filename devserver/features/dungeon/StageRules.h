@@ -50,9 +50,11 @@ inline constexpr float kThrowSpeed = 3.0f;
 inline constexpr float kThrowGravity = 5.0f;
 
 // A monster's blow takes a share of its own HP, within these.
-inline constexpr int kMonsterHpPerDamage = 20;
+inline constexpr int kMonsterHpPerDamage = 60;
 inline constexpr int kFewestMonsterDamage = 2;
-inline constexpr int kMostMonsterDamage = 20;
+inline constexpr int kMostMonsterDamage = 5;
+// A monster's shot takes this share of its blow.
+inline constexpr int kShotShare = 2;
 // What a hazard, an object or a bullet without a known host does when its row names nothing.
 inline constexpr int kPlainDamage = 3;
 // A fall into a pit.
