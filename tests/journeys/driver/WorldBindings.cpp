@@ -9,6 +9,7 @@
 #include "net/account/GameChar.h"
 #include "presentation/BattleData.h"
 #include "presentation/objects/player/Player.h"
+#include "presentation/objects/props/Item.h"
 #include "scene/SceneLogic.h"
 #include "scene/SceneLogicManager.h"
 #include "scene/entities/bullets/GameXBullet.h"
@@ -109,6 +110,18 @@ std::vector<Sighting> SightViews() {
     return sightings;
 }
 
+// The ids of the shop's goods that are on show.
+std::vector<int> SightGoods() {
+    std::vector<int> ids;
+    for (const auto& [id, view] : BattleData::Instance().m_DicBattleObj) {
+        const Handle<Item> item = view.As<Item>();
+        if (item && item->m_bIsGood && item->GetNode().ActiveInScene()) {
+            ids.push_back(id);
+        }
+    }
+    return ids;
+}
+
 std::string_view StateName() {
     const GameState* state = GameMain::Instance().CurrentState();
     return state != nullptr && state->IsLoadFinished() ? NameOf(state->Id()) : "loading";
@@ -169,6 +182,7 @@ void BindWorld(ScriptState& state) {
     BindGlobal(state, "position", &OwnPosition);
     BindGlobal(state, "players", &SightPlayers);
     BindGlobal(state, "views", &SightViews);
+    BindGlobal(state, "goods", &SightGoods);
     BindGlobal(state, "scene_node",
                [](std::string_view path) { return World::Current().Find(path); });
     BindGlobal(state, "to_screen", [](const Vector3& point) {

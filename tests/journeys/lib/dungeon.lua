@@ -190,9 +190,19 @@ function doors_out(room)
     return found
 end
 
--- Walks through the door on that side into the next room.
+local LOCKED = 2
+
+local function door_on(room, side)
+    for _, door in ipairs(doors()) do
+        if door.room == room and side_of(door) == side then return door end
+    end
+end
+
+-- Walks through the door on that side into the next room; a locked one takes a key.
 function go_through(side, seconds)
     local room = here()
+    local locked = door_on(room, side)
+    if locked and locked.state == LOCKED then use_object(locked) end
     local door = eventually("an open door on side " .. side, function()
         return open_door(room, side)
     end, seconds)
@@ -253,7 +263,7 @@ function explore(visit)
         for _, door in ipairs(doors_out(room)) do
             local side = side_of(door)
             local next_room = neighbour(room, side)
-            if not seen[next_room] then
+            if not seen[next_room] and (door.state == OPEN or door.state == LOCKED) then
                 go_through(side)
                 if walk(next_room, side) then return true end
                 go_through(({ 2, 1, 4, 3 })[side])
@@ -294,4 +304,53 @@ function room_picture()
         table.insert(lines, line)
     end
     return table.concat(lines, "\n")
+end
+
+local PORTAL = 2046
+local RESULT = "GameOverView/Img_Bg/Node_Over"
+local STRIP = "SelectWorldView/Img_SelectPoint/ScrollView/List"
+
+-- Plays a stage from the world map to its way out and back to the town. `visit` is called in
+-- each room once it is clear; a true answer leaves the rest of the rooms unseen.
+function win_stage(chapter, stage, visit)
+    open_world_map()
+    start_stage(chapter, stage)
+    local portal_room = nil
+    explore(function(room)
+        if visit and visit(room) then return true end
+        sleep(0.5) -- a boss leaves the way out behind it
+        if #objects_in(room, PORTAL) > 0 then
+            portal_room = room
+            return true
+        end
+    end)
+    portal_room = portal_room or here()
+    local portal = objects_in(portal_room, PORTAL)[1]
+    assert(portal, ("stage %d-%d has no way out"):format(chapter, stage))
+    screenshot(("stage%d_%d.png"):format(chapter, stage))
+    use_object(portal)
+    wait(RESULT, 30)
+    wait_text(RESULT, "挑战成功")
+    return_to_town()
+end
+
+-- Whether a stage, or its whole chapter, asks for a higher level than the player's.
+function is_locked(chapter, stage)
+    open_world_map()
+    local locked = shows("SelectWorldView/Btn_World" .. chapter, "等级达到")
+    if not locked then
+        tap("SelectWorldView/Btn_World" .. chapter)
+        locked = shows(STRIP .. "/#" .. stage, "等级达到")
+    end
+    tap("SelectWorldView/Btn_Return")
+    wait_gone("SelectWorldView")
+    return locked
+end
+
+-- Wins the stage before (chapter, stage) as often as it takes to open it.
+function open_stage(chapter, stage)
+    local before = stage > 1 and { chapter, stage - 1 } or { chapter - 1, 3 }
+    while is_locked(chapter, stage) do
+        win_stage(before[1], before[2])
+    end
 end
