@@ -3,6 +3,8 @@
 #include "devserver/features/Console.h"
 #include "devserver/features/Roles.h"
 #include "devserver/features/Town.h"
+#include "devserver/features/friends/Friends.h"
+#include "devserver/features/teams/Teams.h"
 
 namespace lodestep::devserver {
 
@@ -10,6 +12,8 @@ void AddFeatures(Realm& realm) {
     realm.Add<Roles>();
     realm.Add<Town>();
     realm.Add<Console>();
+    realm.Add<Friends>();
+    realm.Add<Teams>();
 }
 
 }  // namespace lodestep::devserver
