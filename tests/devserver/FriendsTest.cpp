@@ -74,14 +74,12 @@ TEST_F(FriendsTest, AGiftGoesOnceADayAndIsCollectedOnce) {
     EXPECT_NE(taker.Ask<CResponseGetFriendGift>(CRequestGetFriendGift{0, giver.m_Uin}).m_nResultID,
               0);
 
-    EXPECT_EQ(giver.Ask<CResponseGiveFriendGift>(CRequestGiveFriendGift{0, taker.m_Uin})
-                  .m_nResultID,
-              0);
+    EXPECT_EQ(
+        giver.Ask<CResponseGiveFriendGift>(CRequestGiveFriendGift{0, taker.m_Uin}).m_nResultID, 0);
     EXPECT_TRUE(giver.Take<CNotifyFriendInfo>().m_astFriend.at(0).m_isGivedGift);
     EXPECT_TRUE(taker.Take<CNotifyFriendInfo>().m_astFriend.at(0).m_isRecvedGift);
-    EXPECT_NE(giver.Ask<CResponseGiveFriendGift>(CRequestGiveFriendGift{0, taker.m_Uin})
-                  .m_nResultID,
-              0);
+    EXPECT_NE(
+        giver.Ask<CResponseGiveFriendGift>(CRequestGiveFriendGift{0, taker.m_Uin}).m_nResultID, 0);
 
     const int gold = PlayerOf(taker).Data().Money(MoneyType::Gold);
     const auto gift = taker.Ask<CResponseGetFriendGift>(CRequestGetFriendGift{0, giver.m_Uin});

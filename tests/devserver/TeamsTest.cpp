@@ -69,16 +69,14 @@ TEST_F(TeamsTest, OnlyTheCaptainKicksChangesTheStageOrStarts) {
     captain.m_Inbox.clear();
     mate.m_Inbox.clear();
 
-    EXPECT_NE(mate.Ask<CResponseKickTeamPlayer>(CRequestKickTeamPlayer{0, captain.m_Uin})
-                  .m_nResultID,
-              0);
+    EXPECT_NE(
+        mate.Ask<CResponseKickTeamPlayer>(CRequestKickTeamPlayer{0, captain.m_Uin}).m_nResultID, 0);
     EXPECT_NE(mate.Ask<CResponseTeamStartGame>(CRequestTeamStartGame{}).m_nResultID, 0);
-    EXPECT_NE(mate.Ask<CResponseUpdateTeamMap>(CRequestUpdateTeamMap{0, kChieftain, 1})
-                  .m_nResultID,
+    EXPECT_NE(mate.Ask<CResponseUpdateTeamMap>(CRequestUpdateTeamMap{0, kChieftain, 1}).m_nResultID,
               0);
-    EXPECT_NE(captain.Ask<CResponseUpdateTeamMap>(CRequestUpdateTeamMap{0, kChieftain, 99})
-                  .m_nResultID,
-              0);
+    EXPECT_NE(
+        captain.Ask<CResponseUpdateTeamMap>(CRequestUpdateTeamMap{0, kChieftain, 99}).m_nResultID,
+        0);
     EXPECT_NE(captain.Ask<CResponseTeamStartGame>(CRequestTeamStartGame{}).m_nResultID, 0)
         << "the mate is not ready";
     EXPECT_THAT(captain.TakeAll<CNotifyTeamInfo>(), IsEmpty());
@@ -92,9 +90,8 @@ TEST_F(TeamsTest, OnlyTheCaptainKicksChangesTheStageOrStarts) {
     EXPECT_FALSE(start.m_szReasonMessage.empty());
     mate.m_Inbox.clear();
 
-    EXPECT_EQ(captain.Ask<CResponseKickTeamPlayer>(CRequestKickTeamPlayer{0, mate.m_Uin})
-                  .m_nResultID,
-              0);
+    EXPECT_EQ(
+        captain.Ask<CResponseKickTeamPlayer>(CRequestKickTeamPlayer{0, mate.m_Uin}).m_nResultID, 0);
     EXPECT_EQ(mate.TakeAll<CNotifyLeaveTeam>().size(), 1u);
     EXPECT_THAT(mate.TakeAll<CNotifyTeamInfo>(), IsEmpty()) << "it would reopen the team screen";
     EXPECT_THAT(Names(captain.Take<CNotifyTeamInfo>().m_stTeam), ElementsAre("captain"));
@@ -153,8 +150,7 @@ TEST_F(TeamsTest, ATeamNeedsATeamStageThePlayerReachesWithRunsLeftToday) {
     }
     Arrange(client, [](Account& account) { account.m_Elite.m_UsedToday = 5; });
     EXPECT_NE(client.Ask<CResponseCreateTeam>(CRequestCreateTeam{0, kElite, 1}).m_nResultID, 0);
-    EXPECT_EQ(client.Ask<CResponseCreateTeam>(CRequestCreateTeam{0, kChieftain, 1}).m_nResultID,
-              0);
+    EXPECT_EQ(client.Ask<CResponseCreateTeam>(CRequestCreateTeam{0, kChieftain, 1}).m_nResultID, 0);
     EXPECT_NE(client.Ask<CResponseCreateTeam>(CRequestCreateTeam{0, kChieftain, 1}).m_nResultID, 0)
         << "already in a team";
 }

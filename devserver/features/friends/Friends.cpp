@@ -100,8 +100,7 @@ CResponseApplyFriend Friends::Apply(Player& player, const CRequestApplyFriend& r
     Require(target != &player, "不能添加自己为好友");
     Require(!TieOf(player.Data(), target->Uin()), "对方已经是您的好友");
     Require(!HasApplied(target->Data(), player.Uin()), "已经申请过了,请等待对方回复");
-    Require(target->Data().m_FriendApplications.size() < kMostApplications,
-            "对方的好友申请已满");
+    Require(target->Data().m_FriendApplications.size() < kMostApplications, "对方的好友申请已满");
     Require(player.Data().m_Friends.size() < kMostFriends, "您的好友已满");
 
     const int now = static_cast<int>(WallClock::LocalSeconds());
@@ -200,7 +199,8 @@ CResponseGetRecommendFriend Friends::Recommend(Player& player, const CRequestGet
     CResponseGetRecommendFriend reply;
     for (std::vector<const Player*>* group : {&online, &offline}) {
         while (!group->empty() && reply.m_astRecommendFriend.size() < kRecommended) {
-            const auto pick = static_cast<size_t>(m_Realm.Roll(0, static_cast<int>(group->size()) - 1));
+            const auto pick =
+                static_cast<size_t>(m_Realm.Roll(0, static_cast<int>(group->size()) - 1));
             reply.m_astRecommendFriend.push_back(ApplyOf((*group)[pick]->Data(), 0));
             group->erase(group->begin() + static_cast<std::ptrdiff_t>(pick));
         }

@@ -189,7 +189,8 @@ CResponseJoinTeam Teams::Join(Player& player, const CRequestJoinTeam& request) {
 }
 
 void Teams::Drop(Team& team, int uin) {
-    std::erase_if(team.m_Members, [uin](const Team::Member& member) { return member.m_Uin == uin; });
+    std::erase_if(team.m_Members,
+                  [uin](const Team::Member& member) { return member.m_Uin == uin; });
     if (team.m_Members.empty()) {
         const int id = team.m_Id;
         m_Teams.erase(id);
@@ -253,8 +254,7 @@ CResponseTeamStartGame Teams::Start(Player& player, const CRequestTeamStartGame&
     throw Refusal("组队副本尚未开放");
 }
 
-CResponseTeamInviteRecommend Teams::Recommend(Player& player,
-                                              const CRequestTeamInviteRecommend&) {
+CResponseTeamInviteRecommend Teams::Recommend(Player& player, const CRequestTeamInviteRecommend&) {
     const Team& team = Require(TeamOf(player.Uin()), "您不在队伍中");
     const BossStageColumns* stage = StageOf(m_Realm.GetTables(), team.m_MapType, team.m_MapIndex);
     CResponseTeamInviteRecommend reply;
