@@ -23,9 +23,8 @@ constexpr float kBubblePitchExtra = 32;
 void FriendView::TemplateFriend::Init() {
     m_imgHead = GetChild<Image>("Img_Head");
     m_txtName = GetChild<Text>("Txt_Name");
-    m_btnRecive = OnClick("Btn_Recive", [this] {
-        NetLogic<PlayerNetLogic>().RequestGetFriendGift(m_iUid);
-    });
+    m_btnRecive =
+        OnClick("Btn_Recive", [this] { NetLogic<PlayerNetLogic>().RequestGetFriendGift(m_iUid); });
     OnClick("", [this] { OnBtnSelectClick(); });
     OnClick("Img_Head", [this] { OnBtnHeadClick(); });
     OnClick("Btn_Send", [this] { NetLogic<PlayerNetLogic>().RequestGiveFriendGift(m_iUid); });
@@ -89,9 +88,12 @@ void FriendView::TemplateChat::UpdateData(const ChatInfo& info) {
             m_txtChat->GetNode().SetWidth(kWidestBubbleText);
         }
         fitter->FitHeight();
-        GetNode().SetHeight(m_txtChat->GetNode().Size().y + kBubbleTextMargin);
+        const Vector2 textSize = m_txtChat->GetNode().Size();
+        GetChild("Img_ChatBg")->SetWidth(textSize.x + kBubbleTextMargin + kBubbleTextMargin / 2);
+        GetNode().SetHeight(textSize.y + kBubbleTextMargin);
         return;
     }
+    GetChild("Img_ChatBg")->SetWidth(kEmojiBubbleHeight + kBubbleTextMargin);
     if (!info.m_strMsg.empty()) {
         m_emoji.Play(info.m_strMsg, EmojiAnimation::Replay::WhereItStood, 0);
     }
@@ -119,7 +121,8 @@ void FriendView::EmojiTemplate::OnBtnClick() {
 
 void FriendView::TemplateAplay::Init() {
     OnClick("Btn_Agree", [this] { NetLogic<PlayerNetLogic>().RequestAddFriend(m_iUid); });
-    OnClick("Btn_Refuse", [this] { NetLogic<PlayerNetLogic>().RequestDeleteFriendApply({m_iUid}); });
+    OnClick("Btn_Refuse",
+            [this] { NetLogic<PlayerNetLogic>().RequestDeleteFriendApply({m_iUid}); });
 }
 
 void FriendView::TemplateAplay::UpdateData(const CFriendApply& info) {

@@ -194,7 +194,8 @@ void FriendView::UpdateChat() {
     m_listChatSelf.HideFrom(own);
     m_listChatOther.HideFrom(other);
     height -= kChatGap;
-    GetChild("Image/Node_Friend/ScrollView_Chat/List")->SetHeight(std::max(height, kChatListHeight));
+    GetChild("Image/Node_Friend/ScrollView_Chat/List")
+        ->SetHeight(std::max(height, kChatListHeight));
 }
 
 // Another's message leaves what the player is typing alone.

@@ -49,8 +49,8 @@ void InviteJoinView::TemplateItem::UpdateData(int uid, int tempId, const std::st
                                               bool bOnLine) {
     m_iUid = uid;
     m_iLv = lv;
-    m_iFriend = GamePlayer::Instance()->GetFriendInfo(uid) ? PlayerFaces::kFriend
-                                                           : PlayerFaces::kStranger;
+    m_iFriend =
+        GamePlayer::Instance()->GetFriendInfo(uid) ? PlayerFaces::kFriend : PlayerFaces::kStranger;
     PlayerFaces::ShowHead(m_imgHead, tempId);
     PlayerFaces::ShowLiteral(m_txtName, name);
     m_txtLv->SetText(PlayerFaces::LevelText(lv));

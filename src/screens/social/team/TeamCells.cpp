@@ -40,7 +40,7 @@ void TeamView::TemplatePlayer::SetEmojiId(int slot) {
 }
 
 bool TeamView::TemplatePlayer::ShowsMember() const {
-    return Enabled() && m_objPlayer->Active();
+    return m_objPlayer->ActiveInScene();
 }
 
 void TeamView::TemplatePlayer::SetData(const CTeamPlayer* teamPlayer, int captainUid) {

@@ -100,9 +100,8 @@ void TeamView::UpdateTeamList(const std::vector<COtherTeam>& list) {
             order.push_back(&list[i]);
         }
     }
-    m_listTeams.Fill(order, [](TemplateTeam& entry, const COtherTeam* team) {
-        entry.SetData(*team);
-    });
+    m_listTeams.Fill(order,
+                     [](TemplateTeam& entry, const COtherTeam* team) { entry.SetData(*team); });
     if (!order.empty()) {
         GetChild("Node_Team/ScrollView/List")
             ->SetHeight(kEntryPitch * static_cast<float>(order.size()) - kEntryGap);

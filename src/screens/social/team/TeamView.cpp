@@ -73,9 +73,8 @@ void TeamView::Init() {
     m_btnSelectPoint = OnClick("Btn_SelectPoint", [this] { OnBtnSelectPointClick(); });
     OnClick("Btn_HidePoint", [this] { ClosePoints(); });
     OnClick("Bottom/Btn_Friend", [] { GUIManager::Instance().ShowView(ViewId::FriendView); });
-    OnClick("Bottom/Btn_Chat", [] {
-        SendLogicEventForce(ViewId::WorldChatView, LogicEventType::ShowTeamChatBtn);
-    });
+    OnClick("Bottom/Btn_Chat",
+            [] { SendLogicEventForce(ViewId::WorldChatView, LogicEventType::ShowTeamChatBtn); });
     OnClick("Bottom/Btn_Expression", [] {});
     m_objPoints = GetChild("Btn_SelectPoint/Img_Items");
 
@@ -262,8 +261,8 @@ void TeamView::SetPointData() {
     }
     m_listPoint.HideFrom(listed);
     const int count = static_cast<int>(listed);
-    const float panel =
-        count < kPointsInView ? static_cast<float>(kPointPitch * count + kPointGap) : kTallestPoints;
+    const float panel = count < kPointsInView ? static_cast<float>(kPointPitch * count + kPointGap)
+                                              : kTallestPoints;
     GetChild("Btn_SelectPoint/Img_Items/ScrollView")->SetHeight(panel);
     GetChild("Btn_SelectPoint/Img_Items/ScrollView/List")
         ->SetHeight(static_cast<float>(kPointPitch * count - kPointGap));
