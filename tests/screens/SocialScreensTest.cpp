@@ -145,6 +145,14 @@ TEST_F(SocialScreens, TheFriendListGrowsToScrollAndKeepsItsPartnerThroughAResort
     Hear(5, "喂");
     Hear(2, "在");
     EXPECT_EQ(At<InputField>("FriendView/Image/Node_Friend/InputField").GetText(), "还在吗");
+    Tap("FriendView/Image/Node_Friend/Btn_Send");
+    EXPECT_EQ(SentRequests(), 1);
+    ChatManage::Instance().ResponsePrivateTalk({.m_iDstUin = 2, .m_szMessage = "还在吗"}, true);
+    SendLogicEvent(NotifyPrivateTalk);
+    EXPECT_EQ(At<InputField>("FriendView/Image/Node_Friend/InputField").GetText(), "")
+        << "the player's own line, once the server has it";
+
+    At<InputField>("FriendView/Image/Node_Friend/InputField").SetText("再见");
     Account().DeleteFriendInfo(2);
     SendLogicEvent(UpdateFriendInfo);
     EXPECT_EQ(TextAt("FriendView/Image/Node_Friend/Txt_Name"), "矿友1");
@@ -293,6 +301,11 @@ TEST_F(SocialScreens, TheInvitationListAndTheCardShowFriendsAndStrangers) {
     SendLogicEventForce(ViewId::PlayerBriefView, PlayerBrief, {1, "Player1_F_1", "矿友", 12, 5});
     EXPECT_EQ(TextAt("PlayerBriefView/Img_Bg/Btn_Add/Text"), "删除好友");
     EXPECT_EQ(TextAt("PlayerBriefView/Img_Bg/Txt_Lv"), "Lv.12");
+
+    Views().HideView(ViewId::PlayerBriefView);
+    Tap("InviteJoinView/Img_Bg/Node/Tog_Friend");
+    SendLogicEvent(InviteRecommend, {players});
+    EXPECT_EQ(ShownTexts(list, "Txt_Name").front(), "矿友1") << "a late reply stays off the friends";
 }
 
 }  // namespace

@@ -88,7 +88,8 @@ void InviteJoinView::OnHide() {
 }
 
 void InviteJoinView::OnReceiveLogicEvent(const EventPackage& package) {
-    if (package.EventType != LogicEventType::InviteRecommend) {
+    // A late reply must not replace the friends under their own tab.
+    if (package.EventType != LogicEventType::InviteRecommend || m_tabs.Current() != kPushTab) {
         return;
     }
     if (const auto* list = package.EventObject[0].Get<std::vector<CPlayerBaseInfo>>()) {
