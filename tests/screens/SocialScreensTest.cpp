@@ -34,6 +34,7 @@ protected:
         NetworkManager::Instance().Init();
         GamePlayer::CreateInstance();
         GamePlayer::SetClientUniqueUserId(kSelf);
+        Account().UpdateLvAndExp(10, 0);
     }
     ~SocialScreens() override {
         Views().Release();
@@ -68,7 +69,7 @@ protected:
         std::vector<Node*> cells;
         const Node& parent = At(list);
         for (int i = 0; i < parent.ChildCount(); ++i) {
-            if (parent.Child(i).ActiveInScene()) {
+            if (parent.Child(i).Active()) {
                 cells.push_back(&parent.Child(i));
             }
         }
@@ -165,7 +166,8 @@ TEST_F(SocialScreens, PrivateBubblesInterleaveAndDrawPeerTextLiterally) {
     const std::string forged = "<color=red><size=80>伪造</size></color>";
     for (int i = 0; i < 12; ++i) {
         if (i % 2 == 0) {
-            Hear(1, i == 0 ? forged : fmt::format("第{}句,说得很长很长很长很长很长很长很长很长很长很长", i));
+            Hear(1, i == 0 ? forged
+                           : fmt::format("第{}句,说得很长很长很长很长很长很长很长很长很长很长", i));
         } else {
             ChatManage::Instance().ResponsePrivateTalk({.m_iDstUin = 1, .m_szMessage = "好"}, true);
         }
@@ -209,7 +211,8 @@ TEST_F(SocialScreens, EmojiTimersEndWithTheirViews) {
     }));
 
     ASSERT_TRUE(TimerManager::Instance().GetTimer("Emoji_Team_2"));
-    ASSERT_TRUE(TimerManager::Instance().GetTimer("Emoji_Friend_Other_0")) << "it runs while hidden";
+    ASSERT_TRUE(TimerManager::Instance().GetTimer("Emoji_Friend_Other_0"))
+        << "it runs while hidden";
     Views().Release();
     Wait(1);
     EXPECT_FALSE(TimerManager::Instance().GetTimer("Emoji_Team_2"));
@@ -240,7 +243,8 @@ TEST_F(SocialScreens, TheTeamListPutsTheStageFirstAndTakesPushesInPlace) {
     Screenshot("teams_many");
 
     SendLogicEvent(NotifyTeamEvent, {std::vector<CTeamEvent>{CTeamEventDeleteTeam{4}}});
-    SendLogicEvent(NotifyTeamEvent, {std::vector<CTeamEvent>{CTeamEventAddTeam{Team(20, kElite, 1)}}});
+    SendLogicEvent(NotifyTeamEvent,
+                   {std::vector<CTeamEvent>{CTeamEventAddTeam{Team(20, kElite, 1)}}});
     const auto shown = ShownTexts(kTeams, "Txt_CaptainName");
     EXPECT_EQ(shown.size(), 11u);
     EXPECT_EQ(shown.front(), "队长20");
@@ -253,7 +257,8 @@ TEST_F(SocialScreens, TheTeamListPutsTheStageFirstAndTakesPushesInPlace) {
 TEST_F(SocialScreens, MemberSlotsFollowTheCaptainAndTheTeamsKind) {
     OpenTeams();
     SendLogicEvent(ResJoinTeam);
-    const CSelfTeam led = OwnTeam(kChieftain, {Member(kSelf, "我"), Member(5, "<b>伙伴</b>", true)});
+    const CSelfTeam led =
+        OwnTeam(kChieftain, {Member(kSelf, "我"), Member(5, "<b>伙伴</b>", true)});
     SendLogicEvent(NotifyTeamInfo, {led});
     Step();
     EXPECT_EQ(TextAt("TeamView/Btn_Function/Text"), "开始游戏");
@@ -305,7 +310,71 @@ TEST_F(SocialScreens, TheInvitationListAndTheCardShowFriendsAndStrangers) {
     Views().HideView(ViewId::PlayerBriefView);
     Tap("InviteJoinView/Img_Bg/Node/Tog_Friend");
     SendLogicEvent(InviteRecommend, {players});
-    EXPECT_EQ(ShownTexts(list, "Txt_Name").front(), "矿友1") << "a late reply stays off the friends";
+    EXPECT_EQ(ShownTexts(list, "Txt_Name").front(), "矿友1")
+        << "a late reply stays off the friends";
+}
+
+TEST_F(SocialScreens, TheStageChooserListsReachableStagesHighestFirst) {
+    std::string rows;
+    for (int index = 1; index <= 9; ++index) {
+        rows += fmt::format(R"(<EliteMapDropDesc mapIndex="{0}" chapterId="{1}" mapName="关卡{0}"
+            level="{2}"/>)",
+                            index, 1 + index % 3, index == 9 ? 99 : 1);
+    }
+    m_tables.Set("EliteMapDropConfig", rows);
+    OpenTeams(kElite);
+    const std::string points = "TeamView/Btn_SelectPoint/Img_Items/ScrollView";
+    EXPECT_THAT(
+        ShownTexts(points + "/List", "Text"),
+        ElementsAre("关卡8", "关卡7", "关卡6", "关卡5", "关卡4", "关卡3", "关卡2", "关卡1"));
+    EXPECT_EQ(HeightOf(points), 408);
+    EXPECT_EQ(HeightOf(points + "/List"), 61 * 8 - 5);
+    Tap("TeamView/Btn_SelectPoint");
+    Step();
+    Screenshot("team_stages");
+
+    // Without a team the choice is the player's own; a captain's waits for the server.
+    Tap(*Shown(points + "/List").at(1));
+    EXPECT_EQ(SentRequests(), 0);
+    EXPECT_EQ(TextAt("TeamView/Btn_SelectPoint/Label"), "关卡7");
+    EXPECT_FALSE(IsVisible(points));
+    SendLogicEvent(ResJoinTeam);
+    SendLogicEvent(NotifyTeamInfo, {CSelfTeam{7, kElite, 7, {Member(kSelf, "我")}}});
+    Tap("TeamView/Btn_SelectPoint");
+    Tap(*Shown(points + "/List").at(0));
+    EXPECT_EQ(SentRequests(), 1);
+    EXPECT_EQ(TextAt("TeamView/Btn_SelectPoint/Label"), "关卡7");
+    SendLogicEvent(UpdateMapPoint, {kElite, 8});
+    EXPECT_EQ(TextAt("TeamView/Btn_SelectPoint/Label"), "关卡8");
+}
+
+TEST_F(SocialScreens, TheApplicationsPageListsEveryApplicant) {
+    std::vector<CFriendApply> applications;
+    for (int i = 1; i <= 9; ++i) {
+        applications.push_back({200 + i, 1 + i % 6, i, fmt::format("申请人{}", i), 0});
+    }
+    Account().SetFriendList({}, applications);
+    Views().ShowView(ViewId::FriendView);
+    Tap("FriendView/Image/Tog_Aplay");
+    Step();
+    const std::string list = "FriendView/Image/Node_Aplay/ScrollView/List";
+    EXPECT_EQ(ShownTexts(list, "Txt_Name").size(), 9u);
+    Screenshot("friend_applications");
+    Tap("FriendView/Image/Node_Aplay/Btn_AllRefuse");
+    EXPECT_EQ(SentRequests(), 1);
+
+    Account().DeleteAplayFriend(std::vector{201, 203});
+    SendLogicEvent(UpdateFriendAplay);
+    EXPECT_EQ(ShownTexts(list, "Txt_Name").front(), "申请人2");
+
+    std::vector<CFriendApply> recommended(8, applications.front());
+    SendLogicEvent(RecommendFriend, {recommended});
+    Step();
+    EXPECT_EQ(Shown("FriendView/Img_AddFriend/ScrollView/List").size(), 6u);
+    Screenshot("friend_recommended");
+    Views().HideView(ViewId::FriendView);
+    Views().ShowView(ViewId::FriendView);
+    EXPECT_FALSE(IsVisible("FriendView/Img_AddFriend")) << "showing closes the panel";
 }
 
 }  // namespace
