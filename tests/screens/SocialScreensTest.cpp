@@ -308,6 +308,12 @@ TEST_F(SocialScreens, TheInvitationListAndTheCardShowFriendsAndStrangers) {
     EXPECT_EQ(TextAt("PlayerBriefView/Img_Bg/Txt_Lv"), "Lv.12");
 
     Views().HideView(ViewId::PlayerBriefView);
+    Views().HideView(ViewId::InviteJoinView);
+    SetFriends(2);
+    Views().ShowView(ViewId::InviteJoinView);
+    EXPECT_EQ(ShownTexts(list, "Txt_Name").size(), 2u) << "every opening redraws the friends";
+    Tap("InviteJoinView/Img_Bg/Node/Tog_Push");
+    EXPECT_EQ(SentRequests(), 1);
     Tap("InviteJoinView/Img_Bg/Node/Tog_Friend");
     SendLogicEvent(InviteRecommend, {players});
     EXPECT_EQ(ShownTexts(list, "Txt_Name").front(), "矿友1")
