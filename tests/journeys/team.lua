@@ -2,11 +2,12 @@
 -- by invitation and leaves.
 local LIST = "TeamView/Node_Team/ScrollView/List"
 local SLOTS = "TeamView/Node_CreatTeam/Node_Player/"
-local CHIEFTAIN, FIRST_STAGE = 3, 1
-local ORGANIZE_TEAM = 155
 
+-- The world map's chieftain card, as the mine gate opens the map.
 local function open_team_screen()
-    LogicEventDispatcher.SendLogicEventForce("TeamView", ORGANIZE_TEAM, {CHIEFTAIN, FIRST_STAGE})
+    GUIManager.ShowView("SelectWorldView")
+    tap("SelectWorldView/Img_Tog/Tog_Boss")
+    tap("SelectWorldView/Img_SelectPoint/ScrollViewBoss/List/#1")
     wait("TeamView/Node_Team")
 end
 
