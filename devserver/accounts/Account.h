@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "devserver/accounts/Friendship.h"
 #include "protocol/Records.h"
 
 namespace lodestep::devserver {
@@ -45,6 +46,10 @@ struct Account {
     SpecialStages m_Elite;
     SpecialStages m_Chieftain;
 
+    std::vector<FriendTie> m_Friends;
+    // Oldest first.
+    std::vector<FriendApplication> m_FriendApplications;
+
     bool HasRole() const { return m_TemplateId != 0; }
     int Money(MoneyType type) const { return m_Money.contains(type) ? m_Money.at(type) : 0; }
     int PropCount(int id) const { return m_Props.contains(id) ? m_Props.at(id) : 0; }
@@ -69,6 +74,8 @@ struct Account {
         field("stars", m_Stars);
         field("elite", m_Elite);
         field("chieftain", m_Chieftain);
+        field("friends", m_Friends);
+        field("friendApplications", m_FriendApplications);
     }
 };
 

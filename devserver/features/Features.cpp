@@ -5,6 +5,8 @@
 #include "devserver/features/Town.h"
 #include "devserver/features/dungeon/Dungeon.h"
 #include "devserver/features/dungeon/StageProgress.h"
+#include "devserver/features/friends/Friends.h"
+#include "devserver/features/teams/Teams.h"
 
 namespace lodestep::devserver {
 
@@ -14,6 +16,8 @@ void AddFeatures(Realm& realm) {
     realm.Add<Console>();
     realm.Add<StageProgress>();
     realm.Add<Dungeon>();
+    realm.Add<Friends>();
+    realm.Add<Teams>();
 }
 
 }  // namespace lodestep::devserver
