@@ -35,12 +35,7 @@ local bombs = count(BOMB .. "/Text")
 key("r")
 eventually("a bomb to be used", function() return count(BOMB .. "/Text") == bombs - 1 end, 5)
 
--- A potion is drunk by holding it, for a while of real time.
-local potion = centre(POTION)
-pointer_down(potion)
-local due = wall_time() + 1.5
-repeat frame() until wall_time() >= due
-pointer_up(potion)
+drink()
 wait_gone(POTION, 10)
 
 local function is_on_sale(item)

@@ -152,10 +152,32 @@ local function nearest(list)
     return best
 end
 
--- Strikes at the nearest monster of the room until none is left standing.
+local POTION_BUTTON = "BattleView/Bottom_Right/Btn_Potion"
+
+-- The player's health and its most, as the HUD shows them.
+function health()
+    for _, line in ipairs(texts("BattleView/Top_Left")) do
+        local now, most = line:match("^(%d+)/(%d+)$")
+        if now then return tonumber(now), tonumber(most) end
+    end
+end
+
+-- Drinks the potion that the player carries, by holding its button for a while of real time.
+function drink()
+    local at = centre(POTION_BUTTON)
+    pointer_down(at)
+    local due = wall_time() + 1.5
+    repeat frame() until wall_time() >= due
+    pointer_up(at)
+end
+
+-- Strikes at the nearest monster of the room until none is left standing. A player who carries
+-- a potion drinks it when low.
 function clear_room(seconds)
     local room = here()
     eventually("the room to be cleared", function()
+        local now, most = health()
+        if now and now < most * 0.4 and shown(POTION_BUTTON) then drink() end
         local target = nearest(living_monsters(room))
         if not target then return true end
         local reached = travel_to(target.position, REACH, 2)
@@ -253,11 +275,13 @@ function expect_no_dead_drawn(grace)
 end
 
 -- Visits every room, clearing each, depth first, and comes back to where it began. `visit` is
--- called in each room once it is clear; it may return true to end the walk there.
-function explore(visit)
+-- called in each room once it is clear; it may return true to end the walk there. `arrive` is
+-- called on the way in.
+function explore(visit, arrive)
     local seen = {}
     local function walk(room, came_from)
         seen[room] = true
+        if arrive then arrive(room) end
         clear_room()
         if visit and visit(room) then return true end
         for _, door in ipairs(doors_out(room)) do
@@ -312,7 +336,7 @@ local STRIP = "SelectWorldView/Img_SelectPoint/ScrollView/List"
 
 -- Plays a stage from the world map to its way out and back to the town. `visit` is called in
 -- each room once it is clear; a true answer leaves the rest of the rooms unseen.
-function win_stage(chapter, stage, visit)
+function win_stage(chapter, stage, visit, arrive)
     open_world_map()
     start_stage(chapter, stage)
     local portal_room = nil
@@ -323,7 +347,7 @@ function win_stage(chapter, stage, visit)
             portal_room = room
             return true
         end
-    end)
+    end, arrive)
     portal_room = portal_room or here()
     local portal = objects_in(portal_room, PORTAL)[1]
     assert(portal, ("stage %d-%d has no way out"):format(chapter, stage))
@@ -352,5 +376,12 @@ function open_stage(chapter, stage)
     local before = stage > 1 and { chapter, stage - 1 } or { chapter - 1, 3 }
     while is_locked(chapter, stage) do
         win_stage(before[1], before[2])
+    end
+end
+
+-- Wins the mine's first stages until the player has reached that level.
+function reach_level(level)
+    while account():level() < level do
+        win_stage(1, is_locked(1, 2) and 1 or 2)
     end
 end
