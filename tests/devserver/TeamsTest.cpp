@@ -21,6 +21,14 @@ protected:
         return names;
     }
 
+    // Joined at the level that the first elite and chieftain stages ask for.
+    TestClient& Miner(const std::string& name, int level = 3) {
+        TestClient& client = Join(name);
+        Arrange(client, [level](Account& account) { account.m_Level = level; });
+        client.m_Inbox.clear();
+        return client;
+    }
+
     // The team id.
     int Create(TestClient& captain, int mapType = kElite) {
         EXPECT_EQ(captain.Ask<CResponseCreateTeam>(CRequestCreateTeam{0, mapType, 1}).m_nResultID,
@@ -34,17 +42,17 @@ protected:
 };
 
 TEST_F(TeamsTest, JoiningTellsEveryMemberCaptainFirstAndWatchersHearOfChanges) {
-    TestClient& watcher = Join("watcher");
+    TestClient& watcher = Miner("watcher");
     EXPECT_THAT(watcher.Ask<CResponseGetTeamList>(CRequestGetTeamList{}).m_teamList, IsEmpty());
-    TestClient& captain = Join("captain");
-    TestClient& mate = Join("mate");
+    TestClient& captain = Miner("captain");
+    TestClient& mate = Miner("mate");
     const int id = Create(captain);
     ASSERT_GT(id, 0);
 
     EXPECT_EQ(JoinTeam(mate, id), 0);
     EXPECT_THAT(Names(captain.Take<CNotifyTeamInfo>().m_stTeam), ElementsAre("captain", "mate"));
     EXPECT_THAT(Names(mate.Take<CNotifyTeamInfo>().m_stTeam), ElementsAre("captain", "mate"));
-    EXPECT_NE(JoinTeam(Join("late"), id), 0) << "an elite team holds two";
+    EXPECT_NE(JoinTeam(Miner("late"), id), 0) << "an elite team holds two";
 
     const auto events = watcher.TakeAll<CNotifyTeamEvent>();
     ASSERT_EQ(events.size(), 2u);
@@ -62,8 +70,8 @@ TEST_F(TeamsTest, JoiningTellsEveryMemberCaptainFirstAndWatchersHearOfChanges) {
 }
 
 TEST_F(TeamsTest, OnlyTheCaptainKicksChangesTheStageOrStarts) {
-    TestClient& captain = Join("captain");
-    TestClient& mate = Join("mate");
+    TestClient& captain = Miner("captain");
+    TestClient& mate = Miner("mate");
     const int id = Create(captain, kChieftain);
     JoinTeam(mate, id);
     captain.m_Inbox.clear();
@@ -99,10 +107,10 @@ TEST_F(TeamsTest, OnlyTheCaptainKicksChangesTheStageOrStarts) {
 }
 
 TEST_F(TeamsTest, TheNextMemberLeadsWhenTheCaptainGoesAndTheLastOneEndsTheTeam) {
-    TestClient& watcher = Join("watcher");
+    TestClient& watcher = Miner("watcher");
     watcher.Post(CRequestGetTeamList{});
-    TestClient& captain = Join("captain");
-    TestClient& mate = Join("mate");
+    TestClient& captain = Miner("captain");
+    TestClient& mate = Miner("mate");
     const int id = Create(captain, kChieftain);
     JoinTeam(mate, id);
     mate.m_Inbox.clear();
@@ -121,8 +129,8 @@ TEST_F(TeamsTest, TheNextMemberLeadsWhenTheCaptainGoesAndTheLastOneEndsTheTeam) 
 }
 
 TEST_F(TeamsTest, AnInvitationNamesTheTeamAndGoesOnlyToAFreeOnlinePlayer) {
-    TestClient& captain = Join("captain");
-    TestClient& guest = Join("guest");
+    TestClient& captain = Miner("captain");
+    TestClient& guest = Miner("guest");
     EXPECT_NE(captain.Ask<CResponseTeamInvite>(CRequestTeamInvite{0, guest.m_Uin}).m_nResultID, 0)
         << "no team yet";
     const int id = Create(captain);
@@ -143,7 +151,9 @@ TEST_F(TeamsTest, AnInvitationNamesTheTeamAndGoesOnlyToAFreeOnlinePlayer) {
 }
 
 TEST_F(TeamsTest, ATeamNeedsATeamStageThePlayerReachesWithRunsLeftToday) {
-    TestClient& client = Join("client");
+    TestClient& newcomer = Miner("newcomer", 1);
+    EXPECT_NE(newcomer.Ask<CResponseCreateTeam>(CRequestCreateTeam{0, kElite, 1}).m_nResultID, 0);
+    TestClient& client = Miner("client");
     const CRequestCreateTeam refused[] = {{0, 1, 1}, {0, kElite, 0}, {0, kElite, 99}};
     for (const CRequestCreateTeam& request : refused) {
         EXPECT_NE(client.Ask<CResponseCreateTeam>(request).m_nResultID, 0) << request.m_iMapType;
