@@ -164,8 +164,8 @@ void RowReader::ForEachChild(const char* element, const Visitor& visit) const {
     }
 }
 
-size_t RowReader::CountChildren(const char* element) const {
-    const auto children = pugi::xml_node(m_Element).children(element);
+size_t RowReader::CountChildrenOfAnyName() const {
+    const auto children = pugi::xml_node(m_Element).children();
     return static_cast<size_t>(std::distance(children.begin(), children.end()));
 }
 

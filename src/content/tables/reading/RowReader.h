@@ -47,7 +47,7 @@ public:
     // Appends a record for each child element of that name.
     template <class Record>
     void Children(const char* element, std::vector<Record>& records) const {
-        records.reserve(records.size() + CountChildren(element));
+        records.reserve(records.size() + CountChildrenOfAnyName());
         ForEachChild(element,
                      [&records](const RowReader& child) { records.emplace_back().Read(child); });
     }
@@ -84,7 +84,9 @@ private:
     template <class Value>
     Value ParseRequired(const char* attribute, std::string_view text,
                         Value (*parser)(std::string_view)) const;
-    size_t CountChildren(const char* element) const;
+    // Room for the children of one name, counted without reading the names: comparing them is a
+    // further pass through the whole text of a large table.
+    size_t CountChildrenOfAnyName() const;
 
     const TableText& m_Text;
     pugi::xml_node_struct* m_Element;
