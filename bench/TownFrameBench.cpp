@@ -4,6 +4,7 @@
 
 #include "Allocations.h"
 #include "app/Client.h"
+#include "content/loading/DownloadManager.h"
 #include "core/Debuger.h"
 #include "core/GameFlow.h"
 #include "core/GamePlayer.h"
@@ -60,6 +61,8 @@ public:
         Node& camera = Camera::Main()->GetNode();
         camera.AddComponent<TimerDriver>();
         camera.AddComponent<UiDriver>();
+        // The loading screen that the town opens follows the downloads.
+        camera.AddComponent<DownloadManager>();
         GUIManager::Instance().ShowView(ViewId::BattleView);
         camera.AddComponent<HallMain>();
         m_app.Step();
