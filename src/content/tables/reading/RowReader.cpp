@@ -170,11 +170,11 @@ size_t RowReader::CountChildrenOfAnyName() const {
 }
 
 std::string_view RowReader::Text(const char* attribute) const {
-    pugi::xml_attribute found(m_NextAttribute);
+    pugi::xml_attribute found = m_NextAttribute;
     if (!IsSameName(found.name(), attribute)) {
         found = pugi::xml_node(m_Element).attribute(attribute);
     }
-    m_NextAttribute = found.next_attribute().internal_object();
+    m_NextAttribute = found.next_attribute();
     return ShortText(found.value());
 }
 

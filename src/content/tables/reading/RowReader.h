@@ -7,12 +7,9 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/base/Math.h"
+#include <pugixml.hpp>
 
-namespace pugi {
-struct xml_attribute_struct;
-struct xml_node_struct;
-}  // namespace pugi
+#include "engine/base/Math.h"
 
 namespace lodestep {
 
@@ -91,7 +88,8 @@ private:
     const TableText& m_Text;
     pugi::xml_node_struct* m_Element;
     // Follows the attribute read last, so that columns in file order are found without a search.
-    mutable pugi::xml_attribute_struct* m_NextAttribute = nullptr;
+    // It is kept wrapped, as wrapping and unwrapping are calls into the library.
+    mutable pugi::xml_attribute m_NextAttribute;
 };
 
 // Parses `xml` and visits its root element; false when that is not named `root`. Messages call the
