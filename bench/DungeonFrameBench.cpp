@@ -20,6 +20,7 @@
 #include "presentation/Presentation.h"
 #include "presentation/builders/dungeon/BattleMain.h"
 #include "protocol/CodeEngine.h"
+#include "protocol/lobby/PlayerMessages.h"
 #include "protocol/scene/SceneEventBatch.h"
 #include "scene/SceneLogic.h"
 #include "scene/SceneLogicManager.h"
@@ -61,7 +62,8 @@ public:
         Debuger::EnableLog = false;
         CGameRandom::Instance().Seed(1);
         GamePlayer::SetPlayerID(kSelf);
-        GamePlayer::CreateInstance();
+        GamePlayer::CreateInstance().Init(
+            {.m_iUin = kSelf, .m_iTemplateID = 1, .m_szPlayerName = "矿工", .m_iLevel = 1});
         RegisterGameTypes();
         ConnectPresentation();
         FillTables();

@@ -16,6 +16,7 @@
 #include "net/account/GameChar.h"
 #include "presentation/Presentation.h"
 #include "presentation/builders/town/HallMain.h"
+#include "protocol/lobby/PlayerMessages.h"
 #include "protocol/lobby/TownMessages.h"
 #include "scene/SceneLogicManager.h"
 #include "support/TableFixture.h"
@@ -52,7 +53,8 @@ public:
         Debuger::EnableLog = false;
         CGameRandom::Instance().Seed(1);
         GamePlayer::SetPlayerID(kSelf);
-        GamePlayer::CreateInstance();
+        GamePlayer::CreateInstance().Init(
+            {.m_iUin = kSelf, .m_iTemplateID = 1, .m_szPlayerName = "矿工", .m_iLevel = 1});
         RegisterGameTypes();
         ConnectPresentation();
         Simulation().SetTown(std::make_unique<CLobbyLogic>());
