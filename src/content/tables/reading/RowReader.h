@@ -22,7 +22,9 @@ public:
     using Visitor = std::function<void(const RowReader&)>;
 
     RowReader(const TableText& text, pugi::xml_node_struct* element)
-        : m_Text(text), m_Element(element) {}
+        : m_Text(text),
+          m_Element(element),
+          m_NextAttribute(pugi::xml_node(element).first_attribute()) {}
 
     template <class Field>
     void operator()(const char* attribute, Field& field) const {
