@@ -38,7 +38,8 @@ constexpr int kLayout = 1000001;
 constexpr int kColumns = 24;
 constexpr int kRows = 12;
 constexpr int kFirstMonster = 100;
-constexpr int kShot = 3016;  // a stone, which breaks on what it meets
+constexpr int kMonsterHP = 1000;  // the server owns hit points, and this one takes none
+constexpr int kShot = 3016;       // a stone, which breaks on what it meets
 constexpr int kWarmUpFrames = 600;
 // Chapter 1's common kinds: crawlers, a flyer and a slime, which all chase and strike.
 constexpr int kSpecies[] = {1001, 1002, 1003, 1005, 1008};
@@ -90,11 +91,10 @@ public:
         SendLogicEvent(LogicEventType::EnterBattleScene);
         CNotifySceneEvent arrivals;
         for (int i = 0; i < monsters; ++i) {
-            const int hp = 1000;
             arrivals.m_SceneEvent.push_back(
                 CSceneEventAddMonster{{.m_iEntityID = kFirstMonster + i,
-                                       .m_iTotalHP = hp,
-                                       .m_iCurHP = hp,
+                                       .m_iTotalHP = kMonsterHP,
+                                       .m_iCurHP = kMonsterHP,
                                        .m_vPos = SpotInRoom(),
                                        .m_iTemplateID = kSpecies[i % std::size(kSpecies)]}});
         }
@@ -162,7 +162,7 @@ private:
                 room(-1, 0, eRoomType::ShopRoom, {53, 4, {-0.2f, 0, 1.1f}, eDoorState::Closed})}};
     }
 
-    // Floor tiles within a ring of wall, as the room editor writes them.
+    // A room of floor tiles within a ring of wall, of the size that every room has.
     void FillTables() {
         std::string pieces;
         for (int row = 0; row < kRows; ++row) {
