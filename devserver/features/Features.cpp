@@ -3,6 +3,10 @@
 #include "devserver/features/Console.h"
 #include "devserver/features/Roles.h"
 #include "devserver/features/Town.h"
+#include "devserver/features/chat/Chat.h"
+#include "devserver/features/mail/Mail.h"
+#include "devserver/features/tasks/DailyTasks.h"
+#include "devserver/features/tasks/Tasks.h"
 
 namespace lodestep::devserver {
 
@@ -10,6 +14,10 @@ void AddFeatures(Realm& realm) {
     realm.Add<Roles>();
     realm.Add<Town>();
     realm.Add<Console>();
+    realm.Add<Tasks>();
+    realm.Add<DailyTasks>();
+    realm.Add<Mail>();
+    realm.Add<Chat>();
 }
 
 }  // namespace lodestep::devserver
