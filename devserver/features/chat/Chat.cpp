@@ -24,12 +24,10 @@ void RequireSpeakable(const std::string& message, bool isEmoji) {
 
 Chat::Chat(Realm& realm) : m_Realm(realm) {
     realm.On(this, &Chat::World<MSG_NOTIFY_LOBBY_TALK, false>, MSG_LOBBY_TALK);
-    realm.On(this, &Chat::World<MSG_NOTIFY_EMOTION_LOBBY_TALK, true>,
-             MSG_EMOTION_LOBBY_TALK);
+    realm.On(this, &Chat::World<MSG_NOTIFY_EMOTION_LOBBY_TALK, true>, MSG_EMOTION_LOBBY_TALK);
     realm.On(this, &Chat::World<MSG_NOTIFY_EMOTION_LOBBY_TALK2, true>, MSG_EMOTION_LOBBY_TALK2);
     realm.On(this, &Chat::Private<MSG_NOTIFY_PRIVATE_TALK, false>, MSG_PRIVATE_TALK);
-    realm.On(this, &Chat::Private<MSG_NOTIFY_EMOTION_PRIVATE_TALK, true>,
-             MSG_EMOTION_PRIVATE_TALK);
+    realm.On(this, &Chat::Private<MSG_NOTIFY_EMOTION_PRIVATE_TALK, true>, MSG_EMOTION_PRIVATE_TALK);
     realm.On(this, &Chat::Team, MSG_TEAM_TALK);
     realm.On(this, &Chat::Team, MSG_EMOTION_TEAM_TALK);
 }

@@ -39,9 +39,10 @@ CMailInfo Welcome() {
             .m_iExpireTime = Now() + kWelcomeDays * kSecondsPerDay,
             .m_szSender = "老矿长",
             .m_szTitle = "欢迎来到矿石镇",
-            .m_szContent = "年轻人，欢迎你来到矿石镇！\n"
-                           "镇上的人都很和气，有事就去问问他们。这几样东西拿着，下矿时用得上。\n"
-                           "记住：打不过就跑，能回家吃饭的才是好矿工。",
+            .m_szContent =
+                "年轻人，欢迎你来到矿石镇！\n"
+                "镇上的人都很和气，有事就去问问他们。这几样东西拿着，下矿时用得上。\n"
+                "记住：打不过就跑，能回家吃饭的才是好矿工。",
             .m_listPropInfo = {{kBombItem, 3}, {kKeyItem, 1}, {kRelicShard, 5}}};
 }
 
@@ -85,7 +86,8 @@ CResponseGetMailData Mail::List(Player& player, const CRequestGetMailData&) {
                       [&](const CMailInfo& mail) { return mail.m_iExpireTime < now; });
     }
     const std::vector<CMailInfo>& mails = player.Data().m_Mail;
-    const int pages = std::max(1, static_cast<int>((mails.size() + kMailsPerPage - 1) / kMailsPerPage));
+    const int pages =
+        std::max(1, static_cast<int>((mails.size() + kMailsPerPage - 1) / kMailsPerPage));
     std::vector<CResponseGetMailData> replies;
     for (int page = 1; page <= pages; ++page) {
         CResponseGetMailData reply{.m_iPage = page, .m_iTotalPage = pages};

@@ -22,8 +22,8 @@ CDailyTask* Held(Account& account, int id) {
 }
 
 int Rewarded(const DailyTaskState& daily) {
-    return static_cast<int>(std::ranges::count(daily.m_Tasks, eTaskStatus::Rewarded,
-                                               &CDailyTask::m_iStatus));
+    return static_cast<int>(
+        std::ranges::count(daily.m_Tasks, eTaskStatus::Rewarded, &CDailyTask::m_iStatus));
 }
 
 }  // namespace
@@ -70,8 +70,8 @@ CResponseGetDailyTaskAward DailyTasks::Award(Player& player,
     Require(task.m_iStatus != eTaskStatus::Rewarded, "奖励已经领取");
     Require(task.m_iStatus == eTaskStatus::Completed, "任务还没有完成");
     const Tables& tables = m_Realm.GetTables();
-    const DailyTaskDesc& row =
-        Require(tables.DailyTaskContainer().GetDailyTaskDescById(task.m_iTaskID), "没有这个悬赏任务");
+    const DailyTaskDesc& row = Require(
+        tables.DailyTaskContainer().GetDailyTaskDescById(task.m_iTaskID), "没有这个悬赏任务");
     task.m_iStatus = eTaskStatus::Rewarded;
 
     CResponseGetDailyTaskAward reply{.m_stDailyTask = task};
@@ -92,9 +92,9 @@ CResponseGetAccumelateAward DailyTasks::OpenBox(Player& player,
     Account& account = player.Edit();
     DailyTaskState& daily = account.m_Daily;
     Require((daily.m_BoxMask & (1 << box)) == 0, "宝箱已经领取");
-    const DailyTaskAccumelateDesc& row = Require(
-        m_Realm.GetTables().DailyTaskAccumelateContainer().GetAwardDesc(box, daily.m_Level),
-        "没有这个宝箱");
+    const DailyTaskAccumelateDesc& row =
+        Require(m_Realm.GetTables().DailyTaskAccumelateContainer().GetAwardDesc(box, daily.m_Level),
+                "没有这个宝箱");
     Require(Rewarded(daily) >= row.m_task_count, "完成的悬赏任务还不够");
     daily.m_BoxMask |= 1 << box;
 
@@ -115,7 +115,8 @@ void DailyTasks::Progress(Player& player, const Deed& deed) {
             continue;
         }
         CDailyTask& task = *Held(player.Edit(), held.m_iTaskID);
-        task.m_iProgress = std::min(task.m_iProgress + std::max(deed.m_Count, 0), row->m_cond_count);
+        task.m_iProgress =
+            std::min(task.m_iProgress + std::max(deed.m_Count, 0), row->m_cond_count);
         if (task.m_iProgress >= row->m_cond_count) {
             task.m_iStatus = eTaskStatus::Completed;
         }

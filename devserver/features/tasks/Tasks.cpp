@@ -33,7 +33,7 @@ Tasks::Tasks(Realm& realm) : m_Realm(realm) {
 
 const TaskDesc* Tasks::RowOf(const CTaskInfo& task) const {
     return m_Realm.GetTables().TaskContainer().GetTaskDescById(static_cast<int>(task.m_iTaskType),
-                                                                task.m_iTaskID);
+                                                               task.m_iTaskID);
 }
 
 const TaskDesc* Tasks::NextOf(eTaskType type, int id) const {
@@ -85,7 +85,8 @@ CResponseUpdateTaskStatus Tasks::Accept(Player& player, const CRequestUpdateTask
 
 CResponseGetTaskAward Tasks::Award(Player& player, const CRequestGetTaskAward& request) {
     Account& account = player.Edit();
-    CTaskInfo& task = Require(Held(account, request.m_iTaskType, request.m_iTaskID), "没有这个任务");
+    CTaskInfo& task =
+        Require(Held(account, request.m_iTaskType, request.m_iTaskID), "没有这个任务");
     Require(task.m_iStatus != eTaskStatus::Rewarded, "奖励已经领取");
     const TaskDesc& row = Require(RowOf(task), "没有这个任务");
     Require(task.m_iStatus == eTaskStatus::Completed || row.m_condition.empty(), "任务还没有完成");

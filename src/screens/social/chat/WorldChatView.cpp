@@ -6,7 +6,6 @@
 #include "content/tables/battle/CharacterDesc.h"
 #include "core/GameFlow.h"
 #include "core/GamePlayer.h"
-#include "net/account/GameChar.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/InputField.h"
@@ -15,6 +14,7 @@
 #include "engine/widgets/text/Markup.h"
 #include "engine/widgets/text/Text.h"
 #include "net/NetLogicManager.h"
+#include "net/account/GameChar.h"
 #include "services/logic/PlayerNetLogic.h"
 #include "ui/GUIManager.h"
 
@@ -119,7 +119,8 @@ void WorldChatView::Init() {
     m_input = GetChild<InputField>("Image/InputField");
     OnClick("Image/Btn_Send", [this] { OnBtnSendClick(); });
     m_objChatEmoji = GetChild("Image/Emoji_Bg");
-    OnClick("Image/Btn_Expression", [this] { m_objChatEmoji->SetActive(!m_objChatEmoji->Active()); });
+    OnClick("Image/Btn_Expression",
+            [this] { m_objChatEmoji->SetActive(!m_objChatEmoji->Active()); });
     m_listItem.Init(*this, "Image/ScrollView/List/Img_Item");
     m_listItem.HideFrom(0);
     m_listEmoji.Init(*this, "Image/Emoji_Bg/ScrollView/List/Image");
@@ -157,8 +158,8 @@ void WorldChatView::OnReceiveLogicEvent(const EventPackage& package) {
         case LogicEventType::NotifyTeamTalk:
             if (m_tabs.Current() == kTeamTab) {
                 UpdateChat(chat.ListChatTeam());
-                const auto* line = package.EventObject.empty() ? nullptr
-                                                               : package.EventObject[0].Get<ChatInfo>();
+                const auto* line =
+                    package.EventObject.empty() ? nullptr : package.EventObject[0].Get<ChatInfo>();
                 if (line && IsOwn(line->m_iUid)) {
                     m_input->SetText("");
                 }

@@ -144,8 +144,8 @@ void TalkView::ShowTalkDesc(const std::vector<const NpcDesc*>& rows) {
         Hide();
         return;
     }
-    const NpcDesc& row = *rows[static_cast<size_t>(
-        CGameRandom::Instance().RandInt(static_cast<int>(rows.size())))];
+    const NpcDesc& row =
+        *rows[static_cast<size_t>(CGameRandom::Instance().RandInt(static_cast<int>(rows.size())))];
     m_txtNameNPC->SetText(row.m_name);
     SetNPCText(row.m_dialogue, rows.front()->m_res);
 }

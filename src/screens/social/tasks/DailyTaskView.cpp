@@ -111,7 +111,8 @@ void DailyTaskView::UpdateTask() {
 // A box without a row at this level shows no numbers; the bar then stays empty.
 void DailyTaskView::UpdateBoxAward() {
     const DailyTaskManager& store = DailyTaskManager::Instance();
-    const auto rows = DataManager::Instance().DailyTaskAccumelateContainer().GetAwardList(TaskLevel());
+    const auto rows =
+        DataManager::Instance().DailyTaskAccumelateContainer().GetAwardList(TaskLevel());
     const int total = rows.back() ? rows.back()->m_task_count : 0;
     for (size_t i = 0; i < m_listBox.size(); ++i) {
         m_listBox[i].m_text->SetText(
