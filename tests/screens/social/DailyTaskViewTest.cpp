@@ -28,7 +28,9 @@ protected:
 };
 
 TEST_F(DailyTaskViewTest, RowsShowProgressAwardAndWhetherTheyCanBeHandedIn) {
-    Open({{4, eTaskStatus::Accepted, 12}, {1, eTaskStatus::Completed, 1}, {6, eTaskStatus::Rewarded, 1}});
+    Open({{4, eTaskStatus::Accepted, 12},
+          {1, eTaskStatus::Completed, 1},
+          {6, eTaskStatus::Rewarded, 1}});
     // Ready first, then in progress, then handed in.
     EXPECT_EQ(RowText(0, "Txt_Title"), "在世界频道和大家打个招呼");
     EXPECT_TRUE(At<Button>("DailyTaskView/Img_Centre/ScrollView/List/TaskTemplate/Btn_GetAward")
@@ -75,7 +77,8 @@ TEST_F(DailyTaskViewTest, ALongListScrollsAndAShortOneHidesTheSpareRows) {
     EXPECT_EQ(At("DailyTaskView/Img_Centre/ScrollView/List").Size().y, 766);
     Screenshot("daily_tasks_long");
 
-    DailyTaskManager::Instance().NotifyDailyTask(std::vector<CDailyTask>{{1, eTaskStatus::Accepted, 0}});
+    DailyTaskManager::Instance().NotifyDailyTask(
+        std::vector<CDailyTask>{{1, eTaskStatus::Accepted, 0}});
     Step();
     EXPECT_TRUE(Row(0).ActiveInScene());
     EXPECT_TRUE(Row(7).ActiveInScene());  // the push is merged into the held list

@@ -13,7 +13,12 @@ constexpr int kDay = 86400;
 
 CMailInfo Letter(int id, std::string title, eMailState state, std::vector<CPropInfo> attachments) {
     const int now = static_cast<int>(CommonHelper::GetCurrentDateTimeToLong());
-    return {id, state, now + 3 * kDay, "老矿长", std::move(title), "镇上的人都很和气。",
+    return {id,
+            state,
+            now + 3 * kDay,
+            "老矿长",
+            std::move(title),
+            "镇上的人都很和气。",
             std::move(attachments)};
 }
 

@@ -50,8 +50,8 @@ TEST_F(WorldChatViewTest, LinesShowLevelNameAndTextAndOwnHeadsCannotBePressed) {
 
 // Another player's markup draws as the characters that they typed.
 TEST_F(WorldChatViewTest, PeerNamesAndTextsAreDrawnLiterally) {
-    ChatManage::Instance().NotifyLobbyTalk(Line(kPeer, "<color=red>官方</color>", "<size=80>大</size>"),
-                                           true);
+    ChatManage::Instance().NotifyLobbyTalk(
+        Line(kPeer, "<color=red>官方</color>", "<size=80>大</size>"), true);
     Open();
     EXPECT_EQ(RowText(0, "Txt_Name"), "Lv.7   " + EscapeMarkup("<color=red>官方</color>"));
     EXPECT_EQ(RowText(0, "Img_ChatBg/Text"), EscapeMarkup("<size=80>大</size>"));
@@ -114,8 +114,8 @@ TEST_F(WorldChatViewTest, FiftyLinesMakeAListToScroll) {
     Open();
     Screenshot("chat_empty");
     for (int i = 0; i < 50; ++i) {
-        World(i % 2 ? kOwnUin : kPeer + i, i % 5 == 0 ? std::to_string(i % 12 + 1)
-                                                       : fmt::format("第{}条消息，矿洞里见！", i),
+        World(i % 2 ? kOwnUin : kPeer + i,
+              i % 5 == 0 ? std::to_string(i % 12 + 1) : fmt::format("第{}条消息，矿洞里见！", i),
               i % 5 != 0);
     }
     Step();
