@@ -39,14 +39,15 @@ TEST_F(SocialFeaturesTest, ATalkTaskIsHandedInOnceAndTheLineMovesOn) {
     EXPECT_NE(accept.m_nResultID, 0) << "a talk task has nothing to accept";
 
     const int gold = PlayerOf(client).Data().Money(MoneyType::Gold);
-    const auto award = client.Ask<CResponseGetTaskAward>(CRequestGetTaskAward{0, eTaskType::Main, 1});
+    const auto award =
+        client.Ask<CResponseGetTaskAward>(CRequestGetTaskAward{0, eTaskType::Main, 1});
     ASSERT_EQ(award.m_nResultID, 0);
     EXPECT_EQ(award.m_stTask, (CTaskInfo{eTaskType::Main, 2, eTaskStatus::NotAccepted, 0}));
     EXPECT_EQ(PlayerOf(client).Data().Money(MoneyType::Gold), gold + 100);
     EXPECT_EQ(PlayerOf(client).Data().m_Level, 2);
-    EXPECT_NE(client.Ask<CResponseGetTaskAward>(CRequestGetTaskAward{0, eTaskType::Main, 1})
-                  .m_nResultID,
-              0);
+    EXPECT_NE(
+        client.Ask<CResponseGetTaskAward>(CRequestGetTaskAward{0, eTaskType::Main, 1}).m_nResultID,
+        0);
     EXPECT_EQ(PlayerOf(client).Data().Money(MoneyType::Gold), gold + 100);
 }
 
@@ -72,7 +73,8 @@ TEST_F(SocialFeaturesTest, AnAcceptedTaskIsCompletedByItsDeedAndItsLineEndsRewar
     Do(client, {.m_Kind = Deed::Kind::ClearEliteStage, .m_StageIndex = 1});
     client.m_Inbox.clear();
     // The last of the line comes back as itself, and is then closed by a push.
-    const auto last = client.Ask<CResponseGetTaskAward>(CRequestGetTaskAward{0, eTaskType::Branch, 2});
+    const auto last =
+        client.Ask<CResponseGetTaskAward>(CRequestGetTaskAward{0, eTaskType::Branch, 2});
     EXPECT_EQ(last.m_stTask.m_iTaskID, 2);
     EXPECT_THAT(client.Take<CNotifyTaskInfo>().m_astTask,
                 ElementsAre(CTaskInfo{eTaskType::Branch, 2, eTaskStatus::Rewarded, 1}));
@@ -85,11 +87,12 @@ TEST_F(SocialFeaturesTest, AnAcceptedTaskIsCompletedByItsDeedAndItsLineEndsRewar
 
 TEST_F(SocialFeaturesTest, DailyTasksOpenAtLevelSixAndTheirBoxesOpenOnce) {
     TestClient& client = Join("daily");
-    EXPECT_NE(client.Ask<CResponseRefreshDailyTask>(CommonProto(0), MSG_REFRESH_DAILY_TASK)
-                  .m_nResultID,
-              0);
+    EXPECT_NE(
+        client.Ask<CResponseRefreshDailyTask>(CommonProto(0), MSG_REFRESH_DAILY_TASK).m_nResultID,
+        0);
     ReachDailyLevel(client);
-    const auto daily = client.Ask<CResponseRefreshDailyTask>(CommonProto(0), MSG_REFRESH_DAILY_TASK);
+    const auto daily =
+        client.Ask<CResponseRefreshDailyTask>(CommonProto(0), MSG_REFRESH_DAILY_TASK);
     ASSERT_EQ(daily.m_nResultID, 0);
     EXPECT_EQ(daily.m_iDailyTaskLevel, kDailyLevel);
     EXPECT_EQ(daily.m_astDailyTask.size(), 6u) << "one of each group below level 10";
@@ -99,7 +102,8 @@ TEST_F(SocialFeaturesTest, DailyTasksOpenAtLevelSixAndTheirBoxesOpenOnce) {
               daily.m_astDailyTask)
         << "the same tasks all day";
 
-    EXPECT_NE(client.Ask<CResponseGetAccumelateAward>(CRequestGetAccumelateAward{0, 1}).m_nResultID, 0);
+    EXPECT_NE(client.Ask<CResponseGetAccumelateAward>(CRequestGetAccumelateAward{0, 1}).m_nResultID,
+              0);
     EXPECT_NE(client.Ask<CResponseGetDailyTaskAward>(CRequestGetDailyTaskAward{0, kGreetingTask})
                   .m_nResultID,
               0);
@@ -116,16 +120,18 @@ TEST_F(SocialFeaturesTest, DailyTasksOpenAtLevelSixAndTheirBoxesOpenOnce) {
               0);
 
     for (const int box : {0, 4, 2}) {
-        EXPECT_NE(client.Ask<CResponseGetAccumelateAward>(CRequestGetAccumelateAward{0, box})
-                      .m_nResultID,
-                  0)
+        EXPECT_NE(
+            client.Ask<CResponseGetAccumelateAward>(CRequestGetAccumelateAward{0, box}).m_nResultID,
+            0)
             << box;
     }
     const int shards = PlayerOf(client).Data().PropCount(4212);
-    EXPECT_EQ(client.Ask<CResponseGetAccumelateAward>(CRequestGetAccumelateAward{0, 1}).m_iRewardMask,
-              1 << 1);
+    EXPECT_EQ(
+        client.Ask<CResponseGetAccumelateAward>(CRequestGetAccumelateAward{0, 1}).m_iRewardMask,
+        1 << 1);
     EXPECT_EQ(PlayerOf(client).Data().PropCount(4212), shards + 2);
-    EXPECT_NE(client.Ask<CResponseGetAccumelateAward>(CRequestGetAccumelateAward{0, 1}).m_nResultID, 0);
+    EXPECT_NE(client.Ask<CResponseGetAccumelateAward>(CRequestGetAccumelateAward{0, 1}).m_nResultID,
+              0);
 }
 
 TEST_F(SocialFeaturesTest, ANewDayEndsTheDailyTasks) {
@@ -165,7 +171,8 @@ TEST_F(SocialFeaturesTest, NobodyTouchesAnothersMail) {
     TestClient& owner = Join("owner");
     TestClient& other = Join("other");
     Arrange(other, [](Account& account) { account.m_Mail.clear(); });
-    const int id = owner.Ask<CResponseGetMailData>(CRequestGetMailData{}).m_astMail.front().m_iMailID;
+    const int id =
+        owner.Ask<CResponseGetMailData>(CRequestGetMailData{}).m_astMail.front().m_iMailID;
     EXPECT_NE(other.Ask<CResponseReadMail>(CRequestReadMail{0, id}).m_nResultID, 0);
     EXPECT_NE(other.Ask<CResponseTakeMailReward>(CRequestTakeMailReward{0, id}).m_nResultID, 0);
     EXPECT_NE(other.Ask<CResponseDeleteMail>(CRequestDeleteMail{0, id}).m_nResultID, 0);
@@ -224,20 +231,23 @@ TEST_F(SocialFeaturesTest, ChatRefusesBlankOverlongAndUnknownLinesAndAbsentTarge
     TestClient& speaker = Join("speaker");
     TestClient& gone = Join("gone");
     gone.Hangup();
-    const std::pair<NetMessageID, std::string> refused[] = {
-        {MSG_LOBBY_TALK, ""},           {MSG_LOBBY_TALK, " \u3000"},
-        {MSG_LOBBY_TALK, std::string(81, 'a')}, {MSG_LOBBY_TALK, "a\x01"},
-        {MSG_EMOTION_LOBBY_TALK, "13"}, {MSG_EMOTION_LOBBY_TALK, "05"},
-        {MSG_TEAM_TALK, "有人吗"}};
+    const std::pair<NetMessageID, std::string> refused[] = {{MSG_LOBBY_TALK, ""},
+                                                            {MSG_LOBBY_TALK, " \u3000"},
+                                                            {MSG_LOBBY_TALK, std::string(81, 'a')},
+                                                            {MSG_LOBBY_TALK, "a\x01"},
+                                                            {MSG_EMOTION_LOBBY_TALK, "13"},
+                                                            {MSG_EMOTION_LOBBY_TALK, "05"},
+                                                            {MSG_TEAM_TALK, "有人吗"}};
     for (const auto& [id, message] : refused) {
         EXPECT_NE(speaker.Ask<CResponseLobbyTalk>(CRequestLobbyTalk{0, message}, id).m_nResultID, 0)
             << message;
     }
     for (const int target : {speaker.m_Uin, gone.m_Uin, 987654}) {
-        EXPECT_NE(speaker.Ask<CResponsePrivateTalk>(CRequestPrivateTalk{0, target, "你好"},
-                                                    MSG_PRIVATE_TALK)
-                      .m_nResultID,
-                  0)
+        EXPECT_NE(
+            speaker
+                .Ask<CResponsePrivateTalk>(CRequestPrivateTalk{0, target, "你好"}, MSG_PRIVATE_TALK)
+                .m_nResultID,
+            0)
             << target;
     }
 }

@@ -114,8 +114,8 @@ void WorldChatView::Init() {
     m_bIsGameMenu = GameFlow::Instance().IsGameState(GameStateId::GameMenu);
     OnPress("Img_Hide", [this] { Hide(); });
     OnClickWithSound("Image/Btn_Close", [this] { Hide(); });
-    m_tabs.Add(*this, "Image/Node_Tog/Tog_1", [this] { OnTabSelected(kWorldTab); });
-    m_tabs.Add(*this, "Image/Node_Tog/Tog_2", [this] { OnTabSelected(kTeamTab); });
+    m_tabs.Add(*this, "Image/Node_Tog/Tog_1", [this] { OnTogChange(kWorldTab); });
+    m_tabs.Add(*this, "Image/Node_Tog/Tog_2", [this] { OnTogChange(kTeamTab); });
     m_input = GetChild<InputField>("Image/InputField");
     OnClick("Image/Btn_Send", [this] { OnBtnSendClick(); });
     m_objChatEmoji = GetChild("Image/Emoji_Bg");
@@ -173,7 +173,7 @@ void WorldChatView::OnReceiveLogicEvent(const EventPackage& package) {
     }
 }
 
-void WorldChatView::OnTabSelected(Tab tab) {
+void WorldChatView::OnTogChange(Tab tab) {
     m_input->SetText("");
     const ChatManage& chat = ChatManage::Instance();
     UpdateChat(tab == kWorldTab ? chat.ListChatWorld() : chat.ListChatTeam());
@@ -211,6 +211,10 @@ void WorldChatView::Say(bool bMsg, const std::string& strMsg) const {
     } else if (m_tabs.Current() == kTeamTab) {
         NetLogic<PlayerNetLogic>().RequestTeamTalk(bMsg, strMsg);
     }
+}
+
+void WorldChatView::OnBtnExpressionClick() {
+    m_objChatEmoji->SetActive(!m_objChatEmoji->Active());
 }
 
 void WorldChatView::HideEmojiPanel() {

@@ -72,7 +72,8 @@ private:
     void Init() override;
     void OnShow() override;
     void OnHide() override;
-    void OnTabSelected(Tab tab);
+    void OnTogChange(Tab tab);
+    void OnBtnExpressionClick();
     void UpdateChat(const ChatLog& lines);
     void SetListHight();
     void OnBtnSendClick();

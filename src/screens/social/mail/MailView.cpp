@@ -25,11 +25,6 @@ constexpr float kBodyHeight = 252;
 constexpr float kBodyHeightWithoutAttachments = 344;
 constexpr float kRowGap = 1;
 
-const Color kColorSelectTitle{1, 1, 1, 1};
-const Color kColorNoReadTitle{0, 0, 0, 1};
-const Color kColorSelectLimitTime{56 / 255.0f, 86 / 255.0f, 97 / 255.0f, 1};
-const Color kColorReaded{96 / 255.0f, 96 / 255.0f, 96 / 255.0f, 1};
-
 // Widths and anchored x of the panels in the template's frame.
 struct PanelLayout {
     float m_rightWidth;
@@ -70,6 +65,7 @@ int MailView::Template::SurplusDays(int expireTime, int64_t now) {
 }
 
 void MailView::Template::SetDate(MailPtr date) {
+    const MailView& view = Owner<MailView>();
     m_mailData = std::move(date);
     m_btn->SetInteractable(true);
     m_txtTitle->SetText(ShortTitle(m_mailData->m_strTitle));
@@ -77,21 +73,22 @@ void MailView::Template::SetDate(MailPtr date) {
     m_imgNoRead->GetNode().SetActive(isNew);
     m_imgReaded->GetNode().SetActive(!isNew);
     m_imgSelect->GetNode().SetActive(false);
-    m_txtTitle->SetColor(isNew ? kColorNoReadTitle : kColorReaded);
+    m_txtTitle->SetColor(isNew ? view.m_colorNoReadTitle : view.m_colorReaded);
     m_imgReward->GetNode().SetActive(HasUntakenAttachments(*m_mailData));
-    m_txtLimitTime->SetColor(kColorReaded);
+    m_txtLimitTime->SetColor(view.m_colorReaded);
     m_txtLimitTime->SetText(fmt::format(
         "有效期:{}天",
         SurplusDays(m_mailData->m_iExpireTime, CommonHelper::GetCurrentDateTimeToLong())));
 }
 
 void MailView::Template::ReadedMail() {
+    const MailView& view = Owner<MailView>();
     m_btn->SetInteractable(true);
     m_imgReaded->GetNode().SetActive(true);
     m_imgNoRead->GetNode().SetActive(false);
     m_imgSelect->GetNode().SetActive(false);
-    m_txtTitle->SetColor(kColorReaded);
-    m_txtLimitTime->SetColor(kColorReaded);
+    m_txtTitle->SetColor(view.m_colorReaded);
+    m_txtLimitTime->SetColor(view.m_colorReaded);
 }
 
 void MailView::Template::GetReward() {
@@ -109,8 +106,8 @@ void MailView::Template::OnBtnClick() {
     m_imgNoRead->GetNode().SetActive(false);
     m_imgSelect->GetNode().SetActive(true);
     m_btn->SetInteractable(false);
-    m_txtLimitTime->SetColor(kColorSelectLimitTime);
-    m_txtTitle->SetColor(kColorSelectTitle);
+    m_txtLimitTime->SetColor(view.m_colorSelectLimitTime);
+    m_txtTitle->SetColor(view.m_colorSelectTitle);
     view.OpenMail(*this);
 }
 

@@ -62,6 +62,11 @@ public:
     EscapeState OnEscape() override { return HideOnEscape(); }
 
     void OpenMail(Template& tem);
+
+    const Color m_colorSelectTitle{1, 1, 1, 1};
+    const Color m_colorNoReadTitle{0, 0, 0, 1};
+    const Color m_colorSelectLimitTime{56 / 255.0f, 86 / 255.0f, 97 / 255.0f, 1};
+    const Color m_colorReaded{96 / 255.0f, 96 / 255.0f, 96 / 255.0f, 1};
     bool IsOpen(const Template& tem) const { return m_currentTem == &tem; }
 
 private:
