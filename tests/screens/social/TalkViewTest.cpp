@@ -1,6 +1,9 @@
 #include "SocialFixture.h"
 #include "content/tables/DataManager.h"
+#include "content/tables/progress/TaskDesc.h"
 #include "content/tables/room/NpcDesc.h"
+#include "presentation/BattleData.h"
+#include "presentation/objects/figures/Npc.h"
 #include "screens/social/talk/TalkView.h"
 
 namespace lodestep {
@@ -23,7 +26,58 @@ protected:
         SendLogicEventForce(ViewId::TalkView, LogicEventType::ShowTalkDesc, {rows});
     }
     void Next() { Tap("TalkView/Btn_Hide"); }
+
+    // Selects an NPC that offers the task, as walking up to it does.
+    TaskPtr Offer(eTaskType type, int id, eTaskStatus status) {
+        Npc& npc = Node::Create("Npc").AddComponent<Npc>();
+        npc.SetEnabled(false);
+        npc.m_eType = eBattleObjType::NPC;
+        const TaskDesc* row =
+            DataManager::Instance().TaskContainer().GetTaskDescById(static_cast<int>(type), id);
+        const TaskPtr task = std::make_shared<TaskData>(TaskData{type, id, status, 0, row});
+        npc.m_listTaskData = {task};
+        BattleData::Instance().m_CurrentSelectObj = npc;
+        return task;
+    }
+    ~TalkViewTest() override { BattleData::DestroyInstance(); }
 };
+
+TEST_F(TalkViewTest, ATaskDialogueEndsInTheTaskDialog) {
+    Offer(eTaskType::Main, 1, eTaskStatus::NotAccepted);
+    SendLogicEventForce(ViewId::TalkView, LogicEventType::ShowTaskDesc);
+    Step();
+    EXPECT_EQ(TextAt("TalkView/Img_Bg/Txt_Name"), "老矿长");
+    Next();
+    EXPECT_TRUE(IsVisible("TalkView/Img_SelfBg"));
+    Next();
+    Next();
+    EXPECT_FALSE(Views().IsViewEnabled(ViewId::TalkView));
+    ASSERT_TRUE(Views().IsViewEnabled(ViewId::DialogPopView));
+    EXPECT_EQ(TextAt("DialogPopView/Img_Bg/Node/Txt_Content"),
+              "主线任务\n<size=26>去找老矿长</size>\n奖励");
+    EXPECT_EQ(TextAt("DialogPopView/Img_Bg/Btn_Sure/Text"), "领取奖励");
+
+    Views().HideView(ViewId::DialogPopView);
+    Offer(eTaskType::Branch, 1, eTaskStatus::NotAccepted);
+    SendLogicEventForce(ViewId::TalkView, LogicEventType::ShowTaskDesc);
+    Next();
+    Next();
+    EXPECT_EQ(TextAt("DialogPopView/Img_Bg/Btn_Sure/Text"), "接受任务");
+}
+
+// A task from the server that the tables lack is not talked about, and the screen stays usable.
+TEST_F(TalkViewTest, ATaskWithoutARowIsLoggedAndSkipped) {
+    Offer(eTaskType::Main, 999, eTaskStatus::NotAccepted);
+    SendLogicEventForce(ViewId::TalkView, LogicEventType::ShowTaskDesc);
+    Step();
+    EXPECT_FALSE(Views().IsViewEnabled(ViewId::TalkView));
+    EXPECT_FALSE(Views().IsViewEnabled(ViewId::DialogPopView));
+    EXPECT_THAT(TakeProblems(), testing::HasSubstr("has no row"));
+
+    Talk(kRescueDialogue, kPrisoner);
+    Step();
+    EXPECT_EQ(TextAt("TalkView/Img_Bg/Txt_Name"), "被困的学徒");
+}
 
 TEST_F(TalkViewTest, APlainDialogueAlternatesTheBubblesAndClosesAfterItsLastLine) {
     Talk(kRescueDialogue, kPrisoner);
