@@ -54,7 +54,7 @@ TEST_F(TalkViewTest, ATaskDialogueEndsInTheTaskDialog) {
     EXPECT_FALSE(Views().IsViewEnabled(ViewId::TalkView));
     ASSERT_TRUE(Views().IsViewEnabled(ViewId::DialogPopView));
     EXPECT_EQ(TextAt("DialogPopView/Img_Bg/Node/Txt_Content"),
-              "主线任务\n<size=26>去找老矿长</size>\n奖励");
+              "主线任务\n<size=26>认识了老矿长</size>\n奖励");
     EXPECT_EQ(TextAt("DialogPopView/Img_Bg/Btn_Sure/Text"), "领取奖励");
 
     Views().HideView(ViewId::DialogPopView);
