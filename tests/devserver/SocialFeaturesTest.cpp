@@ -51,6 +51,12 @@ TEST_F(SocialFeaturesTest, ATalkTaskIsHandedInOnceAndTheLineMovesOn) {
     EXPECT_EQ(PlayerOf(client).Data().Money(MoneyType::Gold), gold + 100);
 }
 
+TEST_F(SocialFeaturesTest, ARoleSavedBeforeTasksBeginsItsLinesWhenItAsks) {
+    TestClient& client = Join("veteran");
+    Arrange(client, [](Account& account) { account.m_Tasks.clear(); });
+    EXPECT_EQ(client.Ask<CResponseGetTaskInfo>(CommonProto(0)).m_astTask.size(), 2u);
+}
+
 TEST_F(SocialFeaturesTest, AnAcceptedTaskIsCompletedByItsDeedAndItsLineEndsRewarded) {
     TestClient& client = Join("miner");
     EXPECT_NE(client.Ask<CResponseGetTaskAward>(CRequestGetTaskAward{0, eTaskType::Branch, 1})

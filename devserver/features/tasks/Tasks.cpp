@@ -58,6 +58,10 @@ void Tasks::BeginLines(Account& account) const {
 // A line that has ended is not listed: its last task stays held, rewarded, to refuse it twice.
 // The daily tasks are listed once they have been handed out today.
 CResponseGetTaskInfo Tasks::List(Player& player, const CommonProto&) {
+    // A role saved before there were tasks begins its lines now.
+    if (player.Data().HasRole() && player.Data().m_Tasks.empty()) {
+        BeginLines(player.Edit());
+    }
     CResponseGetTaskInfo reply;
     for (const CTaskInfo& task : player.Data().m_Tasks) {
         if (task.m_iStatus != eTaskStatus::Rewarded && RowOf(task)) {
