@@ -1,5 +1,6 @@
 #include "SocialFixture.h"
 #include "core/CommonHelper.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/ScrollView.h"
 #include "engine/widgets/text/Text.h"
@@ -62,12 +63,14 @@ TEST_F(MailViewTest, AMailWithoutAttachmentsOffersDeleteAtOnceAndShowsTheTallerB
 }
 
 TEST_F(MailViewTest, TakenAttachmentsTurnTheButtonToDeleteAndADeletionOpensTheNextMail) {
-    Open({Letter(1, "附件", eMailState::Readed, {{4212, 5}, {1, 3}}),
+    Open({Letter(1, "附件", eMailState::Readed, {{4212, 5}, {1, 3}, {777, 1}}),
           Letter(2, "第二封", eMailState::Readed, {})});
     EXPECT_TRUE(IsVisible(Path("Btn_Get/Txt_Get")));
     EXPECT_EQ(TextAt(Path("Txt_Reward/Reward_Bg/Img_Reward1/Text")), "5");
     EXPECT_TRUE(IsVisible(Path("Txt_Reward/Reward_Bg/Img_Reward2")));
-    EXPECT_FALSE(IsVisible(Path("Txt_Reward/Reward_Bg/Img_Reward3")));
+    EXPECT_FALSE(At<Image>(Path("Txt_Reward/Reward_Bg/Img_Reward3/Image")).Enabled())
+        << "neither a prop nor an item";
+    EXPECT_FALSE(IsVisible(Path("Txt_Reward/Reward_Bg/Img_Reward4")));
     Screenshot("mail_attachments");
 
     MailManager::Instance().ResGetReward(1, {});

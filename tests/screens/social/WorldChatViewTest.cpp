@@ -57,6 +57,15 @@ TEST_F(WorldChatViewTest, PeerNamesAndTextsAreDrawnLiterally) {
     EXPECT_EQ(RowText(0, "Img_ChatBg/Text"), EscapeMarkup("<size=80>大</size>"));
 }
 
+TEST_F(WorldChatViewTest, ASenderWithoutACharacterRowHasABlankHead) {
+    World(kPeer, "一");
+    ChatManage::Instance().NotifyLobbyTalk({kPeer + 1, 999, 3, "无名", "二"}, true);
+    Open();
+    EXPECT_TRUE(Row(0).Find("Img_Head")->GetComponent<Image>()->Enabled());
+    EXPECT_FALSE(Row(1).Find("Img_Head")->GetComponent<Image>()->Enabled());
+    EXPECT_THAT(TakeProblems(), testing::HasSubstr("999")) << "the table reports the missing row";
+}
+
 TEST_F(WorldChatViewTest, OnlyTheOwnLineEmptiesTheInputAndTeamLinesLeaveTheWorldTab) {
     World(kPeer, "早");
     Open();

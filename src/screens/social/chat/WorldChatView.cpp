@@ -55,10 +55,10 @@ void WorldChatView::TemplateItem::UpdateData(size_t index, const ChatInfo& info)
     m_iType = info.m_bFriend ? kFriend : kStranger;
     m_strName = info.m_strName;
     m_btnHead->SetInteractable(!IsOwn(info.m_iUid));
-    if (const CharacterDesc* character =
-            DataManager::Instance().CharacterContainer().GetCharacterDescByID(info.m_iTemplateId)) {
-        UIHelper::SetImage(m_imgHead, "Head", character->m_res);
-    }
+    // A character without a row leaves the head blank rather than the last sender's.
+    const CharacterDesc* character =
+        DataManager::Instance().CharacterContainer().GetCharacterDescByID(info.m_iTemplateId);
+    m_imgHead->SetEnabled(character && UIHelper::SetImage(m_imgHead, "Head", character->m_res));
     m_txtName->SetText(fmt::format("Lv.{}   {}", info.m_iLv, EscapeMarkup(info.m_strName)));
 
     Node& bubble = GetNode();

@@ -118,15 +118,17 @@ void MailView::TemplateReward::Init() {
     m_txtNum = GetChild<Text>("Text");
 }
 
-// An id that is neither a prop nor an item keeps the slot's last icon.
+// An id that is neither a prop nor an item leaves the slot without an icon.
 void MailView::TemplateReward::SetData(int id, int count) {
     m_txtNum->SetText(std::to_string(count));
     const DataManager& tables = DataManager::Instance();
+    bool shown = false;
     if (const PropDesc* prop = tables.PropContainer().GetPropDescById(id)) {
-        UIHelper::SetImage(m_imgIcon, "Prop", prop->m_res);
+        shown = UIHelper::SetImage(m_imgIcon, "Prop", prop->m_res);
     } else if (const ItemDesc* item = tables.ItemContainer().GetItemData(id)) {
-        UIHelper::SetImage(m_imgIcon, "Item", item->m_res);
+        shown = UIHelper::SetImage(m_imgIcon, "Item", item->m_res);
     }
+    m_imgIcon->SetEnabled(shown);
 }
 
 // The screen
