@@ -4,6 +4,8 @@
 #include "devserver/features/Roles.h"
 #include "devserver/features/Town.h"
 #include "devserver/features/chat/Chat.h"
+#include "devserver/features/dungeon/Dungeon.h"
+#include "devserver/features/dungeon/StageProgress.h"
 #include "devserver/features/mail/Mail.h"
 #include "devserver/features/tasks/DailyTasks.h"
 #include "devserver/features/tasks/Tasks.h"
@@ -14,6 +16,8 @@ void AddFeatures(Realm& realm) {
     realm.Add<Roles>();
     realm.Add<Town>();
     realm.Add<Console>();
+    realm.Add<StageProgress>();
+    realm.Add<Dungeon>();
     realm.Add<Tasks>();
     realm.Add<DailyTasks>();
     realm.Add<Mail>();
