@@ -90,6 +90,7 @@ TEST_F(WorldChatViewTest, TheTeamButtonOpensTheTeamTabAndReopeningRedrawsTheWorl
     Step();
     EXPECT_TRUE(At<Toggle>("WorldChatView/Image/Node_Tog/Tog_2").IsOn());
     EXPECT_EQ(RowText(0, "Img_ChatBg/Text"), "队伍消息");
+    EXPECT_FALSE(IsVisible("WorldChatView/Image/Node_Tog/Tog_1")) << "outside the town";
 
     Views().HideView(ViewId::WorldChatView);
     World(kPeer, "又一条");
