@@ -7,6 +7,8 @@
 
 #include "devserver/accounts/Friendship.h"
 #include "protocol/Records.h"
+#include "protocol/lobby/MailMessages.h"
+#include "protocol/lobby/TaskMessages.h"
 
 namespace lodestep::devserver {
 
@@ -20,6 +22,20 @@ struct SpecialStages {
         field("usedToday", m_UsedToday);
     }
     bool operator==(const SpecialStages&) const = default;
+};
+
+// The day's daily tasks. An empty list has not been handed out yet.
+struct DailyTaskState {
+    int m_Level = 0;    // the player's level when they were handed out: it picks the award rows
+    int m_BoxMask = 0;  // bits 1 to 3: the boxes taken
+    std::vector<CDailyTask> m_Tasks;
+
+    void Stored(auto& field) {
+        field("level", m_Level);
+        field("boxes", m_BoxMask);
+        field("tasks", m_Tasks);
+    }
+    bool operator==(const DailyTaskState&) const = default;
 };
 
 struct Account {
@@ -49,6 +65,11 @@ struct Account {
     std::vector<FriendTie> m_Friends;
     // Oldest first.
     std::vector<FriendApplication> m_FriendApplications;
+    // One task of each line that has begun; a line that has ended keeps its last, rewarded.
+    std::vector<CTaskInfo> m_Tasks;
+    DailyTaskState m_Daily;
+    std::vector<CMailInfo> m_Mail;
+    int m_LastMailId = 0;
 
     bool HasRole() const { return m_TemplateId != 0; }
     int Money(MoneyType type) const { return m_Money.contains(type) ? m_Money.at(type) : 0; }
@@ -76,6 +97,11 @@ struct Account {
         field("chieftain", m_Chieftain);
         field("friends", m_Friends);
         field("friendApplications", m_FriendApplications);
+
+        field("tasks", m_Tasks);
+        field("daily", m_Daily);
+        field("mail", m_Mail);
+        field("lastMail", m_LastMailId);
     }
 };
 

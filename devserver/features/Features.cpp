@@ -3,9 +3,13 @@
 #include "devserver/features/Console.h"
 #include "devserver/features/Roles.h"
 #include "devserver/features/Town.h"
+#include "devserver/features/chat/Chat.h"
 #include "devserver/features/dungeon/Dungeon.h"
 #include "devserver/features/dungeon/StageProgress.h"
 #include "devserver/features/friends/Friends.h"
+#include "devserver/features/mail/Mail.h"
+#include "devserver/features/tasks/DailyTasks.h"
+#include "devserver/features/tasks/Tasks.h"
 #include "devserver/features/teams/Teams.h"
 
 namespace lodestep::devserver {
@@ -18,6 +22,10 @@ void AddFeatures(Realm& realm) {
     realm.Add<Dungeon>();
     realm.Add<Friends>();
     realm.Add<Teams>();
+    realm.Add<Tasks>();
+    realm.Add<DailyTasks>();
+    realm.Add<Mail>();
+    realm.Add<Chat>();
 }
 
 }  // namespace lodestep::devserver

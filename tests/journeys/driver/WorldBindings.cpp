@@ -21,6 +21,8 @@
 #include "scene/entities/props/GameXSceneObject.h"
 #include "scene/entities/roles/GameXRole.h"
 #include "services/logic/CommonNetLogic.h"
+#include "services/logic/PlayerNetLogic.h"
+#include "services/stores/ChatManage.h"
 #include "town/LobbyLogic.h"
 #include "ui/script/ScriptBinder.h"
 
@@ -193,7 +195,22 @@ void BindWorld(ScriptState& state) {
         .Function("send_command",
                   [](const std::string& line) { NetLogic<CommonNetLogic>().SendGMCommand(line); })
         .Function("ping", [probe] { probe->Send(); })
-        .Function("is_ping_back", [probe] { return probe->m_IsBack; });
+        .Function("is_ping_back", [probe] { return probe->m_IsBack; })
+        // Private chat, which has its screen among the friends.
+        .Function("private_talk",
+                  [](int uin, bool bMsg, const std::string& text) {
+                      NetLogic<PlayerNetLogic>().RequestPrivateTalk(uin, bMsg, text);
+                  })
+        .Function("private_lines", [](int uin) {
+            std::vector<std::string> lines;
+            const auto& conversations = ChatManage::Instance().DicChatInfo();
+            if (const auto found = conversations.find(uin); found != conversations.end()) {
+                for (const ChatInfo& line : found->second) {
+                    lines.push_back(fmt::format("{}:{}", line.m_iUid, line.m_strMsg));
+                }
+            }
+            return lines;
+        });
 }
 
 }  // namespace lodestep
