@@ -12,4 +12,7 @@ struct EditorOptions {
 
 int RunEditor(const EditorOptions& options);
 
+// Makes the roots of the editor's scene: camera, room and panels. False, logged, without it.
+bool OpenEditorScene();
+
 }  // namespace lodestep::editor

@@ -1,9 +1,15 @@
 #include "tools/EditorTypes.h"
 
+#include "engine/templates/ComponentRegistry.h"
 #include "presentation/Presentation.h"
 #include "screens/frontend/FrontendScreens.h"
 #include "screens/progression/ProgressionScreens.h"
 #include "screens/social/SocialScreens.h"
+#include "tools/editor/Camera_Controller.h"
+#include "tools/editor/EditorScriptHost.h"
+#include "tools/editor/MapSprite.h"
+#include "tools/editor/Shadow.h"
+#include "tools/editor/TrapSprite.h"
 #include "ui/UiComponents.h"
 
 namespace lodestep::editor {
@@ -15,6 +21,11 @@ void RegisterEditorTypes() {
         RegisterSocialScreens();
         RegisterProgressionScreens();
         RegisterFrontendScreens();
+        ComponentRegistry::Add<MapSprite>("MapSprite");
+        ComponentRegistry::Add<Camera_Controller>("Camera_Controller");
+        ComponentRegistry::Add<EditorScriptHost>("EditorScriptHost");
+        ComponentRegistry::Add<TrapSprite>("TrapSprite");
+        ComponentRegistry::Add<Shadow>("Shadow");
         return true;
     }();
     (void)registered;

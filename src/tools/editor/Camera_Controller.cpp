@@ -22,8 +22,14 @@ namespace {
 constexpr const char* kSpawnTemplate = "RPGMaker/Base/PlayerSpawn";
 constexpr float kMarkerSeconds = 3.0f;
 
+// Inactive panels included: the first name is a root of the scene.
 Handle<Node> FindInScene(const std::string& path) {
-    return World::Current().Find(path);
+    const size_t slash = path.find('/');
+    const Handle<Node> root = World::Current().Find(path.substr(0, slash));
+    if (!root || slash == std::string::npos) {
+        return root;
+    }
+    return root->Find(path.substr(slash + 1));
 }
 
 bool Contains(const std::vector<int>& list, int value) {
