@@ -27,6 +27,7 @@ Editor.EveryFrame(function()
         shown = id
         if id ~= 0 then
             room.Load(id)
+            toolbar.ShowRoom()
             layers.Refresh()
             tasks.Refresh()
         end

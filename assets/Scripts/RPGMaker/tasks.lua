@@ -10,6 +10,9 @@ function tasks.Refresh()
     if chosen >= count then
         chosen = count - 1
     end
+    if chosen < 0 and count > 0 then
+        chosen = 0
+    end
     if chosen < 0 then
         text:SetText('没有任务')
     else

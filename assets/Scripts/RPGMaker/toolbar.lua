@@ -29,6 +29,14 @@ local function Digits(from, to)
     return options
 end
 
+local roomName, level
+
+-- The room panel follows a room that was loaded.
+function toolbar.ShowRoom()
+    roomName:SetText(Editor.RoomName())
+    level:SetValue(Editor.World() - 1)
+end
+
 function toolbar.Init(palette, room, layers, tasks)
     local root = Editor.Find('Canvas/Toolbar')
     for name, tool in pairs(kTools) do
@@ -77,7 +85,8 @@ function toolbar.Init(palette, room, layers, tasks)
 
     local canvas = Editor.Find('Canvas')
     local rooms = canvas:Find('MapInfo')
-    Dropdown(rooms, 'Level', {'1', '2', '3'}, Editor.World() - 1)
+    level = Dropdown(rooms, 'Level', {'1', '2', '3'}, Editor.World() - 1)
+    roomName = rooms:Find('RoomName'):GetComponent('InputField')
     local load = canvas:Find('Load')
     Dropdown(load, 'World', {'世界1', '世界2', '世界3'}, 0)
     Dropdown(load, 'Type', Digits(0, 9), 0)

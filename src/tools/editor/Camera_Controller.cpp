@@ -448,7 +448,9 @@ void Camera_Controller::MoveCamera() {
         }
     }
     camera.SetPosition(position);
-    if (Camera* lens = camera.FindComponent<Camera>(); lens && Input::Wheel() != 0.0f) {
+    // The wheel over a panel scrolls the panel, not the room.
+    Camera* lens = camera.FindComponent<Camera>();
+    if (lens && Input::Wheel() != 0.0f && !IsPointerOverUi()) {
         lens->SetOrthographicSize(
             std::max(kLeastCameraSize, lens->OrthographicSize() - Input::Wheel()));
     }

@@ -131,8 +131,11 @@ void FillRandomLists() {
 
 std::vector<std::string> ArrowPartners() {
     std::vector<std::string> options;
+    // Launchers: the trap kind that fires, facing a way.
     for (const GeologyDesc& row : DataManager::Instance().GeologyContianer().Rows()) {
-        options.push_back(row.m_name + ":" + std::to_string(row.m_id));
+        if (row.m_iType == eGeologyType::Trap && row.m_iKind != 0) {
+            options.push_back(row.m_name + ":" + std::to_string(row.m_id));
+        }
     }
     return options;
 }
@@ -247,6 +250,7 @@ void BindEditor(ScriptState& state, EditorScriptHost& host) {
             "CreateCell",
             [](int column, int row) { return EditorRoom::CreateCell(column, row) != nullptr; })
         .Function("Width", [] { return Data().m_strWidth; })
+        .Function("RoomName", [] { return Data().m_strRoomName; })
         .Function("Height", [] { return Data().m_strHeight; })
         .Function("ListTemplates",
                   [](const std::string& folder) { return Assets::List(folder, {".xml"}); })
