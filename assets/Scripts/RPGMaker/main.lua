@@ -26,6 +26,8 @@ Editor.EveryFrame(function()
     if id ~= shown then
         shown = id
         if id ~= 0 then
+            -- A save changed the tables under the editor.
+            Editor.ReloadTables()
             room.Load(id)
             toolbar.ShowRoom()
             layers.Refresh()
