@@ -7,12 +7,15 @@
 #include "engine/objects/World.h"
 #include "engine/rendering/Camera.h"
 #include "engine/widgets/controls/Dropdown.h"
+#include "engine/widgets/controls/InputField.h"
 #include "engine/widgets/pointer/HitTest.h"
 #include "engine/widgets/text/Text.h"
 #include "support/InjectedInput.h"
 #include "tools/EditorFixture.h"
 #include "tools/EditorProgram.h"
 #include "tools/EditorTypes.h"
+#include "tools/editor/Camera_Controller.h"
+#include "tools/editor/EditorText.h"
 
 namespace lodestep::editor {
 namespace {
@@ -201,6 +204,117 @@ TEST_F(EditorSessionTest, ARoomPaintedByHandIsSavedAndReadByTheGame) {
     EXPECT_EQ(row.m_SceneObjectList[0].m_Directions.size(), 3u);
     ASSERT_EQ(row.m_GeologyList.size(), 1u);
     EXPECT_EQ(row.m_GeologyList[0].m_ParterInfoList.size(), 2u);
+}
+
+Camera_Controller& Controller() {
+    return *Camera::Main()->GetNode().GetComponent<Camera_Controller>();
+}
+
+TEST_F(EditorSessionTest, ATrapEditKeepsTheRecordItBeganWith) {
+    Pick("Canvas/Toolbar/PaintKind", 7);
+    TapTemplate("锯轮");
+    Tap(Cell(12, 6));
+    Tap(Cell(3, 3));
+    Tap("Canvas/Toolbar/Tool_Mouse");
+    Tap(Cell(12, 6));
+    MapInfo& layer = *Data().GetMapInfo();
+    const Record<SceneObjectInfo> first = layer.GetSceneObjectInfo(CellKey(12, 6));
+    ASSERT_TRUE(first);
+    ASSERT_EQ(Data().m_TrapType, TrapType::gear);
+    Tap("Canvas/Trap/SetDirections");
+    Tap(Cell(10, 6));
+    // The markers lie over the room, but the choice can still change under them.
+    Data().ChooseEvent(layer.GetSceneObjectInfo(CellKey(3, 3)));
+    Tap(Cell(11, 6));
+    Data().ChooseEvent(nullptr);
+    Tap("Canvas/GearDirections/Confirm");
+
+    EXPECT_EQ(first->m_Trap.m_iType, TrapType::gear);
+    EXPECT_EQ(first->m_Trap.m_dicDirections.size(), 2u);
+    EXPECT_TRUE(layer.GetSceneObjectInfo(CellKey(3, 3))->m_Trap.m_dicDirections.empty());
+}
+
+TEST_F(EditorSessionTest, HandlersIgnoreWhatIsMissingOrOutOfRange) {
+    Camera_Controller& controller = Controller();
+    // With nothing chosen.
+    controller.UpdateEnemyInfo();
+    controller.UpdateEnemyInfoAll();
+    controller.UpdateSceneObjectDrop();
+    controller.UpdateRandomInfo();
+    controller.RegexGeologyAttack();
+    controller.SetDirections(3);
+    controller.Door(7);
+    controller.Door(-1);
+    EXPECT_EQ(Data().m_arrMapDoorDirection, (std::array<bool, 4>{}));
+
+    // A scene object whose drop list points past the reward groups, and a pool option without ":".
+    auto object = std::make_shared<SceneObjectInfo>();
+    object->m_gameObject = ObjectAt({1.0f, 1.0f});
+    object->m_strDropValue = "keep";
+    Data().GetMapInfo()->SetSceneObjectInfo({1.0f, 1.0f}, object);
+    Data().ChooseEvent(object);
+    Frames(1);
+    Dropdown& drops = *At("Canvas/SceneObject/DropList").GetComponent<Dropdown>();
+    drops.SetValue(static_cast<int>(Data().m_RewardList.size()) + 5);
+    controller.UpdateSceneObjectDrop();
+    EXPECT_EQ(object->m_strDropValue, "keep");
+
+    auto marker = std::make_shared<RandomInfo>();
+    marker->m_gameObject = ObjectAt({2.0f, 1.0f});
+    Data().GetMapInfo()->SetRandomInfo({2.0f, 1.0f}, marker);
+    Data().ChooseEvent(marker);
+    Frames(1);
+    Dropdown& pools = *At("Canvas/RandomInfo/RandomList").GetComponent<Dropdown>();
+    pools.SetOptions({"no pool here"});
+    pools.SetValue(0);
+    controller.UpdateRandomInfo();
+    EXPECT_EQ(marker->m_strRandomID, "");
+
+    // A choice position for an entry the task does not have.
+    auto task = std::make_shared<TaskInfo>();
+    task->m_TaskType = TaskType::Choose;
+    task->m_iTemplateIndex = 3;
+    Data().GetMapInfo()->m_TaskList.push_back(task);
+    Data().GetMapInfo()->m_ChooseTask = task;
+    Data().m_ToolType = ToolType::gamePlay;
+    Data().m_iMapInfoTool = MapInfoToolType::SaveChoosePos;
+    Tap(Cell(5, 5));
+    EXPECT_EQ(Data().m_iMapInfoTool, MapInfoToolType::None);
+    EXPECT_TRUE(task->m_ChooseInfoList.empty());
+}
+
+TEST_F(EditorSessionTest, TheWheelNeverTurnsTheViewOver) {
+    Camera& camera = *Camera::Main();
+    for (int i = 0; i < 10; ++i) {
+        Input::Post(WheelInput{3.0f});
+        PostMove(Cell(5, 5));
+        Frames(1);
+    }
+    EXPECT_FLOAT_EQ(camera.OrthographicSize(), Camera_Controller::kLeastCameraSize);
+}
+
+TEST_F(EditorSessionTest, TheNumberCheckTakesDigitsAndOnePointOnly) {
+    for (const char* text : {"12", "12.", "0.5", "3.25"}) {
+        EXPECT_TRUE(IsPlainNumber(text)) << text;
+    }
+    for (const char* text : {"", "-1", ".5", "1e3", "1.2.3", " 1", "1,5"}) {
+        EXPECT_FALSE(IsPlainNumber(text)) << text;
+    }
+    Tap("Canvas/Toolbar/Tool_Mouse");
+    auto monster = std::make_shared<BreakItemTopInfo>();
+    monster->m_gameObject = ObjectAt({1.0f, 1.0f});
+    monster->m_fHP = 20.0f;
+    Data().GetMapInfo()->SetBreakItemTop({1.0f, 1.0f}, monster);
+    Data().ChooseEvent(monster);
+    Frames(1);
+    At("Canvas/EnemyInfo/EnemyHP").GetComponent<InputField>()->SetText("-5");
+    At("Canvas/EnemyInfo/EnemyX").GetComponent<InputField>()->SetText("1.234");
+    Controller().RegexEnemyInfo();
+    EXPECT_EQ(At("Canvas/EnemyInfo/EnemyHP").GetComponent<InputField>()->GetText(), "");
+    Controller().UpdateEnemyInfo();
+    EXPECT_EQ(monster->m_fHP, 20.0f);
+    EXPECT_FLOAT_EQ(monster->m_gameObject->Position().x, 1.23f);
+    EXPECT_EQ(Data().GetMapInfo()->GetBreakItemTop({1.23f, 1.0f}), monster);
 }
 
 }  // namespace

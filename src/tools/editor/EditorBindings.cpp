@@ -124,8 +124,13 @@ void FillRandomLists() {
             continue;
         }
         const RandomDesc& first = *rows.front();
-        const std::string label = first.m_name.empty() ? pool : first.m_name;
-        controller->m_RandomList[first.m_tag][first.m_world].push_back(label + ":" + pool);
+        const std::string label = first.m_desc.empty() ? pool : first.m_desc;
+        // A pool of no world serves every world.
+        for (int world = 0; world <= 3; ++world) {
+            if (first.m_world == world || first.m_world == 0) {
+                controller->m_RandomList[first.m_tag][world].push_back(label + ":" + pool);
+            }
+        }
     }
 }
 
