@@ -5,7 +5,7 @@ local text, drop
 
 function layers.Refresh()
     local count = Editor.LayerCount()
-    local current = Editor.CurrentLayer()
+    local current = Editor.ChooseMapInfo
     local line = ''
     for i = 1, count do
         line = line .. (i == current and '[' .. i .. '] ' or i .. ' ')
@@ -36,14 +36,14 @@ function layers.Init()
         Editor.AddLayer()
         Select(Editor.LayerCount())
     end)
-    Button('Up', function() Editor.MoveLayer(0, Editor.CurrentLayer() - 1) end)
-    Button('Down', function() Editor.MoveLayer(1, Editor.CurrentLayer() - 1) end)
+    Button('Up', function() Editor.MoveLayer(0, Editor.ChooseMapInfo - 1) end)
+    Button('Down', function() Editor.MoveLayer(1, Editor.ChooseMapInfo - 1) end)
     Button('Delete', function()
-        Editor.DeleteLayer(Editor.CurrentLayer() - 1)
+        Editor.DeleteLayer(Editor.ChooseMapInfo - 1)
         Select(1)
     end)
-    Button('Prev', function() Select(Editor.CurrentLayer() - 1) end)
-    Button('Next', function() Select(Editor.CurrentLayer() + 1) end)
+    Button('Prev', function() Select(Editor.ChooseMapInfo - 1) end)
+    Button('Next', function() Select(Editor.ChooseMapInfo + 1) end)
     Button('DropPos', function()
         Editor.SetTool(4)
         Editor.SetMapInfoTool(2)

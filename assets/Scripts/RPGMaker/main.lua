@@ -20,9 +20,9 @@ layers.Init()
 tasks.Init()
 
 -- The load panel and the export both set the load id; a new one is rebuilt here.
-local shown = Editor.LoadMapID()
+local shown = Editor.LoadMapID
 Editor.EveryFrame(function()
-    local id = Editor.LoadMapID()
+    local id = Editor.LoadMapID
     if id ~= shown then
         shown = id
         if id ~= 0 then

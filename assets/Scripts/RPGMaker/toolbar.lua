@@ -34,7 +34,7 @@ local roomName, level
 -- The room panel follows a room that was loaded.
 function toolbar.ShowRoom()
     roomName:SetText(Editor.RoomName())
-    level:SetValue(Editor.World() - 1)
+    level:SetValue(Editor.World - 1)
 end
 
 function toolbar.Init(palette, room, layers, tasks)
@@ -65,7 +65,7 @@ function toolbar.Init(palette, room, layers, tasks)
     local door = Dropdown(root, 'DoorSide', {'上门', '下门', '左门', '右门', '上门 (另一态)',
                                             '下门 (另一态)', '左门 (另一态)', '右门 (另一态)'}, 0)
     door:OnValueChanged(function(side)
-        Editor.SetDoorTool(side % 4 + 1)
+        Editor.DoorTool = side % 4 + 1
         Editor.SetDoorState(side >= 4 and 2 or 1)
         Editor.SetTool(5)
     end)
@@ -85,7 +85,7 @@ function toolbar.Init(palette, room, layers, tasks)
 
     local canvas = Editor.Find('Canvas')
     local rooms = canvas:Find('MapInfo')
-    level = Dropdown(rooms, 'Level', {'1', '2', '3'}, Editor.World() - 1)
+    level = Dropdown(rooms, 'Level', {'1', '2', '3'}, Editor.World - 1)
     roomName = rooms:Find('RoomName'):GetComponent('InputField')
     local load = canvas:Find('Load')
     Dropdown(load, 'World', {'世界1', '世界2', '世界3'}, 0)

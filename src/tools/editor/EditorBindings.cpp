@@ -176,9 +176,29 @@ std::string TaskText(int index) {
 
 }  // namespace
 
+// The editor state's properties, by the names the scripts know them by. The state lives as long
+// as the process, so it outlives the script state.
+void BindProperties(ScriptModule& module) {
+    RPGMakerData& data = Data();
+    module.Variable("LoadMapID", data.m_LoadMapID)
+        .Variable("World", data.m_iWorld)
+        .Variable("RandomListID", data.m_RandomListID)
+        .Variable("IsRandom", data.m_bIsRandom)
+        .Variable("right", data.m_iRight)
+        .Variable("Width", data.m_strWidth)
+        .Variable("Height", data.m_strHeight)
+        .Variable("ChoosePath", data.m_strChoosePath)
+        .Variable("ChooseHigh", data.m_iChooseHigh)
+        .Variable("ChooseObjectID", data.m_iChooseObjectID)
+        .Variable("ChooseMapInfo", data.m_iChooseMapInfo)
+        .Variable("DoorTool", data.m_iDoorTool);
+}
+
 void BindEditor(ScriptState& state, EditorScriptHost& host) {
     const Handle<EditorScriptHost> self(host);
-    ScriptModule(state, "Editor")
+    ScriptModule editor(state, "Editor");
+    BindProperties(editor);
+    editor
         .Function("Find",
                   [](const std::string& path) -> Handle<Node> {
                       const size_t slash = path.find('/');
@@ -209,14 +229,11 @@ void BindEditor(ScriptState& state, EditorScriptHost& host) {
                   [](int type) { Data().m_DeleteType = static_cast<DeleteType>(type); })
         .Function("SetMouseType",
                   [](int type) { Data().m_MouseType = static_cast<MouseType>(type); })
-        .Function("SetDoorTool", [](int side) { Data().m_iDoorTool = side; })
         .Function("SetDoorState", [](int state) { Data().m_iDoorState = state; })
         .Function("SetMapInfoTool",
                   [](int tool) { Data().m_iMapInfoTool = static_cast<MapInfoToolType>(tool); })
         .Function("SetToolWorld", [](int world) { Data().m_iToolWorld = world; })
         .Function("ToolWorld", [] { return Data().m_iToolWorld; })
-        .Function("SetWorld", [](int world) { Data().m_iWorld = world; })
-        .Function("World", [] { return Data().m_iWorld; })
         .Function("Choose",
                   [](const std::string& path, int id) {
                       RPGMakerData& data = Data();
@@ -254,15 +271,12 @@ void BindEditor(ScriptState& state, EditorScriptHost& host) {
         .Function(
             "CreateCell",
             [](int column, int row) { return EditorRoom::CreateCell(column, row) != nullptr; })
-        .Function("Width", [] { return Data().m_strWidth; })
         .Function("RoomName", [] { return Data().m_strRoomName; })
-        .Function("Height", [] { return Data().m_strHeight; })
         .Function("ListTemplates",
                   [](const std::string& folder) { return Assets::List(folder, {".xml"}); })
         .Function("TableTemplates", &TableTemplates)
         .Function("SetPicture", &SetPicture)
         .Function("LayerCount", [] { return static_cast<int>(Data().m_MapInfoList.size()); })
-        .Function("CurrentLayer", [] { return Data().m_iChooseMapInfo; })
         .Function("AddLayer", [] { Data().AddMapInfo(); })
         .Function("MoveLayer", [](int choose, int index) { Data().MoveMapInfo(choose, index); })
         .Function("DeleteLayer", [](int index) { Data().DestoryMapInfo(index); })
@@ -341,7 +355,6 @@ void BindEditor(ScriptState& state, EditorScriptHost& host) {
                           controller->ReadyLoadMap();
                       }
                   })
-        .Function("LoadMapID", [] { return Data().m_LoadMapID; })
         .Function("Rebuild",
                   [](int terrainId) {
                       std::string message;
