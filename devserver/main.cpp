@@ -64,6 +64,8 @@ int main(int argc, char** argv) try {
     line.add_option("--login-port", options.m_LoginPort, "0 picks a free port");
     line.add_option("--game-port", options.m_GamePort, "0 picks a free port");
     line.add_option("--http-port", options.m_HttpPort, "0 picks a free port");
+    options.m_Realm.m_StagesFile = LODESTEP_STAGES_FILE;
+    line.add_option("--stages", options.m_Realm.m_StagesFile, "Which rooms each stage has");
     line.add_flag("--allow-console", options.m_Realm.m_AllowConsole, "Obey console commands");
     line.add_option("--seed", options.m_Realm.m_Seed, "Makes the server's dice repeatable")
         ->default_str("");

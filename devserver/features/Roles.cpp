@@ -97,7 +97,9 @@ CResponseGetGameData Roles::Snapshot(Player& player, const CommonProto&) {
 CResponseGetAttrInfo Roles::GetAttributes(Player& player, const CRequestGetAttrInfo&) {
     const Attributes attributes = AttributesOf(player.Data(), m_Realm.GetTables());
     CResponseGetAttrInfo reply{.m_iUin = player.Uin()};
-    attributes.Fill(reply, attributes.m_MaxHp);
+    int hp = attributes.m_MaxHp;
+    m_Realm.Events().m_CurrentHp.Raise(player, hp);
+    attributes.Fill(reply, hp);
     return reply;
 }
 

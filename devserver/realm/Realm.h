@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -29,6 +30,8 @@ public:
 struct RealmOptions {
     bool m_AllowConsole = false;
     uint32_t m_Seed = std::random_device()();
+    // Which rooms each stage has.
+    std::filesystem::path m_StagesFile;
 };
 
 class Realm : public Service {

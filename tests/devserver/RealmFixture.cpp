@@ -17,7 +17,7 @@ void RealmTest::Restart(bool allowConsole) {
     m_Clients.clear();
     m_Realm.reset();
     m_Store.emplace(m_Folder.Path() / "accounts.sqlite");
-    m_Realm.emplace(ShippedTables(), *m_Store, RealmOptions{allowConsole, 1});
+    m_Realm.emplace(*m_Tables, *m_Store, RealmOptions{allowConsole, 1, m_StagesFile});
     AddFeatures(*m_Realm);
 }
 

@@ -87,6 +87,9 @@ protected:
         m_Realm->Transact([&] { change(PlayerOf(client).Edit()); });
     }
 
+    // What the next restart serves; the shipped tables unless a fixture says otherwise.
+    const Tables* m_Tables = &ShippedTables();
+    std::filesystem::path m_StagesFile;
     TemporaryFolder m_Folder;
     std::optional<AccountStore> m_Store;
     std::optional<Realm> m_Realm;

@@ -95,6 +95,20 @@ std::vector<Sighting> SightPlayers() {
     return sightings;
 }
 
+// The dungeon's view objects that are drawn, by entity id.
+std::vector<Sighting> SightViews() {
+    std::vector<Sighting> sightings;
+    for (const auto& [id, view] : BattleData::Instance().m_DicBattleObj) {
+        if (view && view->GetNode().ActiveInScene()) {
+            sightings.push_back({.m_Id = id,
+                                 .m_Template = static_cast<int>(view->m_eType),
+                                 .m_Position = view->m_vecServerPos,
+                                 .m_State = static_cast<int>(view->m_eCurrentState)});
+        }
+    }
+    return sightings;
+}
+
 std::string_view StateName() {
     const GameState* state = GameMain::Instance().CurrentState();
     return state != nullptr && state->IsLoadFinished() ? NameOf(state->Id()) : "loading";
@@ -120,6 +134,9 @@ void BindDungeon(ScriptState& state) {
     BindGlobal(state, "objects", &SightAll<CGameXSceneObject>);
     BindGlobal(state, "hazards", &SightAll<CGameXGeology>);
     BindGlobal(state, "bullets", &SightAll<CGameXBullet>);
+    // What stands at a point of the dungeon: 0 floor, 100 wall, below 0 a pit.
+    BindGlobal(state, "ground",
+               [](float x, float z) { return Dungeon().GetSceneCollide().GetHeight(x, z); });
 }
 
 void BindAccount(ScriptState& state) {
@@ -151,6 +168,7 @@ void BindWorld(ScriptState& state) {
                [] { return NetworkManager::Instance().GameNet().IsConnected(); });
     BindGlobal(state, "position", &OwnPosition);
     BindGlobal(state, "players", &SightPlayers);
+    BindGlobal(state, "views", &SightViews);
     BindGlobal(state, "scene_node",
                [](std::string_view path) { return World::Current().Find(path); });
     BindGlobal(state, "to_screen", [](const Vector3& point) {

@@ -3,6 +3,13 @@
 local STRIP = "SelectWorldView/Img_SelectPoint/ScrollView/List"
 local MAIN_BUTTON = "GameOverView/Img_Bg/Image/Img_BtnBg/Btn_Battle"
 
+-- Walks up to the mine gate in the town and opens the world map there.
+function open_world_map()
+    walk_to(9.1, 9.65)
+    tap("BattleView/Bottom_Right/Btn_Interact")
+    wait("SelectWorldView")
+end
+
 -- Ends on the stage's information panel.
 function choose_stage(chapter, index)
     wait("SelectWorldView")

@@ -3,6 +3,7 @@
 #include "content/tables/goods/ItemDesc.h"
 #include "core/CommonDefine.h"
 #include "core/GamePlayer.h"
+#include "engine/objects/Time.h"
 #include "engine/objects/World.h"
 #include "engine/rendering/Camera.h"
 #include "engine/templates/Templates.h"
@@ -146,6 +147,39 @@ TEST_F(Dungeon, ARoomGetsItsBoundsDoorsWallsAndTutorialNpcs) {
     EXPECT_EQ(alphaOf("MapTexture"), 255);
 }
 
+// A door row may name no side at all; such a door is built but leaves the room's sides alone.
+TEST_F(Dungeon, ADoorOfNoSideTouchesNoSideOfItsRoom) {
+    m_tables.Add("DoorConfig", R"(<DoorDesc id="90" direct="0" res="Prefabs/Door/Door1_1"/>
+        <DoorDesc id="91" direct="7" res="Prefabs/Door/Door1_2"/>
+        <DoorDesc id="92" direct="2" res="Prefabs/Door/Door1_2"/>)");
+    m_load.m_listGamePlay[0].m_ListGameDoors = {{50, 90, {1, 0, 1}, eDoorState::Closed},
+                                                {51, 91, {2, 0, 1}, eDoorState::Hided},
+                                                {52, 92, {2.3f, 0, 0}, eDoorState::Hided}};
+    m_loadProblems = AllOf(HasSubstr("Connection is missing"), HasSubstr("未找到该方向的门"));
+    Enter();
+    const RoomInfo& room = Data().Rooms().front();
+    EXPECT_THAT(room.m_quaDoor, ElementsAre(0, 0, 0, 0));
+    for (const eDoorState state : {eDoorState::HalfHided, eDoorState::Destory}) {
+        for (const int id : {50, 51, 52}) {
+            Door* door = Data().Find<Door>(id);
+            ASSERT_NE(door, nullptr) << id;
+            door->UpdateState(state);
+        }
+    }
+    EXPECT_THAT(room.m_quaDoor, ElementsAre(0, 2, 0, 0));
+}
+
+TEST_F(Dungeon, BombsAreAKindOfTheirOwnAndAChestTakesTheStateItComesIn) {
+    Enter();
+    Facade().AddMonster(20, 10, {1, 0, 1}, 1038);
+    Facade().AddMonster(21, 10, {2, 0, 1}, 1037);
+    EXPECT_EQ(Data().GetBattleObjByID(20)->m_eType, eBattleObjType::BOMB);
+    EXPECT_EQ(Data().GetBattleObjByID(21)->m_eType, eBattleObjType::MONSTER);
+
+    Facade().AddChest(22, {2, 0, 1}, 3002, kStateBlocked);
+    EXPECT_EQ(Data().GetBattleObjByID(22)->m_eCurrentState, ActionState::Blocked);
+}
+
 TEST_F(Dungeon, TheThirdChapterHasMasksOfItsOwn) {
     m_load.m_iChapterID = 3;
     Load();
@@ -167,6 +201,35 @@ TEST_F(Dungeon, DepthOrderGoesByDepthHeightAndIdAndSkipsTheDead) {
         orders.push_back(Data().GetBattleObjByID(id)->m_spRenderer->SortingOrder());
     }
     EXPECT_THAT(orders, ElementsAre(2, 4, 8, 10));
+}
+
+TEST_F(Dungeon, DepthIsSortedEveryFifthFrameAndTheDeadAreSweptAfterAMinute) {
+    Load();
+    Facade().AddItem(20, {0, 0, 3}, kBomb, false);
+    Facade().AddItem(21, {0, 0, 5}, kBomb, false);
+    const auto isBehind = [this](int back, int front) {
+        return Data().GetBattleObjByID(back)->m_spRenderer->SortingOrder() <
+               Data().GetBattleObjByID(front)->m_spRenderer->SortingOrder();
+    };
+    // Each frame swaps which of the two should be behind; the drawing follows when it is sorted.
+    std::vector<int> changedAt;
+    bool wasBehind = isBehind(20, 21);
+    for (int frame = 0; frame < 22; ++frame) {
+        Data().GetBattleObjByID(20)->m_vecServerPos.z = frame % 2 == 0 ? 9 : 3;
+        Step();
+        if (std::exchange(wasBehind, isBehind(20, 21)) != wasBehind) {
+            changedAt.push_back(Time::FrameCount() % 5);
+        }
+    }
+    EXPECT_THAT(changedAt, SizeIs(Ge(2)));
+    EXPECT_THAT(changedAt, Each(changedAt.front()));
+
+    Data().GetBattleObjByID(21)->GetNode().DestroyNow();
+    const size_t slots = Data().m_ListBattleObjs.size();
+    Wait(59.0 - Time::RealTime());
+    EXPECT_THAT(Data().m_ListBattleObjs, SizeIs(slots));
+    Wait(1.5);
+    EXPECT_THAT(Data().m_ListBattleObjs, SizeIs(slots - 1));
 }
 
 TEST_F(Dungeon, APickUpEndsWithItsViewAndItsPriceTag) {

@@ -62,18 +62,6 @@ constexpr ViewId kScreens[] = {
     ViewId::FriendView,       ViewId::PrayView,    ViewId::WorldChatView,  ViewId::DailyTaskView,
     ViewId::PersonalInfoView, ViewId::UpgradeView, ViewId::SelectWorldView};
 
-// Links whatever `shipped` has and `own` lacks into `own`.
-void FillIn(const std::filesystem::path& own, const std::filesystem::path& shipped) {
-    for (const auto& entry : std::filesystem::directory_iterator(shipped)) {
-        const std::filesystem::path place = own / entry.path().filename();
-        if (!std::filesystem::exists(place)) {
-            std::filesystem::create_symlink(entry.path(), place);
-        } else if (entry.is_directory()) {
-            FillIn(place, entry.path());
-        }
-    }
-}
-
 }  // namespace
 
 HudFixture::HudFixture() {
@@ -85,7 +73,7 @@ HudFixture::HudFixture() {
             id, []() -> std::unique_ptr<IView> { return std::make_unique<ScreenRecorder>(); });
     }
     m_content.Add("Prefabs/Effect/WalkEffect.xml", "<Node/>");
-    FillIn(m_content.Path(), Assets::DefaultFolder());
+    m_content.FillInShipped();
     Node::Create("Builder").AddComponent<BuilderRecorder>();
     GamePlayer::CreateInstance();
     GamePlayer::SetPlayerID(1);

@@ -31,8 +31,13 @@ constexpr int kDaylightChapter = 3;
 constexpr int kFramesBetweenSorts = 5;
 constexpr float kSweepInterval = 60;
 
-void EnableRenderer(Handle<Node> mask, std::string_view child, bool enabled) {
-    if (const auto renderer = UIHelper::GetChild<SpriteRenderer>(mask, child)) {
+Handle<SpriteRenderer> FindMask(std::string_view mask, std::string_view look) {
+    return UIHelper::GetChild<SpriteRenderer>(UIHelper::GetChild(World::Current().Root(), mask),
+                                              look);
+}
+
+void EnableRenderer(Handle<SpriteRenderer> renderer, bool enabled) {
+    if (renderer) {
         renderer->SetEnabled(enabled);
     }
 }
@@ -45,7 +50,9 @@ void BattleMain::OnStart() {
     for (const auto type : {LogicEventType::EnterBattleScene, LogicEventType::GameReplay}) {
         LogicEventDispatcher::Instance().AddListener(type, this, &BattleMain::OnReceiveLogicEvent);
     }
+    m_objMapBase = Node::Create("MapBase");
     SendLogicEvent(LogicEventType::UpdateBattleProgress, {0.0f});
+    FindMasks();
     data.m_vecCameraSize = Camera::Main()->HalfView();
     LoadSceneInfo();
 }
@@ -60,11 +67,17 @@ void BattleMain::LoadSceneInfo() {
     for (const GamePlayBase& room : load.m_listGamePlay) {
         m_iProgressCount += CountLoadSteps(room);
     }
-    Node& mapBase = Node::Create("MapBase");
     for (const GamePlayBase& room : load.m_listGamePlay) {
-        CreatMap(room, mapBase, [this] { StepProgress(); });
+        CreatMap(room, *m_objMapBase, [this] { StepProgress(); });
     }
     NetLogic<BattleNetLogic>().ReqSceneLoadedProgress();
+}
+
+void BattleMain::FindMasks() {
+    m_spSceneMaskLeft = FindMask("Mask_Left", "Sprite");
+    m_spSceneMaskLeft3 = FindMask("Mask_Left", "Sprite_3");
+    m_spSceneMaskRight = FindMask("Mask_Right", "Sprite");
+    m_spSceneMaskRight3 = FindMask("Mask_Right", "Sprite_3");
 }
 
 void BattleMain::ChooseMasks(int chapter) {
@@ -72,19 +85,18 @@ void BattleMain::ChooseMasks(int chapter) {
     if (const Handle<Node> gloom = UIHelper::GetChild(GetNode(), "Mask")) {
         gloom->SetActive(!isDaylight);
     }
-    for (const char* name : {"Mask_Left", "Mask_Right"}) {
-        const Handle<Node> mask = UIHelper::GetChild(World::Current().Root(), name);
-        EnableRenderer(mask, "Sprite", !isDaylight);
-        EnableRenderer(mask, "Sprite_3", isDaylight);
-    }
+    EnableRenderer(m_spSceneMaskLeft, !isDaylight);
+    EnableRenderer(m_spSceneMaskRight, !isDaylight);
+    EnableRenderer(m_spSceneMaskLeft3, isDaylight);
+    EnableRenderer(m_spSceneMaskRight3, isDaylight);
 }
 
 // The own player may be made again after a reconnect, which is no further step.
 void BattleMain::StepProgress() {
-    if (m_iProgressIdx < m_iProgressCount) {
-        const float done =
-            static_cast<float>(++m_iProgressIdx) / static_cast<float>(m_iProgressCount);
-        SendLogicEvent(LogicEventType::UpdateBattleProgress, {done});
+    if (m_fProgressIdx < static_cast<float>(m_iProgressCount)) {
+        ++m_fProgressIdx;
+        SendLogicEvent(LogicEventType::UpdateBattleProgress,
+                       {m_fProgressIdx / static_cast<float>(m_iProgressCount)});
     }
 }
 

@@ -2,6 +2,7 @@
 // from then on makes the views that the simulation asks for and keeps them in depth order.
 #pragma once
 
+#include "engine/rendering/SpriteRenderer.h"
 #include "presentation/SceneBuilder.h"
 
 namespace lodestep {
@@ -32,13 +33,20 @@ public:
 private:
     void OnReceiveLogicEvent(const EventPackage& package);
     void LoadSceneInfo();
+    void FindMasks();
     void ChooseMasks(int chapter);
     void StepProgress();
     void Init();
     void CheckBattleObjsNull();
 
-    int m_iProgressCount = 0;  // a step for each terrain piece, and one for the own player
-    int m_iProgressIdx = 0;
+    Handle<Node> m_objMapBase;  // every room's terrain hangs under it
+    int m_iProgressCount = 0;   // a step for each terrain piece, and one for the own player
+    float m_fProgressIdx = 0;
+    // The side masks, in the look of most chapters and in that of the third.
+    Handle<SpriteRenderer> m_spSceneMaskLeft;
+    Handle<SpriteRenderer> m_spSceneMaskLeft3;
+    Handle<SpriteRenderer> m_spSceneMaskRight;
+    Handle<SpriteRenderer> m_spSceneMaskRight3;
     float m_fLastCheckNullTime = 0;
 };
 

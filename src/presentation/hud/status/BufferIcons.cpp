@@ -43,12 +43,18 @@ void BufferIcon::Init() {
     m_txtNum->SetAlpha(1);
     m_imgBg->SetAlpha(kFillAlpha);
 
-    const Handle<UIClickEvent> press = GetChild<UIClickEvent>("");
-    press->onClickLong = [this] {
-        m_tip->ShowBufferTip(GetNode().AnchoredPosition(),
-                             {m_info.m_strName, m_info.m_strType, m_info.m_strDesc});
-    };
-    press->onClickUp = [this] { m_tip->Hide(); };
+    m_btn = GetChild<UIClickEvent>("");
+    m_btn->onClickLong = [this] { OnBtnClickLong(); };
+    m_btn->onClickUp = [this] { OnBtnClickUp(); };
+}
+
+void BufferIcon::OnBtnClickLong() {
+    m_tip->ShowBufferTip(GetNode().AnchoredPosition(),
+                         {m_info.m_strName, m_info.m_strType, m_info.m_strDesc});
+}
+
+void BufferIcon::OnBtnClickUp() {
+    m_tip->Hide();
 }
 
 void BufferIcon::SetShowDate(ItemUIInfo info, InfoTip& tip) {
@@ -90,7 +96,7 @@ void BufferIcon::Update() {
     m_imgBg->SetFillAmount(m_imgBg->FillAmount() - m_info.m_fDetla * Time::DeltaTime());
     const bool wasBlinking = std::exchange(m_bSetAlpha, IsBlinking(m_info.m_fShowTime));
     if (m_info.m_fShowTime <= 0) {
-        m_tip->Hide();
+        OnBtnClickUp();
         Hide();
     } else if (m_bSetAlpha && !wasBlinking) {
         SetAlpha();

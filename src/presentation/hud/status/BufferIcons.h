@@ -10,6 +10,7 @@
 namespace lodestep {
 
 class InfoTip;
+class UIClickEvent;
 
 class BufferIcon final : public IGroup {
 public:
@@ -26,8 +27,11 @@ private:
     void Init() override;
     void ShowCount();
     void SetAlpha();
+    void OnBtnClickLong();
+    void OnBtnClickUp();
 
     InfoTip* m_tip = nullptr;
+    Handle<UIClickEvent> m_btn;
     Handle<Image> m_imgBuffer;
     Handle<Image> m_imgBg;
     Handle<Image> m_imgIcon;

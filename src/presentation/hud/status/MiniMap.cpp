@@ -162,7 +162,11 @@ void MiniMap::MoveTo(MapRoom& cell) {
         }
     }
     cell.Enter();
-    m_ObjMap->SetLocalPosition(-cell.GetNode().LocalPosition());
+    const auto found = std::ranges::find(m_dicMap, &cell,
+                                         [](const auto& entry) { return entry.second.m_mapRoom; });
+    if (found != m_dicMap.end()) {
+        m_ObjMap->SetLocalPosition({found->second.m_vec, 0});
+    }
 }
 
 void MiniMap::SetOtherMapRoom(const RoomInfo& room) {
@@ -182,13 +186,14 @@ void MiniMap::SetOtherMapRoom(const RoomInfo& room) {
 
 MapRoom* MiniMap::CellAt(Vector2Int position) const {
     const auto found = m_dicMap.find({position.x, position.y});
-    return found != m_dicMap.end() ? found->second : nullptr;
+    return found != m_dicMap.end() ? found->second.m_mapRoom : nullptr;
 }
 
 MapRoom& MiniMap::AddCell(const RoomInfo& room) {
     MapRoom& cell = m_listMaps.Spare();
     cell.Reveal(room);
-    m_dicMap[{room.m_vecViewPos.x, room.m_vecViewPos.y}] = &cell;
+    const Vector2 centring = -Vector2(cell.GetNode().LocalPosition());
+    m_dicMap[{room.m_vecViewPos.x, room.m_vecViewPos.y}] = {centring, &cell};
     return cell;
 }
 

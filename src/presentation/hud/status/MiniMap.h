@@ -34,6 +34,12 @@ private:
     Handle<Image> m_imgType;
 };
 
+// A room's cell, and where the map stands when that cell is at its centre.
+struct MiNiMapInfo {
+    Vector2 m_vec{};
+    MapRoom* m_mapRoom = nullptr;
+};
+
 class MiniMap : HudPart {
 public:
     explicit MiniMap(BattleView& hud);
@@ -51,7 +57,7 @@ private:
     Handle<Node> m_ObjMap = GetChild("Top_Right/Img_Map/Image/Map_Node");
     Handle<Node> m_rectMapLobbySelf = GetChild("Top_Right/Img_LobbyMapBg/Btn_LobbyMap/Img_Self");
     CellList<MapRoom> m_listMaps;
-    std::map<std::pair<int, int>, MapRoom*> m_dicMap;  // by column and row
+    std::map<std::pair<int, int>, MiNiMapInfo> m_dicMap;  // by column and row
     MapRoom* m_mapCurrRoom = nullptr;
 };
 

@@ -32,6 +32,7 @@ void BulletObj::OnBind() {
     m_rendererBodyHead = ComponentOf<SpriteRenderer>(m_objBodyHead);
     m_aniBodyHead = ComponentOf<Animator>(m_objBodyHead);
     m_objBody2 = GetNode().Find("Body_2");
+    m_rendererBody2 = ComponentOf<SpriteRenderer>(m_objBody2);
     m_aniBody2 = ComponentOf<Animator>(m_objBody2);
     m_particleHead = m_objBody->Find("ParticleHead");
     m_particleDeath = ComponentOf<ParticleSystem>(m_objBody->Find("ParticleDeath"));
@@ -59,7 +60,7 @@ void BulletObj::Init(bool bDelete) {
     }
     m_flame.Show(false);
     SetSpriteOrder(m_rendererBodyHead, SortingOrder() + 1);
-    SetSpriteOrder(ComponentOf<SpriteRenderer>(m_objBody2), SortingOrder());
+    SetSpriteOrder(m_rendererBody2, SortingOrder());
 }
 
 void BulletObj::SetBeamLength(float length) {

@@ -41,6 +41,7 @@ private:
     Handle<SpriteRenderer> m_rendererBodyHead;
     Handle<Animator> m_aniBodyHead;
     Handle<Node> m_objBody2;  // the drawing for flight up or down the screen
+    Handle<SpriteRenderer> m_rendererBody2;
     Handle<Animator> m_aniBody2;
     Handle<Animator> m_aniBody;
     Handle<Node> m_particleHead;

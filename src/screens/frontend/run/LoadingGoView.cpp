@@ -6,6 +6,7 @@
 #include "core/CommonDefine.h"
 #include "engine/objects/Time.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/controls/Button.h"
 #include "presentation/BattleData.h"
 #include "ui/GUIManager.h"
 
@@ -26,9 +27,23 @@ constexpr float kRoomsBarShare = 0.2f;
 
 }  // namespace
 
+void LoadingGoView::WorldBtn::Init() {
+    GetChild<Button>("")->SetInteractable(false);
+}
+
+void LoadingGoView::WorldBtn::ShowAsPassed(bool isNamed) {
+    GetChild("Img_Select")->SetActive(false);
+    GetChild("Txt_Select")->SetActive(false);
+    GetChild("Txt_Normal")->SetActive(isNamed);
+}
+
 void LoadingGoView::Init() {
     NeedUpdate = true;
     m_clouds.Init(*this);
+    for (int world = 1; Handle<WorldBtn> & cell : m_worlds) {
+        cell = CreateGroup<WorldBtn>(fmt::format("Node/Btn_World{}", world));
+        cell->m_iWorldId = world++;
+    }
     m_imgProgress = GetChild<Image>("Node_Loading/Progress");
     m_objShip = GetChild("Node/Obj_Ship");
     m_objArrow = GetChild("Node/Img_Arrow");
@@ -50,6 +65,13 @@ void LoadingGoView::OnShow() {
     GetChild("Node")->SetActive(isVoyage);
     GetChild("Node_Loading")->SetActive(!isGuide && !isVoyage);
     m_imgProgress->SetFillAmount(0);
+    if (isGuide) {
+        return;
+    }
+    for (const Handle<WorldBtn>& cell : m_worlds) {
+        cell->ShowAsPassed(cell->m_iWorldId <= kNamedWorlds);
+    }
+    m_objArrow->SetPosition({data.m_vecStartPos, 0});
     if (isVoyage) {
         StartVoyage(data.m_vecStartPos, data.m_vecTargetPos);
     }
@@ -63,8 +85,9 @@ void LoadingGoView::OnHide() {
 void LoadingGoView::StartVoyage(Vector2 start, Vector2 target) {
     m_vecStart = start;
     m_vecDir = (target - start) / m_fDistance;
+    m_fDeltaDis = m_fDistance / kSailingTime;
+    m_fDeltaDisArrow = m_fDistance / BattleData::Instance().m_fScreenScale / kArrowTime;
     m_fCountTime = kVoyageTime;
-    m_objArrow->SetPosition({start, 0});
     m_objArrow->SetLocalRotation(glm::degrees(std::atan2(m_vecDir.y, m_vecDir.x)));
     m_objArrow->SetWidth(0);
     PlaceShip(0);
@@ -77,10 +100,10 @@ void LoadingGoView::Update() {
     m_fCountTime -= Time::kFixedStep;
     const float elapsed = kVoyageTime - m_fCountTime;
     if (elapsed <= kSailingTime) {
-        PlaceShip(std::min(m_fDistance * elapsed / kSailingTime, m_fMoveDisProg));
+        m_fMoveDis = elapsed * m_fDeltaDis;
+        PlaceShip(std::min(m_fMoveDis, m_fMoveDisProg));
     }
-    const float arrowLength = m_fDistance / BattleData::Instance().m_fScreenScale;
-    m_objArrow->SetWidth(arrowLength * Clamp01(elapsed / kArrowTime));
+    m_objArrow->SetWidth(m_fDeltaDisArrow * std::min(elapsed, kArrowTime));
     if (m_fCountTime <= 0) {
         OpenHud();
         SendLogicEvent(LogicEventType::ShowNickNameAfer);

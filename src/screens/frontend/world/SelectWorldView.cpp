@@ -44,9 +44,8 @@ void SelectWorldView::Init() {
     m_btnClose = GetChild("Btn_Close");
 
     OnClick("Btn_Close", [this] { OnBtnCloseClick(); });
-    OnClickWithSound("Btn_Return", [this] { Hide(); });
-    OnClick("Img_SelectPoint/Img_CountNum/Btn_Add",
-            [] { PopUIManager::Instance().ShowFloat("此功能在未开放!"); });
+    OnClickWithSound("Btn_Return", [this] { OnBtnReturnClick(); });
+    OnClick("Img_SelectPoint/Img_CountNum/Btn_Add", [this] { OnAddCountNumClick(); });
 
     const float inset = CommonDefine::SCREEN_SAFT_AREA_MINX / BattleData::Instance().m_fScreenScale;
     m_btnClose->SetAnchoredPosition(m_btnClose->AnchoredPosition() + Vector2(inset, 0));
@@ -143,6 +142,14 @@ void SelectWorldView::CloseStrip() {
 void SelectWorldView::OnBtnCloseClick() {
     m_iClickChapterID = 1;
     m_tabs.Select(TabIndex(eSceneType::Common));
+}
+
+void SelectWorldView::OnBtnReturnClick() {
+    Hide();
+}
+
+void SelectWorldView::OnAddCountNumClick() {
+    PopUIManager::Instance().ShowFloat("此功能在未开放!");
 }
 
 }  // namespace lodestep

@@ -33,6 +33,8 @@ private:
     void FitStrip(std::string_view path, size_t cellCount);
     void CloseStrip();
     void OnBtnCloseClick();
+    void OnBtnReturnClick();
+    void OnAddCountNumClick();
 
     Tabs m_tabs{"Txt_Select", "Txt_Diselect"};
     std::array<Handle<WorldBtn>, kChapterCount> m_chapters;

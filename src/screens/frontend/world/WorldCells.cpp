@@ -22,6 +22,17 @@ void ShowText(Handle<Text> label, bool isShown, const std::string& text) {
     label->SetText(text);
 }
 
+// A row without art leaves the picture empty, rather than a blank sheet or the art of the cell
+// that this one was copied from.
+void ShowPicture(Handle<Image> image, const std::string& sprite) {
+    if (sprite.empty()) {
+        image->SetSprite(nullptr);
+    } else {
+        UIHelper::SetImage(image, "Point_Icon", sprite);
+    }
+    image->SetEnabled(image->GetSprite() != nullptr);
+}
+
 }  // namespace
 
 void WorldBtn::Init() {
@@ -29,15 +40,22 @@ void WorldBtn::Init() {
 }
 
 void WorldBtn::SetData(const ChapterEntry& chapter) {
-    m_button->SetInteractable(chapter.m_isOpen);
+    m_bIsOpen = chapter.m_isOpen;
+    m_button->SetInteractable(m_bIsOpen);
     ShowText(GetChild<Text>("Txt_Star"), chapter.m_isOpen,
              fmt::format("{}/{}", chapter.m_stars, chapter.m_starTotal));
-    ShowText(GetChild<Text>("Txt_Limit"), !chapter.m_isOpen && chapter.m_starTotal > 0,
+    // A chapter without stages shows neither, nor their plate.
+    const bool hasStages = chapter.m_starTotal > 0;
+    ShowText(GetChild<Text>("Txt_Limit"), !chapter.m_isOpen && hasStages,
              LevelLimit(chapter.m_level));
+    GetChild("Img_Plate")->SetActive(chapter.m_isOpen || hasStages);
     GetChild("Img_Task")->SetActive(chapter.m_hasTask);
 }
 
 void WorldBtn::OnBtnClick() {
+    if (!m_bIsOpen) {
+        return;
+    }
     Owner<SelectWorldView>().OpenChapter(m_iWorldId,
                                          GetChild<Text>("Img_Normal/Txt_Normal")->GetText());
 }
@@ -52,7 +70,7 @@ void SelectPointBtn::SetData(const StageEntry& stage) {
     GetChild<Text>("Node/Img_Diselect/Txt_Select")->SetText(std::to_string(stage.m_iIndex));
     GetChild<Text>("Node/Txt_Title")->SetText(stage.m_name);
     GetChild("Node/Img_Task")->SetActive(stage.m_hasTask);
-    UIHelper::SetImage(GetChild<Image>("Node/Img_Icon"), "Point_Icon", stage.m_sprite);
+    ShowPicture(GetChild<Image>("Node/Img_Icon"), stage.m_sprite);
 
     const bool isElite = stage.m_kind == eSceneType::Elite;
     GetChild("Node/Node_Prop")->SetActive(isElite && m_awards.Show(stage.m_awards));
@@ -82,7 +100,7 @@ void TemplatePointBoss::Init() {
 void TemplatePointBoss::SetData(const StageEntry& stage) {
     m_iIndex = stage.m_iIndex;
     const Handle<Image> head = GetChild<Image>("Image");
-    UIHelper::SetImage(head, "Point_Icon", stage.m_sprite);
+    ShowPicture(head, stage.m_sprite);
     head->SetColor(stage.m_isOpen ? colors::kWhite : colors::kBlack);
     m_button->SetInteractable(stage.m_isOpen);
     ShowText(GetChild<Text>("Txt_Title"), stage.m_isOpen, stage.m_name);

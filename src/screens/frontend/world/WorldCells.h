@@ -12,6 +12,7 @@ public:
     void SetData(const ChapterEntry& chapter);
 
     int m_iWorldId = 0;
+    bool m_bIsOpen = false;
 
 private:
     void Init() override;

@@ -1,0 +1,333 @@
+#include "devserver/features/dungeon/Dungeon.h"
+
+#include "content/tables/Tables.h"
+#include "content/tables/progress/MapDropDesc.h"
+#include "devserver/accounts/Wallet.h"
+#include "devserver/features/Town.h"
+#include "devserver/features/dungeon/StageProgress.h"
+#include "engine/base/Log.h"
+
+namespace lodestep::devserver {
+namespace {
+
+// Object ids of a run start above every player id, so that none can meet the role's.
+constexpr int kFirstRunId = 3000;
+constexpr size_t kMostAwards = 6;
+
+NetMessageID BalanceIdOf(eSceneType kind) {
+    switch (kind) {
+        case eSceneType::Elite:
+            return NetMessageID::MSG_SCENE_ELITE_BALANCE;
+        case eSceneType::Chieftain:
+            return NetMessageID::MSG_SCENE_CHIEFTAIN_BALANCE;
+        default:
+            return NetMessageID::MSG_SCENE_GAME_BALANCE;
+    }
+}
+
+Deed::Kind DeedOf(eSceneType kind) {
+    switch (kind) {
+        case eSceneType::Elite:
+            return Deed::Kind::ClearEliteStage;
+        case eSceneType::Chieftain:
+            return Deed::Kind::ClearChieftainStage;
+        default:
+            return Deed::Kind::ClearStage;
+    }
+}
+
+}  // namespace
+
+Dungeon::Dungeon(Realm& realm)
+    : m_Realm(realm), m_Plans(StagePlans::Load(realm.Options().m_StagesFile)) {
+    realm.On(this, &Dungeon::ChallengeCommon);
+    realm.On(this, &Dungeon::ChallengeElite);
+    realm.On(this, &Dungeon::Loaded);
+    realm.On(this, &Dungeon::Act);
+    realm.On(this, &Dungeon::PickUp);
+    realm.On(this, &Dungeon::OpenChest, NetMessageID::MSG_SCENE_OPEN_CHEST);
+    realm.On(this, &Dungeon::OpenDoor, NetMessageID::MSG_SCENE_OPEN_DOOR);
+    realm.On(this, &Dungeon::OpenIronWall, NetMessageID::MSG_SCENE_OPEN_IRON_WALL);
+    realm.On(this, &Dungeon::UsePotion);
+    realm.On(this, &Dungeon::Buy);
+    realm.On(this, &Dungeon::Pray);
+    realm.On(this, &Dungeon::UsePortal, NetMessageID::MSG_SCENE_USE_PORTAL);
+    realm.On(this, &Dungeon::Quit, NetMessageID::MSG_SCENE_REQUEST_BALANCE);
+    realm.On(this, &Dungeon::Leave, NetMessageID::MSG_LEAVE_SCENE);
+    realm.On(this, &Dungeon::Revive);
+    realm.On(this, &Dungeon::Interact);
+    realm.Events().m_Console.Listen(
+        [this](Player& player, const ConsoleCommand& command) { Obey(player, command); });
+    // A client that comes back with its run's scene id carries on; any other arrival ends it.
+    realm.Events().m_Connected.Listen([this](Player& player, Arrival arrival) {
+        if (arrival == Arrival::Fresh && RunOf(player)) {
+            End(player);
+        }
+    });
+    realm.Events().m_CurrentHp.Listen([this](const Player& player, int& hp) {
+        if (const SoloRun* run = RunOf(player); run && !run->IsOver()) {
+            hp = run->Hp();
+        }
+    });
+    realm.Events().m_Tick.Listen([this](float seconds) {
+        for (auto& [uin, run] : m_Runs) {
+            run->Tick(seconds);
+            if (Player* player = m_Realm.FindPlayer(uin)) {
+                Flush(*player, *run);
+            }
+        }
+    });
+}
+
+SoloRun* Dungeon::RunOf(const Player& player) {
+    const auto found = m_Runs.find(player.Uin());
+    return found == m_Runs.end() ? nullptr : found->second.get();
+}
+
+SoloRun& Dungeon::LiveRun(Player& player) {
+    SoloRun* run = RunOf(player);
+    Require(run && !run->IsOver(), "不在关卡中");
+    return *run;
+}
+
+CResponseCommonChallenge Dungeon::ChallengeCommon(Player& player,
+                                                  const CRequestCommonChallenge& request) {
+    const Stage stage{eSceneType::Common, request.m_iChapterID, request.m_iMapIndex};
+    Start(player, stage);
+    return {.m_iChapterID = stage.m_Chapter, .m_iMapIndex = stage.m_Index};
+}
+
+CResponseEliteChallenge Dungeon::ChallengeElite(Player& player,
+                                                const CRequestEliteChallenge& request) {
+    const EliteMapDropDesc* row =
+        m_Realm.GetTables().EliteMapDropContianer().GetMapDropDescInfo(request.m_iMapIndex);
+    Require(row != nullptr, "没有这个关卡");
+    Start(player, {eSceneType::Elite, row->m_chapterId, request.m_iMapIndex});
+    ++player.Edit().m_Elite.m_UsedToday;
+    return {.m_iMapIndex = request.m_iMapIndex};
+}
+
+void Dungeon::Start(Player& player, const Stage& stage) {
+    const Tables& tables = m_Realm.GetTables();
+    StageProgress::RequireOpen(player.Data(), tables, stage);
+    const Dice dice = [this](int low, int high) { return m_Realm.Roll(low, high); };
+    int nextId = kFirstRunId;
+    auto rooms = LayOutRun(tables, m_Plans.Of(stage.m_Kind, stage.m_Chapter, stage.m_Index),
+                           stage.m_Chapter, dice, [&] { return nextId++; });
+    Require(rooms.has_value(), "关卡暂时无法进入");
+
+    const Account& account = player.Data();
+    const Runner runner{.m_Id = player.Id(),
+                        .m_Uin = player.Uin(),
+                        .m_Name = account.m_RoleName,
+                        .m_TemplateId = account.m_TemplateId,
+                        .m_PetTemplateId = Town::PetOf(account),
+                        .m_Attributes = AttributesOf(account, tables),
+                        .m_Gold = account.Money(MoneyType::Gold),
+                        .m_Bombs = account.Money(MoneyType::Bomb),
+                        .m_Keys = account.Money(MoneyType::Key)};
+    auto run = std::make_unique<SoloRun>(tables, dice, ++m_LastSceneId, stage, runner,
+                                         std::move(*rooms), nextId);
+    m_Realm.Get<Town>().Leave(player);
+    player.m_SceneId = run->SceneId();
+    player.Send(run->StartLoad());
+    m_Runs[player.Uin()] = std::move(run);
+}
+
+ResponseSceneLoadedProgress Dungeon::Loaded(Player& player, const RequestSceneLoadedProgress&) {
+    SoloRun& run = LiveRun(player);
+    Require(!run.IsLoaded(), "已经进入关卡");
+    player.Send(run.Enter());
+    Flush(player, run);
+    return {.m_iUin = player.Uin(), .m_iTemplateID = player.Data().m_TemplateId};
+}
+
+void Dungeon::Act(Player& player, const CRequestSoloAction& report) {
+    SoloRun* run = RunOf(player);
+    if (!run || run->IsOver()) {
+        return;
+    }
+    for (const CSoloSceneAction& action : report.m_astAction) {
+        run->Apply(action);
+        if (std::holds_alternative<CSoloSceneGameBalance>(action) && run->IsRoleDead()) {
+            Flush(player, *run);
+            Balance(player, *run, false);
+            return;
+        }
+    }
+    Flush(player, *run);
+}
+
+CResponsePickUpItem Dungeon::PickUp(Player& player, const CRequestPickUpItem& request) {
+    SoloRun& run = LiveRun(player);
+    CResponsePickUpItem reply{.m_aiEntityID = run.PickUp(request.m_aiEntityID)};
+    Flush(player, run);
+    return reply;
+}
+
+ResponseCommonToClint Dungeon::Answer(Player& player, int entityId,
+                                      const std::optional<std::string>& failure) {
+    if (SoloRun* run = RunOf(player)) {
+        Flush(player, *run);
+    }
+    return {static_cast<int16_t>(failure ? 1 : 0), entityId, failure.value_or("")};
+}
+
+// These replies carry the entity before the reason, so they refuse on their own.
+ResponseCommonToClint Dungeon::OpenChest(Player& player, const CRequestUseKey& request) {
+    SoloRun* run = RunOf(player);
+    return Answer(player, request.m_iEntityID,
+                  run && !run->IsOver() ? run->OpenChest(request.m_iEntityID) : "不在关卡中");
+}
+
+ResponseCommonToClint Dungeon::OpenDoor(Player& player, const CRequestUseKey& request) {
+    SoloRun* run = RunOf(player);
+    return Answer(player, request.m_iEntityID,
+                  run && !run->IsOver() ? run->OpenDoor(request.m_iEntityID) : "不在关卡中");
+}
+
+void Dungeon::OpenIronWall(Player& player, const CRequestUseKey& request) {
+    SoloRun& run = LiveRun(player);
+    if (const auto failure = run.OpenIronWall(request.m_iEntityID)) {
+        Log::Info("Player {} cannot open iron wall {}: {}", player.Uin(), request.m_iEntityID,
+                  *failure);
+    }
+    Flush(player, run);
+}
+
+ResponseCommonToClint Dungeon::UsePotion(Player& player, const CRequestUsePotion& request) {
+    SoloRun* run = RunOf(player);
+    return Answer(player, request.m_iPotionID,
+                  run && !run->IsOver() ? run->UsePotion(request.m_iPotionID) : "不在关卡中");
+}
+
+ResponseCommonToClint Dungeon::Buy(Player& player, const CRequestBuyGoods& request) {
+    SoloRun* run = RunOf(player);
+    return Answer(player, request.m_iEntityID,
+                  run && !run->IsOver() ? run->Buy(request.m_iEntityID) : "不在关卡中");
+}
+
+// Always answered: the altar waits for it.
+ResponseAltarPray Dungeon::Pray(Player& player, const RequestAltarPray& request) {
+    SoloRun* run = RunOf(player);
+    int curse = 0;
+    const std::optional<std::string> failure =
+        run && !run->IsOver() ? run->Pray(request.m_iPrayType, curse) : "不在关卡中";
+    if (run) {
+        Flush(player, *run);
+    }
+    return {static_cast<int16_t>(failure ? 1 : 0), request.m_iPrayType, curse,
+            failure.value_or("")};
+}
+
+ResponseCommonToClint Dungeon::UsePortal(Player& player, const CommonProto&) {
+    SoloRun* run = RunOf(player);
+    const std::optional<std::string> failure = run ? run->UsePortal() : "不在关卡中";
+    ResponseCommonToClint reply = Answer(player, 0, failure);
+    if (!failure) {
+        Balance(player, *run, true);
+    }
+    return reply;
+}
+
+void Dungeon::Quit(Player& player, const CommonProto&) {
+    SoloRun& run = LiveRun(player);
+    Flush(player, run);
+    Balance(player, run, false);
+}
+
+// A solo run has no second life: the loss follows the death.
+CResponseSceneRevive Dungeon::Revive(Player&, const CRequestSceneRevive&) {
+    throw Refusal("单人关卡不能复活");
+}
+
+void Dungeon::Interact(Player& player, const CRequestSceneInteract& request) {
+    SoloRun& run = LiveRun(player);
+    run.Interact(request.m_iEntity);
+    Flush(player, run);
+}
+
+ResponseLeaveScene Dungeon::Leave(Player& player, const CommonProto&) {
+    End(player);
+    return {.m_iUin = player.Uin()};
+}
+
+void Dungeon::End(Player& player) {
+    m_Runs.erase(player.Uin());
+    player.m_SceneId = kNoScene;
+}
+
+void Dungeon::Flush(Player& player, SoloRun& run) {
+    std::vector<CSceneEvent> events = run.TakeEvents();
+    if (!events.empty()) {
+        player.Send(CNotifySceneEvent{std::move(events)});
+    }
+    if (run.TakeCountsChanged()) {
+        player.Send(run.RoleData());
+    }
+}
+
+// The run's counts go back to the account, and a win adds the stage's awards, all in this one
+// transaction: the run is over from here on, so nothing can be granted twice.
+void Dungeon::Balance(Player& player, SoloRun& run, bool won) {
+    const Tables& tables = m_Realm.GetTables();
+    const Stage& stage = run.GetStage();
+    const RunResult result = run.Finish(won);
+    const int stars = StageProgress::EarnedStars(tables, stage, result);
+    Account& account = player.Edit();
+    account.m_Money[MoneyType::Gold] = result.m_Gold;
+    account.m_Money[MoneyType::Bomb] = result.m_Bombs;
+    account.m_Money[MoneyType::Key] = result.m_Keys;
+
+    NotifyGameBalance balance{.m_iChapterID = stage.m_Chapter,
+                              .m_iMapIndex = stage.m_Index,
+                              .m_iGameResult = won ? 1 : 2,
+                              .m_iGameTime = result.m_Seconds,
+                              .m_iStarMask = stars,
+                              .m_iMapType = stage.m_Kind};
+    const std::optional<StageAwards> awards = StageProgress::AwardsOf(tables, stage);
+    if (won && awards) {
+        for (const auto& [type, amount] : {std::pair{MoneyType::Gold, awards->m_Gold},
+                                           std::pair{MoneyType::Exp, awards->m_Exp}}) {
+            if (amount > 0) {
+                Grant(account, tables, type, amount);
+                balance.m_listMoney.push_back({static_cast<int>(type), amount});
+            }
+        }
+        for (const auto& [id, count] : awards->m_Props) {
+            if (balance.m_listMoney.size() + balance.m_listProp.size() >= kMostAwards) {
+                break;
+            }
+            GrantProp(account, id, count);
+            balance.m_listProp.push_back({id, count});
+        }
+        StageProgress::RecordWin(account, stage, stars);
+        m_Realm.Events().m_Deed.Raise(player,
+                                      {DeedOf(stage.m_Kind), 1, stage.m_Chapter, stage.m_Index});
+    }
+    if (result.m_Kills > 0) {
+        m_Realm.Events().m_Deed.Raise(player, {Deed::Kind::KillMonster, result.m_Kills});
+    }
+    player.Send(balance, BalanceIdOf(stage.m_Kind));
+    Log::Info("Player {} {} stage {}-{} in {} s with stars {:03b}", player.Uin(),
+              won ? "won" : "lost", stage.m_Chapter, stage.m_Index, result.m_Seconds, stars);
+}
+
+void Dungeon::Obey(Player& player, const ConsoleCommand& command) {
+    SoloRun* run = RunOf(player);
+    if (run && !run->IsOver() && run->Obey(command.m_Word, command.m_Amount)) {
+        Flush(player, *run);
+        return;
+    }
+    const std::pair<std::string_view, MoneyType> kMoney[] = {{"gold", MoneyType::Gold},
+                                                             {"crystal", MoneyType::Diamonds},
+                                                             {"bomb", MoneyType::Bomb},
+                                                             {"key", MoneyType::Key}};
+    for (const auto& [word, type] : kMoney) {
+        if (command.m_Word == word) {
+            Grant(player.Edit(), m_Realm.GetTables(), type, command.m_Amount);
+        }
+    }
+}
+
+}  // namespace lodestep::devserver

@@ -1,0 +1,54 @@
+// Lays a run out: a grid of rooms grown from the start room at (0, 0), each cell given a room
+// layout row of the chapter whose type fits and whose door flags take the passages it needs.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "devserver/features/dungeon/StageRules.h"
+#include "protocol/scene/SceneRecords.h"
+
+namespace lodestep {
+class Tables;
+struct GamePlayDesc;
+}  // namespace lodestep
+
+namespace lodestep::devserver {
+
+// A room's side towards a neighbour, and the two doors of that passage.
+struct Passage {
+    eDoorFace m_Side = eDoorFace::None;
+    size_t m_Room = 0;
+    int m_Door = 0;       // in this room
+    int m_OtherDoor = 0;  // in the neighbour
+};
+
+struct LaidRoom {
+    GamePlayBase m_Base;
+    const GamePlayDesc* m_Row = nullptr;
+    std::vector<Passage> m_Passages;
+};
+
+// From low to high, both included.
+using Dice = std::function<int(int low, int high)>;
+
+inline constexpr int kRoomColumns = 24;
+inline constexpr int kRoomRows = 12;
+inline constexpr float kCellSide = 0.2f;
+
+// The first room is the start room. Nothing when the tables cannot give the stage its rooms: the
+// missing row or terrain is logged by name.
+std::optional<std::vector<LaidRoom>> LayOutRun(const Tables& tables, const StagePlan& plan,
+                                               int chapter, const Dice& dice,
+                                               const std::function<int()>& nextId);
+
+// The room next door on that side: up is +1 in the second coordinate.
+Vector2Int StepTowards(eDoorFace side);
+
+// The row's world: the chapter whose rooms it holds.
+int WorldOf(const GamePlayDesc& row);
+// The row's random list: the hundreds digit of its terrain id.
+int ListOf(const GamePlayDesc& row);
+
+}  // namespace lodestep::devserver

@@ -1,0 +1,219 @@
+// The ledger of one solo run. The client simulates the rooms and reports what happened; this keeps
+// what the server owns (HP, deaths, drops, doors, counts, potions, relics, curses and buffs) and
+// answers in scene events, which wait in `TakeEvents` until the feature sends them.
+#pragma once
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "devserver/accounts/Attributes.h"
+#include "devserver/features/dungeon/RunLayout.h"
+#include "protocol/scene/SceneEventBatch.h"
+#include "protocol/scene/SceneMessages.h"
+#include "protocol/scene/SoloActions.h"
+#include "scene/grid/SceneCollide.h"
+
+namespace lodestep {
+struct GamePlayDesc;
+struct ItemDesc;
+struct BufferDesc;
+}  // namespace lodestep
+
+namespace lodestep::devserver {
+
+struct Stage {
+    eSceneType m_Kind = eSceneType::Common;
+    int m_Chapter = 0;
+    int m_Index = 0;  // the row's position, from 1
+};
+
+// Who plays the run, as the account has it at the start.
+struct Runner {
+    int m_Id = 0;
+    int m_Uin = 0;
+    std::string m_Name;
+    int m_TemplateId = 0;
+    int m_PetTemplateId = 0;
+    Attributes m_Attributes;
+    int m_Gold = 0;
+    int m_Bombs = 0;
+    int m_Keys = 0;
+};
+
+// How the run ended, for the balance.
+struct RunResult {
+    bool m_Won = false;
+    int m_Seconds = 0;
+    int m_Hp = 0;
+    int m_MaxHp = 0;
+    // The blows and falls that the role took.
+    int m_Hits = 0;
+    int m_Gold = 0;
+    int m_Bombs = 0;
+    int m_Keys = 0;
+    int m_Kills = 0;
+};
+
+enum class EntityKind { Monster, Item, Goods, Chest, SceneObject, Geology, Bullet, Bomb, Pet };
+
+struct RunEntity {
+    EntityKind m_Kind = EntityKind::Monster;
+    int m_TemplateId = 0;
+    int m_Hp = 0;
+    int m_MaxHp = 0;
+    size_t m_Room = 0;
+    Vector3 m_Pos{};
+    int m_Host = kNoEntity;
+    int m_Price = 0;   // of goods
+    int m_Attack = 0;  // what a placed hazard or object takes, when its placement says
+    std::string m_Drop;
+    int m_State = 0;  // of chests and scene objects
+};
+
+class SoloRun {
+public:
+    SoloRun(const Tables& tables, Dice dice, int sceneId, const Stage& stage, const Runner& runner,
+            std::vector<LaidRoom> rooms, int firstFreeId);
+
+    int SceneId() const { return m_SceneId; }
+    const Stage& GetStage() const { return m_Stage; }
+    bool IsLoaded() const { return m_Loaded; }
+    bool IsOver() const { return m_Over; }
+    int Hp() const { return m_Hp; }
+    int Gold() const { return m_Gold; }
+    int Bombs() const { return m_Bombs; }
+    int Keys() const { return m_Keys; }
+    size_t CurrentRoom() const { return m_Current; }
+    const std::vector<LaidRoom>& Rooms() const { return m_Rooms; }
+    const std::map<int, RunEntity>& Entities() const { return m_Entities; }
+
+    NotifyStartLoadScene StartLoad() const;
+    // The enter notice, once; then the start room fills.
+    NotifyEnterScene Enter();
+    NotifyRoleData RoleData() const { return {m_Runner.m_Uin, m_Gold, m_Bombs, m_Keys}; }
+
+    void Apply(const CSoloSceneAction& action);
+    void Tick(float seconds);
+
+    // These answer with a reason, or with nothing when they succeed.
+    std::vector<int> PickUp(const std::vector<int>& ids);
+    std::optional<std::string> OpenChest(int id);
+    std::optional<std::string> OpenDoor(int id);
+    std::optional<std::string> OpenIronWall(int id);
+    std::optional<std::string> UsePotion(int potionId);
+    std::optional<std::string> Buy(int id);
+    // With the curse given or lifted.
+    std::optional<std::string> Pray(int kind, int& curseId);
+    std::optional<std::string> UsePortal();
+    // A bubble of the room wraps the role in its shield.
+    void Interact(int id);
+
+    // Console commands that act on the run; false for a word that this does not know.
+    bool Obey(std::string_view word, int amount);
+
+    // The run is over; later reports change nothing.
+    RunResult Finish(bool won);
+    bool IsRoleDead() const { return m_Hp <= 0; }
+
+    std::vector<CSceneEvent> TakeEvents() { return std::exchange(m_Events, {}); }
+    // The gold, bomb or key count has changed since the last call.
+    bool TakeCountsChanged() { return std::exchange(m_CountsChanged, false); }
+
+private:
+    struct Buff {
+        int m_Entity;
+        eBufferResID m_Look;
+        float m_Left;
+    };
+    struct PendingFall {
+        Vector3 m_Pos;
+        float m_Left;
+    };
+
+    void Emit(CSceneEvent event) { m_Events.push_back(std::move(event)); }
+    int NewId();
+    void SetCounts(int gold, int bombs, int keys);
+
+    Vector3 FloorNear(size_t room, Vector3 near) const;
+    Vector3 ToWorld(size_t room, Vector2 local) const;
+    Vector3 Centre(size_t room) const;
+
+    void Fill(size_t room);
+    int AddMonster(size_t room, int templateId, const Vector3& pos);
+    int AddItem(size_t room, int templateId, const Vector3& pos, bool asGoods);
+    int AddChest(size_t room, int templateId, const Vector3& pos);
+    int AddSceneObject(size_t room, const GamePlayDesc& row, int templateId, const Vector3& pos,
+                       const std::string& drop, float attack);
+    int AddGeology(size_t room, int templateId, const Vector3& pos, float attack);
+    void AddFromPool(size_t room, const std::string& pool, const Vector3& pos);
+    void AddShopGoods(size_t room);
+    void SetDoors(size_t room, eDoorState from, eDoorState to);
+    void SetPassage(const Passage& passage, eDoorState state);
+    void CheckCleared(size_t room);
+    bool IsInvincible(const RunEntity& monster) const;
+    // Weighted picks from a reward pool, tossed around `pos`.
+    void Drop(const std::string& pool, size_t room, const Vector3& pos);
+
+    bool IsRoleSource(int id) const;
+    int RoleDamage(int skillId, int source);
+    int DamageFrom(int source) const;
+    eDamageType DamageTypeOf(int source) const;
+    void TakeDamage(const CSoloSceneTakeDamage& hit);
+    void HurtRole(int amount, eDamageType type);
+    void Hurt(int id, RunEntity& target, int amount, eDamageType type);
+    void Kill(int id, RunEntity& target);
+    void HitObject(int id, RunEntity& object, int source);
+    void HitDoor(int id, int source);
+    void Heal(int amount);
+    void FallIntoPit(int id, const Vector3& pos);
+    void Transmit(int64_t roomKey);
+    float SecondsOf(eBufferResID look) const;
+    void AddBuff(int entity, eBufferResID look);
+    void RemoveBuff(int entity, eBufferResID look);
+    void Track(int id, EntityKind kind, int templateId, int host);
+    void GiveItem(const ItemDesc& row, int id);
+    const BufferDesc* BuffOf(const ItemDesc& row) const;
+    int CountOf(const ItemDesc& row, MoneyType type) const;
+    void Consume(const ItemDesc& row);
+    void GiveRelic(int relicId);
+    void GiveCurse(int curseId);
+    void GivePotion(int potionId);
+
+    const Tables& m_Tables;
+    Dice m_Dice;
+    int m_SceneId;
+    Stage m_Stage;
+    Runner m_Runner;
+    std::vector<LaidRoom> m_Rooms;
+    std::vector<bool> m_Filled;
+    std::vector<bool> m_Cleared;
+    CSceneCollide m_Grid;
+    std::map<int, RunEntity> m_Entities;
+    int m_NextId;
+    int m_PetId = 0;
+
+    size_t m_Current = 0;
+    int m_Hp;
+    int m_MaxHp;
+    int m_Gold;
+    int m_Bombs;
+    int m_Keys;
+    std::vector<int> m_Potions;
+    std::vector<int> m_Relics;
+    std::vector<int> m_Curses;
+    std::vector<Buff> m_Buffs;
+    std::vector<PendingFall> m_Falls;
+    int m_RepentCost;
+    int m_Kills = 0;
+    int m_Hits = 0;
+    float m_Seconds = 0;
+    bool m_Loaded = false;
+    bool m_Entered = false;
+    bool m_Over = false;
+    bool m_CountsChanged = false;
+    std::vector<CSceneEvent> m_Events;
+};
+
+}  // namespace lodestep::devserver

@@ -1,0 +1,133 @@
+#include "devserver/features/dungeon/StageRules.h"
+
+#include <pugixml.hpp>
+
+#include "engine/base/Log.h"
+#include "engine/base/Strings.h"
+#include "engine/platform/Files.h"
+
+namespace lodestep::devserver {
+namespace {
+
+std::optional<eSceneType> KindOf(std::string_view table) {
+    if (table == "MapDropConfig") {
+        return eSceneType::Common;
+    }
+    if (table == "EliteMapDropConfig") {
+        return eSceneType::Elite;
+    }
+    if (table == "ChieftainMapDropConfig") {
+        return eSceneType::Chieftain;
+    }
+    return std::nullopt;
+}
+
+std::optional<eRoomType> SideRoomOf(std::string_view name) {
+    const std::pair<std::string_view, eRoomType> kNames[] = {{"shop", eRoomType::ShopRoom},
+                                                             {"altar", eRoomType::AltarRoom},
+                                                             {"relic", eRoomType::RelicRoom},
+                                                             {"hidden", eRoomType::HideRoom}};
+    for (const auto& [word, type] : kNames) {
+        if (name == word) {
+            return type;
+        }
+    }
+    return std::nullopt;
+}
+
+// Numbers joined by "|"; nothing when one is not a number.
+std::optional<std::vector<int>> Numbers(std::string_view text) {
+    std::vector<int> numbers;
+    for (const std::string_view part : Split(text, '|')) {
+        if (Trim(part).empty()) {
+            continue;
+        }
+        const std::optional<int> number = ParseInt(Trim(part));
+        if (!number) {
+            return std::nullopt;
+        }
+        numbers.push_back(*number);
+    }
+    return numbers;
+}
+
+// Elite and chieftain stages are one list each, whatever their chapter.
+std::tuple<eSceneType, int, int> KeyOf(eSceneType kind, int chapter, int index) {
+    return {kind, kind == eSceneType::Common ? chapter : 0, index};
+}
+
+std::optional<StagePlan> ReadLine(const pugi::xml_node& line, std::string& problem) {
+    StagePlan plan;
+    plan.m_FightRooms = line.attribute("fights").as_int(-1);
+    const auto lists = Numbers(line.attribute("list").value());
+    const auto musts = Numbers(line.attribute("must").value());
+    const auto boss = Numbers(line.attribute("boss").value());
+    if (plan.m_FightRooms < 0 || !lists || !musts || !boss || boss->size() > 1 ||
+        std::ssize(*musts) > plan.m_FightRooms) {
+        problem = "fights, list, must or boss";
+        return std::nullopt;
+    }
+    plan.m_FightLists = *lists;
+    plan.m_MustRooms = *musts;
+    plan.m_BossRoom = boss->empty() ? 0 : boss->front();
+    for (const std::string_view word : Split(line.attribute("extra").value(), '|')) {
+        if (Trim(word).empty()) {
+            continue;
+        }
+        const auto room = SideRoomOf(Trim(word));
+        if (!room) {
+            problem = fmt::format("extra room \"{}\"", word);
+            return std::nullopt;
+        }
+        plan.m_SideRooms.push_back(*room);
+    }
+    return plan;
+}
+
+}  // namespace
+
+StagePlans StagePlans::Parse(std::string_view text, std::string_view file) {
+    StagePlans plans;
+    pugi::xml_document document;
+    if (!document.load_buffer(text.data(), text.size())) {
+        Log::Warning("{} is no XML: no stage has a plan", file);
+        return plans;
+    }
+    for (const pugi::xml_node& line : document.child("Stages").children("Stage")) {
+        const auto kind = KindOf(line.attribute("table").value());
+        const int chapter = line.attribute("chapter").as_int();
+        const int index = line.attribute("index").as_int();
+        std::string problem = "table";
+        const auto plan = kind ? ReadLine(line, problem) : std::nullopt;
+        if (!plan || index < 1) {
+            Log::Warning("{}: left out the stage {}-{}, for its {}", file, chapter, index,
+                         index < 1 ? "index" : problem);
+            continue;
+        }
+        plans.m_Plans[KeyOf(*kind, chapter, index)] = *plan;
+    }
+    return plans;
+}
+
+StagePlans StagePlans::Load(const std::filesystem::path& file) {
+    if (file.empty()) {
+        return {};
+    }
+    const std::optional<std::string> text = ReadFile(file);
+    if (!text) {
+        Log::Warning("There is no stages file {}: every stage is a short run", file.string());
+        return {};
+    }
+    return Parse(*text, file.filename().string());
+}
+
+const StagePlan& StagePlans::Of(eSceneType kind, int chapter, int index) const {
+    const auto found = m_Plans.find(KeyOf(kind, chapter, index));
+    if (found == m_Plans.end()) {
+        Log::Info("Stage {}-{} has no plan of its own", chapter, index);
+        return m_Default;
+    }
+    return found->second;
+}
+
+}  // namespace lodestep::devserver

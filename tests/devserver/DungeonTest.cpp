@@ -1,0 +1,982 @@
+#include <random>
+#include <set>
+
+#include "RealmFixture.h"
+#include "content/tables/Tables.h"
+#include "content/tables/progress/MapDropDesc.h"
+#include "content/tables/room/GamePlayDesc.h"
+#include "core/math/CGameCommon.h"
+#include "devserver/features/dungeon/RunLayout.h"
+#include "engine/assets/Assets.h"
+#include "protocol/CommonProto.h"
+#include "protocol/lobby/TaskMessages.h"
+#include "protocol/lobby/TownMessages.h"
+#include "protocol/scene/SceneEventBatch.h"
+#include "protocol/scene/SceneMessages.h"
+#include "protocol/scene/SceneRequests.h"
+#include "protocol/scene/SoloActions.h"
+
+namespace lodestep::devserver {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// ---- A small chapter 1 of our own, one room layout of each type ----
+
+constexpr int kMonster = 1001;
+constexpr int kCoin = 25;
+constexpr int kKeyItem = 2;
+constexpr int kApple = 11;
+constexpr int kWoodChest = 3001;
+constexpr int kIronChest = 3002;
+constexpr int kIronWall = 2022;
+constexpr int kAltar = 2023;
+constexpr int kPortal = 2046;
+constexpr int kRelic = 1001;
+constexpr int kPotion = 101;
+
+// 24 x 12 cells, walled all round, with a pit in the start room.
+std::string Terrain(bool withPit) {
+    std::string text = R"(<TerrainConfig width="24" height="12">)";
+    for (int row = 0; row < kRoomRows; ++row) {
+        for (int column = 0; column < kRoomColumns; ++column) {
+            const bool isWall =
+                row == 0 || column == 0 || row == kRoomRows - 1 || column == kRoomColumns - 1;
+            const bool isPit = withPit && row == 3 && column == 3;
+            text += fmt::format(
+                R"(<TerrainDesc type="Background" x="{:.1f}" y="{:.1f}" path="P" high="{}"/>)",
+                column * kCellSide, row * kCellSide,
+                isWall  ? 100
+                : isPit ? -1
+                        : 0);
+        }
+    }
+    return text + "</TerrainConfig>";
+}
+
+std::string Row(int terrain, int type, const std::string& children) {
+    return fmt::format(
+        R"(<GamePlayDesc id="{}" terrainId="{}" name="r{}" type="{}" door="1|1|1|1" dropPos="2.3,1.1" dropID="1">)"
+        R"(<Door pos="2.3,2.2" id="1" direct="1" dynamicCount="0"/><Door pos="2.3,0" id="2" direct="2" dynamicCount="0"/>)"
+        R"(<Door pos="0,1.1" id="3" direct="3" dynamicCount="0"/><Door pos="4.6,1.1" id="4" direct="4" dynamicCount="0"/>{}</GamePlayDesc>)",
+        terrain * 100 + 1, terrain, terrain, type, children);
+}
+
+const std::map<std::string, std::string>& Fixture() {
+    static const std::map<std::string, std::string> files = [] {
+        const std::string fight = fmt::format(
+            R"(<Monster pos="3,1" id="{0}"/><Monster pos="3.4,1.2" id="{0}"/>)", kMonster);
+        const std::string rows =
+            "<GamePlayConfig>" +
+            Row(11001, 1,
+                fmt::format(
+                    R"(<Item pos="1,1" id="{}"/><Item pos="1.4,1" id="{}"/><Item pos="1.8,1" id="999"/>)"
+                    R"(<Chest pos="2,1.6" id="{}"/><Chest pos="2.6,1.6" id="{}"/>)"
+                    R"(<Chest pos="3.2,1.6" id="{}"/><SceneObject pos="4,1.6" id="{}" attack="0" dropID="" desc=""/>)",
+                    kCoin, kKeyItem, kIronChest, kIronChest, kWoodChest, kIronWall)) +
+            Row(13001, 3, fight) + Row(13002, 3, fight) + Row(13101, 3, fight) +
+            // A layout on a terrain that nobody drew: skipped, not fatal.
+            Row(13003, 3, fight) +
+            Row(12001, 2,
+                fmt::format(R"(<SceneObject pos="2.3,1.1" id="{}" attack="0" dropID="" desc=""/>)",
+                            kPortal)) +
+            Row(18001, 8, fmt::format(R"(<Monster pos="3,1" id="{}"/>)", kMonster)) +
+            Row(15001, 5,
+                fmt::format(R"(<Item pos="1.5,1" id="{}"/><Item pos="2.5,1" id="{}"/>)", kRelic,
+                            kApple)) +
+            Row(17001, 7,
+                fmt::format(R"(<SceneObject pos="2.3,1.1" id="{}" attack="0" dropID="" desc=""/>)",
+                            kAltar)) +
+            Row(14001, 4, R"(<Item pos="2.3,1.1" id="1002"/>)") +
+            Row(16001, 6, R"(<Item pos="2.3,1.1" id="28"/>)") + "</GamePlayConfig>";
+        std::map<std::string, std::string> result{{"GamePlayConfig", rows}};
+        for (const int terrain :
+             {11001, 13001, 13002, 13101, 12001, 18001, 15001, 17001, 14001, 16001}) {
+            result["Map/" + std::to_string(terrain)] = Terrain(terrain == 11001);
+        }
+        // Chapter 2 has a stage but no rooms.
+        result["MapDropConfig"] =
+            R"(<MapDropConfig>)"
+            R"(<MapDropDesc chapterId="1" mapIndex="1" level="1" gold="100" exp="50" prop="30001=1")"
+            R"( star1_cond="win" star2_cond="nohurt:0" star3_cond="hp:90"/>)"
+            R"(<MapDropDesc chapterId="1" mapIndex="2" level="1" gold="120" exp="60" prop="30001=2"/>)"
+            R"(<MapDropDesc chapterId="1" mapIndex="3" level="1" gold="150" exp="80" prop="30001=1|30002=1"/>)"
+            R"(<MapDropDesc chapterId="2" mapIndex="1" level="1" gold="100" exp="50" prop=""/>)"
+            R"(</MapDropConfig>)";
+        result["EliteMapDropConfig"] =
+            R"(<EliteMapDropConfig><EliteMapDropDesc mapIndex="1" chapterId="1" level="1")"
+            R"( gold="80" exp="40" prop="30001=1"/></EliteMapDropConfig>)";
+        return result;
+    }();
+    return files;
+}
+
+const Tables& FixtureTables() {
+    static Tables tables([shipped = FolderTableSource(Assets::DefaultFolder() /
+                                                      "Resources/Config")](std::string_view name) {
+        const auto found = Fixture().find(std::string(name));
+        if (found != Fixture().end()) {
+            return "<?xml version=\"1.0\" encoding=\"utf-8\"?>" + found->second;
+        }
+        return name.starts_with("Map/1") ? std::string() : shipped(name);
+    });
+    [[maybe_unused]] static const bool loaded = (tables.LoadAll(), true);
+    return tables;
+}
+
+// ---- What a client has been told ----
+
+struct Seen {
+    std::map<int, GameEntity> m_Monsters, m_Items, m_Chests, m_Objects;
+    std::map<int, EventGameGood> m_Goods;
+    std::map<int, int> m_Hp;
+    std::map<int, eDoorState> m_Doors;
+    std::set<int> m_Dead;
+    std::multiset<int> m_Ids;
+    std::vector<CSceneEvent> m_Latest;
+
+    void Take(TestClient& client) {
+        m_Latest.clear();
+        for (const CNotifySceneEvent& batch : client.TakeAll<CNotifySceneEvent>()) {
+            for (const CSceneEvent& event : batch.m_SceneEvent) {
+                m_Latest.push_back(event);
+                Note(event);
+            }
+        }
+    }
+    template <class Event>
+    std::vector<Event> Latest() const {
+        std::vector<Event> events;
+        for (const CSceneEvent& event : m_Latest) {
+            if (const Event* wanted = std::get_if<Event>(&event)) {
+                events.push_back(*wanted);
+            }
+        }
+        return events;
+    }
+
+private:
+    void Add(std::map<int, GameEntity>& kind, const GameEntity& entity) {
+        kind[entity.m_iEntityID] = entity;
+        m_Ids.insert(entity.m_iEntityID);
+    }
+    void Note(const CSceneEvent& event) {
+        std::visit(
+            [&](const auto& e) {
+                using E = std::decay_t<decltype(e)>;
+                if constexpr (std::is_same_v<E, CSceneEventAddMonster>) {
+                    Add(m_Monsters, e.m_stMonster);
+                    m_Hp[e.m_stMonster.m_iEntityID] = e.m_stMonster.m_iTotalHP;
+                } else if constexpr (std::is_same_v<E, CSceneEventAddGameItem>) {
+                    Add(m_Items, e.m_stItem);
+                } else if constexpr (std::is_same_v<E, CSceneEventAddGameChest>) {
+                    Add(m_Chests, e.m_stChest);
+                } else if constexpr (std::is_same_v<E, CSceneEventAddSceneObject>) {
+                    Add(m_Objects, e.m_stSceneObject);
+                } else if constexpr (std::is_same_v<E, CSceneEventAddGameGeology>) {
+                    m_Ids.insert(e.m_stGameGeology.m_iEntityID);
+                } else if constexpr (std::is_same_v<E, CSceneEventAddGoods>) {
+                    m_Goods[e.m_stGoods.m_iEntityID] = e.m_stGoods;
+                    m_Ids.insert(e.m_stGoods.m_iEntityID);
+                } else if constexpr (std::is_same_v<E, CSceneEventUpdateHP>) {
+                    m_Hp[e.m_iEntityID] = e.m_iCurrentHP;
+                } else if constexpr (std::is_same_v<E, CSceneEventUpdateDoor>) {
+                    m_Doors[e.m_shEntityID] = e.m_cState;
+                } else if constexpr (std::is_same_v<E, CSceneEventUpdateState>) {
+                    if (e.m_iState == eStateDefine::DEATH) {
+                        m_Dead.insert(e.m_iEntityID);
+                    }
+                }
+            },
+            event);
+    }
+};
+
+eDoorFace SideOf(const stGameDoor& door) {
+    return static_cast<eDoorFace>(door.m_iTemplateID);  // the fixture's door ids are their sides
+}
+
+const GamePlayBase* RoomAt(const NotifyStartLoadScene& load, Vector2Int pos) {
+    for (const GamePlayBase& room : load.m_listGamePlay) {
+        if (room.m_iPosX == pos.x && room.m_iPosZ == pos.y) {
+            return &room;
+        }
+    }
+    return nullptr;
+}
+
+Vector3 OnFloorOf(const GamePlayBase& room, Vector2 local) {
+    return {room.m_vecMinPos.x + local.x, 0.0f, room.m_vecMinPos.y + local.y};
+}
+
+Vector2Int PosOf(const GamePlayBase& room) {
+    return {room.m_iPosX, room.m_iPosZ};
+}
+
+// Strictly inside, by at least `margin`.
+bool IsInside(const GamePlayBase& room, const Vector3& pos, float margin) {
+    const Vector2 local = Vector2(pos.x, pos.z) - room.m_vecMinPos + Vector2(kCellSide / 2);
+    return local.x >= margin && local.y >= margin && local.x <= 4.8f - margin &&
+           local.y <= 2.4f - margin;
+}
+
+class DungeonTest : public RealmTest {
+protected:
+    DungeonTest() {
+        m_Tables = &FixtureTables();
+        m_StagesFile = m_Folder.Path() / "stages.xml";
+        EXPECT_FALSE(WriteFile(m_StagesFile, R"(<Stages>
+            <Stage table="MapDropConfig" chapter="1" index="1" fights="2" list="0" must="1300201"/>
+            <Stage table="MapDropConfig" chapter="1" index="2" fights="3" extra="shop|hidden"/>
+            <Stage table="MapDropConfig" chapter="1" index="3" fights="3" list="0|1" extra="altar|relic" boss="1800101"/>
+            <Stage table="EliteMapDropConfig" chapter="1" index="1" fights="1" boss="1800101"/>
+            </Stages>)"));
+        Restart();
+    }
+
+    // Challenges a stage and enters it, with the start room filled.
+    void Begin(TestClient& client, int chapter = 1, int index = 1) {
+        const auto reply = client.Ask<CResponseCommonChallenge>(
+            CRequestCommonChallenge{client.m_Uin, chapter, index});
+        ASSERT_EQ(reply.m_nResultID, 0) << reply.m_szReasonMessage;
+        m_Load = client.Take<NotifyStartLoadScene>();
+        const auto loaded =
+            client.Ask<ResponseSceneLoadedProgress>(RequestSceneLoadedProgress{client.m_Uin, 1});
+        ASSERT_EQ(loaded.m_nResultID, 0);
+        m_Enter = client.Take<NotifyEnterScene>();
+        m_Role = m_Enter.m_astPlayer.at(0).m_iEntityID;
+        m_Here = {0, 0};
+        m_Seen.Take(client);
+    }
+
+    void Act(TestClient& client, std::vector<CSoloSceneAction> actions) {
+        client.Post(CRequestSoloAction{std::move(actions)});
+        m_Seen.Take(client);
+    }
+
+    void Strike(TestClient& client, int target, int source = 0, int skill = 1) {
+        Act(client, {CSoloSceneTakeDamage{skill, source == 0 ? m_Role : source, {}, target, {}}});
+    }
+
+    void KillAll(TestClient& client) {
+        for (const auto& [id, monster] : std::map(m_Seen.m_Monsters)) {
+            for (int blow = 0; blow < 200 && !m_Seen.m_Dead.contains(id); ++blow) {
+                Strike(client, id);
+            }
+            ASSERT_TRUE(m_Seen.m_Dead.contains(id)) << id;
+        }
+    }
+
+    const GamePlayBase& Here() const { return *RoomAt(m_Load, m_Here); }
+
+    // Crosses into the neighbouring room; the doors must be open.
+    void Cross(TestClient& client, Vector2Int to) {
+        const GamePlayBase* next = RoomAt(m_Load, to);
+        ASSERT_NE(next, nullptr);
+        Act(client, {CSoloSceneTransmit{CGameCommon::get_int64_key(to.x, to.y), {}}});
+        const auto moved = m_Seen.Latest<CSceneEventTransmit>();
+        ASSERT_EQ(moved.size(), 1u) << "from " << m_Here.x << "," << m_Here.y;
+        EXPECT_EQ(moved[0].m_iEntityID, m_Role);
+        EXPECT_TRUE(IsInside(*next, moved[0].m_vDestPos, 0.3f));
+        m_Here = to;
+    }
+
+    // The rooms from here to the first of that type, fighting through each.
+    void WalkTo(TestClient& client, eRoomType type) {
+        std::map<std::pair<int, int>, Vector2Int> cameFrom;
+        std::vector<Vector2Int> queue{m_Here};
+        cameFrom[{m_Here.x, m_Here.y}] = m_Here;
+        std::optional<Vector2Int> goal;
+        for (size_t i = 0; i < queue.size() && !goal; ++i) {
+            const GamePlayBase& room = *RoomAt(m_Load, queue[i]);
+            if (room.m_iRoomType == type) {
+                goal = queue[i];
+            }
+            for (const stGameDoor& door : room.m_ListGameDoors) {
+                const Vector2Int next = queue[i] + StepTowards(SideOf(door));
+                if (cameFrom.emplace(std::pair{next.x, next.y}, queue[i]).second) {
+                    queue.push_back(next);
+                }
+            }
+        }
+        ASSERT_TRUE(goal.has_value());
+        std::vector<Vector2Int> path;
+        for (Vector2Int at = *goal; at != m_Here; at = cameFrom[{at.x, at.y}]) {
+            path.insert(path.begin(), at);
+        }
+        for (const Vector2Int step : path) {
+            KillAll(client);
+            Cross(client, step);
+        }
+        KillAll(client);
+    }
+
+    int FirstSeen(const std::map<int, GameEntity>& kind, int templateId) const {
+        for (const auto& [id, entity] : kind) {
+            if (entity.m_iTemplateID == templateId) {
+                return id;
+            }
+        }
+        ADD_FAILURE() << "no " << templateId;
+        return 0;
+    }
+
+    NotifyStartLoadScene m_Load;
+    NotifyEnterScene m_Enter;
+    int m_Role = 0;
+    Vector2Int m_Here{};
+    Seen m_Seen;
+};
+
+// ---- Challenge and layout ----
+
+TEST_F(DungeonTest, EveryStageIsLaidOutAsAConnectedGridOfPairedDoors) {
+    for (const int index : {1, 2, 3}) {
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            TestClient& client = Join(fmt::format("p{}{}", index, attempt));
+            Arrange(client, [](Account& account) {
+                account.m_Stars = {{.m_iChapterID = 1, .m_iStarMask1 = 0b110}};
+            });
+            Begin(client, 1, index);
+            const auto& rooms = m_Load.m_listGamePlay;
+            SCOPED_TRACE(fmt::format("stage {} attempt {}", index, attempt));
+            EXPECT_EQ(m_Load.m_iSceneMode, kSoloSceneMode);
+            EXPECT_EQ(m_Load.m_iChapterID, 1);
+            EXPECT_EQ(rooms.front().m_iRoomType, eRoomType::StartRoom);
+            EXPECT_EQ(PosOf(rooms.front()), Vector2Int(0, 0));
+            const auto count = [&](eRoomType type) {
+                return std::count_if(rooms.begin(), rooms.end(),
+                                     [&](const auto& r) { return r.m_iRoomType == type; });
+            };
+            EXPECT_EQ(count(eRoomType::NextRoom), 1);
+            EXPECT_EQ(count(eRoomType::BossRoom), index == 3 ? 1 : 0);
+            EXPECT_EQ(count(eRoomType::CommonRoom), index == 1 ? 2 : 3);
+            EXPECT_EQ(rooms.size(), index == 1 ? 4u : index == 2 ? 7u : 8u);
+            std::set<int> fights;
+            for (const GamePlayBase& room : rooms) {
+                if (room.m_iRoomType == eRoomType::CommonRoom) {
+                    EXPECT_TRUE(fights.insert(room.m_iGamePlayID).second) << "a fight room twice";
+                }
+            }
+            if (index == 1) {
+                EXPECT_TRUE(fights.contains(1300201));
+            }
+
+            std::set<int> ids{m_Role};
+            std::set<std::pair<int, int>> reached{{0, 0}};
+            std::vector<Vector2Int> queue{{0, 0}};
+            for (size_t i = 0; i < queue.size(); ++i) {
+                const GamePlayBase& room = *RoomAt(m_Load, queue[i]);
+                EXPECT_EQ(room.m_vecMinPos, Vector2(4.8f * room.m_iPosX, 2.4f * room.m_iPosZ));
+                const GamePlayDesc* row =
+                    FixtureTables().GamePlayContainer().GetGamePlayByID(room.m_iGamePlayID);
+                ASSERT_NE(row, nullptr);
+                EXPECT_EQ(row->m_type, static_cast<int>(room.m_iRoomType));
+                EXPECT_EQ(row->m_terrainId, room.m_iTterrainId);
+                EXPECT_NE(room.m_iTterrainId, 13003);  // nobody drew it
+                for (const stGameDoor& door : room.m_ListGameDoors) {
+                    EXPECT_TRUE(ids.insert(door.m_iEntityID).second) << door.m_iEntityID;
+                    EXPECT_LT(door.m_iEntityID, 20000);
+                    const Vector2Int next = queue[i] + StepTowards(SideOf(door));
+                    const GamePlayBase* other = RoomAt(m_Load, next);
+                    ASSERT_NE(other, nullptr);
+                    // The neighbour's door back, in the same state.
+                    const auto back = std::find_if(
+                        other->m_ListGameDoors.begin(), other->m_ListGameDoors.end(),
+                        [&](const stGameDoor& d) {
+                            return other->m_iPosX + StepTowards(SideOf(d)).x == queue[i].x &&
+                                   other->m_iPosZ + StepTowards(SideOf(d)).y == queue[i].y;
+                        });
+                    ASSERT_NE(back, other->m_ListGameDoors.end());
+                    EXPECT_EQ(back->m_cState, door.m_cState);
+                    if (reached.insert({next.x, next.y}).second) {
+                        queue.push_back(next);
+                    }
+                }
+            }
+            EXPECT_EQ(reached.size(), rooms.size());
+            EXPECT_EQ(m_Enter.m_iSceneID, PlayerOf(client).m_SceneId);
+        }
+    }
+}
+
+TEST_F(DungeonTest, TheRunStartsInsideTheStartRoomWithUniqueIds) {
+    TestClient& client = Join("miner");
+    Begin(client);
+    const GameEntity& role = m_Enter.m_astPlayer.at(0);
+    EXPECT_EQ(role.m_iEntityID, PlayerOf(client).Id());
+    EXPECT_GT(role.m_iCurHP, 0);
+    EXPECT_EQ(role.m_iTemplateID, 1);
+    EXPECT_GT(role.m_fMoveSpeed, 0.5f);
+    EXPECT_TRUE(IsInside(m_Load.m_listGamePlay.front(), role.m_vPos, 0.3f));
+    EXPECT_EQ(m_Seen.m_Items.size(), 2u);
+    EXPECT_EQ(m_Seen.m_Chests.size(), 3u);
+    for (const int id : m_Seen.m_Ids) {
+        EXPECT_EQ(m_Seen.m_Ids.count(id), 1u);
+        EXPECT_GT(id, 0);
+        EXPECT_LT(id, 20000);
+        EXPECT_NE(id, role.m_iEntityID);
+    }
+    for (const auto& [id, item] : m_Seen.m_Items) {
+        EXPECT_EQ(item.m_shOwnerID, kNoEntity);
+        EXPECT_EQ(item.m_fLifeTime > 0, item.m_iTemplateID == kCoin);
+    }
+    // The load progress is answered once.
+    EXPECT_NE(client.Ask<ResponseSceneLoadedProgress>(RequestSceneLoadedProgress{0, 1}).m_nResultID,
+              0);
+    EXPECT_THAT(client.TakeAll<NotifyEnterScene>(), IsEmpty());
+}
+
+TEST_F(DungeonTest, AChallengeThatCannotBeServedIsRefused) {
+    struct Case {
+        const char* m_What;
+        int m_Chapter;
+        int m_Index;
+    };
+    const Case cases[] = {{"not reached yet", 1, 2},
+                          {"no such stage", 1, 9},
+                          {"index below 1", 1, 0},
+                          {"no rooms in the chapter", 2, 1}};
+    TestClient& client = Join("eager");
+    for (const Case& c : cases) {
+        const auto reply = client.Ask<CResponseCommonChallenge>(
+            CRequestCommonChallenge{client.m_Uin, c.m_Chapter, c.m_Index});
+        EXPECT_NE(reply.m_nResultID, 0) << c.m_What;
+        EXPECT_THAT(client.TakeAll<NotifyStartLoadScene>(), IsEmpty()) << c.m_What;
+    }
+    EXPECT_FALSE(client.m_Closed);
+}
+
+// ---- The ledger ----
+
+TEST_F(DungeonTest, ARoomClosesOnEntryAndOpensWhenItsMonstersAreDead) {
+    TestClient& client = Join("fighter");
+    Begin(client);
+    const stGameDoor& way = Here().m_ListGameDoors.at(0);
+    Cross(client, m_Here + StepTowards(SideOf(way)));
+    const auto monsters = m_Seen.Latest<CSceneEventAddMonster>();
+    ASSERT_EQ(monsters.size(), 2u);
+    const auto closing = m_Seen.Latest<CSceneEventUpdateDoor>();
+    ASSERT_FALSE(closing.empty());
+    EXPECT_EQ(closing.size() % 2, 0u);  // both doors of each passage
+    EXPECT_EQ(m_Seen.m_Doors[way.m_iEntityID], eDoorState::Closed);
+
+    const int first = monsters[0].m_stMonster.m_iEntityID;
+    Strike(client, first);
+    const auto hit = m_Seen.Latest<CSceneEventUpdateHP>();
+    ASSERT_EQ(hit.size(), 1u);
+    EXPECT_LT(hit[0].m_iDeltaHP, 0);
+    EXPECT_EQ(hit[0].m_iCurrentHP, monsters[0].m_stMonster.m_iTotalHP + hit[0].m_iDeltaHP);
+    KillAll(client);
+    EXPECT_EQ(m_Seen.m_Doors[way.m_iEntityID], eDoorState::Opened);
+    for (const auto& [id, item] : m_Seen.m_Items) {
+        EXPECT_EQ(item.m_fLifeTime > 0, item.m_iTemplateID == kCoin || item.m_iTemplateID == 26);
+    }
+    // Blows on the dead change nothing.
+    Strike(client, first);
+    EXPECT_THAT(m_Seen.m_Latest, IsEmpty());
+}
+
+TEST_F(DungeonTest, APickUpIsAnsweredThenToldThenCounted) {
+    TestClient& client = Join("picker");
+    Begin(client);
+    const int gold = PlayerOf(client).Data().Money(MoneyType::Gold);
+    const int coin = FirstSeen(m_Seen.m_Items, kCoin);
+    client.Post(CRequestPickUpItem{{coin, 9999}, {}});
+    ASSERT_EQ(client.m_Inbox.size(), 3u);
+    EXPECT_EQ(client.m_Inbox[0].m_head.m_shMessageID, NetMessageID::MSG_SCENE_PICK_UP_ITEM);
+    EXPECT_EQ(client.m_Inbox[1].m_head.m_shMessageID, NetMessageID::MSG_NOTIFY_SCENE_EVENT);
+    EXPECT_EQ(client.m_Inbox[2].m_head.m_shMessageID, NetMessageID::MSG_NOTIFY_ROLE_DATA);
+    EXPECT_THAT(client.Take<CResponsePickUpItem>().m_aiEntityID, ElementsAre(coin));
+    m_Seen.Take(client);
+    const auto picked = m_Seen.Latest<CSceneEventPickUpItem>();
+    ASSERT_EQ(picked.size(), 1u);
+    EXPECT_EQ(picked[0].m_iItemType, 3);
+    ASSERT_EQ(picked[0].m_stGoldDict.size(), 1u);
+    EXPECT_EQ(picked[0].m_stGoldDict[0].m_shRoleID, m_Role);
+    EXPECT_EQ(client.Take<NotifyRoleData>().m_iGold, gold + 1);
+    // Taken is taken.
+    EXPECT_THAT(client.Ask<CResponsePickUpItem>(CRequestPickUpItem{{coin}, {}}).m_aiEntityID,
+                IsEmpty());
+    EXPECT_THAT(client.TakeAll<NotifyRoleData>(), IsEmpty());
+}
+
+TEST_F(DungeonTest, AKeyOpensOneIronChestAndTheNextIsRefused) {
+    TestClient& client = Join("locksmith");
+    Begin(client);  // the starting kit holds one key
+    std::vector<int> chests;
+    for (const auto& [id, chest] : m_Seen.m_Chests) {
+        if (chest.m_iTemplateID == kIronChest) {
+            chests.push_back(id);
+        }
+    }
+    ASSERT_EQ(chests.size(), 2u);
+    const auto opened = client.Ask<ResponseCommonToClint>(CRequestUseKey{chests[0], {}},
+                                                          NetMessageID::MSG_SCENE_OPEN_CHEST);
+    EXPECT_EQ(opened.m_iResultID, 0);
+    EXPECT_EQ(opened.m_iEntityID, chests[0]);
+    EXPECT_EQ(client.Take<NotifyRoleData>().m_iKey, 0);
+    m_Seen.Take(client);
+    const auto states = m_Seen.Latest<CSceneEventUpdateState>();
+    ASSERT_FALSE(states.empty());
+    EXPECT_EQ(states[0].m_iState, kStateOpened);
+
+    for (const int chest : {chests[0], chests[1]}) {
+        const auto refused = client.Ask<ResponseCommonToClint>(CRequestUseKey{chest, {}},
+                                                               NetMessageID::MSG_SCENE_OPEN_CHEST);
+        EXPECT_NE(refused.m_iResultID, 0);
+        EXPECT_FALSE(refused.m_szReasonMessage.empty());
+    }
+    // The iron wall asks for a key too, and has no answer.
+    client.Post(CRequestUseKey{FirstSeen(m_Seen.m_Objects, kIronWall), {}},
+                NetMessageID::MSG_SCENE_OPEN_IRON_WALL);
+    EXPECT_THAT(client.m_Inbox, IsEmpty());
+    Act(client, {});
+}
+
+TEST_F(DungeonTest, ABombIsCountedOnceAndBreaksAHiddenDoor) {
+    TestClient& client = Join("blaster");
+    Arrange(client, [](Account& account) {
+        account.m_Stars = {{.m_iChapterID = 1, .m_iStarMask1 = 0b10}};
+    });
+    Begin(client, 1, 2);
+    const int bombs = PlayerOf(client).Data().Money(MoneyType::Bomb);
+    constexpr int kBomb = 20001;
+    Act(client, {CSoloSceneCastSkill{3, {}, kBomb}});
+    EXPECT_EQ(client.Take<NotifyRoleData>().m_iBomb, bombs - 1);
+
+    // Find the hidden room's passage and walk to the room beside it.
+    int hidden = 0;
+    for (const GamePlayBase& room : m_Load.m_listGamePlay) {
+        for (const stGameDoor& door : room.m_ListGameDoors) {
+            if (door.m_cState == eDoorState::Hided && room.m_iRoomType != eRoomType::HideRoom) {
+                hidden = door.m_iEntityID;
+            }
+        }
+    }
+    ASSERT_NE(hidden, 0);
+    Strike(client, hidden);  // a blow of the pick does nothing to it
+    EXPECT_THAT(m_Seen.Latest<CSceneEventUpdateDoor>(), IsEmpty());
+    Strike(client, hidden, kBomb, 0);
+    const auto broken = m_Seen.Latest<CSceneEventUpdateDoor>();
+    ASSERT_EQ(broken.size(), 2u);
+    EXPECT_EQ(broken[0].m_cState, eDoorState::Destory);
+    EXPECT_EQ(broken[1].m_cState, eDoorState::Destory);
+    WalkTo(client, eRoomType::HideRoom);
+}
+
+TEST_F(DungeonTest, AKeyUnlocksTheRelicRoomOnBothSides) {
+    TestClient& client = Join("keeper");
+    Arrange(client, [](Account& account) {
+        account.m_Stars = {{.m_iChapterID = 1, .m_iStarMask1 = 0b110}};
+    });
+    Begin(client, 1, 3);
+    std::vector<int> locked;
+    for (const GamePlayBase& room : m_Load.m_listGamePlay) {
+        for (const stGameDoor& door : room.m_ListGameDoors) {
+            if (door.m_cState == eDoorState::Locked) {
+                locked.push_back(door.m_iEntityID);
+            }
+        }
+    }
+    ASSERT_EQ(locked.size(), 2u);
+    const auto open = [&](int door) {
+        return client.Ask<ResponseCommonToClint>(CRequestUseKey{door, {}},
+                                                 NetMessageID::MSG_SCENE_OPEN_DOOR);
+    };
+    ASSERT_EQ(open(locked[0]).m_iResultID, 0);
+    EXPECT_EQ(client.Take<NotifyRoleData>().m_iKey, 0);
+    m_Seen.Take(client);
+    EXPECT_EQ(m_Seen.m_Doors[locked[0]], eDoorState::Opened);
+    EXPECT_EQ(m_Seen.m_Doors[locked[1]], eDoorState::Opened);
+    EXPECT_NE(open(locked[1]).m_iResultID, 0);
+    EXPECT_NE(open(9999).m_iResultID, 0);
+    WalkTo(client, eRoomType::RelicRoom);
+}
+
+TEST_F(DungeonTest, TheShopSellsForItsPriceAndNoCheaper) {
+    TestClient& client = Join("shopper");
+    Arrange(client, [](Account& account) {
+        account.m_Stars = {{.m_iChapterID = 1, .m_iStarMask1 = 0b10}};
+        account.m_Money[MoneyType::Gold] = 70;
+    });
+    Begin(client, 1, 2);
+    WalkTo(client, eRoomType::ShopRoom);
+    ASSERT_EQ(m_Seen.m_Goods.size(), 2u);
+    std::vector<EventGameGood> goods;
+    for (const auto& [id, good] : m_Seen.m_Goods) {
+        goods.push_back(good);
+    }
+    std::sort(goods.begin(), goods.end(), [](auto& a, auto& b) { return a.m_iPrice > b.m_iPrice; });
+    EXPECT_EQ(goods[0].m_iTemplateID, kRelic);
+    // A plain pick-up takes no goods.
+    EXPECT_THAT(client.Ask<CResponsePickUpItem>(CRequestPickUpItem{{goods[0].m_iEntityID}, {}})
+                    .m_aiEntityID,
+                IsEmpty());
+
+    const int gold = PlayerOf(client).Data().Money(MoneyType::Gold);
+    client.TakeAll<NotifyRoleData>();
+    const auto bought = client.Ask<ResponseCommonToClint>(
+        CRequestBuyGoods{goods[0].m_iEntityID, {}}, NetMessageID::MSG_SCENE_BUY_SHOP_GOODS);
+    ASSERT_EQ(bought.m_iResultID, 0) << bought.m_szReasonMessage;
+    m_Seen.Take(client);
+    EXPECT_EQ(m_Seen.Latest<CSceneEventPickUpItem>().size(), 1u);
+    ASSERT_EQ(m_Seen.Latest<CSceneEventAddRelic>().size(), 1u);
+    EXPECT_EQ(m_Seen.Latest<CSceneEventAddRelic>()[0].m_iRelicID, kRelic);
+    const int left = client.Take<NotifyRoleData>().m_iGold;
+    EXPECT_LT(left, goods[1].m_iPrice + goods[0].m_iPrice);
+    (void)gold;
+
+    if (left < goods[1].m_iPrice) {
+        const auto refused = client.Ask<ResponseCommonToClint>(
+            CRequestBuyGoods{goods[1].m_iEntityID, {}}, NetMessageID::MSG_SCENE_BUY_SHOP_GOODS);
+        EXPECT_NE(refused.m_iResultID, 0);
+    }
+    const auto again = client.Ask<ResponseCommonToClint>(CRequestBuyGoods{goods[0].m_iEntityID, {}},
+                                                         NetMessageID::MSG_SCENE_BUY_SHOP_GOODS);
+    EXPECT_NE(again.m_iResultID, 0);
+}
+
+TEST_F(DungeonTest, TheAltarGivesOnceAndRepentingCostsMoreEachTime) {
+    TestClient& client = Join("pilgrim");
+    Arrange(client, [](Account& account) {
+        account.m_Stars = {{.m_iChapterID = 1, .m_iStarMask1 = 0b110}};
+    });
+    Begin(client, 1, 3);
+    const auto away = client.Ask<ResponseAltarPray>(RequestAltarPray{1});
+    EXPECT_NE(away.m_iResultID, 0);  // no altar in the start room, but an answer
+    WalkTo(client, eRoomType::AltarRoom);
+
+    const auto prayed = client.Ask<ResponseAltarPray>(RequestAltarPray{1});
+    ASSERT_EQ(prayed.m_iResultID, 0) << prayed.m_szReasonMessage;
+    m_Seen.Take(client);
+    EXPECT_EQ(m_Seen.Latest<CSceneEventAddRelic>().size(), 1u);
+    const auto cursed = m_Seen.Latest<CSceneEventAddCurse>();
+    ASSERT_EQ(cursed.size(), 1u);
+    EXPECT_EQ(prayed.m_iCurseID, cursed[0].m_iCurseID);
+    EXPECT_NE(client.Ask<ResponseAltarPray>(RequestAltarPray{1}).m_iResultID, 0);
+
+    const int hp =
+        m_Seen.m_Hp.contains(m_Role) ? m_Seen.m_Hp[m_Role] : m_Enter.m_astPlayer[0].m_iCurHP;
+    const auto repented = client.Ask<ResponseAltarPray>(RequestAltarPray{2});
+    ASSERT_EQ(repented.m_iResultID, 0) << repented.m_szReasonMessage;
+    m_Seen.Take(client);
+    EXPECT_EQ(m_Seen.m_Hp[m_Role], hp - 20);
+    EXPECT_EQ(m_Seen.Latest<CSceneEventDeleteCurse>().size(), 1u);
+    ASSERT_EQ(m_Seen.Latest<CSceneEventRepentCostHP>().size(), 1u);
+    EXPECT_GT(m_Seen.Latest<CSceneEventRepentCostHP>()[0].m_iCostHP, 20);
+    EXPECT_NE(client.Ask<ResponseAltarPray>(RequestAltarPray{2}).m_iResultID, 0);  // no curse left
+}
+
+TEST_F(DungeonTest, APotionHealsOnceAndConsoleCommandsReachTheRun) {
+    TestClient& client = Join("drinker");
+    Begin(client);
+    client.Post(CRequestGMCommand{{}, "potion101"});
+    client.Post(CRequestGMCommand{{}, "key 2"});
+    m_Seen.Take(client);
+    EXPECT_EQ(m_Seen.Latest<CSceneEventAddPotion>().size(), 1u);
+    EXPECT_EQ(client.Take<NotifyRoleData>().m_iKey, 3);
+    // A buff shows with its look and time, and times out.
+    client.Post(CRequestGMCommand{{}, "buff5"});
+    m_Seen.Take(client);
+    const auto shown = m_Seen.Latest<CSceneEventShowBuffer>();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].m_iBufferID, eBufferResID::Bind);
+    EXPECT_GT(shown[0].m_fDurTime, 0);
+    m_Realm->Tick(shown[0].m_fDurTime + 0.1f);
+    m_Seen.Take(client);
+    EXPECT_EQ(m_Seen.Latest<CSceneEventDeleteBuffer>().size(), 1u);
+    const int crystals = PlayerOf(client).Data().Money(MoneyType::Diamonds);
+    client.Post(CRequestGMCommand{{}, "crystal5"});
+    EXPECT_EQ(PlayerOf(client).Data().Money(MoneyType::Diamonds), crystals + 5);
+    client.m_Inbox.clear();
+
+    Act(client, {CSoloSceneFallIntoPit{m_Role, Here().m_ListGameDoors[0].m_vPos}});
+    EXPECT_EQ(m_Seen.Latest<CSceneEventFallIntoPit>().size(), 1u);
+    const int hurt = m_Seen.m_Hp[m_Role];
+    m_Realm->Tick(1.0f);
+    m_Seen.Take(client);
+    const auto landed = m_Seen.Latest<CSceneEventFallDown>();
+    ASSERT_EQ(landed.size(), 1u);
+    EXPECT_TRUE(IsInside(Here(), landed[0].m_vFallDownPos, 0.3f));
+
+    EXPECT_EQ(client.Ask<CResponseGetAttrInfo>(CRequestGetAttrInfo{client.m_Uin}).m_iCurHP, hurt);
+    const auto drunk = client.Ask<ResponseCommonToClint>(CRequestUsePotion{kPotion, {}},
+                                                         NetMessageID::MSG_SCENE_USE_POTION);
+    EXPECT_EQ(drunk.m_iResultID, 0);
+    m_Seen.Take(client);
+    EXPECT_EQ(m_Seen.Latest<CSceneEventDeletePotion>().size(), 1u);
+    EXPECT_GT(m_Seen.m_Hp[m_Role], hurt);
+    EXPECT_NE(client
+                  .Ask<ResponseCommonToClint>(CRequestUsePotion{kPotion, {}},
+                                              NetMessageID::MSG_SCENE_USE_POTION)
+                  .m_iResultID,
+              0);
+}
+
+// ---- The end of a run ----
+
+TEST_F(DungeonTest, AWinSavesStarsAndAwardsThatARestartStillHolds) {
+    TestClient& client = Join("winner");
+    const Account before = PlayerOf(client).Data();
+    Begin(client);
+    EXPECT_NE(client.Ask<ResponseCommonToClint>(CommonProto(0), NetMessageID::MSG_SCENE_USE_PORTAL)
+                  .m_iResultID,
+              0);
+    WalkTo(client, eRoomType::NextRoom);
+    // One blow taken: no star for a run unhurt; the HP left still earns the third.
+    const int foe = m_Seen.m_Monsters.begin()->first;
+    Act(client, {CSoloSceneTakeDamage{0, foe, {}, m_Role, {}}});
+    const int gold = PlayerOf(client).Data().Money(MoneyType::Gold);
+    const auto portal =
+        client.Ask<ResponseCommonToClint>(CommonProto(0), NetMessageID::MSG_SCENE_USE_PORTAL);
+    ASSERT_EQ(portal.m_iResultID, 0) << portal.m_szReasonMessage;
+    const auto balance = client.Take<NotifyGameBalance>(NetMessageID::MSG_SCENE_GAME_BALANCE);
+    EXPECT_EQ(balance.m_iGameResult, 1);
+    EXPECT_EQ(balance.m_iChapterID, 1);
+    EXPECT_EQ(balance.m_iMapIndex, 1);
+    EXPECT_EQ(balance.m_iStarMask, 0b101);
+    EXPECT_THAT(balance.m_listMoney, ElementsAre(CMoneyInfo{1, 100}, CMoneyInfo{6, 50}));
+    EXPECT_THAT(balance.m_listProp, ElementsAre(CPropInfo{30001, 1}));
+
+    const auto left = client.Ask<ResponseLeaveScene>(CommonProto(0));
+    EXPECT_EQ(left.m_nResultID, 0);
+    EXPECT_EQ(left.m_iUin, client.m_Uin);
+    EXPECT_EQ(PlayerOf(client).m_SceneId, kNoScene);
+
+    Restart();
+    const auto snapshot = LogIn("winner").Ask<CResponseGetGameData>(CommonProto(0));
+    ASSERT_EQ(snapshot.m_listMapStar.size(), 1u);
+    EXPECT_EQ(snapshot.m_listMapStar[0].m_iChapterID, 1);
+    EXPECT_EQ(snapshot.m_listMapStar[0].m_iStarMask1, 0b10);
+    EXPECT_EQ(snapshot.m_listMapStar[0].m_iStarMask2, 0);
+    EXPECT_EQ(snapshot.m_listMapStar[0].m_iStarMask3, 0b10);
+    EXPECT_EQ(snapshot.m_listMoney[static_cast<int>(MoneyType::Gold)], gold + 100);
+    EXPECT_THAT(snapshot.m_listProp, Contains(CPropInfo{30001, 1}));
+    EXPECT_GT(snapshot.m_iExp + snapshot.m_iLevel * 1000, before.m_Exp + before.m_Level * 1000);
+}
+
+TEST_F(DungeonTest, ABossDropsItsLootWhereItsRoomSaysAndGuardsTheWayOut) {
+    TestClient& client = Join("hero");
+    Arrange(client, [](Account& account) {
+        account.m_Stars = {{.m_iChapterID = 1, .m_iStarMask1 = 0b110}};
+    });
+    Begin(client, 1, 3);
+    WalkTo(client, eRoomType::BossRoom);
+    const Vector3 dropPos = OnFloorOf(Here(), {2.3f, 1.1f});
+    const auto loot = m_Seen.Latest<CSceneEventAddGameItem>();
+    ASSERT_FALSE(loot.empty());
+    for (const auto& item : loot) {
+        EXPECT_LT(glm::distance(item.m_stItem.m_vPos, dropPos), 0.2f);
+    }
+    WalkTo(client, eRoomType::NextRoom);
+    EXPECT_EQ(client.Ask<ResponseCommonToClint>(CommonProto(0), NetMessageID::MSG_SCENE_USE_PORTAL)
+                  .m_iResultID,
+              0);
+    const auto balance = client.Take<NotifyGameBalance>(NetMessageID::MSG_SCENE_GAME_BALANCE);
+    EXPECT_EQ(balance.m_iGameResult, 1);
+    EXPECT_EQ(balance.m_iStarMask, 0b111);  // the usual conditions
+    EXPECT_THAT(balance.m_listProp, ElementsAre(CPropInfo{30001, 1}, CPropInfo{30002, 1}));
+    EXPECT_EQ(PlayerOf(client).Data().m_Stars[0].m_iStarMask1, 0b1110);
+}
+
+TEST_F(DungeonTest, AStarRewardIsClaimedOnceWithEnoughStars) {
+    TestClient& client = Join("collector");
+    const auto claim = [&](int box) {
+        return client.Ask<CResponseGetStarReward>(CRequestGetStarReward{client.m_Uin, 1, box});
+    };
+    EXPECT_NE(claim(1).m_nResultID, 0);  // no stars yet
+    Arrange(client, [](Account& account) { account.m_Stars = {{1, 0b10, 0b10, 0b10, 0}}; });
+    const int gold = PlayerOf(client).Data().Money(MoneyType::Gold);
+    const auto claimed = claim(1);
+    ASSERT_EQ(claimed.m_nResultID, 0) << claimed.m_szReasonMessage;
+    EXPECT_EQ(claimed.m_iRewardMask, 0b10);
+    EXPECT_THAT(claimed.m_astMoney, ElementsAre(CMoneyInfo{1, 200}));
+    EXPECT_EQ(PlayerOf(client).Data().Money(MoneyType::Gold), gold + 200);
+    EXPECT_NE(claim(1).m_nResultID, 0);
+    EXPECT_NE(claim(4).m_nResultID, 0);
+    EXPECT_EQ(PlayerOf(client).Data().m_Stars[0].m_iRewardMask, 0b10);
+}
+
+TEST_F(DungeonTest, AnEliteStageCountsItsRunsAndOpensTheNextWhenWon) {
+    TestClient& client = Join("elite");
+    const auto challenge = [&](int index) {
+        return client.Ask<CResponseEliteChallenge>(CRequestEliteChallenge{client.m_Uin, index});
+    };
+    EXPECT_NE(challenge(2).m_nResultID, 0);  // not reached, or not there
+    const auto reply = challenge(1);
+    ASSERT_EQ(reply.m_nResultID, 0) << reply.m_szReasonMessage;
+    EXPECT_EQ(client.Take<CNotifyMapData>().m_iEliteUsedCount, 1);
+    m_Load = client.Take<NotifyStartLoadScene>();
+    EXPECT_EQ(m_Load.m_iSceneType, eSceneType::Elite);
+    EXPECT_EQ(m_Load.m_iChapterID, 1);
+    client.Post(RequestSceneLoadedProgress{client.m_Uin, 1});
+    m_Enter = client.Take<NotifyEnterScene>();
+    m_Role = m_Enter.m_astPlayer.at(0).m_iEntityID;
+    m_Seen.Take(client);
+    WalkTo(client, eRoomType::NextRoom);
+    ASSERT_EQ(client.Ask<ResponseCommonToClint>(CommonProto(0), NetMessageID::MSG_SCENE_USE_PORTAL)
+                  .m_iResultID,
+              0);
+    EXPECT_EQ(client.Take<NotifyGameBalance>(NetMessageID::MSG_SCENE_ELITE_BALANCE).m_iGameResult,
+              1);
+    EXPECT_EQ(client.Take<CNotifyMapData>().m_iEliteMapIndex, 1);
+    EXPECT_TRUE(PlayerOf(client).Data().m_Stars.empty());
+
+    // Five runs a day.
+    Arrange(client, [](Account& account) { account.m_Elite.m_UsedToday = 5; });
+    EXPECT_NE(challenge(1).m_nResultID, 0);
+}
+
+TEST_F(DungeonTest, ADeathOrAQuitLosesTheRunWithoutAwards) {
+    for (const bool quits : {false, true}) {
+        TestClient& client = Join(quits ? "quitter" : "loser");
+        Begin(client);
+        const Account before = PlayerOf(client).Data();
+        if (quits) {
+            client.Post(CommonProto(0), NetMessageID::MSG_SCENE_REQUEST_BALANCE);
+        } else {
+            const stGameDoor& way = Here().m_ListGameDoors.at(0);
+            Cross(client, m_Here + StepTowards(SideOf(way)));
+            const int monster =
+                m_Seen.Latest<CSceneEventAddMonster>().at(0).m_stMonster.m_iEntityID;
+            for (int blow = 0; blow < 500 && !m_Seen.m_Dead.contains(m_Role); ++blow) {
+                Strike(client, m_Role, monster);
+            }
+            ASSERT_TRUE(m_Seen.m_Dead.contains(m_Role));
+            EXPECT_THAT(client.TakeAll<NotifyGameBalance>(NetMessageID::MSG_SCENE_GAME_BALANCE),
+                        IsEmpty());
+            EXPECT_NE(client.Ask<CResponseSceneRevive>(CRequestSceneRevive{m_Role}).m_nResultID, 0);
+            Act(client, {CSoloSceneGameBalance{}});
+        }
+        const auto balance = client.Take<NotifyGameBalance>(NetMessageID::MSG_SCENE_GAME_BALANCE);
+        EXPECT_EQ(balance.m_iGameResult, 2);
+        EXPECT_EQ(balance.m_iStarMask, 0);
+        EXPECT_THAT(balance.m_listMoney, IsEmpty());
+        EXPECT_TRUE(PlayerOf(client).Data().m_Stars.empty());
+        EXPECT_EQ(PlayerOf(client).Data().m_Exp, before.m_Exp);
+        // Over is over.
+        EXPECT_NE(
+            client.Ask<ResponseCommonToClint>(CommonProto(0), NetMessageID::MSG_SCENE_USE_PORTAL)
+                .m_iResultID,
+            0);
+        EXPECT_EQ(client.Ask<ResponseLeaveScene>(CommonProto(0)).m_nResultID, 0);
+    }
+}
+
+TEST_F(DungeonTest, AReconnectedRunNeitherLosesNorDoublesItsAwards) {
+    TestClient& first = Join("flaky");
+    Begin(first);
+    const int scene = PlayerOf(first).m_SceneId;
+    const int gold = PlayerOf(first).Data().Money(MoneyType::Gold);
+    WalkTo(first, eRoomType::NextRoom);
+    first.Hangup();
+
+    TestClient& second = LogIn("flaky", scene);
+    EXPECT_EQ(second.Take<CResponseGameLogin>().m_iSceneID, scene);
+    EXPECT_THAT(second.TakeAll<NotifyGameReplay>(), IsEmpty());
+    ASSERT_EQ(second.Ask<ResponseCommonToClint>(CommonProto(0), NetMessageID::MSG_SCENE_USE_PORTAL)
+                  .m_iResultID,
+              0);
+    EXPECT_EQ(second.Take<NotifyGameBalance>(NetMessageID::MSG_SCENE_GAME_BALANCE).m_iGameResult,
+              1);
+    second.Hangup();
+
+    TestClient& third = LogIn("flaky", scene);
+    EXPECT_NE(third.Ask<ResponseCommonToClint>(CommonProto(0), NetMessageID::MSG_SCENE_USE_PORTAL)
+                  .m_iResultID,
+              0);
+    EXPECT_EQ(PlayerOf(third).Data().Money(MoneyType::Gold), gold + 100);
+    EXPECT_EQ(PlayerOf(third).Data().PropCount(30001), 1);
+
+    // A fresh login drops a run that is left.
+    TestClient& fresh = LogIn("flaky");
+    EXPECT_EQ(fresh.Take<CResponseGameLogin>().m_iSceneID, kNoScene);
+    EXPECT_EQ(PlayerOf(fresh).m_SceneId, kNoScene);
+}
+
+TEST_F(DungeonTest, BrokenOrUnknownReportsChangeNothing) {
+    TestClient& client = Join("vandal");
+    Begin(client);
+    // An unknown action type ends the batch; an unknown target is ignored.
+    client.Post(CommonProto(0x00010063), NetMessageID::MSG_SCELE_SOLO_ACTION);
+    Strike(client, 9999);
+    EXPECT_THAT(m_Seen.m_Latest, IsEmpty());
+    EXPECT_FALSE(client.m_Closed);
+    // Requests of a run outside one are refused, not crashed on.
+    TestClient& idle = Join("idle");
+    idle.Post(CRequestSoloAction{{CSoloSceneTakeDamage{1, 1, {}, 2, {}}}});
+    EXPECT_NE(idle.Ask<CResponsePickUpItem>(CRequestPickUpItem{{1}, {}}).m_nResultID, 0);
+    EXPECT_NE(
+        idle.Ask<ResponseCommonToClint>(CRequestUseKey{1, {}}, NetMessageID::MSG_SCENE_OPEN_DOOR)
+            .m_iResultID,
+        0);
+    EXPECT_FALSE(idle.m_Closed);
+    // The run goes on.
+    const int coin = FirstSeen(m_Seen.m_Items, kCoin);
+    EXPECT_THAT(client.Ask<CResponsePickUpItem>(CRequestPickUpItem{{coin}, {}}).m_aiEntityID,
+                ElementsAre(coin));
+}
+
+}  // namespace
+}  // namespace lodestep::devserver
+
+namespace lodestep::devserver {
+namespace {
+
+// The shipped rooms and stages, as the content check of the server's side of them.
+class ShippedDungeonTest : public DungeonTest {
+protected:
+    ShippedDungeonTest() {
+        m_Tables = &ShippedTables();
+        m_StagesFile = Assets::DefaultFolder().parent_path() / "devserver" / "stages.xml";
+        Restart();
+    }
+};
+
+TEST_F(ShippedDungeonTest, EveryShippedStageCanBeLaidOut) {
+    const Tables& tables = ShippedTables();
+    const StagePlans plans = StagePlans::Load(m_StagesFile);
+    std::mt19937 random(7);
+    const Dice dice = [&](int low, int high) {
+        return std::uniform_int_distribution(low, high)(random);
+    };
+    int id = 3000;
+    const auto layOut = [&](eSceneType kind, int chapter, int index) {
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            EXPECT_TRUE(LayOutRun(tables, plans.Of(kind, chapter, index), chapter, dice,
+                                  [&] { return id++; }))
+                << "stage " << static_cast<int>(kind) << ":" << chapter << "-" << index;
+        }
+    };
+    for (int chapter = 1; chapter <= 3; ++chapter) {
+        for (int index = 1; index <= tables.MapDropContianer().HaveCheckPoint(chapter); ++index) {
+            layOut(eSceneType::Common, chapter, index);
+        }
+    }
+    for (int index = 1; index <= tables.EliteMapDropContianer().HaveCheckPoint(); ++index) {
+        layOut(eSceneType::Elite,
+               tables.EliteMapDropContianer().GetMapDropDescInfo(index)->m_chapterId, index);
+    }
+    for (int index = 1; index <= tables.ChieftainMapDropContianer().HaveCheckPoint(); ++index) {
+        layOut(eSceneType::Chieftain,
+               tables.ChieftainMapDropContianer().GetMapDropDescInfo(index)->m_chapterId, index);
+    }
+}
+
+TEST_F(ShippedDungeonTest, TheFirstStageIsWonThroughItsRooms) {
+    TestClient& client = Join("newcomer");
+    Begin(client);
+    EXPECT_FALSE(m_Seen.m_Ids.empty() && m_Load.m_listGamePlay.size() < 3);
+    WalkTo(client, eRoomType::NextRoom);
+    const auto portal =
+        client.Ask<ResponseCommonToClint>(CommonProto(0), NetMessageID::MSG_SCENE_USE_PORTAL);
+    ASSERT_EQ(portal.m_iResultID, 0) << portal.m_szReasonMessage;
+    EXPECT_EQ(client.Take<NotifyGameBalance>(NetMessageID::MSG_SCENE_GAME_BALANCE).m_iGameResult,
+              1);
+}
+
+}  // namespace
+}  // namespace lodestep::devserver

@@ -1,0 +1,48 @@
+-- A newcomer plays the first stage with the keys, wins it, and finds the stars and awards in the
+-- town, also after logging in again.
+require("worldmap")
+require("dungeon")
+
+local PORTAL = 2046
+local RESULT = "GameOverView/Img_Bg/Node_Over"
+
+local function chapter_stars()
+    return tonumber(texts("SelectWorldView/Btn_World1")[2]:match("^(%d+)/"))
+end
+
+login("firstrun")
+local gold, exp = account():gold(), account():exp()
+open_world_map()
+expect(chapter_stars(), 0, "the chapter's stars")
+start_stage(1, 1)
+screenshot("first_room.png")
+
+local portal_room = nil
+explore(function(room)
+    if #objects_in(room, PORTAL) > 0 then
+        portal_room = room
+        return true
+    end
+end)
+assert(portal_room, "the run has no portal")
+use_object(objects_in(portal_room, PORTAL)[1])
+
+wait(RESULT, 30)
+wait_text(RESULT, "挑战成功")
+screenshot("won.png")
+return_to_town()
+assert(account():gold() > gold, "no gold was awarded")
+assert(account():exp() > exp, "no experience was awarded")
+local awarded_gold, awarded_exp = account():gold(), account():exp()
+
+GameMain.ReloginGame()
+local function chapter_stars()
+    return tonumber(texts("SelectWorldView/Btn_World1")[2]:match("^(%d+)/"))
+end
+
+login("firstrun")
+expect(account():gold(), awarded_gold, "the gold after logging in again")
+expect(account():exp(), awarded_exp, "the experience after logging in again")
+open_world_map()
+expect(chapter_stars(), 3, "the chapter's stars after logging in again")
+screenshot("stars_kept.png")

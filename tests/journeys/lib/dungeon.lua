@@ -1,0 +1,297 @@
+-- Playing a dungeon run with the keys, as a player would: fight, open, walk from room to room.
+
+local DEAD = 8
+local OPEN = 0
+local REACH = 0.16 -- well within the pick's first swing
+local SIDES = { [1] = { 0, 1 }, [2] = { 0, -1 }, [3] = { -1, 0 }, [4] = { 1, 0 } }
+local KEYS = { "w", "a", "s", "d" }
+
+local function distance(a, b)
+    return math.sqrt((a.x - b.x) ^ 2 + (a.z - b.z) ^ 2)
+end
+
+local function release_keys()
+    for _, name in ipairs(KEYS) do key_up(name) end
+end
+
+local function hold(dx, dz)
+    local wanted = { w = dz > 0.03, s = dz < -0.03, d = dx > 0.03, a = dx < -0.03 }
+    for _, name in ipairs(KEYS) do
+        if wanted[name] then key_down(name) else key_up(name) end
+    end
+end
+
+-- A room key holds the room's column in its high half and its row in its low half.
+function room_cell(key)
+    local function signed(half) return half >= 0x80000000 and half - 0x100000000 or half end
+    return signed((key >> 32) & 0xffffffff), signed(key & 0xffffffff)
+end
+
+local function room_key(x, z)
+    return (x << 32) | (z & 0xffffffff)
+end
+
+function here()
+    local me = hero()
+    return me and me.room
+end
+
+-- Steers toward a point until the player is within `reach` of it; false if that took too long.
+-- A player held up by something strikes at it and gives up.
+function steer_to(target, reach, seconds)
+    local due = game_time() + (seconds or 6)
+    local last, stuck_since = position(), game_time()
+    while game_time() < due do
+        local at = position()
+        if distance(at, target) <= reach then
+            release_keys()
+            return true
+        end
+        if distance(at, last) > 0.02 then
+            last, stuck_since = at, game_time()
+        elseif game_time() - stuck_since > 0.4 then
+            -- Whatever stands in the way may break; then the way is looked for afresh.
+            release_keys()
+            key("j", 0.05)
+            sleep(0.3)
+            return false
+        end
+        hold(target.x - at.x, target.z - at.z)
+        frame()
+    end
+    release_keys()
+    return false
+end
+
+local CELL = 0.2
+local ROOM_COLUMNS, ROOM_ROWS = 24, 12
+
+local function cell_of(point)
+    return math.floor(point.x / CELL + 0.5), math.floor(point.z / CELL + 0.5)
+end
+
+local function centre(i, j)
+    return { x = i * CELL, z = j * CELL }
+end
+
+local function is_floor(i, j)
+    local height = ground(i * CELL, j * CELL)
+    return height >= 0 and height < 0.01
+end
+
+-- The cells from the player's to the floor cell of the room nearest the target, going round
+-- walls, pits and whatever else stands in the way; four ways only, so no corner is cut.
+function path_to(target)
+    local rx, rz = room_cell(here())
+    local low_i, low_j = rx * ROOM_COLUMNS, rz * ROOM_ROWS
+    local function inside(i, j)
+        return i >= low_i and i < low_i + ROOM_COLUMNS and j >= low_j and j < low_j + ROOM_ROWS
+    end
+    local si, sj = cell_of(position())
+    local key = function(i, j) return i * 4096 + j end
+    local came = { [key(si, sj)] = false }
+    local queue, head = { { si, sj } }, 1
+    local best, best_distance = { si, sj }, distance(centre(si, sj), target)
+    while head <= #queue do
+        local i, j = queue[head][1], queue[head][2]
+        head = head + 1
+        for _, step in ipairs({ { 1, 0 }, { -1, 0 }, { 0, 1 }, { 0, -1 } }) do
+            local ni, nj = i + step[1], j + step[2]
+            local k = key(ni, nj)
+            if came[k] == nil and inside(ni, nj) and is_floor(ni, nj) then
+                came[k] = { i, j }
+                table.insert(queue, { ni, nj })
+                local d = distance(centre(ni, nj), target)
+                if d < best_distance then best, best_distance = { ni, nj }, d end
+            end
+        end
+    end
+    local path, at = {}, best
+    while at do
+        table.insert(path, 1, centre(at[1], at[2]))
+        at = came[key(at[1], at[2])]
+    end
+    return path, best_distance
+end
+
+-- Walks along the floor to within `reach` of the target, or as near as the floor allows.
+function travel_to(target, reach, seconds)
+    local due = game_time() + (seconds or 10)
+    while game_time() < due do
+        if distance(position(), target) <= reach then return true end
+        local path, closest = path_to(target)
+        local on_track = true
+        for n = 2, #path do
+            if not steer_to(path[n], 0.06, 1) then
+                on_track = false
+                break
+            end
+        end
+        if on_track then
+            return steer_to(target, reach, closest <= reach and 1 or 0.3)
+        end
+    end
+    release_keys()
+    return false
+end
+
+local function living_monsters(room)
+    local found = {}
+    for _, monster in ipairs(monsters()) do
+        if monster.room == room and monster.state ~= DEAD then table.insert(found, monster) end
+    end
+    return found
+end
+
+local function nearest(list)
+    local best, best_distance = nil, math.huge
+    for _, thing in ipairs(list) do
+        local d = distance(position(), thing.position)
+        if d < best_distance then best, best_distance = thing, d end
+    end
+    return best
+end
+
+-- Strikes at the nearest monster of the room until none is left standing.
+function clear_room(seconds)
+    local room = here()
+    eventually("the room to be cleared", function()
+        local target = nearest(living_monsters(room))
+        if not target then return true end
+        local reached = travel_to(target.position, REACH, 2)
+        local dx, dz = target.position.x - position().x, target.position.z - position().z
+        hold(dx, dz)
+        frame()
+        release_keys()
+        key(reached and "j" or "k", 0.05)
+        sleep(0.3)
+        return false
+    end, seconds or 90)
+    release_keys()
+end
+
+-- A door's row is 4 x (chapter - 1) + its side.
+function side_of(door)
+    return (door.template - 1) % 4 + 1
+end
+
+-- The door of the room on that side (1 up, 2 down, 3 left, 4 right), once it stands open.
+local function open_door(room, side)
+    for _, door in ipairs(doors()) do
+        if door.room == room and side_of(door) == side and door.state == OPEN then return door end
+    end
+end
+
+function doors_out(room)
+    local found = {}
+    for _, door in ipairs(doors()) do
+        if door.room == room then table.insert(found, door) end
+    end
+    return found
+end
+
+-- Walks through the door on that side into the next room.
+function go_through(side, seconds)
+    local room = here()
+    local door = eventually("an open door on side " .. side, function()
+        return open_door(room, side)
+    end, seconds)
+    local step = SIDES[side]
+    local before = { x = door.position.x - step[1] * 0.35, z = door.position.z - step[2] * 0.35 }
+    eventually("the way to the door on side " .. side, function()
+        return travel_to(before, 0.06, 6)
+    end, 30)
+    -- Straight on from in front of the door, so nothing but the doorway lies ahead.
+    eventually("the next room", function()
+        if here() ~= room then return true end
+        hold(step[1], step[2])
+        return false
+    end, 8)
+    release_keys()
+    sleep(0.3)
+end
+
+function neighbour(room, side)
+    local x, z = room_cell(room)
+    return room_key(x + SIDES[side][1], z + SIDES[side][2])
+end
+
+-- The run's scene objects of a type, by their rows' template ids.
+function objects_in(room, template)
+    local found = {}
+    for _, object in ipairs(objects()) do
+        if object.room == room and (template == nil or object.template == template) then
+            table.insert(found, object)
+        end
+    end
+    return found
+end
+
+-- Fails if something that was drawn dead is still drawn once its fall has had time to end.
+function expect_no_dead_drawn(grace)
+    local dead = {}
+    for _, view in ipairs(views()) do
+        if view.state == DEAD then dead[view.id] = true end
+    end
+    sleep(grace or 3)
+    for _, view in ipairs(views()) do
+        if view.state == DEAD and dead[view.id] then
+            error(("%d, of kind %d, is still drawn at (%.2f, %.2f) after dying"):format(
+                view.id, view.template, view.position.x, view.position.z), 2)
+        end
+    end
+end
+
+-- Visits every room, clearing each, depth first, and comes back to where it began. `visit` is
+-- called in each room once it is clear; it may return true to end the walk there.
+function explore(visit)
+    local seen = {}
+    local function walk(room, came_from)
+        seen[room] = true
+        clear_room()
+        if visit and visit(room) then return true end
+        for _, door in ipairs(doors_out(room)) do
+            local side = side_of(door)
+            local next_room = neighbour(room, side)
+            if not seen[next_room] then
+                go_through(side)
+                if walk(next_room, side) then return true end
+                go_through(({ 2, 1, 4, 3 })[side])
+            end
+        end
+        return false
+    end
+    return walk(here())
+end
+
+local INTERACT = "BattleView/Bottom_Right/Btn_Interact"
+
+-- Walks up to the scene object until its prompt shows, and presses it.
+function use_object(object)
+    local ok, failure = pcall(eventually, "the prompt of " .. object.id, function()
+        travel_to(object.position, 0.12, 4)
+        return shown(INTERACT)
+    end, 30)
+    if not ok then
+        error(failure .. " at " .. object.position.x .. "," .. object.position.z .. "\n" .. room_picture(), 2)
+    end
+    tap(INTERACT)
+end
+
+-- The room's ground as text, top row first: . floor, # wall, o pit, + something standing.
+function room_picture()
+    local rx, rz = room_cell(here())
+    local me_i, me_j = cell_of(position())
+    local lines = {}
+    for j = rz * ROOM_ROWS + ROOM_ROWS - 1, rz * ROOM_ROWS, -1 do
+        local line = ""
+        for i = rx * ROOM_COLUMNS, rx * ROOM_COLUMNS + ROOM_COLUMNS - 1 do
+            local h = ground(i * CELL, j * CELL)
+            local mark = h >= 100 and "#" or h < 0 and "o" or h >= 0.01 and "+" or "."
+            if i == me_i and j == me_j then mark = "@" end
+            line = line .. mark
+        end
+        table.insert(lines, line)
+    end
+    return table.concat(lines, "\n")
+end
