@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "content/tables/room/GamePlayDesc.h"
 #include "engine/base/Strings.h"
 #include "tools/EditorFixture.h"
 
@@ -99,6 +100,50 @@ TEST_F(EditorRoomTest, ARoomWithoutTerrainLeavesTheRoomUnderEdit) {
     m_Content.Add("Config/Map/10102.xml", "<TerrainConfig width=\"-4\" height=\"3\"/>");
     EXPECT_FALSE(EditorRoom::Rebuild(10102, message));
     EXPECT_EQ(Data().m_strWidth, "4");
+}
+
+}  // namespace
+}  // namespace lodestep::editor
+
+namespace lodestep::editor {
+namespace {
+
+class ShippedRoomTest : public testing::Test, public EditorFixture {
+protected:
+    ShippedRoomTest() {
+        Node::Create("MapBase");
+        m_Shipped = ReadAll(Assets::DefaultFolder() / "Resources/Config/GamePlayConfig.xml");
+    }
+
+    std::string m_Shipped;
+};
+
+// Every shipped room but the town, whose pieces stand off the grid.
+TEST_F(ShippedRoomTest, AShippedRoomSavesBackByteForByte) {
+    int rooms = 0;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(Assets::DefaultFolder() / "Resources/Config/Map")) {
+        const int id = std::stoi(entry.path().stem().string());
+        if (id == GamePlayDesc::kTownId / 100) {
+            continue;
+        }
+        SCOPED_TRACE(id);
+        RPGMakerData::SetInstance(std::make_unique<RPGMakerData>());
+        Data().m_BackgroundBase = Node::Create("BackgroundBase");
+        Data().m_MapTextureBase = Node::Create("MapTextureBase");
+        Data().m_BreakItemTopBase = Node::Create("BreakItemTopBase");
+        SetTable(m_Shipped);
+        EditorRoom::FillRewards();
+        std::string message;
+        ASSERT_TRUE(EditorRoom::Rebuild(id, message)) << message;
+
+        const ExportResult result = Export(id);
+        ASSERT_TRUE(result.m_Done) << result.m_Message;
+        EXPECT_EQ(ReadAll(m_Folders.ClientTerrain(id)), ReadAll(entry.path()));
+        EXPECT_EQ(ServerTable(), m_Shipped);
+        ++rooms;
+    }
+    EXPECT_GT(rooms, 0);
 }
 
 }  // namespace

@@ -92,17 +92,6 @@ bool SetPicture(Handle<Node> image, const std::string& path) {
     return false;
 }
 
-void FillRewards() {
-    auto& groups = Data().m_RewardList;
-    groups.clear();
-    for (const auto& [id, rows] : DataManager::Instance().RewardContainer().DicRewardDecodeInfo()) {
-        auto& group = groups.emplace_back();
-        for (const RewardDesc* row : rows) {
-            group.push_back(*row);
-        }
-    }
-}
-
 std::vector<std::string> RewardOptions() {
     std::vector<std::string> options = {"无"};
     for (const auto& group : Data().m_RewardList) {
@@ -344,7 +333,7 @@ void BindEditor(ScriptState& state, EditorScriptHost& host) {
                     layer->m_ChooseTask = nullptr;
                 }
             })
-        .Function("FillRewards", &FillRewards)
+        .Function("FillRewards", [] { EditorRoom::FillRewards(); })
         .Function("RewardOptions", &RewardOptions)
         .Function("FillRandomLists", &FillRandomLists)
         .Function("ArrowPartners", &ArrowPartners)

@@ -6,6 +6,7 @@
 #include "content/tables/DataManager.h"
 #include "content/tables/battle/MonsterDesc.h"
 #include "content/tables/goods/ItemDesc.h"
+#include "content/tables/goods/RewardDesc.h"
 #include "content/tables/reading/TableSource.h"
 #include "content/tables/room/ChestDesc.h"
 #include "content/tables/room/DoorDesc.h"
@@ -260,6 +261,17 @@ void BuildDoors(const GamePlayDesc& row) {
 }
 
 }  // namespace
+
+void EditorRoom::FillRewards() {
+    auto& groups = RPGMakerData::Instance().m_RewardList;
+    groups.clear();
+    for (const auto& [id, rows] : DataManager::Instance().RewardContainer().DicRewardDecodeInfo()) {
+        auto& group = groups.emplace_back();
+        for (const RewardDesc* row : rows) {
+            group.push_back(*row);
+        }
+    }
+}
 
 std::string EditorRoom::TemplatePath(const std::string& folder, const std::string& res) {
     std::string path = folder;

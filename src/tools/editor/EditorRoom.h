@@ -20,6 +20,8 @@ struct EditorRoom {
 
     // Empties the room, its layers and doors, and lays out `width` by `height` cells.
     static void NewRoom(int width, int height);
+    // The reward groups that drops choose from, in the reward table's order.
+    static void FillRewards();
     // Makes the cell at column c and row r.
     static Node* CreateCell(int column, int row);
     // The room of a terrain id, one layer per row. False, with the reason in `message`, when it

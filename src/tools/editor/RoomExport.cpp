@@ -294,12 +294,18 @@ private:
             throw ExportError(fmt::format("{}不是房间号", UseMapID));
         }
         const int terrainId = Group() * 100 + number;
+        pugi::xml_node replaced;
         for (TableRow& row : m_Rows) {
             if (row.m_TerrainId == UseMapID) {
                 row.m_Remove = true;
+                replaced = replaced ? replaced : row.m_Node;
             } else if (row.m_TerrainId == terrainId) {
                 throw ExportError(fmt::format("房间号{}已属于另一个房间", terrainId));
             }
+        }
+        // A room saved under its own id keeps its place in the table.
+        if (replaced && terrainId == UseMapID) {
+            return {terrainId, replaced};
         }
         return Place(terrainId);
     }
