@@ -10,6 +10,7 @@
 #include "engine/widgets/controls/InputField.h"
 #include "engine/widgets/pointer/HitTest.h"
 #include "engine/widgets/text/Text.h"
+#include "support/ChildProcess.h"
 #include "support/InjectedInput.h"
 #include "tools/EditorFixture.h"
 #include "tools/EditorProgram.h"
@@ -109,71 +110,87 @@ protected:
         FAIL() << "no palette button " << name;
     }
 
+    // Floor, a short wall, a pit, doors, a monster, a chest, a gear path and an arrow trap.
+    void PaintRoom(bool allDoors) {
+        constexpr int kFloor = 0;
+        constexpr int kGeology = 3;
+        constexpr int kMonster = 4;
+        constexpr int kChest = 6;
+        constexpr int kSceneObject = 7;
+        constexpr int kSetWall = 8;
+
+        TapTemplate("Floor1");
+        Tap("Canvas/Toolbar/Tool_Fill");
+        Tap(Cell(5, 5));
+        Pick("Canvas/Toolbar/PaintKind", kSetWall);
+        Stroke({{0, 11}, {1, 11}, {2, 11}, {3, 11}});
+        Pick("Canvas/Toolbar/PaintKind", kFloor);
+        TapTemplate("Pit");
+        Stroke({{18, 7}, {19, 7}});
+
+        Tap("Canvas/Toolbar/Tool_Door");
+        Tap(Cell(11, 9));
+        Pick("Canvas/Toolbar/DoorSide", 3);
+        Tap(Cell(23, 4));
+        if (allDoors) {
+            Pick("Canvas/Toolbar/DoorSide", 1);
+            Tap(Cell(11, 0));
+            Pick("Canvas/Toolbar/DoorSide", 2);
+            Tap(Cell(0, 4));
+            Tap("Canvas/MapInfo/Down");
+            Tap("Canvas/MapInfo/Left");
+        }
+        Tap("Canvas/MapInfo/Up");
+        Tap("Canvas/MapInfo/Right");
+
+        Pick("Canvas/Toolbar/PaintKind", kMonster);
+        TapTemplate("白蠕虫");
+        Tap(Cell(6, 6));
+        Pick("Canvas/Toolbar/PaintKind", kChest);
+        TapTemplate("木宝箱");
+        Tap(Cell(4, 3));
+
+        Pick("Canvas/Toolbar/PaintKind", kSceneObject);
+        TapTemplate("锯轮");
+        Tap(Cell(12, 6));
+        Tap("Canvas/Toolbar/Tool_Mouse");
+        Tap(Cell(12, 6));
+        Tap("Canvas/Trap/SetDirections");
+        for (const auto& [column, row] : {std::pair{10, 6}, {14, 6}, {14, 3}}) {
+            Tap(Cell(column, row));
+        }
+        Tap("Canvas/GearDirections/Confirm");
+
+        Pick("Canvas/Toolbar/PaintKind", kGeology);
+        TapTemplate("机关踏板");
+        Tap(Cell(7, 8));
+        Tap("Canvas/Toolbar/Tool_Mouse");
+        Tap(Cell(7, 8));
+        Tap("Canvas/Trap/SetDirections");
+        Tap(Cell(5, 8));
+        Tap(Cell(9, 8));
+        Tap("Canvas/GearDirections/Confirm");
+
+        // W moves the camera, and the cells still answer where they are drawn.
+        Input::Post(KeyInput{Key::W, true});
+        Frames(2);
+        Input::Post(KeyInput{Key::W, false});
+        Frames(1);
+        EXPECT_GT(Camera::Main()->GetNode().Position().y, 0.47f);
+    }
+
+    void SaveThroughThePanel() {
+        Tap("Canvas/Toolbar/OpenSave");
+        Pick("Canvas/Save/MapType", 2);
+        Tap("Canvas/Save/Save");
+    }
+
     ExportFolders m_Kept;
 };
 
 TEST_F(EditorSessionTest, ARoomPaintedByHandIsSavedAndReadByTheGame) {
-    constexpr int kFloor = 0;
-    constexpr int kGeology = 3;
-    constexpr int kMonster = 4;
-    constexpr int kChest = 6;
-    constexpr int kSceneObject = 7;
-    constexpr int kSetWall = 8;
-
-    TapTemplate("Floor1");
-    Tap("Canvas/Toolbar/Tool_Fill");
-    Tap(Cell(5, 5));
-    Pick("Canvas/Toolbar/PaintKind", kSetWall);
-    Stroke({{0, 11}, {1, 11}, {2, 11}, {3, 11}});
-    Pick("Canvas/Toolbar/PaintKind", kFloor);
-    TapTemplate("Pit");
-    Stroke({{18, 7}, {19, 7}});
-
-    Tap("Canvas/Toolbar/Tool_Door");
-    Tap(Cell(11, 9));
-    Pick("Canvas/Toolbar/DoorSide", 3);
-    Tap(Cell(23, 4));
-    Tap("Canvas/MapInfo/Up");
-    Tap("Canvas/MapInfo/Right");
-
-    Pick("Canvas/Toolbar/PaintKind", kMonster);
-    TapTemplate("白蠕虫");
-    Tap(Cell(6, 6));
-    Pick("Canvas/Toolbar/PaintKind", kChest);
-    TapTemplate("木宝箱");
-    Tap(Cell(4, 3));
-
-    Pick("Canvas/Toolbar/PaintKind", kSceneObject);
-    TapTemplate("锯轮");
-    Tap(Cell(12, 6));
-    Tap("Canvas/Toolbar/Tool_Mouse");
-    Tap(Cell(12, 6));
-    Tap("Canvas/Trap/SetDirections");
-    for (const auto& [column, row] : {std::pair{10, 6}, {14, 6}, {14, 3}}) {
-        Tap(Cell(column, row));
-    }
-    Tap("Canvas/GearDirections/Confirm");
-
-    Pick("Canvas/Toolbar/PaintKind", kGeology);
-    TapTemplate("机关踏板");
-    Tap(Cell(7, 8));
-    Tap("Canvas/Toolbar/Tool_Mouse");
-    Tap(Cell(7, 8));
-    Tap("Canvas/Trap/SetDirections");
-    Tap(Cell(5, 8));
-    Tap(Cell(9, 8));
-    Tap("Canvas/GearDirections/Confirm");
-
-    // W moves the camera, and the cells still answer where they are drawn.
-    Input::Post(KeyInput{Key::W, true});
-    Frames(2);
-    Input::Post(KeyInput{Key::W, false});
-    Frames(1);
-    EXPECT_GT(Camera::Main()->GetNode().Position().y, 0.47f);
-
-    Tap("Canvas/Toolbar/OpenSave");
-    Pick("Canvas/Save/MapType", 2);
-    Tap("Canvas/Save/Save");
+    PaintRoom(false);
+    SaveThroughThePanel();
 
     const std::string table = ClientTable();
     ASSERT_THAT(table, testing::HasSubstr("terrainId=\"12001\""));
@@ -204,6 +221,52 @@ TEST_F(EditorSessionTest, ARoomPaintedByHandIsSavedAndReadByTheGame) {
     EXPECT_EQ(row.m_SceneObjectList[0].m_Directions.size(), 3u);
     ASSERT_EQ(row.m_GeologyList.size(), 1u);
     EXPECT_EQ(row.m_GeologyList[0].m_ParterInfoList.size(), 2u);
+}
+
+// A copy of the shipped content whose tables the editor may change.
+void CopyContent(const std::filesystem::path& into) {
+    const std::filesystem::path shipped = Assets::DefaultFolder() / "Resources";
+    std::filesystem::create_directories(into / "Resources");
+    for (const auto& entry : std::filesystem::directory_iterator(shipped)) {
+        const std::filesystem::path target = into / "Resources" / entry.path().filename();
+        if (entry.path().filename() == "Config") {
+            std::filesystem::copy(entry.path(), target, std::filesystem::copy_options::recursive);
+        } else {
+            std::filesystem::create_directory_symlink(entry.path(), target);
+        }
+    }
+}
+
+constexpr const char* kPlayTheRoom = R"(
+require("worldmap")
+require("dungeon")
+login("editor")
+open_world_map()
+start_stage(1, 1)
+local found = explore(function(room) return #objects_in(room, 2019) > 0 end)
+assert(found, "no room of the run holds the saw wheel")
+)";
+
+// The first stage's run always holds room 12002, which the painted room replaces.
+TEST_F(EditorSessionTest, APaintedRoomIsPlayedThroughTheLocalServer) {
+    TempFolder content;
+    CopyContent(content.Path());
+    m_DevRoot.Write("ServerConfig/Config/GamePlayConfig.xml",
+                    ReadAll(content.Path() / "Resources/Config/GamePlayConfig.xml"));
+    ExportFolders::Current().m_DataFolder = content.Path();
+    PaintRoom(true);
+    SaveThroughThePanel();
+    const ExportResult replaced = RoomExport(Data(), ExportFolders::Current())
+                                      .Run(ExportFolders::Current().ClientTable(), 12002);
+    ASSERT_TRUE(replaced.m_Done) << replaced.m_Message;
+    ASSERT_THAT(ReadAll(content.Path() / "Resources/Config/GamePlayConfig.xml"),
+                testing::HasSubstr("pos=\"2.4,1.2|2,1.2|2.8,1.2|2.8,0.6\" id=\"2019\""));
+
+    content.Write("play.lua", kPlayTheRoom);
+    ChildProcess journey({SiblingProgram("lodestep-drive"), "--serve", "--fast",
+                          "--content=" + content.Path().string(),
+                          (content.Path() / "play.lua").string()});
+    EXPECT_EQ(journey.Wait(), 0);
 }
 
 Camera_Controller& Controller() {
