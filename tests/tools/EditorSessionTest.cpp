@@ -190,6 +190,11 @@ protected:
 
 TEST_F(EditorSessionTest, ARoomPaintedByHandIsSavedAndReadByTheGame) {
     PaintRoom(false);
+    // The scripts made the parents.
+    const Record<BackgroundInfo> floor = Data().GetBackground(CellKey(5, 5));
+    ASSERT_TRUE(floor && floor->m_gameObject);
+    EXPECT_EQ(floor->m_gameObject->Parent(), Data().m_BackgroundBase);
+    EXPECT_EQ(Data().m_BackgroundBase->Name(), "BackgroundBase");
     SaveThroughThePanel();
 
     const std::string table = ClientTable();

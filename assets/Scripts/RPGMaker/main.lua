@@ -6,10 +6,10 @@ local palette = require('palette')
 local layers = require('layers')
 local tasks = require('tasks')
 
-local floor = Editor.CreateObject('BackgroundBase')
-local texture = Editor.CreateObject('MapTextureBase')
-local placed = Editor.CreateObject('BreakItemTopBase')
-Editor.SetParents(floor, texture, placed)
+-- The parents of floors, of textures and decorations, and of what is placed: at the origin, unscaled.
+Editor.BackgroundBase = Editor.CreateObject('BackgroundBase')
+Editor.MapTextureBase = Editor.CreateObject('MapTextureBase')
+Editor.BreakItemTopBase = Editor.CreateObject('BreakItemTopBase')
 
 Editor.FillRewards()
 Editor.FillRandomLists()

@@ -180,7 +180,11 @@ void BindProperties(ScriptModule& module) {
         .Variable("ChooseHigh", data.m_iChooseHigh)
         .Variable("ChooseObjectID", data.m_iChooseObjectID)
         .Variable("ChooseMapInfo", data.m_iChooseMapInfo)
-        .Variable("DoorTool", data.m_iDoorTool);
+        .Variable("DoorTool", data.m_iDoorTool)
+        .Variable("BackgroundBase", data.m_BackgroundBase)
+        .Variable("MapTextureBase", data.m_MapTextureBase)
+        .Variable("BreakItemTopBase", data.m_BreakItemTopBase)
+        .Variable("ChooseObject", data.m_ChooseObject);
 }
 
 void BindEditor(ScriptState& state, EditorScriptHost& host) {
@@ -245,12 +249,6 @@ void BindEditor(ScriptState& state, EditorScriptHost& host) {
                   })
         .Function("CreateObject",
                   [](const std::string& name) -> Node& { return Node::Create(name); })
-        .Function("SetParents",
-                  [](Handle<Node> floor, Handle<Node> texture, Handle<Node> placed) {
-                      Data().m_BackgroundBase = floor;
-                      Data().m_MapTextureBase = texture;
-                      Data().m_BreakItemTopBase = placed;
-                  })
         .Function("ClearRoom",
                   [](int width, int height) {
                       EditorRoom::NewRoom(0, 0);
