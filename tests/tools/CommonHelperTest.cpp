@@ -70,3 +70,33 @@ TEST(CommonHelperTest, ADoorChangesLookAndBack) {
 
 }  // namespace
 }  // namespace lodestep::editor
+
+#include "engine/rendering/SpriteRenderer.h"
+#include "tools/editor/Shadow.h"
+
+namespace lodestep::editor {
+namespace {
+
+TEST(ShadowTest, TheShadowPointsAtItsTargetAndShrinksWithDistance) {
+    World world;
+    Node& parent = Node::Create("Parent");
+    Node& shadow = Node::Create("Shadow", parent);
+    SpriteRenderer& sprite = shadow.AddComponent<SpriteRenderer>();
+    Shadow& component = shadow.AddComponent<Shadow>();
+    Node& target = Node::Create(Shadow::kTargetName);
+    const std::pair<Vector3, std::pair<float, Vector2>> cases[] = {
+        {{0.0f, 1.0f, 0.0f}, {0.0f, {0.7f, 0.9f}}},
+        {{5.0f, 0.0f, 0.0f}, {-90.0f, {0.3f, 0.5f}}},
+    };
+    world.Step(0.0);
+    for (const auto& [at, expected] : cases) {
+        target.SetPosition(at);
+        component.Update();
+        EXPECT_NEAR(shadow.LocalRotation(), expected.first, 1e-4f);
+        EXPECT_NEAR(sprite.Size().x, expected.second.x, 1e-6f);
+        EXPECT_NEAR(sprite.Size().y, expected.second.y, 1e-6f);
+    }
+}
+
+}  // namespace
+}  // namespace lodestep::editor

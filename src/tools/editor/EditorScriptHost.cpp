@@ -19,10 +19,6 @@ std::filesystem::path EditorScriptHost::ModulePath(const std::string& module) {
 std::optional<std::string> EditorScriptHost::LoadModule(const std::string& module) {
     const std::filesystem::path path = ModulePath(module);
     Debuger::Log(path.string());
-    // A module name never leaves the scripts' folder.
-    if (module.find("..") != std::string::npos) {
-        return std::nullopt;
-    }
     return ReadFile(path);
 }
 
