@@ -8,7 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/templates/Templates.h"
 #include "tools/EditorTypes.h"
-#include "tools/editor/RoomExport.h"
+#include "tools/editor/export/RoomExport.h"
 
 namespace lodestep::editor {
 

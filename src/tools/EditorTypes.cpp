@@ -5,11 +5,11 @@
 #include "screens/frontend/FrontendScreens.h"
 #include "screens/progression/ProgressionScreens.h"
 #include "screens/social/SocialScreens.h"
-#include "tools/editor/Camera_Controller.h"
-#include "tools/editor/EditorScriptHost.h"
-#include "tools/editor/MapSprite.h"
-#include "tools/editor/Shadow.h"
-#include "tools/editor/TrapSprite.h"
+#include "tools/editor/scene/Camera_Controller.h"
+#include "tools/editor/scene/MapSprite.h"
+#include "tools/editor/scene/Shadow.h"
+#include "tools/editor/scene/TrapSprite.h"
+#include "tools/editor/scripts/EditorScriptHost.h"
 #include "ui/UiComponents.h"
 
 namespace lodestep::editor {

@@ -1,4 +1,4 @@
-#include "tools/editor/CommonHelper.h"
+#include "tools/editor/export/CommonHelper.h"
 
 #include <gmock/gmock.h>
 
@@ -72,7 +72,7 @@ TEST(CommonHelperTest, ADoorChangesLookAndBack) {
 }  // namespace lodestep::editor
 
 #include "engine/rendering/SpriteRenderer.h"
-#include "tools/editor/Shadow.h"
+#include "tools/editor/scene/Shadow.h"
 
 namespace lodestep::editor {
 namespace {

@@ -9,8 +9,8 @@
 #include "engine/Application.h"
 #include "support/TableFixture.h"
 #include "support/TempFolder.h"
-#include "tools/editor/RPGMakerData.h"
-#include "tools/editor/RoomExport.h"
+#include "tools/editor/export/RoomExport.h"
+#include "tools/editor/state/RPGMakerData.h"
 
 namespace lodestep::editor {
 

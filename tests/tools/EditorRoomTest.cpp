@@ -1,4 +1,4 @@
-#include "tools/editor/EditorRoom.h"
+#include "tools/editor/scripts/EditorRoom.h"
 
 #include <gmock/gmock.h>
 

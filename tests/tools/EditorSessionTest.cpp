@@ -15,8 +15,8 @@
 #include "tools/EditorFixture.h"
 #include "tools/EditorProgram.h"
 #include "tools/EditorTypes.h"
-#include "tools/editor/Camera_Controller.h"
-#include "tools/editor/EditorText.h"
+#include "tools/editor/export/EditorText.h"
+#include "tools/editor/scene/Camera_Controller.h"
 
 namespace lodestep::editor {
 namespace {

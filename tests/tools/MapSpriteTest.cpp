@@ -1,4 +1,4 @@
-#include "tools/editor/MapSprite.h"
+#include "tools/editor/scene/MapSprite.h"
 
 #include <gmock/gmock.h>
 

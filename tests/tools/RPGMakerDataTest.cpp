@@ -1,4 +1,4 @@
-#include "tools/editor/RPGMakerData.h"
+#include "tools/editor/state/RPGMakerData.h"
 
 #include <gmock/gmock.h>
 

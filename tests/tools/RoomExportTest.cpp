@@ -1,4 +1,4 @@
-#include "tools/editor/RoomExport.h"
+#include "tools/editor/export/RoomExport.h"
 
 #include <gmock/gmock.h>
 

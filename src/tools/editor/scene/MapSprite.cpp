@@ -1,4 +1,4 @@
-#include "tools/editor/MapSprite.h"
+#include "tools/editor/scene/MapSprite.h"
 
 #include <cmath>
 
@@ -15,9 +15,9 @@
 #include "engine/rendering/SpriteRenderer.h"
 #include "engine/templates/Templates.h"
 #include "engine/widgets/pointer/HitTest.h"
-#include "tools/editor/CommonHelper.h"
-#include "tools/editor/EditorText.h"
-#include "tools/editor/RPGMakerData.h"
+#include "tools/editor/export/CommonHelper.h"
+#include "tools/editor/export/EditorText.h"
+#include "tools/editor/state/RPGMakerData.h"
 
 namespace lodestep::editor {
 namespace {

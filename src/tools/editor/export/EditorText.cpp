@@ -1,4 +1,4 @@
-#include "tools/editor/EditorText.h"
+#include "tools/editor/export/EditorText.h"
 
 #include <cmath>
 #include <pugixml.hpp>

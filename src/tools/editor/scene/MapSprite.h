@@ -7,7 +7,7 @@
 
 #include "engine/objects/Component.h"
 #include "engine/picking/MousePicker.h"
-#include "tools/editor/Records.h"
+#include "tools/editor/state/Records.h"
 
 namespace lodestep::editor {
 

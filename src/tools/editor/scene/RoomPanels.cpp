@@ -4,9 +4,9 @@
 #include "engine/assets/Assets.h"
 #include "engine/base/Strings.h"
 #include "engine/widgets/controls/Dropdown.h"
-#include "tools/editor/Camera_Controller.h"
-#include "tools/editor/RPGMakerData.h"
-#include "tools/editor/RoomExport.h"
+#include "tools/editor/export/RoomExport.h"
+#include "tools/editor/scene/Camera_Controller.h"
+#include "tools/editor/state/RPGMakerData.h"
 
 namespace lodestep::editor {
 namespace {

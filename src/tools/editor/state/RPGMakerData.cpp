@@ -1,4 +1,4 @@
-#include "tools/editor/RPGMakerData.h"
+#include "tools/editor/state/RPGMakerData.h"
 
 #include <stdexcept>
 
@@ -6,7 +6,7 @@
 #include "engine/graphics/Material.h"
 #include "engine/rendering/SpriteRenderer.h"
 #include "engine/templates/Templates.h"
-#include "tools/editor/RoomExport.h"
+#include "tools/editor/export/RoomExport.h"
 
 namespace lodestep::editor {
 namespace {

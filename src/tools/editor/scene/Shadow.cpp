@@ -1,4 +1,4 @@
-#include "tools/editor/Shadow.h"
+#include "tools/editor/scene/Shadow.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "tools/editor/LocalDialog.h"
+#include "tools/editor/state/LocalDialog.h"
 
 namespace lodestep::editor {
 namespace {

@@ -1,4 +1,4 @@
-#include "tools/editor/Records.h"
+#include "tools/editor/state/Records.h"
 
 namespace lodestep::editor {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "content/tables/goods/RewardDesc.h"
-#include "tools/editor/MapInfo.h"
+#include "tools/editor/state/MapInfo.h"
 
 namespace lodestep {
 class SpriteRenderer;

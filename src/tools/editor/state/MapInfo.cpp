@@ -1,4 +1,4 @@
-#include "tools/editor/MapInfo.h"
+#include "tools/editor/state/MapInfo.h"
 
 #include "engine/animation/Animator.h"
 

@@ -1,4 +1,4 @@
-#include "tools/editor/Camera_Controller.h"
+#include "tools/editor/scene/Camera_Controller.h"
 
 #include "content/tables/DataManager.h"
 #include "content/tables/room/GeologyDesc.h"
@@ -13,8 +13,8 @@
 #include "engine/widgets/controls/InputField.h"
 #include "engine/widgets/pointer/HitTest.h"
 #include "engine/widgets/text/Text.h"
-#include "tools/editor/EditorText.h"
-#include "tools/editor/RPGMakerData.h"
+#include "tools/editor/export/EditorText.h"
+#include "tools/editor/state/RPGMakerData.h"
 
 namespace lodestep::editor {
 namespace {

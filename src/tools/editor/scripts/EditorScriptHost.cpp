@@ -1,4 +1,4 @@
-#include "tools/editor/EditorScriptHost.h"
+#include "tools/editor/scripts/EditorScriptHost.h"
 
 #include "core/Debuger.h"
 #include "engine/assets/Assets.h"

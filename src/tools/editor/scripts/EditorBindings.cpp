@@ -17,10 +17,10 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/controls/Dropdown.h"
 #include "engine/widgets/text/Text.h"
-#include "tools/editor/Camera_Controller.h"
-#include "tools/editor/EditorRoom.h"
-#include "tools/editor/EditorScriptHost.h"
-#include "tools/editor/RPGMakerData.h"
+#include "tools/editor/scene/Camera_Controller.h"
+#include "tools/editor/scripts/EditorRoom.h"
+#include "tools/editor/scripts/EditorScriptHost.h"
+#include "tools/editor/state/RPGMakerData.h"
 #include "ui/script/ScriptBinder.h"
 
 namespace lodestep::editor {

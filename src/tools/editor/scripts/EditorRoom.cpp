@@ -1,4 +1,4 @@
-#include "tools/editor/EditorRoom.h"
+#include "tools/editor/scripts/EditorRoom.h"
 
 #include <fmt/core.h>
 
@@ -17,8 +17,8 @@
 #include "content/terrain/TerrainDesc.h"
 #include "engine/objects/World.h"
 #include "engine/templates/Templates.h"
-#include "tools/editor/MapSprite.h"
-#include "tools/editor/RPGMakerData.h"
+#include "tools/editor/scene/MapSprite.h"
+#include "tools/editor/state/RPGMakerData.h"
 
 namespace lodestep::editor {
 namespace {

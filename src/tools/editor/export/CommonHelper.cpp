@@ -1,4 +1,4 @@
-#include "tools/editor/CommonHelper.h"
+#include "tools/editor/export/CommonHelper.h"
 
 #include <fmt/core.h>
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/objects/Component.h"
-#include "tools/editor/PanelInfo.h"
-#include "tools/editor/Records.h"
+#include "tools/editor/state/PanelInfo.h"
+#include "tools/editor/state/Records.h"
 
 namespace lodestep {
 class Text;

@@ -1,4 +1,4 @@
-#include "tools/editor/RoomExport.h"
+#include "tools/editor/export/RoomExport.h"
 
 #include <bit>
 #include <cmath>
@@ -16,8 +16,8 @@
 #include "core/Debuger.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Strings.h"
-#include "tools/editor/EditorText.h"
-#include "tools/editor/RPGMakerData.h"
+#include "tools/editor/export/EditorText.h"
+#include "tools/editor/state/RPGMakerData.h"
 
 namespace lodestep::editor {
 namespace {

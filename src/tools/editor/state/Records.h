@@ -9,7 +9,7 @@
 #include "engine/base/Math.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/objects/Node.h"
-#include "tools/editor/EditorTypes.h"
+#include "tools/editor/state/EditorTypes.h"
 
 namespace lodestep::editor {
 

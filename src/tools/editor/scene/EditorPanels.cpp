@@ -11,9 +11,9 @@
 #include "engine/widgets/controls/Dropdown.h"
 #include "engine/widgets/controls/InputField.h"
 #include "engine/widgets/text/Text.h"
-#include "tools/editor/Camera_Controller.h"
-#include "tools/editor/EditorText.h"
-#include "tools/editor/RPGMakerData.h"
+#include "tools/editor/export/EditorText.h"
+#include "tools/editor/scene/Camera_Controller.h"
+#include "tools/editor/state/RPGMakerData.h"
 
 namespace lodestep::editor {
 namespace {

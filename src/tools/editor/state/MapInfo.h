@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "tools/editor/Records.h"
+#include "tools/editor/state/Records.h"
 
 namespace lodestep::editor {
 

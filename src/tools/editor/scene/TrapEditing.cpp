@@ -9,10 +9,10 @@
 #include "engine/templates/Templates.h"
 #include "engine/widgets/controls/Dropdown.h"
 #include "engine/widgets/controls/InputField.h"
-#include "tools/editor/Camera_Controller.h"
-#include "tools/editor/EditorText.h"
-#include "tools/editor/RPGMakerData.h"
-#include "tools/editor/TrapSprite.h"
+#include "tools/editor/export/EditorText.h"
+#include "tools/editor/scene/Camera_Controller.h"
+#include "tools/editor/scene/TrapSprite.h"
+#include "tools/editor/state/RPGMakerData.h"
 
 namespace lodestep::editor {
 namespace {

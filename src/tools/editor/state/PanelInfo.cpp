@@ -1,4 +1,4 @@
-#include "tools/editor/PanelInfo.h"
+#include "tools/editor/state/PanelInfo.h"
 
 #include "core/Debuger.h"
 #include "engine/widgets/controls/Dropdown.h"

@@ -1,11 +1,11 @@
-#include "tools/editor/TrapSprite.h"
+#include "tools/editor/scene/TrapSprite.h"
 
 #include <cmath>
 
 #include "engine/objects/Node.h"
 #include "engine/widgets/pointer/HitTest.h"
 #include "engine/widgets/text/WorldText.h"
-#include "tools/editor/Camera_Controller.h"
+#include "tools/editor/scene/Camera_Controller.h"
 
 namespace lodestep::editor {
 
