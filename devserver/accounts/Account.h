@@ -21,6 +21,18 @@ struct SpecialStages {
     bool operator==(const SpecialStages&) const = default;
 };
 
+// The draws made from one relic pool, and when its last free draw was taken (UTC seconds).
+struct RelicDraws {
+    int m_Count = 0;
+    int64_t m_LastFree = 0;
+
+    void Stored(auto& field) {
+        field("count", m_Count);
+        field("lastFree", m_LastFree);
+    }
+    bool operator==(const RelicDraws&) const = default;
+};
+
 struct Account {
     int m_Uin = 0;
     // What the player types to log in.
@@ -44,6 +56,9 @@ struct Account {
     std::vector<CMapStarInfo> m_Stars;
     SpecialStages m_Elite;
     SpecialStages m_Chieftain;
+
+    RelicDraws m_CommonDraws;
+    RelicDraws m_SpecialDraws;
 
     bool HasRole() const { return m_TemplateId != 0; }
     int Money(MoneyType type) const { return m_Money.contains(type) ? m_Money.at(type) : 0; }
@@ -69,6 +84,8 @@ struct Account {
         field("stars", m_Stars);
         field("elite", m_Elite);
         field("chieftain", m_Chieftain);
+        field("commonDraws", m_CommonDraws);
+        field("specialDraws", m_SpecialDraws);
     }
 };
 

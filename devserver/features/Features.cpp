@@ -3,6 +3,7 @@
 #include "devserver/features/Console.h"
 #include "devserver/features/Roles.h"
 #include "devserver/features/Town.h"
+#include "devserver/features/progression/Relics.h"
 
 namespace lodestep::devserver {
 
@@ -10,6 +11,7 @@ void AddFeatures(Realm& realm) {
     realm.Add<Roles>();
     realm.Add<Town>();
     realm.Add<Console>();
+    realm.Add<Relics>();
 }
 
 }  // namespace lodestep::devserver
