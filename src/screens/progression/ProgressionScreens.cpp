@@ -1,9 +1,12 @@
 #include "screens/progression/ProgressionScreens.h"
 
+#include "screens/progression/relic/RelicView.h"
 #include "ui/ViewRegistry.h"
 
 namespace lodestep {
 
-void RegisterProgressionScreens() {}
+void RegisterProgressionScreens() {
+    ViewRegistry::Register<RelicView>();
+}
 
 }  // namespace lodestep
