@@ -4,6 +4,7 @@
 #include "devserver/features/Roles.h"
 #include "devserver/features/Town.h"
 #include "devserver/features/progression/Relics.h"
+#include "devserver/features/progression/TownConsole.h"
 
 namespace lodestep::devserver {
 
@@ -12,6 +13,7 @@ void AddFeatures(Realm& realm) {
     realm.Add<Town>();
     realm.Add<Console>();
     realm.Add<Relics>();
+    realm.Add<TownConsole>();
 }
 
 }  // namespace lodestep::devserver

@@ -5,6 +5,7 @@
 #include "devserver/features/progression/Relics.h"
 #include "engine/platform/WallClock.h"
 #include "protocol/CommonProto.h"
+#include "protocol/lobby/PlayerMessages.h"
 #include "protocol/lobby/ProgressionMessages.h"
 
 namespace lodestep::devserver {
@@ -227,6 +228,20 @@ TEST_F(RelicsTest, AFreeDrawFallingDueIsPushedOnce) {
     ASSERT_THAT(pushes, SizeIs(1));
     EXPECT_EQ(pushes[0].m_iRemainedFreeTime1, 0);
     EXPECT_EQ(pushes[0].m_iRemainedFreeTime2, 16 * 60 * 60);
+}
+
+TEST_F(RelicsTest, TheTownConsoleGivesMoneyPropsAndRelics) {
+    TestClient& client = Join("cheat");
+    const int gold = Saved(client).Money(MoneyType::Gold);
+    for (const char* command :
+         {"gold120", "crystal -1000", "prop 30001", "prop 5", "relic 1007", "relic 1", "level3"}) {
+        client.Post(CRequestGMCommand{{}, command});
+    }
+    EXPECT_EQ(Saved(client).Money(MoneyType::Gold), gold + 120);
+    EXPECT_EQ(Saved(client).Money(MoneyType::Diamonds), 0);
+    EXPECT_EQ(Saved(client).PropCount(kDust), 10);
+    EXPECT_THAT(Saved(client).m_Relics, ElementsAre(Field(&CRelicInfo::m_iRelicID, kClover)));
+    EXPECT_EQ(Saved(client).m_Level, 3);
 }
 
 }  // namespace

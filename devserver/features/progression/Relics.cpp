@@ -108,11 +108,6 @@ Relics::Relics(Realm& realm) : m_Realm(realm) {
     });
     realm.Events().m_Disconnected.Listen(
         [this](Player& player) { m_Announced.erase(player.Uin()); });
-    realm.Events().m_Console.Listen([this](Player& player, const ConsoleCommand& command) {
-        if (command.m_Word == "relic" && QualityOf(command.m_Amount) >= 0) {
-            Give(player.Edit(), command.m_Amount);
-        }
-    });
 }
 
 CRelicInfo& Relics::Give(Account& account, int relicId) {

@@ -1,0 +1,73 @@
+-- A player draws relics, wears one, buys one and is refused a draw for lack of gold; all of it
+-- is still there after logging in again.
+local kRelics = "RelicView/Node_Contre"
+local kDraw = kRelics .. "/Node_Draw"
+local kPack = kRelics .. "/Node_Relic"
+local kShards, kCommonCharm = 4212, 32001
+
+-- The keeper talks to a player only once the main line is past its relic draw, which the local
+-- server's tasks do not reach, so the journey opens her screen itself.
+local function open_relics()
+    GUIManager.ShowView("RelicView")
+    wait(kRelics)
+end
+
+local function collect_award()
+    wait("DialogPopView")
+    screenshot("relics_award.png")
+    confirm()
+    wait_gone("DialogPopView")
+end
+
+login("collector")
+for _ = 1, 3 do console("prop " .. kShards) end
+console("prop " .. kCommonCharm)
+expect(account():props(kCommonCharm), 10)
+open_relics()
+screenshot("relics_pack_empty.png")
+
+-- The first common draw is free, then the ten charms pay for ten.
+tap(kRelics .. "/Tog_Side/Tog_1")
+wait_text(kDraw .. "/Btn_OneComm", "免费召唤1次")
+tap(kDraw .. "/Btn_OneComm")
+collect_award()
+expect(account():pack_relics(), 1)
+wait_text(kDraw .. "/Btn_OneComm", "10/1")
+screenshot("relics_draw.png")
+tap(kDraw .. "/Btn_TenComm")
+collect_award()
+expect(account():pack_relics(), 11)
+expect(account():props(kCommonCharm), 0)
+
+-- No free draw and no charm: gold pays, and without it nothing changes.
+console("gold -100000")
+wait_text(kDraw .. "/Btn_OneComm", "300")
+tap(kDraw .. "/Btn_OneComm")
+wait_tip("金币不足")
+expect(account():pack_relics(), 11)
+expect(account():gold(), 0)
+
+-- Wear the best relic in slot 1.
+tap(kRelics .. "/Tog_Side/Tog_0")
+tap(kPack .. "/ScrollView/List/#1")
+tap(kPack .. "/Img_WareBg/Img_Solt1")
+eventually("the relic in its slot", function() return account():worn_relics() == 1 end)
+expect(account():pack_relics(), 10)
+screenshot("relics_worn.png")
+
+-- Thirty shards buy a clover.
+tap(kRelics .. "/Tog_Side/Tog_2")
+local clover = cell(kRelics .. "/Node_Shop/ScrollView/List", "四叶草")
+scroll(kRelics .. "/Node_Shop/ScrollView", -10)
+tap(clover .. "/Btn_Get")
+collect_award()
+expect(account():props(kShards), 0)
+expect(account():pack_relics(), 11)
+screenshot("relics_shop.png")
+
+-- The saved login takes the player straight back to the town.
+restart_client()
+wait_town()
+expect(account():pack_relics(), 11)
+expect(account():worn_relics(), 1)
+expect(account():props(kShards), 0)
