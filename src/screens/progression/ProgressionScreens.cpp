@@ -1,12 +1,13 @@
 #include "screens/progression/ProgressionScreens.h"
 
 #include "screens/progression/relic/RelicView.h"
+#include "screens/progression/relic/UpgradeWareRelicView.h"
 #include "ui/ViewRegistry.h"
 
 namespace lodestep {
 
 void RegisterProgressionScreens() {
-    ViewRegistry::Register<RelicView>();
+    ViewRegistry::Register<RelicView, UpgradeWareRelicView>();
 }
 
 }  // namespace lodestep
