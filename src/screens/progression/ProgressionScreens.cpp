@@ -1,5 +1,6 @@
 #include "screens/progression/ProgressionScreens.h"
 
+#include "screens/progression/relic/DecomposeView.h"
 #include "screens/progression/relic/RelicView.h"
 #include "screens/progression/relic/UpgradeWareRelicView.h"
 #include "ui/ViewRegistry.h"
@@ -7,7 +8,7 @@
 namespace lodestep {
 
 void RegisterProgressionScreens() {
-    ViewRegistry::Register<RelicView, UpgradeWareRelicView>();
+    ViewRegistry::Register<RelicView, UpgradeWareRelicView, DecomposeView>();
 }
 
 }  // namespace lodestep
