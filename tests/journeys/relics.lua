@@ -101,3 +101,13 @@ expect(account():worn_relics(), 1)
 expect(account():props(kShards), shards)
 open_relics()
 wait_text(kPack .. "/Img_WareBg/Img_Solt1", "Lv.2")
+tap("RelicView/Node_Contre/Btn_Close")
+
+-- The bag lists what the screens gave and took.
+tap("BattleView/Top_Right/Btn_Pack")
+wait("PackView")
+tap("PackView/Image/Tog_Stuff")
+wait_text("PackView/Image/ScrollView/List", "9")
+screenshot("bag_materials.png")
+tap("PackView/Image/Btn_Return")
+wait_gone("PackView")

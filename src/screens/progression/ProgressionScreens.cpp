@@ -1,5 +1,6 @@
 #include "screens/progression/ProgressionScreens.h"
 
+#include "screens/progression/bag/PackView.h"
 #include "screens/progression/relic/DecomposeView.h"
 #include "screens/progression/relic/RelicView.h"
 #include "screens/progression/relic/UpgradeWareRelicView.h"
@@ -9,6 +10,7 @@ namespace lodestep {
 
 void RegisterProgressionScreens() {
     ViewRegistry::Register<RelicView, UpgradeWareRelicView, DecomposeView>();
+    ViewRegistry::Register<PackView>();
 }
 
 }  // namespace lodestep
