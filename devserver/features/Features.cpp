@@ -3,6 +3,7 @@
 #include "devserver/features/Console.h"
 #include "devserver/features/Roles.h"
 #include "devserver/features/Town.h"
+#include "devserver/features/progression/Equipment.h"
 #include "devserver/features/progression/Relics.h"
 #include "devserver/features/progression/TownConsole.h"
 
@@ -13,6 +14,7 @@ void AddFeatures(Realm& realm) {
     realm.Add<Town>();
     realm.Add<Console>();
     realm.Add<Relics>();
+    realm.Add<Equipment>();
     realm.Add<TownConsole>();
 }
 
