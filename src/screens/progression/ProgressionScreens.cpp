@@ -1,6 +1,7 @@
 #include "screens/progression/ProgressionScreens.h"
 
 #include "screens/progression/bag/PackView.h"
+#include "screens/progression/equipment/UpgradeView.h"
 #include "screens/progression/relic/DecomposeView.h"
 #include "screens/progression/relic/RelicView.h"
 #include "screens/progression/relic/UpgradeWareRelicView.h"
@@ -10,7 +11,7 @@ namespace lodestep {
 
 void RegisterProgressionScreens() {
     ViewRegistry::Register<RelicView, UpgradeWareRelicView, DecomposeView>();
-    ViewRegistry::Register<PackView>();
+    ViewRegistry::Register<PackView, UpgradeView>();
 }
 
 }  // namespace lodestep
