@@ -18,6 +18,7 @@
 #include "services/guide/GuideManager.h"
 #include "services/logic/PlayerNetLogic.h"
 #include "ui/GUIManager.h"
+#include "ui/PopUIManager.h"
 #include "ui/widgets/UIClickEvent.h"
 
 namespace lodestep {
@@ -263,8 +264,7 @@ void UpgradeView::OnBtnGradeClick() {
 
 void UpgradeView::OnUpgradeNotice(const CResponseEquipUpgrade& reply) {
     if (reply.m_nResultID != 0) {
-        SendLogicEventForce(ViewId::FloatPopView, LogicEventType::PopFloat,
-                            {reply.m_szReasonMessage});
+        PopUIManager::Instance().ShowFloat(reply.m_szReasonMessage);
         return;
     }
     GamePlayer::Instance()->UpdateTalentLv(reply.m_iEquipID, reply.m_iEquipLv);
