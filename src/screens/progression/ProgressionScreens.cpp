@@ -5,13 +5,14 @@
 #include "screens/progression/relic/DecomposeView.h"
 #include "screens/progression/relic/RelicView.h"
 #include "screens/progression/relic/UpgradeWareRelicView.h"
+#include "screens/progression/town/ComputerView.h"
 #include "ui/ViewRegistry.h"
 
 namespace lodestep {
 
 void RegisterProgressionScreens() {
     ViewRegistry::Register<RelicView, UpgradeWareRelicView, DecomposeView>();
-    ViewRegistry::Register<PackView, UpgradeView>();
+    ViewRegistry::Register<PackView, UpgradeView, ComputerView>();
 }
 
 }  // namespace lodestep

@@ -1,0 +1,98 @@
+#include "support/UiFixture.h"
+
+#include "core/GamePlayer.h"
+#include "engine/widgets/controls/Button.h"
+#include "engine/widgets/controls/InputField.h"
+#include "engine/widgets/controls/Slider.h"
+#include "net/account/GameChar.h"
+#include "protocol/lobby/PlayerMessages.h"
+#include "screens/progression/town/ComputerView.h"
+
+namespace lodestep {
+namespace {
+
+constexpr std::string_view kSafe = "ComputerView/Img_Bg/Safe";
+constexpr std::string_view kMint = "ComputerView/Img_Bg/ToCoin";
+
+class ComputerViewTest : public UiFixture {
+protected:
+    ComputerViewTest() { ViewRegistry::Register<ComputerView>(); }
+
+    void Open(int gold, int tickets) {
+        GamePlayer::CreateInstance().Init(
+            {.m_iUin = 7, .m_listMoney = {0, gold, 0, 0, 0, tickets}});
+        Views().ShowView(ViewId::ComputerView);
+        Step();
+    }
+    void OpenSafe(int gold, int tickets) {
+        Open(gold, tickets);
+        Tap("ComputerView/Img_Bg/Left/ScrollView/List/Tog_4");
+    }
+    static Slider& TheSlider() { return At<Slider>(fmt::format("{}/Slider", kSafe)); }
+    static std::string Amount() {
+        return At<InputField>(fmt::format("{}/InputNum", kSafe)).GetText();
+    }
+    static std::string Line(std::string_view which) {
+        return TextAt(fmt::format("{}/{}/Text", kSafe, which));
+    }
+    static bool CanPress(std::string_view path) {
+        return At(path).GetComponent<Button>()->Interactable();
+    }
+};
+
+TEST_F(ComputerViewTest, TheSliderSetsTheAmountRoundingHalvesToEven) {
+    struct Case {
+        int gold;
+        float value;
+        std::string amount;
+    };
+    for (const Case& c : {Case{7, 0.75f, "4"}, Case{5, 0.75f, "2"}, Case{8, 1.0f, "8"}}) {
+        OpenSafe(c.gold, 3);
+        TheSlider().SetValue(c.value);
+        EXPECT_EQ(Amount(), c.amount) << c.gold << " at " << c.value;
+        EXPECT_EQ(Line("Img_Gold"), fmt::format("{}(-{})", c.gold, c.amount));
+        EXPECT_EQ(Line("Img_Coin"), fmt::format("3(+{})", c.amount));
+        Views().HideView(ViewId::ComputerView);
+    }
+    EXPECT_FALSE(CanPress(fmt::format("{}/Btn_Add", kSafe))) << "all the gold is chosen";
+}
+
+TEST_F(ComputerViewTest, WithoutTicketsTheSliderSnapsBackAndPlusStartsTowardsTickets) {
+    OpenSafe(350, 0);
+    EXPECT_EQ(Line("Img_Gold"), "350(0)");
+    EXPECT_FALSE(CanPress(fmt::format("{}/Btn", kSafe)));
+    TheSlider().SetValue(0.2f);
+    EXPECT_FLOAT_EQ(TheSlider().Value(), 0.5f);
+    EXPECT_EQ(Line("Img_Coin"), "0(0)");
+
+    Tap(fmt::format("{}/Btn_Add", kSafe));
+    EXPECT_EQ(Amount(), "1");
+    EXPECT_GT(TheSlider().Value(), 0.5f);
+    EXPECT_EQ(Line("Img_Coin"), "0(+1)");
+    EXPECT_TRUE(CanPress(fmt::format("{}/Btn", kSafe)));
+    Screenshot("computer-safe");
+
+    // Nonsense typed into the field counts as nothing.
+    At<InputField>(fmt::format("{}/InputNum", kSafe)).SetText("9e99x");
+    Tap(fmt::format("{}/Btn_Reduce", kSafe));
+    EXPECT_EQ(Amount(), "0");
+    EXPECT_FALSE(CanPress(fmt::format("{}/Btn_Reduce", kSafe)));
+}
+
+TEST_F(ComputerViewTest, TheCoinCountSetsTheCoolDownEstimate) {
+    Open(100, 0);
+    Tap(fmt::format("{}/Input_Num/Btn_Add", kMint));
+    EXPECT_EQ(At<InputField>(fmt::format("{}/Input_Num", kMint)).GetText(), "2");
+    EXPECT_EQ(TextAt(fmt::format("{}/Txt_Time", kMint)), "预计需要冷却时长:00:04:00");
+    Screenshot("computer-mint");
+    At<InputField>(fmt::format("{}/Input_Num", kMint)).SetText("junk");
+    Tap(fmt::format("{}/Input_Num/Btn_Reduce", kMint));
+    EXPECT_FALSE(CanPress(fmt::format("{}/Input_Num/Btn_Reduce", kMint)));
+    Tap(fmt::format("{}/Input_Num/Btn_Add", kMint));
+    EXPECT_EQ(At<InputField>(fmt::format("{}/Input_Num", kMint)).GetText(), "1");
+    EXPECT_FALSE(IsVisible("ComputerView/Img_Bg/Safe/Btn"));
+    EXPECT_TRUE(IsVisible("ComputerView/Img_Bg/Btn_Grade"));
+}
+
+}  // namespace
+}  // namespace lodestep
