@@ -5,6 +5,7 @@
 #include "screens/frontend/login/CreateNameView.h"
 #include "screens/frontend/login/LoginView.h"
 #include "screens/frontend/login/SelectRoleView.h"
+#include "screens/frontend/profile/CustomButtonView.h"
 #include "screens/frontend/profile/PersonalInfoView.h"
 #include "screens/frontend/run/BattleLoadingView.h"
 #include "screens/frontend/run/GameOverView.h"
@@ -20,7 +21,7 @@ void RegisterFrontendScreens() {
     ViewRegistry::Register<LoginView, CreateNameView, SelectRoleView>();
     ViewRegistry::Register<SelectWorldView, GameOverView, PrayView>();
     ViewRegistry::Register<LoadingGoView, BattleLoadingView>();
-    ViewRegistry::Register<PersonalInfoView>();
+    ViewRegistry::Register<PersonalInfoView, CustomButtonView>();
 }
 
 }  // namespace lodestep
