@@ -11,6 +11,7 @@
 #include "screens/frontend/run/GameOverView.h"
 #include "screens/frontend/run/LoadingGoView.h"
 #include "screens/frontend/run/PrayView.h"
+#include "screens/frontend/town/TownOverlays.h"
 #include "screens/frontend/world/SelectWorldView.h"
 #include "ui/ViewRegistry.h"
 
@@ -22,6 +23,7 @@ void RegisterFrontendScreens() {
     ViewRegistry::Register<SelectWorldView, GameOverView, PrayView>();
     ViewRegistry::Register<LoadingGoView, BattleLoadingView>();
     ViewRegistry::Register<PersonalInfoView, CustomButtonView>();
+    ViewRegistry::Register<LobbyMapView, MainView>();
 }
 
 }  // namespace lodestep
