@@ -54,6 +54,13 @@ eventually("three rubies fewer", function() return account():props(kRuby1) == 6 
 screenshot("smith_compose.png")
 tap(kSmith .. "/Btn_Close")
 
+-- The profile shows the stronger pickaxe and the ruby in it.
+tap("BattleView/Top_Left/Btn_HeadBg")
+wait_text("PersonalInfoView/Node/Img_Info/Txt_Attack/Text", tostring(account():melee()))
+assert(account():melee() > melee + 2, "the gem added nothing")
+expect(text("PersonalInfoView/Node/Img_Info/Img_Equip1/Text"), "Lv.2")
+tap("PersonalInfoView/Node/Btn_Close")
+
 restart_client()
 wait_town()
 expect(account():equip_level(1), 2)
