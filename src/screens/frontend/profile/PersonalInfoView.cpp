@@ -79,24 +79,8 @@ void PersonalInfoView::Init() {
     OnClickWithSound("Node/Btn_Close", [this] { Hide(); });
     m_selfInfo = CreateGroup<SelfInfo>("Node/Img_Info");
     m_set = CreateGroup<Set>("Node/Img_Set");
-    m_tabs.Add(*this, "Node/Tog_Info", [this] {
-        AudioManager::Instance().Play2DSound("page");
-        if (m_set->Enabled()) {
-            m_set->Hide();
-        }
-        if (!m_selfInfo->Enabled()) {
-            m_selfInfo->Show();
-        }
-    });
-    m_tabs.Add(*this, "Node/Tog_Set", [this] {
-        AudioManager::Instance().Play2DSound("page");
-        if (m_selfInfo->Enabled()) {
-            m_selfInfo->Hide();
-        }
-        if (!m_set->Enabled()) {
-            m_set->Show();
-        }
-    });
+    m_tabs.Add(*this, "Node/Tog_Info", [this] { TogClick(true); });
+    m_tabs.Add(*this, "Node/Tog_Set", [this] { TogClick(false); });
 
     m_input = GetChild<InputField>("Node/Img_Rename/Image/InputField");
     m_input->m_OnValueChanged.AddListener(*this,
@@ -120,6 +104,18 @@ void PersonalInfoView::Init() {
 
 void PersonalInfoView::OnShow() {
     m_tabs.Select(0);
+}
+
+void PersonalInfoView::TogClick(bool isInfo) {
+    AudioManager::Instance().Play2DSound("page");
+    IGroup& shown = isInfo ? static_cast<IGroup&>(*m_selfInfo) : *m_set;
+    IGroup& hidden = isInfo ? static_cast<IGroup&>(*m_set) : *m_selfInfo;
+    if (hidden.Enabled()) {
+        hidden.Hide();
+    }
+    if (!shown.Enabled()) {
+        shown.Show();
+    }
 }
 
 void PersonalInfoView::ShowRename() {
@@ -172,14 +168,18 @@ void PersonalInfoView::OnBtnSendGMClick(std::string_view prefix, std::string_vie
 
 void PersonalInfoView::SelfInfo::Init() {
     m_dicPlayer[kTemplateModel] = GetChild("Player1_F_3");
-    OnClick("Btn_ChangeName", [this] {
-        Click();
-        Owner<PersonalInfoView>().ShowRename();
-    });
-    OnClick("Btn_ReLogin", [] {
-        Click();
-        GameFlow::Instance().ReloginGame();
-    });
+    OnClick("Btn_ChangeName", [this] { OnBtnChangeNameClick(); });
+    OnClick("Btn_ReLogin", [this] { OnBtnReLoginClick(); });
+}
+
+void PersonalInfoView::SelfInfo::OnBtnChangeNameClick() {
+    Click();
+    Owner<PersonalInfoView>().ShowRename();
+}
+
+void PersonalInfoView::SelfInfo::OnBtnReLoginClick() {
+    Click();
+    GameFlow::Instance().ReloginGame();
 }
 
 void PersonalInfoView::SelfInfo::SetName(const std::string& name) {
@@ -275,11 +275,13 @@ void PersonalInfoView::Set::Init() {
     m_sliderMusicEffect = GetChild<Slider>("Slider_MusicEffect");
     m_sliderMusicEffect->m_OnValueChanged.AddListener(*this,
                                                       [this](float v) { OnSliderMusicEffect(v); });
-    OnClick("Btn_CustomBtn", [this] {
-        Click();
-        Owner<PersonalInfoView>().Hide();
-        GUIManager::Instance().ShowView(ViewId::CustomButtonView);
-    });
+    OnClick("Btn_CustomBtn", [this] { OnBtnCustomBtnClick(); });
+}
+
+void PersonalInfoView::Set::OnBtnCustomBtnClick() {
+    Click();
+    Owner<PersonalInfoView>().Hide();
+    GUIManager::Instance().ShowView(ViewId::CustomButtonView);
 }
 
 void PersonalInfoView::Set::OnShow() {

@@ -30,6 +30,7 @@ public:
 private:
     void Init() override;
     void OnShow() override;
+    void TogClick(bool isInfo);
     void OnInputName(const std::string& text);
     void OnBtnRenameClick();
     void OnBtnGMClick();
@@ -52,6 +53,8 @@ private:
     void Init() override;
     void OnShow() override;
     void ShowModel(int templateId);
+    void OnBtnChangeNameClick();
+    void OnBtnReLoginClick();
 
     std::map<int, Handle<Node>> m_dicPlayer;
 };
@@ -64,6 +67,7 @@ private:
     void OnJoyFollow(bool follows);
     void OnSliderMusicBg(float value);
     void OnSliderMusicEffect(float value);
+    void OnBtnCustomBtnClick();
 
     Handle<Toggle> m_togJoyStatic;
     Handle<Toggle> m_togJoyFollow;

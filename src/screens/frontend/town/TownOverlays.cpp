@@ -30,7 +30,7 @@ void LobbyMapView::Update() {
 void MainView::Init() {
     NeedUpdate = true;
     OnClick("Btn_Start", [] {});
-    OnClick("Btn_TeamStart", [this] { m_fTime = kMatchSeconds; });
+    OnClick("Btn_TeamStart", [this] { OnBtnTeamStartClick(); });
 }
 
 void MainView::OnShow() {

@@ -32,6 +32,7 @@ public:
 private:
     void Init() override;
     void OnShow() override;
+    void OnBtnTeamStartClick() { m_fTime = kMatchSeconds; }
 
     float m_fTime = 0;
 };

@@ -74,6 +74,10 @@ void DecomposeView::UpdateItem() {
 }
 
 void DecomposeView::OnValueChange(int quality, bool bSelect) {
+    UpdateItemSelect(bSelect, quality);
+}
+
+void DecomposeView::UpdateItemSelect(bool bSelect, int quality) {
     if (std::exchange(m_bCustomSet, false)) {
         return;
     }

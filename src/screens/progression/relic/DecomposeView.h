@@ -32,6 +32,7 @@ private:
     void OnShow() override;
     void UpdateItem();
     void OnValueChange(int quality, bool bSelect);
+    void UpdateItemSelect(bool bSelect, int quality);
     void OnBtnDecomposeClick();
 
     CellList<TemplateItem> m_listItem;

@@ -27,8 +27,8 @@ int ToInt(std::string_view text) {
 }  // namespace
 
 void RelicView::NodeDrawRelic::Init() {
-    m_draws[0] = {.m_type = 1, .m_suffix = "Comm", .m_promise = "B"};
-    m_draws[1] = {.m_type = 2, .m_suffix = "Special", .m_promise = "A"};
+    m_draws[0] = {.m_type = 1, .m_suffix = "Comm", .m_promise = "次必得B级密藏"};
+    m_draws[1] = {.m_type = 2, .m_suffix = "Special", .m_promise = "次必得A级密藏"};
     for (DrawType& draw : m_draws) {
         draw.m_desc =
             DataManager::Instance().RelicDrawContainer().GetRelicDrawInfoByID(draw.m_type);
@@ -53,8 +53,7 @@ void RelicView::NodeDrawRelic::UpdateData(int num1, int time1, int num2, int tim
         DrawType& draw = m_draws[i];
         draw.m_fTime = static_cast<float>(times[i]);
         GetChild<Text>(fmt::format("Txt_Desc{}", draw.m_type))
-            ->SetText(fmt::format("再召唤{}次必得{}级密藏", kTenDraws - counts[i] % kTenDraws,
-                                  draw.m_promise));
+            ->SetText(fmt::format("再召唤{}{}", kTenDraws - counts[i] % kTenDraws, draw.m_promise));
     }
     for (DrawType& draw : m_draws) {
         ShowCosts(draw);

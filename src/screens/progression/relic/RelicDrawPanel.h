@@ -25,7 +25,7 @@ private:
     struct DrawType {
         int m_type = 0;
         std::string_view m_suffix;
-        std::string_view m_promise;  // the quality that every tenth draw reaches
+        std::string_view m_promise;  // the end of the pity line: the quality of every tenth draw
         const RelicDrawDesc* m_desc = nullptr;
         Kind m_iKind = Kind::Free;
         Kind m_iKindTen = Kind::Free;

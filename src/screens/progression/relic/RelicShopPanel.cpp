@@ -62,7 +62,7 @@ void TemplateShopItem::Init() {
     const Handle<UIClickEvent> frame = OnPress("Img_Bg", [] {});
     frame->m_fLongClickTime = kLongPress;
     frame->onClickLong = [this] { OnBtnBgClickLong(); };
-    frame->onClickUp = [this] { Owner<RelicView::NodeShop>().View().HideTip(); };
+    frame->onClickUp = [this] { OnBtnBgClickUp(); };
     OnClick("Btn_Get", [this] { OnBtnClick(); });
 }
 
@@ -85,6 +85,10 @@ void TemplateShopItem::UpdateData(bool bHave, const ItemDesc& desc) {
 
 void TemplateShopItem::OnBtnClick() {
     NetLogic<PlayerNetLogic>().RequestExchangeRelic(m_iTemplateId);
+}
+
+void TemplateShopItem::OnBtnBgClickUp() {
+    Owner<RelicView::NodeShop>().View().HideTip();
 }
 
 void TemplateShopItem::OnBtnBgClickLong() {

@@ -35,6 +35,7 @@ private:
     void Init() override;
     void OnBtnClick();
     void OnBtnBgClickLong();
+    void OnBtnBgClickUp();
 
     int m_iTemplateId = 0;
 };

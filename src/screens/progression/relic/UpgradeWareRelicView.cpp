@@ -202,7 +202,11 @@ void TemplateRelic::UpdateData(bool bShow, const CRelicInfo& info) {
     RelicLook::Show(info.m_iRelicID, RelicLook::kSlotFrame,
                     GetChild<Image>("Img_Select/Img_RelicBg"),
                     GetChild<Image>("Img_Select/Img_Icon"));
-    GetChild<Text>("Img_Select/Txt_Lv")->SetText(RelicLook::LevelText(info.m_iRelicLv));
+    UpdateLv(info.m_iRelicLv);
+}
+
+void TemplateRelic::UpdateLv(int lv) {
+    GetChild<Text>("Img_Select/Txt_Lv")->SetText(RelicLook::LevelText(lv));
 }
 
 void TemplateRelic::UpdateSelect(bool bSelect) {

@@ -48,6 +48,7 @@ class UpgradeWareRelicView::TemplateRelic final : public IGroup {
 public:
     void UpdateData(bool bShow, const CRelicInfo& info);
     void UpdateSelect(bool bSelect);
+    void UpdateLv(int lv);
     bool HasRelic() const { return m_hasRelic; }
     const CRelicInfo& Relic() const { return m_relicInfo; }
 

@@ -108,7 +108,7 @@ void ShopUpgradeView::UpdateGoods(int id) {
 }
 
 void ShopUpgradeView::Template::Init() {
-    OnClickWithSound("Btn_Buy", [] {});
+    OnClickWithSound("Btn_Buy", [this] { OnBtnBuyClick(); });
 }
 
 void ShopUpgradeView::Template::SetInfo(const ShopUpgradeDesc& desc, bool isBuy) {

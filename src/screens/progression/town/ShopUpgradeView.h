@@ -40,6 +40,8 @@ public:
 
 private:
     void Init() override;
+    // There is no request for buying.
+    void OnBtnBuyClick() {}
 };
 
 }  // namespace lodestep
