@@ -1,12 +1,15 @@
 #include "support/UiFixture.h"
 
+#include "core/CommonDefine.h"
 #include "core/GamePlayer.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/InputField.h"
 #include "engine/widgets/controls/Slider.h"
+#include "engine/widgets/controls/Toggle.h"
 #include "net/account/GameChar.h"
 #include "protocol/lobby/PlayerMessages.h"
 #include "screens/progression/town/ComputerView.h"
+#include "services/guide/GuideManager.h"
 
 namespace lodestep {
 namespace {
@@ -92,6 +95,24 @@ TEST_F(ComputerViewTest, TheCoinCountSetsTheCoolDownEstimate) {
     EXPECT_EQ(At<InputField>(fmt::format("{}/Input_Num", kMint)).GetText(), "1");
     EXPECT_FALSE(IsVisible("ComputerView/Img_Bg/Safe/Btn"));
     EXPECT_TRUE(IsVisible("ComputerView/Img_Bg/Btn_Grade"));
+}
+
+// The tutorial holds the player here until the highlighted mint button is pressed.
+TEST_F(ComputerViewTest, TheTutorialsMintButtonLetsThePlayerLeave) {
+    CommonDefine::IsGuideMode = true;
+    GuideManager::Instance().m_iGuideId = 56;
+    Open(100, 0);
+    EXPECT_FALSE(At<Toggle>("ComputerView/Img_Bg/Left/ScrollView/List/Tog_4").Enabled());
+    Tap("ComputerView/Img_Bg/Btn_Close");
+    EXPECT_TRUE(IsVisible("ComputerView"));
+    Tap("ComputerView/Img_Bg/Btn_Grade");
+    EXPECT_EQ(GuideManager::Instance().m_iGuideId, 57);
+    EXPECT_TRUE(At<Toggle>("ComputerView/Img_Bg/Left/ScrollView/List/Tog_4").Enabled());
+    Tap("ComputerView/Img_Bg/Btn_Close");
+    EXPECT_FALSE(IsVisible("ComputerView"));
+    // The tips go to the tutorial's screen, which is not here.
+    TakeProblems();
+    CommonDefine::IsGuideMode = false;
 }
 
 }  // namespace

@@ -69,6 +69,13 @@ TEST_F(CustomButtonViewTest, SwappingJumpAndBombMovesTheBombCountAndIsSaved) {
     EXPECT_FALSE(IsVisible("CustomButtonView"));
     EXPECT_EQ(m_shown, (std::vector{0, 1}));
 
+    // The back key leaves too, and gives the HUD its controls back.
+    Views().ShowView(ViewId::CustomButtonView);
+    Step();
+    PressEscape();
+    EXPECT_FALSE(IsVisible("CustomButtonView"));
+    EXPECT_EQ(m_shown, (std::vector{0, 1, 0, 1}));
+
     // A new screen starts from what was saved.
     Views().Release();
     ViewRegistry::Register<CustomButtonView>();

@@ -1,14 +1,17 @@
 #include "support/UiFixture.h"
 
 #include "content/tables/room/NpcDesc.h"
+#include "core/CommonDefine.h"
 #include "core/GamePlayer.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "engine/widgets/text/Text.h"
 #include "net/account/GameChar.h"
 #include "protocol/lobby/PlayerMessages.h"
 #include "protocol/lobby/ProgressionMessages.h"
 #include "screens/progression/equipment/UpgradeView.h"
+#include "services/guide/GuideManager.h"
 #include "ui/GUIManager.h"
 
 namespace lodestep {
@@ -139,6 +142,32 @@ TEST_F(UpgradeViewTest, TheComposeTabFillsAPlaceForEachGemAndNeedsThree) {
     Tap("UpgradeView/Node_Contre/Tog_Side/Tog_Strengthen");
     EXPECT_EQ(TextAt(Left(1) + "/Txt_Enable"), "Lv.1");
     EXPECT_FALSE(Shows(Left(1) + "/Img_Gem"));
+}
+
+// The tutorial's second upgrade waits for the toggle that its tip points at, which frees the button
+// again; closing is refused until both upgrades are done.
+TEST_F(UpgradeViewTest, TheTutorialLeadsThroughTwoUpgradesToTheCloseButton) {
+    CommonDefine::IsGuideMode = true;
+    GuideManager::Instance().m_iGuideId = 59;
+    Open({{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}}, {{kCopperOre, 9}});
+    EXPECT_FALSE(At<Toggle>(Left(3)).Enabled());
+    const std::string grade = fmt::format("{}/Img_BtnBg/Btn_Grade", kCentre);
+    Tap(grade);
+    EXPECT_EQ(GuideManager::Instance().m_iGuideId, 60);
+    EXPECT_TRUE(At<Toggle>(Left(3)).Enabled());
+    EXPECT_FALSE(At<Button>(grade).Interactable());
+    Tap("UpgradeView/Node_Contre/Btn_Close");
+    EXPECT_TRUE(IsVisible("UpgradeView"));
+
+    Tap(Left(3));
+    EXPECT_TRUE(At<Button>(grade).Interactable());
+    Tap(grade);
+    EXPECT_EQ(GuideManager::Instance().m_iGuideId, 61);
+    Tap("UpgradeView/Node_Contre/Btn_Close");
+    EXPECT_FALSE(IsVisible("UpgradeView"));
+    // The tips go to the tutorial's screen and the requests to a server, neither of which is here.
+    TakeProblems();
+    CommonDefine::IsGuideMode = false;
 }
 
 }  // namespace
