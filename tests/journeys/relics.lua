@@ -26,17 +26,27 @@ expect(account():props(kCommonCharm), 10)
 open_relics()
 screenshot("relics_pack_empty.png")
 
+-- Thirty shards buy a clover, while the pack holds none.
+tap(kRelics .. "/Tog_Side/Tog_2")
+local clover = cell(kRelics .. "/Node_Shop/ScrollView/List", "四叶草")
+scroll(kRelics .. "/Node_Shop/ScrollView", -10)
+tap(clover .. "/Btn_Get")
+collect_award()
+expect(account():props(kShards), 0)
+expect(account():pack_relics(), 1)
+screenshot("relics_shop.png")
+
 -- The first common draw is free, then the ten charms pay for ten.
 tap(kRelics .. "/Tog_Side/Tog_1")
 wait_text(kDraw .. "/Btn_OneComm", "免费召唤1次")
 tap(kDraw .. "/Btn_OneComm")
 collect_award()
-expect(account():pack_relics(), 1)
+expect(account():pack_relics(), 2)
 wait_text(kDraw .. "/Btn_OneComm", "10/1")
 screenshot("relics_draw.png")
 tap(kDraw .. "/Btn_TenComm")
 collect_award()
-expect(account():pack_relics(), 11)
+expect(account():pack_relics(), 12)
 expect(account():props(kCommonCharm), 0)
 
 -- No free draw and no charm: gold pays, and without it nothing changes.
@@ -44,7 +54,7 @@ console("gold -100000")
 wait_text(kDraw .. "/Btn_OneComm", "300")
 tap(kDraw .. "/Btn_OneComm")
 wait_tip("金币不足")
-expect(account():pack_relics(), 11)
+expect(account():pack_relics(), 12)
 expect(account():gold(), 0)
 
 -- Wear the best relic in slot 1.
@@ -52,18 +62,8 @@ tap(kRelics .. "/Tog_Side/Tog_0")
 tap(kPack .. "/ScrollView/List/#1")
 tap(kPack .. "/Img_WareBg/Img_Solt1")
 eventually("the relic in its slot", function() return account():worn_relics() == 1 end)
-expect(account():pack_relics(), 10)
-screenshot("relics_worn.png")
-
--- Thirty shards buy a clover.
-tap(kRelics .. "/Tog_Side/Tog_2")
-local clover = cell(kRelics .. "/Node_Shop/ScrollView/List", "四叶草")
-scroll(kRelics .. "/Node_Shop/ScrollView", -10)
-tap(clover .. "/Btn_Get")
-collect_award()
-expect(account():props(kShards), 0)
 expect(account():pack_relics(), 11)
-screenshot("relics_shop.png")
+screenshot("relics_worn.png")
 
 -- A crystal takes the worn relic to level 2.
 console("prop 30002")
