@@ -97,6 +97,22 @@ TEST_F(ComputerViewTest, TheCoinCountSetsTheCoolDownEstimate) {
     EXPECT_TRUE(IsVisible("ComputerView/Img_Bg/Btn_Grade"));
 }
 
+TEST_F(ComputerViewTest, AMintCoolDownCountsDownAndThenTurnsTheButtonOff) {
+    Open(100, 0);
+    auto& view = *Views().GetView<ComputerView>();
+    view.ShowToCoin(3, 10);
+    EXPECT_TRUE(IsVisible(fmt::format("{}/Img_Progress", kMint)));
+    EXPECT_FALSE(IsVisible(fmt::format("{}/Txt_Time", kMint)));
+    EXPECT_EQ(TextAt(fmt::format("{}/Img_Progress/Txt_CoolTime", kMint)), "冷却进度:00:00:03");
+    Wait(1.05);
+    EXPECT_EQ(TextAt(fmt::format("{}/Img_Progress/Txt_CoolTime", kMint)), "冷却进度:00:00:02");
+    Wait(2.1);
+    EXPECT_FALSE(IsVisible(fmt::format("{}/Img_Progress", kMint)));
+    EXPECT_EQ(TextAt(fmt::format("{}/Txt_Time", kMint)), "预计需要冷却时长:00:02:00");
+    EXPECT_EQ(TextAt("ComputerView/Img_Bg/Btn_Grade/Txt_Disable"), "遗迹能量不足");
+    EXPECT_FALSE(CanPress("ComputerView/Img_Bg/Btn_Grade"));
+}
+
 // The tutorial holds the player here until the highlighted mint button is pressed.
 TEST_F(ComputerViewTest, TheTutorialsMintButtonLetsThePlayerLeave) {
     CommonDefine::IsGuideMode = true;
