@@ -17,6 +17,7 @@
 #include "engine/widgets/controls/InputField.h"
 #include "engine/widgets/controls/Slider.h"
 #include "engine/widgets/controls/Toggle.h"
+#include "engine/widgets/layout/Layout.h"
 #include "engine/widgets/text/Text.h"
 #include "net/account/GameChar.h"
 #include "presentation/BattleData.h"
@@ -233,6 +234,8 @@ void PersonalInfoView::SelfInfo::ShowModel(int templateId) {
     const Handle<Node> model =
         ResourcesManager::Instance().CreatePrefab(row->m_res, RES_DEF::RESPATH_UI_PREFABS);
     if (model) {
+        // The template's model stands where the layout puts it.
+        LayOutNow(GetNode());
         model->SetParent(*place->Parent(), Keep::Local);
         model->SetPosition(place->Position());
         model->SetLocalScale({kModelScale, kModelScale, 0});
