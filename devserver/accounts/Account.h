@@ -38,6 +38,18 @@ struct DailyTaskState {
     bool operator==(const DailyTaskState&) const = default;
 };
 
+// The draws made from one relic pool, and when its last free draw was taken (UTC seconds).
+struct RelicDraws {
+    int m_Count = 0;
+    int64_t m_LastFree = 0;
+
+    void Stored(auto& field) {
+        field("count", m_Count);
+        field("lastFree", m_LastFree);
+    }
+    bool operator==(const RelicDraws&) const = default;
+};
+
 struct Account {
     int m_Uin = 0;
     // What the player types to log in.
@@ -70,6 +82,8 @@ struct Account {
     DailyTaskState m_Daily;
     std::vector<CMailInfo> m_Mail;
     int m_LastMailId = 0;
+    RelicDraws m_CommonDraws;
+    RelicDraws m_SpecialDraws;
 
     bool HasRole() const { return m_TemplateId != 0; }
     int Money(MoneyType type) const { return m_Money.contains(type) ? m_Money.at(type) : 0; }
@@ -102,6 +116,8 @@ struct Account {
         field("daily", m_Daily);
         field("mail", m_Mail);
         field("lastMail", m_LastMailId);
+        field("commonDraws", m_CommonDraws);
+        field("specialDraws", m_SpecialDraws);
     }
 };
 

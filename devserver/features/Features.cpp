@@ -11,6 +11,9 @@
 #include "devserver/features/tasks/DailyTasks.h"
 #include "devserver/features/tasks/Tasks.h"
 #include "devserver/features/teams/Teams.h"
+#include "devserver/features/progression/Equipment.h"
+#include "devserver/features/progression/Relics.h"
+#include "devserver/features/progression/TownConsole.h"
 
 namespace lodestep::devserver {
 
@@ -26,6 +29,9 @@ void AddFeatures(Realm& realm) {
     realm.Add<DailyTasks>();
     realm.Add<Mail>();
     realm.Add<Chat>();
+    realm.Add<Relics>();
+    realm.Add<Equipment>();
+    realm.Add<TownConsole>();
 }
 
 }  // namespace lodestep::devserver

@@ -168,7 +168,13 @@ void BindAccount(ScriptState& state) {
         .Method("bombs", &GameChar::Bomb)
         .Method("keys", &GameChar::Key)
         .Method("equip_level", &GameChar::EquipLv)
-        .Method("props", [](GameChar& account, int id) { return account.GetPropNum(id); });
+        .Method("props", [](GameChar& account, int id) { return account.GetPropNum(id); })
+        .Method("melee", &GameChar::ComAtk)
+        .Method("pack_relics",
+                [](GameChar& account) { return static_cast<int>(account.ListRelicInfo().size()); })
+        .Method("worn_relics", [](GameChar& account) {
+            return static_cast<int>(account.ListRelicSoltInfo().size());
+        });
     BindGlobal(state, "account", &GamePlayer::Instance);
 }
 
