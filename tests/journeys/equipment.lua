@@ -6,11 +6,29 @@ local kRuby1, kRuby2 = 20001, 20002
 
 local function left(toggle) return kSmith .. "/Left/ScrollView/List/Tog_" .. toggle end
 
+local kInteract = "BattleView/Bottom_Right/Btn_Interact"
+local kIdle = 0
+
+local function open_smith()
+    walk_to(12.2, 5.75)
+    walk_to(12.55, 5.98)
+    wait(kInteract)
+    tap(kInteract)
+    eventually("the smith's answer", function() return shown(kSmith) or shown("TalkView") end)
+end
+
 login("apprentice")
-walk_to(12.2, 5.75)
-walk_to(12.55, 5.98)
-wait("BattleView/Bottom_Right/Btn_Interact")
-tap("BattleView/Bottom_Right/Btn_Interact")
+open_smith()
+-- The smith has a request first; once it is taken, the forge opens.
+if shown("TalkView") then
+    while shown("TalkView") do
+        tap("TalkView/Btn_Hide")
+    end
+    wait("DialogPopView")
+    confirm()
+    eventually("the end of the walk", function() return players()[1].state == kIdle end, 30)
+    open_smith()
+end
 wait(kSmith)
 screenshot("smith.png")
 
