@@ -3,9 +3,8 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
 #include "Allocations.h"
+#include "Stopwatch.h"
 #include "engine/Application.h"
 #include "engine/display/Window.h"
 #include "engine/graphics/Atlas.h"
@@ -117,12 +116,6 @@ private:
 
     std::vector<Call> m_Calls;
 };
-
-double SecondsFor(const auto& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 // The two take turns frame by frame, so that a busy machine slows both alike.
 void Frame(benchmark::State& state) {

@@ -4,6 +4,7 @@
 
 #include <pugixml.hpp>
 
+#include "Stopwatch.h"
 #include "content/tables/battle/MonsterDesc.h"
 
 namespace lodestep {
@@ -34,21 +35,31 @@ void TableBareXmlParse(benchmark::State& state) {
 }
 BENCHMARK(TableBareXmlParse)->Unit(benchmark::kMillisecond);
 
+// Each turn also times the bare parse, so that a busy machine slows both alike.
 void TableLoad(benchmark::State& state) {
     const std::string file = MonsterTable();
     std::string text;
     const TableSource source = [&text](std::string_view) { return std::move(text); };
+    double loadSeconds = 0;
+    double parseSeconds = 0;
     for (auto _ : state) {
         // As in the bare parse, the text is in memory already.
-        state.PauseTiming();
         text = file;
-        state.ResumeTiming();
-        MonsterDescContianer table;
-        table.Load(source);
-        benchmark::DoNotOptimize(table.GetMonsterData(kRows));
+        const double seconds = SecondsFor([&] {
+            MonsterDescContianer table;
+            table.Load(source);
+            benchmark::DoNotOptimize(table.GetMonsterData(kRows));
+        });
+        loadSeconds += seconds;
+        state.SetIterationTime(seconds);
+        parseSeconds += SecondsFor([&] {
+            pugi::xml_document document;
+            benchmark::DoNotOptimize(document.load_buffer(file.data(), file.size()));
+        });
     }
+    state.counters["vs_bare_parse"] = loadSeconds / parseSeconds;
 }
-BENCHMARK(TableLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(TableLoad)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace lodestep

@@ -4,6 +4,7 @@
 
 #include "Allocations.h"
 #include "app/Client.h"
+#include "content/loading/DownloadManager.h"
 #include "core/Debuger.h"
 #include "core/GameFlow.h"
 #include "core/GamePlayer.h"
@@ -15,6 +16,7 @@
 #include "net/account/GameChar.h"
 #include "presentation/Presentation.h"
 #include "presentation/builders/town/HallMain.h"
+#include "protocol/lobby/PlayerMessages.h"
 #include "protocol/lobby/TownMessages.h"
 #include "scene/SceneLogicManager.h"
 #include "support/TableFixture.h"
@@ -51,7 +53,8 @@ public:
         Debuger::EnableLog = false;
         CGameRandom::Instance().Seed(1);
         GamePlayer::SetPlayerID(kSelf);
-        GamePlayer::CreateInstance();
+        GamePlayer::CreateInstance().Init(
+            {.m_iUin = kSelf, .m_iTemplateID = 1, .m_szPlayerName = "矿工", .m_iLevel = 1});
         RegisterGameTypes();
         ConnectPresentation();
         Simulation().SetTown(std::make_unique<CLobbyLogic>());
@@ -60,6 +63,8 @@ public:
         Node& camera = Camera::Main()->GetNode();
         camera.AddComponent<TimerDriver>();
         camera.AddComponent<UiDriver>();
+        // The loading screen that the town opens follows the downloads.
+        camera.AddComponent<DownloadManager>();
         GUIManager::Instance().ShowView(ViewId::BattleView);
         camera.AddComponent<HallMain>();
         m_app.Step();

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "devserver/accounts/Friendship.h"
 #include "protocol/Records.h"
+#include "protocol/lobby/MailMessages.h"
+#include "protocol/lobby/TaskMessages.h"
 
 namespace lodestep::devserver {
 
@@ -19,6 +22,32 @@ struct SpecialStages {
         field("usedToday", m_UsedToday);
     }
     bool operator==(const SpecialStages&) const = default;
+};
+
+// The day's daily tasks. An empty list has not been handed out yet.
+struct DailyTaskState {
+    int m_Level = 0;    // the player's level when they were handed out: it picks the award rows
+    int m_BoxMask = 0;  // bits 1 to 3: the boxes taken
+    std::vector<CDailyTask> m_Tasks;
+
+    void Stored(auto& field) {
+        field("level", m_Level);
+        field("boxes", m_BoxMask);
+        field("tasks", m_Tasks);
+    }
+    bool operator==(const DailyTaskState&) const = default;
+};
+
+// The draws made from one relic pool, and when its last free draw was taken (UTC seconds).
+struct RelicDraws {
+    int m_Count = 0;
+    int64_t m_LastFree = 0;
+
+    void Stored(auto& field) {
+        field("count", m_Count);
+        field("lastFree", m_LastFree);
+    }
+    bool operator==(const RelicDraws&) const = default;
 };
 
 struct Account {
@@ -45,6 +74,17 @@ struct Account {
     SpecialStages m_Elite;
     SpecialStages m_Chieftain;
 
+    std::vector<FriendTie> m_Friends;
+    // Oldest first.
+    std::vector<FriendApplication> m_FriendApplications;
+    // One task of each line that has begun; a line that has ended keeps its last, rewarded.
+    std::vector<CTaskInfo> m_Tasks;
+    DailyTaskState m_Daily;
+    std::vector<CMailInfo> m_Mail;
+    int m_LastMailId = 0;
+    RelicDraws m_CommonDraws;
+    RelicDraws m_SpecialDraws;
+
     bool HasRole() const { return m_TemplateId != 0; }
     int Money(MoneyType type) const { return m_Money.contains(type) ? m_Money.at(type) : 0; }
     int PropCount(int id) const { return m_Props.contains(id) ? m_Props.at(id) : 0; }
@@ -69,6 +109,15 @@ struct Account {
         field("stars", m_Stars);
         field("elite", m_Elite);
         field("chieftain", m_Chieftain);
+        field("friends", m_Friends);
+        field("friendApplications", m_FriendApplications);
+
+        field("tasks", m_Tasks);
+        field("daily", m_Daily);
+        field("mail", m_Mail);
+        field("lastMail", m_LastMailId);
+        field("commonDraws", m_CommonDraws);
+        field("specialDraws", m_SpecialDraws);
     }
 };
 

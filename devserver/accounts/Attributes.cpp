@@ -3,6 +3,7 @@
 #include "content/tables/Tables.h"
 #include "content/tables/battle/CharacterDesc.h"
 #include "content/tables/goods/EquipDesc.h"
+#include "content/tables/goods/PropDesc.h"
 
 namespace lodestep::devserver {
 namespace {
@@ -33,6 +34,22 @@ void Strengthen(Attributes& attributes, EquipType equipment, int amount) {
     }
 }
 
+// A gem names what it strengthens as equipment rows do.
+EquipType StrengthenedBy(std::string_view attribute) {
+    constexpr std::pair<std::string_view, EquipType> kAttributes[] = {
+        {"commonAttack", EquipType::CommonAttack},
+        {"throwAttack", EquipType::Boomerang},
+        {"maxHp", EquipType::MaxHp},
+        {"bombAttack", EquipType::BombAttack},
+        {"crit", EquipType::Crit}};
+    for (const auto& [name, type] : kAttributes) {
+        if (name == attribute) {
+            return type;
+        }
+    }
+    return EquipType::None;
+}
+
 }  // namespace
 
 Attributes AttributesOf(const Account& account, const Tables& tables) {
@@ -52,6 +69,11 @@ Attributes AttributesOf(const Account& account, const Tables& tables) {
         if (const EquipDesc* row = tables.EquipContainer().GetEquipDescByTypeAndLv(
                 equipment.m_iEquipID, equipment.m_iEquipLv)) {
             Strengthen(attributes, static_cast<EquipType>(row->m_id), row->m_attr_value);
+        }
+        for (const int gem : {equipment.m_iGemID1, equipment.m_iGemID2}) {
+            if (const PropDesc* row = tables.PropContainer().GetPropDescById(gem)) {
+                Strengthen(attributes, StrengthenedBy(row->m_attr_type), row->m_attr_value);
+            }
         }
     }
     return attributes;

@@ -40,6 +40,7 @@ struct Deed {
         UpgradeEquipment,
         ComposeGem,
         GiveGift,
+        SpeakInWorld,
     };
 
     Kind m_Kind;

@@ -3,54 +3,27 @@
 require("worldmap")
 require("dungeon")
 
-local PORTAL = 2046
-local RESULT = "GameOverView/Img_Bg/Node_Over"
 local CHAPTERS, STAGES = 3, 3
+local BOSSES = { [1016] = true, [1052] = true, [1034] = true, [1053] = true }
+local HEAL_POTION = 101
 
-local STRIP = "SelectWorldView/Img_SelectPoint/ScrollView/List"
-
-local function play(chapter, stage)
-        start_stage(chapter, stage)
-        local portal_room = nil
-        explore(function(room)
-            expect_no_dead_drawn(3)
-            sleep(0.5) -- a boss leaves the way out behind it
-            if #objects_in(room, PORTAL) > 0 then
-                portal_room = room
-                return true
-            end
-        end)
-        assert(portal_room, ("stage %d-%d has no way out"):format(chapter, stage))
-        screenshot(("stage%d_%d.png"):format(chapter, stage))
-        use_object(objects_in(portal_room, PORTAL)[1])
-        wait(RESULT, 30)
-        wait_text(RESULT, "挑战成功")
-        return_to_town()
-end
-
--- A stage that asks for a higher level than the player's is won after more runs of the last one.
-local function is_locked(chapter, stage)
-    open_world_map()
-    local locked = shows("SelectWorldView/Btn_World" .. chapter, "等级达到")
-    if not locked then
-        tap("SelectWorldView/Btn_World" .. chapter)
-        locked = shows(STRIP .. "/#" .. stage, "等级达到")
+-- A picture of each boss as the player comes in, and healing for the fight.
+local function look_for_boss(room)
+    for _, monster in ipairs(monsters()) do
+        if monster.room == room and BOSSES[monster.template] then
+            sleep(0.5)
+            screenshot(("boss%d.png"):format(monster.template))
+            for _ = 1, 3 do console("potion " .. HEAL_POTION) end
+        end
     end
-    tap("SelectWorldView/Btn_Return")
-    wait_gone("SelectWorldView")
-    return locked
 end
 
 login("everystage")
-local last = nil
 for chapter = 1, CHAPTERS do
     for stage = 1, STAGES do
-        while last and is_locked(chapter, stage) do
-            open_world_map()
-            play(last[1], last[2])
-        end
-        open_world_map()
-        play(chapter, stage)
-        last = { chapter, stage }
+        if chapter > 1 or stage > 1 then open_stage(chapter, stage) end
+        win_stage(chapter, stage, function()
+            expect_no_dead_drawn(3)
+        end, look_for_boss)
     end
 end

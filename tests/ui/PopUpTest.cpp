@@ -1,6 +1,8 @@
 #include "engine/widgets/Image.h"
+#include "ui/GUIManager.h"
 #include "ui/PopUIManager.h"
 #include "ui/ScratchContent.h"
+#include "ui/UiComponents.h"
 #include "ui/popups/DialogPopView.h"
 #include "ui/popups/MessagePopViews.h"
 
@@ -181,6 +183,13 @@ TEST_F(PopUpTest, TooFewArgumentsHideThePopUp) {
     EXPECT_EQ(TakeProblems(), "DialogPopView params error...\nModePopView params error...\n");
     EXPECT_FALSE(IsVisible("DialogPopView"));
     EXPECT_FALSE(IsVisible("ModePopView"));
+}
+
+TEST_F(PopUpTest, ATipSentToItsIdOpensBeforeAnythingUsedItsClass) {
+    RegisterUiComponents();
+    SendLogicEventForce(ViewId::FloatPopView, LogicEventType::PopFloat, {"获得诅咒:重负"});
+    Wait(0.3);
+    EXPECT_EQ(FloatingTips(), std::vector<std::string>{"获得诅咒:重负"});
 }
 
 }  // namespace

@@ -319,6 +319,10 @@ void Dungeon::Obey(Player& player, const ConsoleCommand& command) {
         Flush(player, *run);
         return;
     }
+    // The town's console answers in the town, also once a run is over.
+    if (!run || run->IsOver()) {
+        return;
+    }
     const std::pair<std::string_view, MoneyType> kMoney[] = {{"gold", MoneyType::Gold},
                                                              {"crystal", MoneyType::Diamonds},
                                                              {"bomb", MoneyType::Bomb},

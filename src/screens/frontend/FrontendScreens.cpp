@@ -5,10 +5,13 @@
 #include "screens/frontend/login/CreateNameView.h"
 #include "screens/frontend/login/LoginView.h"
 #include "screens/frontend/login/SelectRoleView.h"
+#include "screens/frontend/profile/CustomButtonView.h"
+#include "screens/frontend/profile/PersonalInfoView.h"
 #include "screens/frontend/run/BattleLoadingView.h"
 #include "screens/frontend/run/GameOverView.h"
 #include "screens/frontend/run/LoadingGoView.h"
 #include "screens/frontend/run/PrayView.h"
+#include "screens/frontend/town/TownOverlays.h"
 #include "screens/frontend/world/SelectWorldView.h"
 #include "ui/ViewRegistry.h"
 
@@ -19,6 +22,8 @@ void RegisterFrontendScreens() {
     ViewRegistry::Register<LoginView, CreateNameView, SelectRoleView>();
     ViewRegistry::Register<SelectWorldView, GameOverView, PrayView>();
     ViewRegistry::Register<LoadingGoView, BattleLoadingView>();
+    ViewRegistry::Register<PersonalInfoView, CustomButtonView>();
+    ViewRegistry::Register<LobbyMapView, MainView>();
 }
 
 }  // namespace lodestep

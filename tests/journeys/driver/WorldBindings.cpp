@@ -9,6 +9,7 @@
 #include "net/account/GameChar.h"
 #include "presentation/BattleData.h"
 #include "presentation/objects/player/Player.h"
+#include "presentation/objects/props/Item.h"
 #include "scene/SceneLogic.h"
 #include "scene/SceneLogicManager.h"
 #include "scene/entities/bullets/GameXBullet.h"
@@ -20,6 +21,8 @@
 #include "scene/entities/props/GameXSceneObject.h"
 #include "scene/entities/roles/GameXRole.h"
 #include "services/logic/CommonNetLogic.h"
+#include "services/logic/PlayerNetLogic.h"
+#include "services/stores/ChatManage.h"
 #include "town/LobbyLogic.h"
 #include "ui/script/ScriptBinder.h"
 
@@ -109,6 +112,18 @@ std::vector<Sighting> SightViews() {
     return sightings;
 }
 
+// The ids of the shop's goods that are on show.
+std::vector<int> SightGoods() {
+    std::vector<int> ids;
+    for (const auto& [id, view] : BattleData::Instance().m_DicBattleObj) {
+        const Handle<Item> item = view.As<Item>();
+        if (item && item->m_bIsGood && item->GetNode().ActiveInScene()) {
+            ids.push_back(id);
+        }
+    }
+    return ids;
+}
+
 std::string_view StateName() {
     const GameState* state = GameMain::Instance().CurrentState();
     return state != nullptr && state->IsLoadFinished() ? NameOf(state->Id()) : "loading";
@@ -153,7 +168,13 @@ void BindAccount(ScriptState& state) {
         .Method("bombs", &GameChar::Bomb)
         .Method("keys", &GameChar::Key)
         .Method("equip_level", &GameChar::EquipLv)
-        .Method("props", [](GameChar& account, int id) { return account.GetPropNum(id); });
+        .Method("props", [](GameChar& account, int id) { return account.GetPropNum(id); })
+        .Method("melee", &GameChar::ComAtk)
+        .Method("pack_relics",
+                [](GameChar& account) { return static_cast<int>(account.ListRelicInfo().size()); })
+        .Method("worn_relics", [](GameChar& account) {
+            return static_cast<int>(account.ListRelicSoltInfo().size());
+        });
     BindGlobal(state, "account", &GamePlayer::Instance);
 }
 
@@ -169,6 +190,7 @@ void BindWorld(ScriptState& state) {
     BindGlobal(state, "position", &OwnPosition);
     BindGlobal(state, "players", &SightPlayers);
     BindGlobal(state, "views", &SightViews);
+    BindGlobal(state, "goods", &SightGoods);
     BindGlobal(state, "scene_node",
                [](std::string_view path) { return World::Current().Find(path); });
     BindGlobal(state, "to_screen", [](const Vector3& point) {
@@ -179,7 +201,22 @@ void BindWorld(ScriptState& state) {
         .Function("send_command",
                   [](const std::string& line) { NetLogic<CommonNetLogic>().SendGMCommand(line); })
         .Function("ping", [probe] { probe->Send(); })
-        .Function("is_ping_back", [probe] { return probe->m_IsBack; });
+        .Function("is_ping_back", [probe] { return probe->m_IsBack; })
+        // Private chat, which has its screen among the friends.
+        .Function("private_talk",
+                  [](int uin, bool bMsg, const std::string& text) {
+                      NetLogic<PlayerNetLogic>().RequestPrivateTalk(uin, bMsg, text);
+                  })
+        .Function("private_lines", [](int uin) {
+            std::vector<std::string> lines;
+            const auto& conversations = ChatManage::Instance().DicChatInfo();
+            if (const auto found = conversations.find(uin); found != conversations.end()) {
+                for (const ChatInfo& line : found->second) {
+                    lines.push_back(fmt::format("{}:{}", line.m_iUid, line.m_strMsg));
+                }
+            }
+            return lines;
+        });
 }
 
 }  // namespace lodestep

@@ -152,10 +152,32 @@ local function nearest(list)
     return best
 end
 
--- Strikes at the nearest monster of the room until none is left standing.
+local POTION_BUTTON = "BattleView/Bottom_Right/Btn_Potion"
+
+-- The player's health and its most, as the HUD shows them.
+function health()
+    for _, line in ipairs(texts("BattleView/Top_Left")) do
+        local now, most = line:match("^(%d+)/(%d+)$")
+        if now then return tonumber(now), tonumber(most) end
+    end
+end
+
+-- Drinks the potion that the player carries, by holding its button for a while of real time.
+function drink()
+    local at = centre(POTION_BUTTON)
+    pointer_down(at)
+    local due = wall_time() + 1.5
+    repeat frame() until wall_time() >= due
+    pointer_up(at)
+end
+
+-- Strikes at the nearest monster of the room until none is left standing. A player who carries
+-- a potion drinks it when low.
 function clear_room(seconds)
     local room = here()
     eventually("the room to be cleared", function()
+        local now, most = health()
+        if now and now < most * 0.4 and shown(POTION_BUTTON) then drink() end
         local target = nearest(living_monsters(room))
         if not target then return true end
         local reached = travel_to(target.position, REACH, 2)
@@ -190,9 +212,19 @@ function doors_out(room)
     return found
 end
 
--- Walks through the door on that side into the next room.
+local LOCKED = 2
+
+local function door_on(room, side)
+    for _, door in ipairs(doors()) do
+        if door.room == room and side_of(door) == side then return door end
+    end
+end
+
+-- Walks through the door on that side into the next room; a locked one takes a key.
 function go_through(side, seconds)
     local room = here()
+    local locked = door_on(room, side)
+    if locked and locked.state == LOCKED then use_object(locked) end
     local door = eventually("an open door on side " .. side, function()
         return open_door(room, side)
     end, seconds)
@@ -243,17 +275,19 @@ function expect_no_dead_drawn(grace)
 end
 
 -- Visits every room, clearing each, depth first, and comes back to where it began. `visit` is
--- called in each room once it is clear; it may return true to end the walk there.
-function explore(visit)
+-- called in each room once it is clear; it may return true to end the walk there. `arrive` is
+-- called on the way in.
+function explore(visit, arrive)
     local seen = {}
     local function walk(room, came_from)
         seen[room] = true
+        if arrive then arrive(room) end
         clear_room()
         if visit and visit(room) then return true end
         for _, door in ipairs(doors_out(room)) do
             local side = side_of(door)
             local next_room = neighbour(room, side)
-            if not seen[next_room] then
+            if not seen[next_room] and (door.state == OPEN or door.state == LOCKED) then
                 go_through(side)
                 if walk(next_room, side) then return true end
                 go_through(({ 2, 1, 4, 3 })[side])
@@ -294,4 +328,60 @@ function room_picture()
         table.insert(lines, line)
     end
     return table.concat(lines, "\n")
+end
+
+local PORTAL = 2046
+local RESULT = "GameOverView/Img_Bg/Node_Over"
+local STRIP = "SelectWorldView/Img_SelectPoint/ScrollView/List"
+
+-- Plays a stage from the world map to its way out and back to the town. `visit` is called in
+-- each room once it is clear; a true answer leaves the rest of the rooms unseen.
+function win_stage(chapter, stage, visit, arrive)
+    open_world_map()
+    start_stage(chapter, stage)
+    local portal_room = nil
+    explore(function(room)
+        if visit and visit(room) then return true end
+        sleep(0.5) -- a boss leaves the way out behind it
+        if #objects_in(room, PORTAL) > 0 then
+            portal_room = room
+            return true
+        end
+    end, arrive)
+    portal_room = portal_room or here()
+    local portal = objects_in(portal_room, PORTAL)[1]
+    assert(portal, ("stage %d-%d has no way out"):format(chapter, stage))
+    screenshot(("stage%d_%d.png"):format(chapter, stage))
+    use_object(portal)
+    wait(RESULT, 30)
+    wait_text(RESULT, "挑战成功")
+    return_to_town()
+end
+
+-- Whether a stage, or its whole chapter, asks for a higher level than the player's.
+function is_locked(chapter, stage)
+    open_world_map()
+    local locked = shows("SelectWorldView/Btn_World" .. chapter, "等级达到")
+    if not locked then
+        tap("SelectWorldView/Btn_World" .. chapter)
+        locked = shows(STRIP .. "/#" .. stage, "等级达到")
+    end
+    tap("SelectWorldView/Btn_Return")
+    wait_gone("SelectWorldView")
+    return locked
+end
+
+-- Wins the stage before (chapter, stage) as often as it takes to open it.
+function open_stage(chapter, stage)
+    local before = stage > 1 and { chapter, stage - 1 } or { chapter - 1, 3 }
+    while is_locked(chapter, stage) do
+        win_stage(before[1], before[2])
+    end
+end
+
+-- Wins the mine's first stages until the player has reached that level.
+function reach_level(level)
+    while account():level() < level do
+        win_stage(1, is_locked(1, 2) and 1 or 2)
+    end
 end

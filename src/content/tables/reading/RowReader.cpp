@@ -164,17 +164,17 @@ void RowReader::ForEachChild(const char* element, const Visitor& visit) const {
     }
 }
 
-size_t RowReader::CountChildren(const char* element) const {
-    const auto children = pugi::xml_node(m_Element).children(element);
+size_t RowReader::CountChildrenOfAnyName() const {
+    const auto children = pugi::xml_node(m_Element).children();
     return static_cast<size_t>(std::distance(children.begin(), children.end()));
 }
 
 std::string_view RowReader::Text(const char* attribute) const {
-    pugi::xml_attribute found(m_NextAttribute);
+    pugi::xml_attribute found = m_NextAttribute;
     if (!IsSameName(found.name(), attribute)) {
         found = pugi::xml_node(m_Element).attribute(attribute);
     }
-    m_NextAttribute = found.next_attribute().internal_object();
+    m_NextAttribute = found.next_attribute();
     return ShortText(found.value());
 }
 

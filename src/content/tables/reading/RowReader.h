@@ -7,12 +7,9 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/base/Math.h"
+#include <pugixml.hpp>
 
-namespace pugi {
-struct xml_attribute_struct;
-struct xml_node_struct;
-}  // namespace pugi
+#include "engine/base/Math.h"
 
 namespace lodestep {
 
@@ -25,7 +22,9 @@ public:
     using Visitor = std::function<void(const RowReader&)>;
 
     RowReader(const TableText& text, pugi::xml_node_struct* element)
-        : m_Text(text), m_Element(element) {}
+        : m_Text(text),
+          m_Element(element),
+          m_NextAttribute(pugi::xml_node(element).first_attribute()) {}
 
     template <class Field>
     void operator()(const char* attribute, Field& field) const {
@@ -47,7 +46,7 @@ public:
     // Appends a record for each child element of that name.
     template <class Record>
     void Children(const char* element, std::vector<Record>& records) const {
-        records.reserve(records.size() + CountChildren(element));
+        records.reserve(records.size() + CountChildrenOfAnyName());
         ForEachChild(element,
                      [&records](const RowReader& child) { records.emplace_back().Read(child); });
     }
@@ -84,12 +83,15 @@ private:
     template <class Value>
     Value ParseRequired(const char* attribute, std::string_view text,
                         Value (*parser)(std::string_view)) const;
-    size_t CountChildren(const char* element) const;
+    // Room for the children of one name, counted without reading the names: comparing them is a
+    // further pass through the whole text of a large table.
+    size_t CountChildrenOfAnyName() const;
 
     const TableText& m_Text;
     pugi::xml_node_struct* m_Element;
     // Follows the attribute read last, so that columns in file order are found without a search.
-    mutable pugi::xml_attribute_struct* m_NextAttribute = nullptr;
+    // It is kept wrapped, as wrapping and unwrapping are calls into the library.
+    mutable pugi::xml_attribute m_NextAttribute;
 };
 
 // Parses `xml` and visits its root element; false when that is not named `root`. Messages call the

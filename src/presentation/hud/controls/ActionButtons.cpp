@@ -1,7 +1,7 @@
 #include "presentation/hud/controls/ActionButtons.h"
 
 #include "core/GamePlayer.h"
-#include "core/settings/PlayerPrefsManager.h"
+#include "core/settings/ButtonLayout.h"
 #include "net/NetLogicManager.h"
 #include "net/account/GameChar.h"
 #include "presentation/BattleData.h"
@@ -161,12 +161,8 @@ void ActionButtons::HideInteract() {
 }
 
 void ActionButtons::LoadCustomBtnPos() {
-    // The stick, the cluster, and the four button ids in two pairs.
-    const std::vector<Vector2> stored = PlayerPrefsManager::Instance().GetCustomBtnPos();
-    if (stored.size() == 4) {
-        const std::array slots{TruncateToInt(stored[2].x), TruncateToInt(stored[2].y),
-                               TruncateToInt(stored[3].x), TruncateToInt(stored[3].y)};
-        SaveCustomBtnPos(stored[0], stored[1], slots);
+    if (const std::optional<ButtonLayout> stored = ButtonLayout::Stored()) {
+        SaveCustomBtnPos(stored->m_stick, stored->m_cluster, stored->m_slots);
     }
 }
 

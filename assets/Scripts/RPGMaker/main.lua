@@ -1,0 +1,37 @@
+-- The room editor's scripts: they build the room's grid, fill the palettes and option lists,
+-- switch tools and rebuild rooms. The compiled editor does none of this itself.
+local room = require('room')
+local toolbar = require('toolbar')
+local palette = require('palette')
+local layers = require('layers')
+local tasks = require('tasks')
+
+-- The parents of floors, of textures and decorations, and of what is placed: at the origin, unscaled.
+Editor.BackgroundBase = Editor.CreateObject('BackgroundBase')
+Editor.MapTextureBase = Editor.CreateObject('MapTextureBase')
+Editor.BreakItemTopBase = Editor.CreateObject('BreakItemTopBase')
+
+Editor.FillRewards()
+Editor.FillRandomLists()
+room.New(24, 12)
+palette.Init()
+toolbar.Init(palette, room, layers, tasks)
+layers.Init()
+tasks.Init()
+
+-- The load panel and the export both set the load id; a new one is rebuilt here.
+local shown = Editor.LoadMapID
+Editor.EveryFrame(function()
+    local id = Editor.LoadMapID
+    if id ~= shown then
+        shown = id
+        if id ~= 0 then
+            -- A save changed the tables under the editor.
+            Editor.ReloadTables()
+            room.Load(id)
+            toolbar.ShowRoom()
+            layers.Refresh()
+            tasks.Refresh()
+        end
+    end
+end)

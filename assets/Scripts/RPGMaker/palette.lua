@@ -1,0 +1,99 @@
+-- The palette: a button with a picture for each template the paint kind can place.
+local palette = {}
+
+local kPageSize = 12
+local entries = {}
+local page = 0
+local content, pattern, title
+
+-- Template folders of the terrain kinds, by world; the placed kinds come from their tables.
+local function TerrainFolders(kind, world)
+    local w = '/World' .. world
+    if kind == 0 then
+        return {'Prefabs/Background' .. w, 'Prefabs/Background/Public'}
+    elseif kind == 1 then
+        return {'Prefabs/MapTexture' .. w, 'Prefabs/MapTexture/Public'}
+    elseif kind == 2 then
+        return {'Prefabs/Decorate' .. w, 'Prefabs/Decorate/Public'}
+    end
+    return {}
+end
+
+local kTables = {[3] = 'geology', [4] = 'monster', [5] = 'item', [6] = 'chest',
+                 [7] = 'sceneObject', [13] = 'npc'}
+
+local function NameOf(path)
+    return path:match('([^/]+)$') or path
+end
+
+local function Show()
+    for i = content:ChildCount() - 1, 0, -1 do
+        content:Child(i):Destroy()
+    end
+    local first = page * kPageSize + 1
+    for i = first, math.min(#entries, first + kPageSize - 1) do
+        local entry = entries[i]
+        local button = Editor.CloneInto(pattern, content)
+        button:Find('Name'):GetComponent('Text'):SetText(entry.name)
+        Editor.SetPicture(button:Find('Picture'), entry.path)
+        button:GetComponent('Button'):OnClick(function()
+            if Editor.Choose(entry.path, entry.id) then
+                Editor.SetMessage('已选: ' .. entry.name)
+            end
+        end)
+    end
+    local pages = math.max(1, math.ceil(#entries / kPageSize))
+    title:SetText('素材 ' .. (page + 1) .. '/' .. pages .. '  (' .. #entries .. ')')
+end
+
+function palette.Fill(kind)
+    entries = {}
+    page = 0
+    local tableName = kTables[kind]
+    if tableName then
+        for _, line in ipairs(Editor.TableTemplates(tableName)) do
+            local id, path, name = line:match('^(%-?%d+)|([^|]*)|(.*)$')
+            entries[#entries + 1] = {id = tonumber(id), path = path, name = name}
+        end
+    else
+        local world = math.max(1, Editor.ToolWorld())
+        for _, folder in ipairs(TerrainFolders(kind, world)) do
+            for _, path in ipairs(Editor.ListTemplates(folder)) do
+                entries[#entries + 1] = {id = 0, path = path, name = NameOf(path)}
+            end
+        end
+    end
+    Show()
+end
+
+-- Random painting picks among every template the palette shows.
+function palette.ChooseAll()
+    local paths = {}
+    for _, entry in ipairs(entries) do
+        paths[#paths + 1] = entry.path
+    end
+    Editor.ChooseRandom(paths)
+    Editor.SetMessage('随机画 ' .. #paths .. ' 种')
+end
+
+function palette.Init()
+    local root = Editor.Find('Canvas/Palette')
+    content = root:Find('Content')
+    pattern = root:Find('Pattern')
+    title = root:Find('Title'):GetComponent('Text')
+    root:Find('PrevPage'):GetComponent('Button'):OnClick(function()
+        if page > 0 then
+            page = page - 1
+            Show()
+        end
+    end)
+    root:Find('NextPage'):GetComponent('Button'):OnClick(function()
+        if (page + 1) * kPageSize < #entries then
+            page = page + 1
+            Show()
+        end
+    end)
+    palette.Fill(0)
+end
+
+return palette

@@ -1,0 +1,109 @@
+-- The toolbar: tools, what the paint and delete tools act on, doors and the tool world.
+local toolbar = {}
+
+local kTools = {Tool_Mouse = 0, Tool_Paint = 1, Tool_Delete = 2, Tool_Fill = 3,
+                Tool_GamePlay = 4, Tool_Door = 5}
+local kToolNames = {[0] = '选择', '画笔', '删除', '填充', '玩法', '门'}
+local kPaintKinds = {'地板', '墙饰', '装饰', '地质', '怪物', '道具', '宝箱', '场景物', '设墙',
+                     '设地板', '设顶层', '设墙层', '随机点', 'NPC', '随机地板'}
+local kDeleteKinds = {'地板', '墙饰', '装饰', '地质', '怪物', '道具', '宝箱', '场景物', '随机点',
+                      'NPC'}
+local kRandomFloor = 14
+
+local function Dropdown(root, name, options, value)
+    local dropdown = root:Find(name):GetComponent('Dropdown')
+    dropdown:SetOptions(options)
+    dropdown:SetValue(value)
+    return dropdown
+end
+
+local function Button(root, name, action)
+    root:Find(name):GetComponent('Button'):OnClick(action)
+end
+
+local function Digits(from, to)
+    local options = {}
+    for i = from, to do
+        options[#options + 1] = tostring(i)
+    end
+    return options
+end
+
+local roomName, level
+
+-- The room panel follows a room that was loaded.
+function toolbar.ShowRoom()
+    roomName:SetText(Editor.RoomName())
+    level:SetValue(Editor.World - 1)
+end
+
+function toolbar.Init(palette, room, layers, tasks)
+    local root = Editor.Find('Canvas/Toolbar')
+    for name, tool in pairs(kTools) do
+        Button(root, name, function()
+            Editor.SetTool(tool)
+            Editor.SetMessage('工具: ' .. kToolNames[tool])
+        end)
+    end
+    local paint = Dropdown(root, 'PaintKind', kPaintKinds, 0)
+    paint:OnValueChanged(function(kind)
+        if kind == kRandomFloor then
+            Editor.SetPaintType(0)
+            palette.Fill(0)
+            palette.ChooseAll()
+        else
+            Editor.SetPaintType(kind)
+            palette.Fill(kind)
+        end
+        Editor.SetTool(1)
+    end)
+    local delete = Dropdown(root, 'DeleteKind', kDeleteKinds, 0)
+    delete:OnValueChanged(function(kind)
+        Editor.SetDeleteType(kind)
+        Editor.SetTool(2)
+    end)
+    local door = Dropdown(root, 'DoorSide', {'上门', '下门', '左门', '右门', '上门 (另一态)',
+                                            '下门 (另一态)', '左门 (另一态)', '右门 (另一态)'}, 0)
+    door:OnValueChanged(function(side)
+        Editor.DoorTool = side % 4 + 1
+        Editor.SetDoorState(side >= 4 and 2 or 1)
+        Editor.SetTool(5)
+    end)
+    local world = Dropdown(root, 'ToolWorld', {'工具世界 1', '工具世界 2', '工具世界 3'}, 0)
+    Editor.SetToolWorld(1)
+    world:OnValueChanged(function(value)
+        Editor.SetToolWorld(value + 1)
+        palette.Fill(paint:Value() == kRandomFloor and 0 or paint:Value())
+    end)
+    Button(root, 'NewRoom', function()
+        room.New(24, 12)
+        layers.Refresh()
+        tasks.Refresh()
+    end)
+    Button(root, 'OpenLoad', function() Editor.OpenLoad() end)
+    Button(root, 'OpenSave', function() Editor.OpenSave() end)
+
+    local canvas = Editor.Find('Canvas')
+    local rooms = canvas:Find('MapInfo')
+    level = Dropdown(rooms, 'Level', {'1', '2', '3'}, Editor.World - 1)
+    roomName = rooms:Find('RoomName'):GetComponent('InputField')
+    local load = canvas:Find('Load')
+    Dropdown(load, 'World', {'世界1', '世界2', '世界3'}, 0)
+    Dropdown(load, 'Type', Digits(0, 9), 0)
+    Dropdown(load, 'RandomList', Digits(0, 9), 0)
+    local save = canvas:Find('Save')
+    Dropdown(save, 'MapType', {'0 入口', '1 出口', '2 战斗', '3 战斗', '4 宝物', '5 商店',
+                               '6 祭坛', '7 首领', '8 其他', '9 城镇'}, 0)
+    Dropdown(save, 'World', {'世界1', '世界2', '世界3'}, 0)
+    Dropdown(save, 'RandomListID', Digits(0, 9), 0)
+    local enemy = canvas:Find('EnemyInfo')
+    Dropdown(enemy, 'EnemyDrop', {'不掉落', '掉落一', '掉落二'}, 0)
+    local object = canvas:Find('SceneObject')
+    Dropdown(object, 'DropList', Editor.RewardOptions(), 0)
+    local random = canvas:Find('RandomInfo')
+    Dropdown(random, 'TypeList', {'other', 'chest', 'monster', 'sceneObject', 'relic'}, 0)
+    local trap = canvas:Find('Trap')
+    Dropdown(trap, 'Parter', Editor.ArrowPartners(), 0)
+end
+
+return toolbar

@@ -1,0 +1,54 @@
+#include "screens/frontend/town/TownOverlays.h"
+
+#include <cmath>
+
+#include "core/Debuger.h"
+#include "engine/objects/Time.h"
+#include "engine/objects/World.h"
+#include "engine/rendering/Camera.h"
+#include "engine/widgets/text/Text.h"
+#include "presentation/BattleData.h"
+#include "presentation/builders/town/HallMain.h"
+#include "presentation/objects/player/Player.h"
+
+namespace lodestep {
+
+void LobbyMapView::Init() {
+    m_StackMode = StackMode::Overlay;
+    NeedUpdate = true;
+    OnClick("Btn_Hide", [this] { Hide(); });
+}
+
+void LobbyMapView::Update() {
+    if (const Handle<Player> self = BattleData::Instance().m_PlayerSelf) {
+        const Vector3 at = self->GetNode().Position();
+        GetChild("Img_Frame/Img_Map/Img_Self")
+            ->SetAnchoredPosition({at.x * kMapScale.x, at.y * kMapScale.y});
+    }
+}
+
+void MainView::Init() {
+    NeedUpdate = true;
+    OnClick("Btn_Start", [] {});
+    OnClick("Btn_TeamStart", [this] { OnBtnTeamStartClick(); });
+}
+
+void MainView::OnShow() {
+    Debuger::Log("------场景相机-----{}", World::Current().SceneName());
+    if (const Handle<Camera> camera = Camera::Main()) {
+        camera->GetNode().AddComponent<HallMain>();
+    }
+}
+
+void MainView::Update() {
+    if (m_fTime < 0) {
+        return;
+    }
+    m_fTime -= Time::DeltaTime();
+    GetChild<Text>("Btn_TeamStart/Text")
+        ->SetText(m_fTime <= 0
+                      ? std::string("开始匹配")
+                      : fmt::format("开始匹配{:02}s", static_cast<int>(std::round(m_fTime))));
+}
+
+}  // namespace lodestep

@@ -1,0 +1,46 @@
+#include "tools/EditorProgram.h"
+
+#include <cstdlib>
+
+#include "content/tables/DataManager.h"
+#include "engine/Application.h"
+#include "engine/assets/Assets.h"
+#include "engine/base/Log.h"
+#include "engine/templates/Templates.h"
+#include "tools/EditorTypes.h"
+#include "tools/editor/export/RoomExport.h"
+
+namespace lodestep::editor {
+
+bool OpenEditorScene() {
+    const Handle<Node> scene = Templates::Load("RPGMaker/EditorScene");
+    if (!scene) {
+        Log::Error("The editor's scene RPGMaker/EditorScene cannot be loaded");
+        return false;
+    }
+    for (int i = 0; i < scene->ChildCount(); ++i) {
+        scene->Child(i).Instantiate();
+    }
+    return true;
+}
+
+int RunEditor(const EditorOptions& options) {
+    if (!options.m_Content.empty()) {
+        Assets::SetFolder(options.m_Content);
+    }
+    ExportFolders& folders = ExportFolders::Current();
+    folders.m_DataFolder = Assets::Folder();
+    if (!options.m_DevRoot.empty()) {
+        folders.m_DevRoot = options.m_DevRoot;
+    }
+    Application app({.title = "Lodestep 房间编辑器"});
+    RegisterEditorTypes();
+    DataManager::Instance().LoadAtOnce();
+    if (!OpenEditorScene()) {
+        return EXIT_FAILURE;
+    }
+    app.Run();
+    return EXIT_SUCCESS;
+}
+
+}  // namespace lodestep::editor

@@ -1,0 +1,119 @@
+// The room editor's controller, on its camera: it finds the panels, keeps them current, lets the
+// user choose, drag and delete what the current layer holds, sets the layer's game-play positions,
+// and moves and zooms the camera. Its panels and the trap editing are parts in files of their own.
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/objects/Component.h"
+#include "tools/editor/state/PanelInfo.h"
+#include "tools/editor/state/Records.h"
+
+namespace lodestep {
+class Text;
+}
+
+namespace lodestep::editor {
+
+class RPGMakerData;
+
+class Camera_Controller : public Component {
+public:
+    static constexpr float kCameraStep = 0.03f;
+    // The zoom stops here, so the view never turns over.
+    static constexpr float kLeastCameraSize = 0.2f;
+
+    void OnStart() override;
+    void Update() override;
+
+    // Flips open-door flag `index` (0 up, 1 down, 2 left, 3 right); others do nothing.
+    void Door(int index);
+
+    // --- Info panels ---
+    void SetEnemyInfoMessage();
+    void SetMessageToMapTexture();
+    void SetSceneObject();
+    void SetRandomInfo();
+    void UpdateEnemyDrop();
+    void RegexEnemyInfo();
+    void UpdateEnemyInfo();
+    void UpdateEnemyInfoAll();
+    void SetForward();
+    void SetBackground();
+    void UpdateSceneObjectDrop();
+    void UpdateSceneObjectDesc();
+    void RegexSceneObjectAttack();
+    void UpdateRandomTag();
+    void UpdateRandomInfo();
+    void SetRoomName();
+    void ChangeLevel();
+    // The name of a random pool's row, "空" for a type without one.
+    static std::string parseRandom(const struct RandomDesc& desc);
+
+    // --- Traps ---
+    void SetGear();
+    // 1 starts an edit, 2 cancels it, 3 confirms it, 4 shows the stored points for a while.
+    void SetDirections(int i);
+    void RegexGeologyAttack();
+    Node& CreateMap(int width, int height);
+    // A trap marker was clicked.
+    void ClickTrapMarker(class TrapSprite& marker);
+
+    // --- Save and load ---
+    void ReadyLoadMap();
+    void UpdateLoadMap();
+    void LoadMap();
+    void CloseLoadMap();
+    void SetSaveInfo();
+    void ChangeMapType();
+    void ChangeWorld();
+    void ChangeRandomListID();
+    void SaveMap();
+    void CancelSave();
+    // What the last save said; empty after a complete one.
+    const std::string& SaveMessage() const { return m_SaveMessage; }
+
+    Handle<Node> m_TrapBase;
+    PanelInfo m_BreakItemTop;
+    PanelInfo m_MapTexture;
+    PanelInfo m_Trap;
+    Handle<Node> gearDirection;
+    PanelInfo m_SceneObject;
+    PanelInfo m_Random;
+    std::array<Handle<Text>, 4> m_arrDoorDirection;
+    PanelInfo m_Load;
+    PanelInfo m_MapInfo;
+    PanelInfo m_SaveInfo;
+    std::map<std::string, std::map<int, std::vector<std::string>>> m_RandomList;
+    std::vector<int> ArrowTraps;
+    std::vector<int> GearTraps;
+    std::vector<int> SacrificeTraps;
+    std::vector<int> BarTraps;
+    std::vector<Handle<Node>> oldParters;
+    bool IsMove = false;
+    Vector3 mousePosition{0.0f};
+
+private:
+    RPGMakerData& Data() const;
+    void FindPanels();
+    void BindHandlers();
+    void ShowDoorLabels();
+    void Drag();
+    void ClickObject();
+    void DeleteAt(Vector2 key, Node& hit);
+    void SetGamePlayPosition();
+    void ChooseAt(Vector2 key, Node& hit);
+    void MoveCamera();
+    Vector2 MouseWorld() const;
+    void ShowMessage(const std::string& text);
+
+    // The record and kind of the trap under edit, held from its start: the choice may change.
+    Record<RPGMakerBase> m_TrapTarget;
+    TrapType m_TrapKind = TrapType::none;
+    std::string m_SaveMessage;
+};
+
+}  // namespace lodestep::editor

@@ -1,0 +1,116 @@
+// The controller's save and load panels.
+#include "content/tables/DataManager.h"
+#include "content/tables/room/GamePlayDesc.h"
+#include "engine/assets/Assets.h"
+#include "engine/base/Strings.h"
+#include "engine/widgets/controls/Dropdown.h"
+#include "tools/editor/export/RoomExport.h"
+#include "tools/editor/scene/Camera_Controller.h"
+#include "tools/editor/state/RPGMakerData.h"
+
+namespace lodestep::editor {
+namespace {
+
+int Value(const PanelInfo& panel, const char* key) {
+    const Handle<Dropdown> dropdown = panel.GetDropdown(key);
+    return dropdown ? dropdown->Value() : Dropdown::kNone;
+}
+
+void Show(const PanelInfo& panel, const char* key, int value) {
+    if (const Handle<Dropdown> dropdown = panel.GetDropdown(key);
+        dropdown && dropdown->Value() != value) {
+        dropdown->SetValue(value);
+    }
+}
+
+}  // namespace
+
+void Camera_Controller::ReadyLoadMap() {
+    m_Load.SetShown(true);
+    RPGMakerData& data = Data();
+    data.m_DicLoadMap.clear();
+    const auto& rooms = DataManager::Instance().GamePlayContainer().RoomDescDic();
+    for (const auto& [terrainId, rows] : rooms) {
+        if (rows.empty()) {
+            continue;
+        }
+        data.m_DicLoadMap[terrainId / 100].push_back(std::to_string(terrainId) + "_" +
+                                                     rows.front()->m_name);
+    }
+    UpdateLoadMap();
+}
+
+void Camera_Controller::UpdateLoadMap() {
+    const int group = Value(m_Load, "World") * 100 + Value(m_Load, "Type") * 10 +
+                      Value(m_Load, "RandomList") + 100;
+    const auto found = Data().m_DicLoadMap.find(group);
+    const Handle<Dropdown> list = m_Load.GetDropdown("MapIDList");
+    if (found == Data().m_DicLoadMap.end() || !list) {
+        return;
+    }
+    list->SetValue(0);
+    list->SetOptions(found->second);
+}
+
+void Camera_Controller::LoadMap() {
+    const Handle<Dropdown> list = m_Load.GetDropdown("MapIDList");
+    const std::string entry = list ? list->SelectedText() : std::string();
+    if (const std::optional<int> id = ParseInt(entry.substr(0, entry.find('_')))) {
+        Data().m_LoadMapID = *id;
+    }
+    m_Load.SetShown(false);
+}
+
+void Camera_Controller::CloseLoadMap() {
+    m_Load.SetShown(false);
+}
+
+void Camera_Controller::SetSaveInfo() {
+    const RPGMakerData& data = Data();
+    if (data.m_PanelType != static_cast<int>(PanelType::save)) {
+        m_SaveInfo.SetShown(false);
+        return;
+    }
+    m_SaveInfo.SetShown(true);
+    Show(m_SaveInfo, "MapType", data.m_iType);
+    Show(m_SaveInfo, "World", data.m_iWorld - 1);
+    Show(m_SaveInfo, "RandomListID", data.m_RandomListID);
+}
+
+void Camera_Controller::ChangeMapType() {
+    if (const int value = Value(m_SaveInfo, "MapType"); value >= 0) {
+        Data().m_iType = value;
+    }
+}
+
+void Camera_Controller::ChangeWorld() {
+    if (const int value = Value(m_SaveInfo, "World"); value >= 0) {
+        Data().m_iWorld = value + 1;
+    }
+}
+
+void Camera_Controller::ChangeRandomListID() {
+    if (const int value = Value(m_SaveInfo, "RandomListID"); value >= 0) {
+        Data().m_RandomListID = value;
+    }
+}
+
+// A save that cannot finish keeps the panel open and says why.
+void Camera_Controller::SaveMap() {
+    RPGMakerData& data = Data();
+    const ExportResult result =
+        data.setMapToXmlAndTxt(Assets::Folder().string() + "/Resources/Config/Map/", 0);
+    if (!result.m_Done) {
+        ShowMessage("保存失败: " + result.m_Message);
+        return;
+    }
+    ShowMessage("已保存为房间 " + std::to_string(result.m_TerrainId));
+    data.m_PanelType = 0;
+}
+
+void Camera_Controller::CancelSave() {
+    Data().m_PanelType = 0;
+    Data().m_NeedDel = 0;
+}
+
+}  // namespace lodestep::editor

@@ -1,0 +1,33 @@
+// One clickable point of the grid laid over the room while a trap's points are edited.
+#pragma once
+
+#include <string>
+
+#include "engine/objects/Component.h"
+#include "engine/picking/MousePicker.h"
+
+namespace lodestep::editor {
+
+class Camera_Controller;
+
+class TrapSprite : public Component, public MouseTarget {
+public:
+    void OnMouseEnter() override { IsShow = true; }
+    void OnMouseExit() override { IsShow = false; }
+    void OnMouseDown() override;
+    void Update() override;
+
+    // "column,row" of the marker, for the hover label.
+    std::string CellLabel() const;
+    // Clears the marker's text and choice.
+    void DestroyDirection();
+    void SetText(const std::string& text);
+
+    Handle<Camera_Controller> m_Controller;
+    bool IsShow = false;
+    bool IsChoose = false;
+    std::string Serial;
+    Handle<Node> Parter;
+};
+
+}  // namespace lodestep::editor

@@ -1,0 +1,385 @@
+#include "tools/editor/scripts/EditorRoom.h"
+
+#include <fmt/core.h>
+
+#include "content/ResourcesManager.h"
+#include "content/tables/DataManager.h"
+#include "content/tables/battle/MonsterDesc.h"
+#include "content/tables/goods/ItemDesc.h"
+#include "content/tables/goods/RewardDesc.h"
+#include "content/tables/reading/TableSource.h"
+#include "content/tables/room/ChestDesc.h"
+#include "content/tables/room/DoorDesc.h"
+#include "content/tables/room/GamePlayDesc.h"
+#include "content/tables/room/GeologyDesc.h"
+#include "content/tables/room/NpcDesc.h"
+#include "content/tables/room/SceneObjectDesc.h"
+#include "content/terrain/TerrainDesc.h"
+#include "engine/objects/World.h"
+#include "engine/templates/Templates.h"
+#include "tools/editor/scene/MapSprite.h"
+#include "tools/editor/state/RPGMakerData.h"
+
+namespace lodestep::editor {
+namespace {
+
+constexpr const char* kCellTemplate = "RPGMaker/Base/Cell";
+
+void DestroyObject(const Handle<Node>& node) {
+    if (node) {
+        node->Destroy();
+    }
+}
+
+void DestroyLayer(const MapInfo& layer) {
+    const auto destroy = [](const auto& store) {
+        for (const auto& [key, record] : store) {
+            DestroyObject(record->m_gameObject);
+            for (const Handle<Node>& partner : record->m_Trap.m_parterList) {
+                DestroyObject(partner);
+            }
+        }
+    };
+    destroy(layer.m_dicBreakItemTopInfo);
+    destroy(layer.m_dicItemInfo);
+    destroy(layer.m_dicChestInfo);
+    destroy(layer.m_dicSceneObjectInfo);
+    destroy(layer.m_dicGeologyInfo);
+    destroy(layer.m_dicRandomInfo);
+    destroy(layer.m_dicNpcInfo);
+    for (const Record<TaskInfo>& task : layer.m_TaskList) {
+        DestroyObject(task->m_gameObject);
+    }
+    DestroyObject(layer.m_objDropPos);
+}
+
+MapSprite* CellAt(Vector2 key) {
+    const Handle<Node> cell = RPGMakerData::Instance().GetBackground_Base(key);
+    return cell ? cell->FindComponent<MapSprite>() : nullptr;
+}
+
+// Sets the choice as a palette pick does, so that the create operations record it.
+const Node* Choose(const std::string& path, int id, int high = 0) {
+    RPGMakerData& data = RPGMakerData::Instance();
+    data.m_strChoosePath = path;
+    data.m_iChooseObjectID = id;
+    data.m_iChooseHigh = high;
+    data.m_ChooseObject = path.empty() ? nullptr : Templates::Load(path);
+    return data.m_ChooseObject.Get();
+}
+
+void BuildTerrain(const TerrainConfig& terrain) {
+    for (const TerrainDesc& piece : terrain.m_pieces) {
+        MapSprite* cell = CellAt({piece.m_x, piece.m_y});
+        if (!cell) {
+            continue;
+        }
+        const Node* pattern = Choose(piece.m_path, 0, piece.m_high);
+        if (piece.m_type == "Background") {
+            const Record<BackgroundInfo> floor = cell->CreateBackground(pattern);
+            floor->m_strPath = piece.m_path;
+            floor->m_iRotate = piece.m_rotate;
+            floor->m_iHigh = piece.m_high;
+        } else if (piece.m_type == "MapTexture") {
+            const std::string layer = piece.m_sortingLayer == "TopTexture" ? "TopTexture" : "Wall";
+            if (const auto texture =
+                    cell->CreateMapTexture(pattern, piece.m_rotate, piece.m_scale, layer)) {
+                texture->m_iRotate = piece.m_rotate;
+            }
+        } else if (piece.m_type == "Decorate") {
+            cell->CreateDecorate(pattern);
+        }
+    }
+    // Walls go on once all floors stand.
+    RPGMakerData& data = RPGMakerData::Instance();
+    for (const auto& [key, cellNode] : data.m_dicBackground_Base) {
+        const Record<BackgroundInfo> floor = data.GetBackground(key);
+        if (floor && floor->m_iHigh == 100 && !floor->m_Wall && cellNode) {
+            const Handle<Node> wall = Templates::Load("RPGMaker/Base/Wall");
+            if (wall) {
+                Node& made = wall->Instantiate();
+                made.SetPosition({key, 25.0f});
+                floor->SetWall(made, *cellNode);
+            }
+        }
+    }
+}
+
+Vector3 At(Vector2 pos) {
+    return {pos, 0.0f};
+}
+
+void BuildLayer(const GamePlayDesc& row, MapInfo& layer, MapSprite& anyCell) {
+    const Tables& tables = DataManager::Instance();
+    for (const auto& monster : row.m_MonsterList) {
+        const MonsterDesc* desc = tables.MonsterContainer().GetMonsterData(monster.m_id);
+        if (const Node* pattern =
+                desc ? Choose(EditorRoom::TemplatePath("Prefabs/BreakItemTop", desc->m_res),
+                              monster.m_id)
+                     : nullptr) {
+            anyCell.CreateMonster(pattern, At(monster.m_pos));
+        }
+    }
+    for (const auto& item : row.m_ItemList) {
+        const ItemDesc* desc = tables.ItemContainer().GetItemData(item.m_id);
+        if (const Node* pattern =
+                desc ? Choose(EditorRoom::TemplatePath("Prefabs/Item", desc->m_res), item.m_id)
+                     : nullptr) {
+            anyCell.CreateItemInfo(pattern, At(item.m_pos));
+        }
+    }
+    for (const auto& chest : row.m_ChestList) {
+        const ChestDesc* desc = tables.ChestContainer().GetChestDecodeInfoByID(chest.m_id);
+        if (const Node* pattern =
+                desc ? Choose(EditorRoom::TemplatePath("Prefabs/Chest", desc->m_res), chest.m_id)
+                     : nullptr) {
+            anyCell.CreateChestInfo(pattern, At(chest.m_pos));
+        }
+    }
+    for (const auto& object : row.m_SceneObjectList) {
+        const SceneObjectDesc* desc =
+            tables.SceneObjectContainer().GetSceneObjectInfoByID(object.m_id);
+        const Node* pattern =
+            desc
+                ? Choose(EditorRoom::TemplatePath("Prefabs/BreakItemTop", desc->m_res), object.m_id)
+                : nullptr;
+        if (const auto record =
+                pattern ? anyCell.CreateSceneObjectInfo(pattern, At(object.m_pos)) : nullptr) {
+            record->m_fAttack = object.m_attack;
+            record->m_strDropValue = object.m_dropID;
+            record->m_strDesc = object.m_desc;
+            float order = 1.0f;
+            for (const Vector2& point : object.m_Directions) {
+                record->m_Trap.m_dicDirections.Add(order++, {point, -10.0f});
+                record->m_Trap.m_iType = TrapType::gear;
+            }
+            if (record->m_gameObject) {
+                const Vector3 placed = record->m_gameObject->Position();
+                layer.DestroySceneObjectInfo({placed.x, placed.y});
+                record->m_gameObject->SetPosition({object.m_pos, placed.z});
+                layer.SetSceneObjectInfo(object.m_pos, record);
+            }
+        }
+    }
+    for (const auto& hazard : row.m_GeologyList) {
+        const GeologyDesc* desc = tables.GeologyContianer().GetGeologyByID(hazard.m_id);
+        const Node* pattern =
+            desc ? Choose(EditorRoom::TemplatePath("Prefabs/Geology", desc->m_res), hazard.m_id)
+                 : nullptr;
+        if (const auto record =
+                pattern ? anyCell.CreateGeologyInfo(pattern, At(hazard.m_pos)) : nullptr) {
+            record->m_fAttack = hazard.m_attack;
+            for (const auto& partner : hazard.m_ParterInfoList) {
+                const bool sacrifice = partner.m_id == 2005;
+                record->m_Trap.m_iType = sacrifice ? TrapType::sacrifice : TrapType::arrow;
+                const float key =
+                    sacrifice ? 1.0f : partner.m_pos.x * 1000.0f + 2.0f * partner.m_pos.y;
+                record->m_Trap.m_dicDirections.Add(
+                    key, {partner.m_pos, static_cast<float>(partner.m_id)});
+            }
+        }
+    }
+    for (const auto& random : row.m_RandomList) {
+        const Handle<Node> pattern = Templates::Load("RPGMaker/Base/wen");
+        if (!pattern) {
+            break;
+        }
+        Node& marker = pattern->Instantiate(World::Current().Find("MapBase"));
+        marker.SetPosition({random.m_pos, 10.0f});
+        auto record = std::make_shared<RandomInfo>();
+        record->m_gameObject = marker;
+        record->m_strRandomID = random.m_id;
+        layer.SetRandomInfo(random.m_pos, record);
+    }
+    for (const auto& npc : row.m_NpcList) {
+        const NpcDesc* desc = tables.NpcContainer().GetNpcDescById(npc.m_id);
+        if (const Node* pattern =
+                desc ? Choose(EditorRoom::TemplatePath("Prefabs/Npc", desc->m_res), npc.m_id)
+                     : nullptr) {
+            anyCell.CreateNpcInfo(pattern, At(npc.m_pos));
+        }
+    }
+    for (const auto& drop : row.m_TaskList) {
+        const int type = drop.type - 1;
+        if (type == static_cast<int>(TaskType::Choose)) {
+            if (layer.m_TaskList.empty() ||
+                layer.m_TaskList.back()->m_TaskType != TaskType::Choose) {
+                auto choice = std::make_shared<TaskInfo>();
+                choice->m_TaskType = TaskType::Choose;
+                layer.m_TaskList.push_back(choice);
+            }
+            layer.m_TaskList.back()->m_ChooseInfoList.push_back(
+                {drop.m_dropID, drop.m_templateID, drop.m_pos});
+            continue;
+        }
+        auto task = std::make_shared<TaskInfo>();
+        task->m_TaskType = static_cast<TaskType>(std::clamp(type, 0, 4));
+        task->m_itemplateID = drop.m_templateID;
+        task->m_strDropID = drop.m_dropID;
+        if (drop.m_pos != Vector2(0.0f)) {
+            if (const Handle<Node> spawn = Templates::Load("RPGMaker/Base/PlayerSpawn")) {
+                Node& marker = spawn->Instantiate();
+                marker.SetPosition({drop.m_pos, 0.0f});
+                marker.SetActive(false);
+                task->m_gameObject = marker;
+            }
+        }
+        layer.m_TaskList.push_back(task);
+    }
+    if (row.m_dropPos != Vector2(0.0f)) {
+        if (const Handle<Node> spawn = Templates::Load("RPGMaker/Base/PlayerSpawn")) {
+            Node& marker = spawn->Instantiate();
+            marker.SetPosition({row.m_dropPos, 0.0f});
+            layer.m_objDropPos = marker;
+        }
+    }
+    RPGMakerData& data = RPGMakerData::Instance();
+    for (size_t k = 0; k < data.m_RewardList.size(); ++k) {
+        const auto& group = data.m_RewardList[k];
+        if (!group.empty() && group.front().m_strId == row.m_dropID) {
+            layer.m_iDropID = static_cast<int>(k) + 1;
+        }
+    }
+}
+
+void BuildDoors(const GamePlayDesc& row) {
+    RPGMakerData& data = RPGMakerData::Instance();
+    const auto& doors = DataManager::Instance().DoorContainer();
+    for (const auto& [direct, door] : row.m_DoorDic) {
+        const DoorDesc* desc = doors.GetDoorInfoByID(door.m_id);
+        const Handle<Node> pattern = desc ? Templates::Load(desc->m_res) : nullptr;
+        if (!pattern) {
+            continue;
+        }
+        Node& made = pattern->Instantiate(World::Current().Find("MapBase"));
+        made.SetPosition({door.m_pos, 0.0f});
+        const int side = door.m_id - 4 * (data.m_iWorld - 1);
+        if (const Handle<Node> old = data.SetDoor(side, made)) {
+            old->Destroy();
+        }
+    }
+}
+
+}  // namespace
+
+void EditorRoom::FillRewards() {
+    auto& groups = RPGMakerData::Instance().m_RewardList;
+    groups.clear();
+    for (const auto& [id, rows] : DataManager::Instance().RewardContainer().DicRewardDecodeInfo()) {
+        auto& group = groups.emplace_back();
+        for (const RewardDesc* row : rows) {
+            group.push_back(*row);
+        }
+    }
+}
+
+std::string EditorRoom::TemplatePath(const std::string& folder, const std::string& res) {
+    std::string path = folder;
+    while (!path.empty() && path.back() == '/') {
+        path.pop_back();
+    }
+    std::string name = res.substr(0, res.rfind('.'));
+    return path + "/" + name;
+}
+
+Node* EditorRoom::CreateCell(int column, int row) {
+    RPGMakerData& data = RPGMakerData::Instance();
+    const Handle<Node> pattern = Templates::Load(kCellTemplate);
+    const Vector2 key{static_cast<float>(column) / 5.0f, static_cast<float>(row) / 5.0f};
+    Node& cell = pattern ? pattern->Instantiate(World::Current().Find("MapBase"))
+                         : Node::Create("Cell", World::Current().Find("MapBase"));
+    cell.SetPosition({key, kCellZ});
+    cell.GetOrAddComponent<MapSprite>();
+    if (!data.AddBackground_Base(key, cell)) {
+        cell.Destroy();
+        return nullptr;
+    }
+    return &cell;
+}
+
+void EditorRoom::NewRoom(int width, int height) {
+    RPGMakerData& data = RPGMakerData::Instance();
+    data.ChooseEvent(nullptr);
+    for (const auto& layer : data.m_MapInfoList) {
+        DestroyLayer(*layer);
+    }
+    data.m_MapInfoList.clear();
+    data.AddMapInfo();
+    data.m_iChooseMapInfo = 1;
+    const auto destroyRecords = [](const auto& store) {
+        for (const auto& [key, record] : store) {
+            DestroyObject(record->m_gameObject);
+        }
+    };
+    for (const auto& [key, floor] : data.m_dicBackground) {
+        DestroyObject(floor->m_Wall);
+    }
+    destroyRecords(data.m_dicBackground);
+    destroyRecords(data.m_dicMapTexture);
+    destroyRecords(data.m_dicDecorate);
+    data.m_dicBackground.clear();
+    data.m_dicMapTexture.clear();
+    data.m_dicDecorate.clear();
+    for (const auto& [side, door] : data.m_dicDoor) {
+        DestroyObject(door);
+    }
+    data.m_dicDoor.clear();
+    for (const auto& [key, cell] : data.m_dicBackground_Base) {
+        DestroyObject(cell);
+    }
+    data.m_dicBackground_Base.clear();
+    data.m_strWidth = std::to_string(width);
+    data.m_strHeight = std::to_string(height);
+    for (int row = 0; row < height; ++row) {
+        for (int column = 0; column < width; ++column) {
+            CreateCell(column, row);
+        }
+    }
+}
+
+bool EditorRoom::Rebuild(int terrainId, std::string& message) {
+    const std::string text =
+        ResourcesManager::Instance().LoadConfigXML("Map/" + std::to_string(terrainId));
+    std::optional<TerrainConfig> terrain;
+    try {
+        terrain = TerrainDesc::Parse(text, "Map/" + std::to_string(terrainId));
+    } catch (const std::exception& error) {
+        message = error.what();
+        return false;
+    }
+    if (!terrain || terrain->m_width < 1 || terrain->m_height < 1) {
+        message = fmt::format("房间 {} 没有地形文件", terrainId);
+        return false;
+    }
+    RPGMakerData& data = RPGMakerData::Instance();
+    NewRoom(terrain->m_width, terrain->m_height);
+    // The id's digits: world, type, random list, room number.
+    data.m_iWorld = terrainId / 10000;
+    data.m_iType = terrainId / 1000 % 10;
+    data.m_RandomListID = terrainId / 100 % 10;
+    BuildTerrain(*terrain);
+    const auto* rows = DataManager::Instance().GamePlayContainer().GetGamePlayListByID(terrainId);
+    MapSprite* anyCell = CellAt({0.0f, 0.0f});
+    if (rows && !rows->empty() && anyCell) {
+        data.m_MapInfoList.clear();
+        for (const GamePlayDesc* row : *rows) {
+            data.AddMapInfo();
+            data.m_iChooseMapInfo = static_cast<int>(data.m_MapInfoList.size());
+            BuildLayer(*row, *data.GetMapInfo(), *anyCell);
+        }
+        const GamePlayDesc& first = *rows->front();
+        data.m_strRoomName = first.m_name;
+        for (size_t i = 0; i < data.m_arrMapDoorDirection.size(); ++i) {
+            data.m_arrMapDoorDirection[i] = i < first.m_door.size() && first.m_door[i] == 1;
+        }
+        BuildDoors(first);
+        for (size_t k = 1; k < data.m_MapInfoList.size(); ++k) {
+            data.m_MapInfoList[k]->Hide();
+        }
+        data.m_iChooseMapInfo = 1;
+    }
+    data.m_LoadMapID = terrainId;
+    return true;
+}
+
+}  // namespace lodestep::editor

@@ -1,0 +1,19 @@
+#include "tools/editor/state/Records.h"
+
+namespace lodestep::editor {
+
+void BackgroundInfo::SetWall(Node& wall) {
+    m_Wall = wall;
+    m_iHigh = 100;
+    if (m_gameObject) {
+        wall.SetParent(m_gameObject, Keep::World);
+    }
+}
+
+void BackgroundInfo::SetWall(Node& wall, Node& parent) {
+    m_Wall = wall;
+    m_iHigh = 100;
+    wall.SetParent(parent, Keep::World);
+}
+
+}  // namespace lodestep::editor

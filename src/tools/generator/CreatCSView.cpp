@@ -1,0 +1,153 @@
+#include "tools/generator/CreatCSView.h"
+
+#include "core/Debuger.h"
+#include "engine/assets/Assets.h"
+#include "engine/templates/Templates.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/controls/Button.h"
+#include "engine/widgets/controls/Dropdown.h"
+#include "engine/widgets/controls/Toggle.h"
+#include "engine/widgets/text/Text.h"
+
+namespace lodestep::editor {
+namespace {
+
+constexpr float kObjectOptionX = 300.0f;
+constexpr float kFirstWidgetX = 420.0f;
+constexpr float kOptionStep = 120.0f;
+
+Handle<Node> ToggleTemplate() {
+    static Handle<Node> toggle;
+    if (!toggle) {
+        toggle = Templates::Load("RPGMaker/Base/Toggle");
+    }
+    return toggle;
+}
+
+std::string NameOf(const std::string& path) {
+    return path.substr(path.rfind('/') + 1);
+}
+
+}  // namespace
+
+void CreatCSView::Init() {
+    m_StackMode = StackMode::Overlay;
+    CS_FILE_PATH = Assets::Folder().string() + "/Scripts/Game/UI/UIMaker";
+    m_PrefabList = GetChild<Dropdown>("PrefabList");
+    m_Create = GetChild<Button>("Create");
+    m_ToggleList = GetChild("Show/View/Viewport/ToggleList");
+    m_ViewPaths = Assets::List(kViewFolder, {".xml"});
+    std::vector<std::string> names;
+    for (const std::string& path : m_ViewPaths) {
+        m_Views.push_back(Templates::Load(path));
+        names.push_back(NameOf(path));
+    }
+    if (m_PrefabList) {
+        m_PrefabList->SetOptions(names);
+        m_PrefabList->m_OnValueChanged.AddListener([this](int i) { ChangeUI(i); });
+    }
+    OnClick("Create", [this] { CreateCS(); });
+}
+
+void CreatCSView::ChangeUI(int i) {
+    m_CreateList.clear();
+    if (!m_ToggleList) {
+        return;
+    }
+    for (int row = m_ToggleList->ChildCount() - 1; row >= 0; --row) {
+        m_ToggleList->Child(row).DestroyNow();
+    }
+    if (i >= 0 && static_cast<size_t>(i) < m_Views.size() && m_Views[static_cast<size_t>(i)]) {
+        ParseObject(*m_Views[static_cast<size_t>(i)], "");
+    }
+}
+
+// Each object's row, then its own subtree.
+void CreatCSView::ParseObject(const Node& obj, const std::string& path) {
+    for (int i = 0; i < obj.ChildCount(); ++i) {
+        const Node& child = obj.Child(i);
+        Node& row = MakeToggle(*m_ToggleList, child.Position(), path + child.Name());
+        AddOption(child, row, path);
+        row.GetComponent<Toggle>()->SetIsOn(false);
+        if (const Handle<Node> background = row.Find("Background")) {
+            background->SetActive(false);
+        }
+        ParseObject(child, path + child.Name() + "/");
+    }
+}
+
+// The object's own option starts off; the widgets' start on and selected.
+void CreatCSView::AddOption(const Node& obj, Node& parent, const std::string& path) {
+    const Vector3 at = obj.Position();
+    Node& object = MakeToggle(parent, at + Vector3(kObjectOptionX, 0, 0), UICode::kTypeOfObject);
+    const SaveInfo self{UICode::kTypeOfObject, obj.Name(), path};
+    object.GetComponent<Toggle>()->SetIsOn(false);
+    object.GetComponent<Toggle>()->m_OnValueChanged.AddListener(
+        [this, self](bool on) { Select(self, on); });
+
+    const std::pair<const char*, bool> kinds[] = {
+        {"Text", obj.FindComponent<Text>() != nullptr},
+        {"Button", obj.FindComponent<Button>() != nullptr},
+        {"Dropdown", obj.FindComponent<Dropdown>() != nullptr},
+        {"Image", obj.FindComponent<Image>() != nullptr}};
+    float x = kFirstWidgetX;
+    for (const auto& [kind, present] : kinds) {
+        if (!present) {
+            continue;
+        }
+        Node& option = MakeToggle(parent, at + Vector3(x, 0, 0), kind);
+        const SaveInfo info{kind, obj.Name(), path};
+        Select(info, true);
+        option.GetComponent<Toggle>()->SetIsOn(true);
+        option.GetComponent<Toggle>()->m_OnValueChanged.AddListener(
+            [this, info](bool on) { Select(info, on); });
+        x += kOptionStep;
+    }
+}
+
+Node& CreatCSView::MakeToggle(Node& parent, Vector3 position, const std::string& label) {
+    const Handle<Node> pattern = ToggleTemplate();
+    Node& toggle = pattern ? pattern->Instantiate(parent) : Node::Create("Toggle", parent);
+    if (!toggle.FindComponent<Toggle>()) {
+        toggle.AddComponent<Toggle>();
+    }
+    toggle.SetPosition(position);
+    if (const Handle<Text> text = UIHelper::GetChild<Text>(toggle, "Label")) {
+        text->SetText(label);
+    }
+    return toggle;
+}
+
+void CreatCSView::Select(const SaveInfo& info, bool selected) {
+    std::erase(m_CreateList, info);
+    if (selected) {
+        m_CreateList.push_back(info);
+    }
+}
+
+bool CreatCSView::CreateCS() {
+    if (!m_PrefabList) {
+        return false;
+    }
+    const int chosen = m_PrefabList->Value();
+    if (chosen < 0 || static_cast<size_t>(chosen) >= m_Views.size()) {
+        return false;
+    }
+    const std::string name = NameOf(m_ViewPaths[static_cast<size_t>(chosen)]);
+    const std::filesystem::path destination = CS_FILE_PATH + "/" + name + "_Test.h";
+    if (std::filesystem::exists(destination)) {
+        Debuger::Log("已存在该文件");
+        return false;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(destination.parent_path(), error);
+    if (!UICode::Generate(name, m_Views[static_cast<size_t>(chosen)].Get(), destination,
+                          m_CreateList)) {
+        Debuger::LogError("写不了 {}", destination.string());
+        return false;
+    }
+    Debuger::Log("生成完毕");
+    return true;
+}
+
+}  // namespace lodestep::editor

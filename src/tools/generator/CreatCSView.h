@@ -1,0 +1,52 @@
+// A developer's view that lists the view templates, offers each object of a chosen one and the
+// widgets on it, and writes the skeleton of its view class into the source tree.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tools/generator/UICode.h"
+#include "ui/IView.h"
+
+namespace lodestep {
+class Button;
+class Dropdown;
+}  // namespace lodestep
+
+namespace lodestep::editor {
+
+class CreatCSView : public IView {
+public:
+    // The folder the skeletons go to; set by Init.
+    static inline std::string CS_FILE_PATH;
+    static constexpr const char* kViewFolder = "UI/View";
+
+    EscapeState OnEscape() override { return EscapeState::Hide; }
+
+    // Lists template i.
+    void ChangeUI(int i);
+    // False when the file exists already, or nothing is chosen.
+    bool CreateCS();
+
+    const std::vector<SaveInfo>& Selection() const { return m_CreateList; }
+    // The option toggles, by the caption row they stand on.
+    Handle<Node> ToggleList() const { return m_ToggleList; }
+
+protected:
+    void Init() override;
+
+private:
+    void ParseObject(const Node& obj, const std::string& path);
+    void AddOption(const Node& obj, Node& parent, const std::string& path);
+    Node& MakeToggle(Node& parent, Vector3 position, const std::string& label);
+    void Select(const SaveInfo& info, bool selected);
+
+    Handle<Dropdown> m_PrefabList;
+    Handle<Button> m_Create;
+    Handle<Node> m_ToggleList;
+    std::vector<std::string> m_ViewPaths;
+    std::vector<Handle<Node>> m_Views;
+    std::vector<SaveInfo> m_CreateList;
+};
+
+}  // namespace lodestep::editor

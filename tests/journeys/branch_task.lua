@@ -1,0 +1,52 @@
+-- The smith's request sends the player down the mine; the server sees the stage won, and the
+-- smith takes the task back.
+require("worldmap")
+require("dungeon")
+
+local kInteract = "BattleView/Bottom_Right/Btn_Interact"
+local kTasks = "BattleView/Top_Left/ScrollViewTask/List"
+local PORTAL = 2046
+local kIdle = 0
+
+local function own_state() return players()[1].state end
+
+local function talk_about(title, confirm_text)
+    tap(cell(kTasks, title))
+    sleep(0.3)
+    eventually("the walk to the task's NPC", function()
+        return own_state() == kIdle and shown(kInteract)
+    end, 30)
+    tap(kInteract)
+    wait("TalkView")
+    while shown("TalkView") do
+        tap("TalkView/Btn_Hide")
+    end
+    wait_text("DialogPopView", confirm_text)
+    confirm()
+end
+
+login("apprentice")
+talk_about("铁匠的请求", "接受任务")
+wait_text(kTasks, "从北边的矿门下矿")
+
+open_world_map()
+start_stage(1, 1)
+local portal_room = nil
+explore(function(room)
+    if #objects_in(room, PORTAL) > 0 then
+        portal_room = room
+        return true
+    end
+end)
+assert(portal_room, "the run has no portal")
+steer_to(objects_in(portal_room, PORTAL)[1].position, 0.12, 8)
+tap(kInteract)
+return_to_town()
+
+-- Back in the town the task is done, and the smith hands out the next one.
+wait_text(kTasks, "回铁匠铺复命")
+screenshot("branch_task_done.png")
+local gold = account():gold()
+talk_about("铁匠的请求", "领取奖励")
+wait_text(kTasks, "精英的挑战")
+eventually("the award", function() return account():gold() == gold + 150 end)

@@ -1,0 +1,79 @@
+-- Two players talk in the world channel, with text and emoji, and one writes to the other alone.
+local kList = "WorldChatView/Image/ScrollView/List"
+
+local function open_chat()
+    tap("BattleView/Bottom/Btn_Chat")
+    wait("WorldChatView")
+end
+
+local function say(words)
+    enter("WorldChatView/Image/InputField", words)
+    tap("WorldChatView/Image/Btn_Send")
+end
+
+local function send_emoji(index)
+    tap("WorldChatView/Image/Btn_Expression")
+    wait("WorldChatView/Image/Emoji_Bg")
+    tap("WorldChatView/Image/Emoji_Bg/ScrollView/List/#" .. index)
+end
+
+-- "uin:text" of each line with that peer, both ways.
+local function private_line(peer, part)
+    return eventually("a private line " .. part, function()
+        for _, line in ipairs(driver.private_lines(peer)) do
+            if line:find(part, 1, true) then return line end
+        end
+    end)
+end
+
+companion("listener", function()
+    login("listener")
+    signal("listener in", account():uid())
+    local host = tonumber(await("host said hello"))
+    open_chat()
+    wait_text(kList, "b>大家好<")
+    -- Typing survives another player's line.
+    enter("WorldChatView/Image/InputField", "我也")
+    signal("typing")
+    wait_text(kList, "还有人吗")
+    expect(text("WorldChatView/Image/InputField"), "我也")
+    say("我在！")
+    wait_text(kList, "我在！")
+    send_emoji(3)
+    -- A private line reaches only its target, and the sender keeps it from the reply.
+    private_line(host, host .. ":悄悄话")
+    driver.private_talk(host, false, "7")
+    private_line(host, account():uid() .. ":7")
+    signal("heard")
+    await("done")
+end)
+
+lead(function()
+    login("host")
+    local listener = tonumber(await("listener in"))
+    open_chat()
+    -- Markup from a player is drawn as typed.
+    say("<b>大家好</b>")
+    wait_text(kList, "b>大家好<")
+    signal("host said hello", account():uid())
+    await("typing")
+    say("还有人吗")
+    wait_text(kList, "我在！")
+    eventually("the listener's emoji", function()
+        for i = 1, count(kList) do
+            local emoji = kList .. "/#" .. i .. "/Img_ChatBg/Image"
+            if shown(emoji) and sprite(emoji):find("mojo_3_", 1, true) then return true end
+        end
+    end)
+    screenshot("chat_pair_world.png")
+    tap("WorldChatView/Image/Btn_Close")
+
+    driver.private_talk(listener, true, "悄悄话：矿洞见")
+    private_line(listener, account():uid() .. ":悄悄话")
+    await("heard")
+    private_line(listener, listener .. ":7")
+    -- Nobody can be written to who is not there.
+    driver.private_talk(987654, true, "有人吗")
+    wait_tip("没有这个玩家")
+    signal("done")
+end)

@@ -1,0 +1,103 @@
+-- A newcomer follows the main line round the town: each task in the HUD walks them to its NPC,
+-- whose dialogue hands it in. A branch task is accepted on the way, and level 6 opens the board.
+local kInteract = "BattleView/Bottom_Right/Btn_Interact"
+local kTasks = "BattleView/Top_Left/ScrollViewTask/List"
+local kIdle = 0
+
+local function own_state() return players()[1].state end
+
+-- Taps the task in the HUD and waits for the walk to end in reach of its NPC.
+local function pursue(title)
+    tap(cell(kTasks, title))
+    sleep(0.3)
+    eventually("the walk to the task's NPC", function()
+        return own_state() == kIdle and shown(kInteract)
+    end, 30)
+end
+
+local function talk_through()
+    wait("TalkView")
+    while shown("TalkView") do
+        tap("TalkView/Btn_Hide")
+    end
+end
+
+local function talk_about(title, confirm_text)
+    pursue(title)
+    tap(kInteract)
+    talk_through()
+    wait_text("DialogPopView", confirm_text)
+end
+
+login("newcomer")
+wait_text(kTasks, "初来乍到")
+screenshot("task_line_start.png")
+
+talk_about("初来乍到", "领取奖励")
+screenshot("task_line_dialog.png")
+local gold = account():gold()
+confirm()
+wait_text(kTasks, "趁手的家伙")
+eventually("the award", function() return account():gold() == gold + 100 end)
+expect(account():level(), 2)
+
+talk_about("趁手的家伙", "领取奖励")
+confirm()
+
+-- The smith's own request is accepted, and sends the player off to the mine gate.
+talk_about("铁匠的请求", "接受任务")
+confirm()
+wait_text(kTasks, "从北边的矿门下矿")
+sleep(0.5)
+assert(own_state() ~= kIdle, "the accepted task did not walk the player to the mine")
+screenshot("task_line_accepted.png")
+
+talk_about("金算盘的小店", "领取奖励")
+confirm()
+talk_about("一封家书", "领取奖励")
+confirm()
+wait_text(kTasks, "圣物的力量")
+eventually("level 6", function() return account():level() == 6 end)
+
+-- From level 6 the task board offers the day's tasks.
+pursue("悬赏任务")
+tap(kInteract)
+wait("DailyTaskView")
+wait_text("DailyTaskView", "在世界频道和大家打个招呼")
+screenshot("task_line_daily.png")
+tap("DailyTaskView/Img_Centre/Btn_Close")
+wait_gone("DailyTaskView")
+
+-- A word in the world channel completes the greeting.
+tap("BattleView/Bottom/Btn_Chat")
+wait("WorldChatView")
+enter("WorldChatView/Image/InputField", "大家好，我是新来的！")
+tap("WorldChatView/Image/Btn_Send")
+wait_text("WorldChatView/Image/ScrollView/List", "大家好，我是新来的！")
+expect(text("WorldChatView/Image/InputField/Text"), "")
+tap("WorldChatView/Image/Btn_Close")
+
+tap("BattleView/Top_Right/Btn_DailyTask")
+wait("DailyTaskView")
+local row = cell("DailyTaskView/Img_Centre/ScrollView/List", "在世界频道和大家打个招呼")
+wait(row .. "/Btn_GetAward/Txt_GetAward")
+gold = account():gold()
+tap(row .. "/Btn_GetAward")
+wait_text("DialogPopView", "领取奖励")
+confirm()
+eventually("the daily award", function() return account():gold() == gold + 100 end)
+-- Handed-in tasks go to the end of the list.
+eventually("the handed-in mark", function()
+    return shown(cell("DailyTaskView/Img_Centre/ScrollView/List", "打个招呼") .. "/Img_FinishTip")
+end)
+
+-- One handed-in task opens the first box, and only once.
+local shards = account():props(4212)
+tap("DailyTaskView/Img_Centre/Btn_Box1")
+wait("DialogPopView")
+confirm()
+eventually("the box's shards", function() return account():props(4212) == shards + 2 end)
+tap("DailyTaskView/Img_Centre/Btn_Close")
+tap("BattleView/Top_Right/Btn_DailyTask")
+wait("DailyTaskView/Img_Centre/Btn_Box1/Image")
+screenshot("task_line_box.png")

@@ -1,0 +1,174 @@
+#include "support/UiFixture.h"
+
+#include "content/tables/room/NpcDesc.h"
+#include "core/CommonDefine.h"
+#include "core/GamePlayer.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/controls/Button.h"
+#include "engine/widgets/controls/Toggle.h"
+#include "engine/widgets/text/Text.h"
+#include "net/account/GameChar.h"
+#include "protocol/lobby/PlayerMessages.h"
+#include "protocol/lobby/ProgressionMessages.h"
+#include "screens/progression/equipment/UpgradeView.h"
+#include "services/guide/GuideManager.h"
+#include "ui/GUIManager.h"
+
+namespace lodestep {
+namespace {
+
+constexpr std::string_view kCentre = "UpgradeView/Node_Contre/Centre";
+constexpr std::string_view kPicker = "UpgradeView/GemstoneView/Node/ScrollView/List";
+constexpr int kCopperOre = 31001;
+constexpr int kRuby1 = 20001;
+constexpr int kRuby2 = 20002;
+constexpr int kRuby3 = 20003;
+constexpr int kRuby5 = 20005;
+
+class UpgradeViewTest : public UiFixture {
+protected:
+    UpgradeViewTest() { ViewRegistry::Register<UpgradeView>(); }
+
+    void Open(std::vector<CEquipInfo> equipment, std::vector<CPropInfo> props) {
+        GamePlayer::CreateInstance().Init(
+            {.m_iUin = 7, .m_listEquip = std::move(equipment), .m_listProp = std::move(props)});
+        NpcDesc smith;
+        smith.m_name = "铁匠大锤";
+        const std::vector<const NpcDesc*> rows{&smith};
+        SendLogicEventForce(ViewId::UpgradeView, LogicEventType::ShowUpgradeView, {rows});
+        Step();
+    }
+    static std::string Left(int toggle) {
+        return fmt::format("UpgradeView/Node_Contre/Left/ScrollView/List/Tog_{}", toggle);
+    }
+    static int PickerEntries() {
+        int count = 0;
+        for (int i = 0; i < At(kPicker).ChildCount(); ++i) {
+            count += At(kPicker).Child(i).Active();
+        }
+        return count;
+    }
+    static bool Shows(std::string_view path) {
+        return IsVisible(path) && At(path).GetComponent<Graphic>()->Enabled();
+    }
+};
+
+TEST_F(UpgradeViewTest, TheUpgradeTabShowsThisLevelTheNextAndWhatItTakes) {
+    Open({{1, 1}, {2, 10}, {3, 4}, {4, 1}, {5, 1}}, {{kCopperOre, 1}});
+    EXPECT_EQ(TextAt("UpgradeView/Node_Contre/Txt_Title"), "铁匠大锤");
+    EXPECT_EQ(TextAt(Left(2) + "/Txt_Enable"), "Lv.10");
+    EXPECT_EQ(TextAt(fmt::format("{}/Txt_Name", kCentre)), "矿镐");
+    EXPECT_EQ(TextAt(fmt::format("{}/Img_LvBg/Txt_Lv/Text", kCentre)), "Lv.1 → Lv.2");
+    EXPECT_EQ(TextAt(fmt::format("{}/Img_HurtBg/Txt_Hurt/Text", kCentre)), "0 → 2");
+    const std::string stuff = fmt::format("{}/Img_BtnBg/Img_StuffBg/Txt_Num", kCentre);
+    EXPECT_EQ(TextAt(stuff), "1/1");
+    EXPECT_EQ(At<Text>(stuff).GetColor(), Color::FromBytes(196, 217, 114));
+    EXPECT_EQ(TextAt(fmt::format("{}/Img_BtnBg/Btn_Grade/Txt_Gold", kCentre)), "80");
+    EXPECT_TRUE(Shows(fmt::format("{}/Img_Icon/Image_1", kCentre)));
+    Screenshot("equipment-upgrade");
+
+    // The material of level 4 is iron, its count and gold those of level 5.
+    Tap(Left(3));
+    EXPECT_EQ(TextAt(fmt::format("{}/Img_LvBg/Txt_Lv/Text", kCentre)), "Lv.4 → Lv.5");
+    EXPECT_EQ(TextAt(stuff), "0/2");
+    EXPECT_EQ(At<Text>(stuff).GetColor(), Color::FromBytes(255, 137, 105));
+    EXPECT_FALSE(Shows(fmt::format("{}/Img_Icon/Image_1", kCentre)));
+
+    Tap(Left(2));
+    EXPECT_EQ(TextAt(fmt::format("{}/Img_LvBg/Txt_Lv/Text", kCentre)), "Lv.10");
+    EXPECT_FALSE(IsVisible(fmt::format("{}/Img_BtnBg", kCentre)));
+    EXPECT_TRUE(Shows("UpgradeView/Node_Contre/Txt_MaxUpgrade"));
+
+    // A reply takes the new level into the account and onto the screen.
+    Tap(Left(1));
+    SendLogicEvent(LogicEventType::UpgrageNotice, {CResponseEquipUpgrade{{}, 1, 2}});
+    EXPECT_EQ(GamePlayer::Instance()->CommAttLv(), 2);
+    EXPECT_EQ(TextAt(Left(1) + "/Txt_Enable"), "Lv.2");
+    EXPECT_EQ(TextAt(fmt::format("{}/Img_LvBg/Txt_Lv/Text", kCentre)), "Lv.2 → Lv.3");
+}
+
+TEST_F(UpgradeViewTest, ASlotOffersTheOwnedGemsItTakesTheHighestFirst) {
+    Open({{1, 3, kRuby1, 0}, {2, 1}, {3, 1}, {4, 1}, {5, 1}}, {{kRuby1, 2}, {kRuby3, 1}});
+    Tap("UpgradeView/Node_Contre/Tog_Side/Tog_Inlay");
+    const std::string slot1 = "UpgradeView/Node_Contre/Inlay/Btn_Slot1";
+    EXPECT_EQ(TextAt(slot1 + "/Txt_Name"), "一级红宝石");
+    EXPECT_FALSE(IsVisible(slot1 + "/Img_NoInlay"));
+    EXPECT_TRUE(IsVisible("UpgradeView/Node_Contre/Inlay/Btn_Slot2/Img_NoInlay"));
+    EXPECT_EQ(TextAt("UpgradeView/Node_Contre/Inlay/Txt_Tip"), "当前等级最高可镶嵌二级红宝石");
+    Screenshot("equipment-inlay");
+
+    Tap(slot1);
+    ASSERT_TRUE(IsVisible("UpgradeView/GemstoneView"));
+    EXPECT_EQ(At(kPicker).Child(0).Find("Txt_Name")->GetComponent<Text>()->GetText(), "三级红宝石");
+    EXPECT_EQ(At(kPicker).Child(1).Find("Txt_Num")->GetComponent<Text>()->GetText(), "2");
+    EXPECT_EQ(PickerEntries(), 2);
+    EXPECT_FLOAT_EQ(At(kPicker).Size().y, 548);
+    Screenshot("equipment-gem-picker");
+    Tap(At(kPicker).Child(0));
+    EXPECT_FALSE(IsVisible("UpgradeView/GemstoneView"));
+    TakeProblems();  // the inlay request, with no server
+
+    SendLogicEvent(LogicEventType::UpdateGemSlotInfo, {1, 2, kRuby3});
+    EXPECT_EQ(TextAt("UpgradeView/Node_Contre/Inlay/Btn_Slot2/Txt_Name"), "三级红宝石");
+}
+
+TEST_F(UpgradeViewTest, TheComposeTabFillsAPlaceForEachGemAndNeedsThree) {
+    Open({{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}}, {{kRuby2, 2}, {kRuby5, 4}, {20101, 3}});
+    Tap("UpgradeView/Node_Contre/Tog_Side/Tog_Compose");
+    EXPECT_EQ(TextAt(Left(1) + "/Txt_Enable"), "红宝石");
+    EXPECT_EQ(TextAt(Left(5) + "/Txt_Disnable"), "黑曜石");
+    EXPECT_TRUE(Shows(Left(1) + "/Img_Gem"));
+
+    Tap("UpgradeView/Node_Contre/Compose/Btn_Add1");
+    // Rubies only, in the bag's order.
+    EXPECT_EQ(At(kPicker).Child(0).Find("Txt_Name")->GetComponent<Text>()->GetText(), "二级红宝石");
+    EXPECT_EQ(PickerEntries(), 2);
+    Tap(At(kPicker).Child(0));
+    EXPECT_TRUE(Shows("UpgradeView/Node_Contre/Compose/Btn_Add2/Image"));
+    EXPECT_FALSE(Shows("UpgradeView/Node_Contre/Compose/Btn_Add3/Image"));
+    EXPECT_TRUE(Shows("UpgradeView/Node_Contre/Compose/Btn_Add3/Img_Add"));
+    EXPECT_TRUE(Shows("UpgradeView/Node_Contre/Compose/Img_Compese/Image"));
+    EXPECT_EQ(TextAt("UpgradeView/Node_Contre/Compose/Btn_Compse/Txt_Gold"), "120");
+    Screenshot("equipment-compose");
+    Tap("UpgradeView/Node_Contre/Compose/Btn_Compse");
+    EXPECT_EQ(TextAt("FloatPopView/Img_Text1/Text"), "宝石数量不足,无法合成!");
+
+    // The highest level has nothing to become.
+    Tap("UpgradeView/Node_Contre/Compose/Btn_Add1");
+    Tap(At(kPicker).Child(1));
+    EXPECT_FALSE(IsVisible("UpgradeView/Node_Contre/Compose/Btn_Compse"));
+    EXPECT_TRUE(Shows("UpgradeView/Node_Contre/Txt_MaxUpgrade"));
+
+    Tap("UpgradeView/Node_Contre/Tog_Side/Tog_Strengthen");
+    EXPECT_EQ(TextAt(Left(1) + "/Txt_Enable"), "Lv.1");
+    EXPECT_FALSE(Shows(Left(1) + "/Img_Gem"));
+}
+
+// The tutorial's second upgrade waits for the toggle that its tip points at, which frees the button
+// again; closing is refused until both upgrades are done.
+TEST_F(UpgradeViewTest, TheTutorialLeadsThroughTwoUpgradesToTheCloseButton) {
+    CommonDefine::IsGuideMode = true;
+    GuideManager::Instance().m_iGuideId = 59;
+    Open({{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}}, {{kCopperOre, 9}});
+    EXPECT_FALSE(At<Toggle>(Left(3)).Enabled());
+    const std::string grade = fmt::format("{}/Img_BtnBg/Btn_Grade", kCentre);
+    Tap(grade);
+    EXPECT_EQ(GuideManager::Instance().m_iGuideId, 60);
+    EXPECT_TRUE(At<Toggle>(Left(3)).Enabled());
+    EXPECT_FALSE(At<Button>(grade).Interactable());
+    Tap("UpgradeView/Node_Contre/Btn_Close");
+    EXPECT_TRUE(IsVisible("UpgradeView"));
+
+    Tap(Left(3));
+    EXPECT_TRUE(At<Button>(grade).Interactable());
+    Tap(grade);
+    EXPECT_EQ(GuideManager::Instance().m_iGuideId, 61);
+    Tap("UpgradeView/Node_Contre/Btn_Close");
+    EXPECT_FALSE(IsVisible("UpgradeView"));
+    // The tips go to the tutorial's screen and the requests to a server, neither of which is here.
+    TakeProblems();
+    CommonDefine::IsGuideMode = false;
+}
+
+}  // namespace
+}  // namespace lodestep

@@ -1,0 +1,389 @@
+// The editor as a user drives it: pointer and keys on the real scene, panels and scripts.
+#include <gmock/gmock.h>
+
+#include "content/tables/DataManager.h"
+#include "content/tables/room/GamePlayDesc.h"
+#include "content/terrain/TerrainDesc.h"
+#include "engine/objects/World.h"
+#include "engine/rendering/Camera.h"
+#include "engine/widgets/controls/Dropdown.h"
+#include "engine/widgets/controls/InputField.h"
+#include "engine/widgets/pointer/HitTest.h"
+#include "engine/widgets/text/Text.h"
+#include "support/ChildProcess.h"
+#include "support/InjectedInput.h"
+#include "tools/EditorFixture.h"
+#include "tools/EditorProgram.h"
+#include "tools/EditorTypes.h"
+#include "tools/editor/export/EditorText.h"
+#include "tools/editor/scene/Camera_Controller.h"
+
+namespace lodestep::editor {
+namespace {
+
+class EditorSessionTest : public testing::Test, public EditorFixture {
+protected:
+    EditorSessionTest() : m_Kept(ExportFolders::Current()) {
+        ExportFolders::Current() = m_Folders;
+        RegisterEditorTypes();
+        EXPECT_TRUE(OpenEditorScene());
+        Frames(3);
+    }
+    ~EditorSessionTest() override { ExportFolders::Current() = m_Kept; }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            m_App.Step();
+        }
+    }
+
+    static Node& At(const std::string& path) {
+        const size_t slash = path.find('/');
+        const Handle<Node> root = World::Current().Find(path.substr(0, slash));
+        const Handle<Node> node = root ? root->Find(path.substr(slash + 1)) : nullptr;
+        if (!node) {
+            throw std::runtime_error("no node " + path);
+        }
+        return *node;
+    }
+
+    void Tap(Vector2 point) {
+        PostPress(point);
+        Frames(1);
+        PostRelease(point);
+        Frames(1);
+    }
+
+    // A control of a panel, at its centre, which nothing may cover.
+    void Tap(const std::string& path) {
+        const Node& node = At(path);
+        const Vector2 centre = node.LocalToWorld().Point(node.LocalRect().Center());
+        const Handle<Graphic> hit = TopGraphicAt(centre);
+        ASSERT_TRUE(hit && hit->GetNode().IsWithin(node)) << path;
+        Tap(centre);
+    }
+
+    static Vector2 Cell(int column, int row) {
+        const Vector3 point = Camera::Main()->WorldToScreenPoint(
+            {static_cast<float>(column) / 5.0f, static_cast<float>(row) / 5.0f, 0.0f});
+        return {point.x, point.y};
+    }
+
+    // Holds the button over each cell in turn, a frame each.
+    void Stroke(std::initializer_list<std::pair<int, int>> cells) {
+        bool first = true;
+        for (const auto& [column, row] : cells) {
+            if (first) {
+                PostPress(Cell(column, row));
+                first = false;
+            } else {
+                PostMove(Cell(column, row));
+            }
+            Frames(1);
+        }
+        PostRelease(Cell(cells.begin()->first, cells.begin()->second));
+        Frames(1);
+    }
+
+    // What a pick in the open list does: the dropdown's own signal, with the option's index.
+    void Pick(const std::string& path, int option) {
+        Dropdown& dropdown = *At(path).GetComponent<Dropdown>();
+        dropdown.SetValue(option);
+        dropdown.m_OnValueChanged.Invoke(option);
+        Frames(1);
+    }
+
+    // The palette button that shows `name`, turning pages until it is found.
+    void TapTemplate(const std::string& name) {
+        for (int page = 0; page < 10; ++page) {
+            const Node& content = At("Canvas/Palette/Content");
+            for (int i = 0; i < content.ChildCount(); ++i) {
+                const Handle<Text> label = content.Child(i).Find("Name")->GetComponent<Text>();
+                if (label && label->GetText() == name) {
+                    Tap(content.Child(i).LocalToWorld().Point(
+                        content.Child(i).LocalRect().Center()));
+                    return;
+                }
+            }
+            Tap("Canvas/Palette/NextPage");
+        }
+        FAIL() << "no palette button " << name;
+    }
+
+    // Floor, a short wall, a pit, doors, a monster, a chest, a gear path and an arrow trap.
+    void PaintRoom(bool allDoors) {
+        constexpr int kFloor = 0;
+        constexpr int kGeology = 3;
+        constexpr int kMonster = 4;
+        constexpr int kChest = 6;
+        constexpr int kSceneObject = 7;
+        constexpr int kSetWall = 8;
+
+        TapTemplate("Floor1");
+        Tap("Canvas/Toolbar/Tool_Fill");
+        Tap(Cell(5, 5));
+        Pick("Canvas/Toolbar/PaintKind", kSetWall);
+        Stroke({{0, 11}, {1, 11}, {2, 11}, {3, 11}});
+        Pick("Canvas/Toolbar/PaintKind", kFloor);
+        TapTemplate("Pit");
+        Stroke({{18, 7}, {19, 7}});
+
+        Tap("Canvas/Toolbar/Tool_Door");
+        Tap(Cell(11, 9));
+        Pick("Canvas/Toolbar/DoorSide", 3);
+        Tap(Cell(23, 4));
+        if (allDoors) {
+            Pick("Canvas/Toolbar/DoorSide", 1);
+            Tap(Cell(11, 0));
+            Pick("Canvas/Toolbar/DoorSide", 2);
+            Tap(Cell(0, 4));
+            Tap("Canvas/MapInfo/Down");
+            Tap("Canvas/MapInfo/Left");
+        }
+        Tap("Canvas/MapInfo/Up");
+        Tap("Canvas/MapInfo/Right");
+
+        Pick("Canvas/Toolbar/PaintKind", kMonster);
+        TapTemplate("白蠕虫");
+        Tap(Cell(6, 6));
+        Pick("Canvas/Toolbar/PaintKind", kChest);
+        TapTemplate("木宝箱");
+        Tap(Cell(4, 3));
+
+        Pick("Canvas/Toolbar/PaintKind", kSceneObject);
+        TapTemplate("锯轮");
+        Tap(Cell(12, 6));
+        Tap("Canvas/Toolbar/Tool_Mouse");
+        Tap(Cell(12, 6));
+        Tap("Canvas/Trap/SetDirections");
+        for (const auto& [column, row] : {std::pair{10, 6}, {14, 6}, {14, 3}}) {
+            Tap(Cell(column, row));
+        }
+        Tap("Canvas/GearDirections/Confirm");
+
+        Pick("Canvas/Toolbar/PaintKind", kGeology);
+        TapTemplate("机关踏板");
+        Tap(Cell(7, 8));
+        Tap("Canvas/Toolbar/Tool_Mouse");
+        Tap(Cell(7, 8));
+        Tap("Canvas/Trap/SetDirections");
+        Tap(Cell(5, 8));
+        Tap(Cell(9, 8));
+        Tap("Canvas/GearDirections/Confirm");
+
+        // W moves the camera, and the cells still answer where they are drawn.
+        Input::Post(KeyInput{Key::W, true});
+        Frames(2);
+        Input::Post(KeyInput{Key::W, false});
+        Frames(1);
+        EXPECT_GT(Camera::Main()->GetNode().Position().y, 0.47f);
+    }
+
+    void SaveThroughThePanel() {
+        Tap("Canvas/Toolbar/OpenSave");
+        Pick("Canvas/Save/MapType", 2);
+        Tap("Canvas/Save/Save");
+    }
+
+    ExportFolders m_Kept;
+};
+
+TEST_F(EditorSessionTest, ARoomPaintedByHandIsSavedAndReadByTheGame) {
+    PaintRoom(false);
+    // The scripts made the parents.
+    const Record<BackgroundInfo> floor = Data().GetBackground(CellKey(5, 5));
+    ASSERT_TRUE(floor && floor->m_gameObject);
+    EXPECT_EQ(floor->m_gameObject->Parent(), Data().m_BackgroundBase);
+    EXPECT_EQ(Data().m_BackgroundBase->Name(), "BackgroundBase");
+    SaveThroughThePanel();
+
+    const std::string table = ClientTable();
+    ASSERT_THAT(table, testing::HasSubstr("terrainId=\"12001\""));
+    const std::optional<TerrainConfig> terrain =
+        TerrainDesc::Parse(ReadAll(m_Folders.ClientTerrain(12001)), "12001");
+    ASSERT_TRUE(terrain);
+    EXPECT_EQ(terrain->m_pieces.size(), 288u);
+    int walls = 0;
+    int pits = 0;
+    for (const TerrainDesc& piece : terrain->m_pieces) {
+        walls += piece.m_high == 100;
+        pits += piece.m_path.ends_with("/Pit");
+    }
+    EXPECT_EQ(walls, 4);
+    EXPECT_EQ(pits, 2);
+
+    const size_t rows = table.find("<GamePlayConfig>") + 16;
+    m_Tables.Set("GamePlayConfig", table.substr(rows, table.rfind("</GamePlayConfig>") - rows));
+    const auto* room = DataManager::Instance().GamePlayContainer().GetGamePlayListByID(12001);
+    ASSERT_TRUE(room && room->size() == 1);
+    const GamePlayDesc& row = *room->front();
+    EXPECT_EQ(row.m_type, 3);
+    EXPECT_EQ(row.m_door, (std::vector<int>{1, 0, 0, 1}));
+    EXPECT_EQ(row.m_MonsterList.size(), 1u);
+    EXPECT_EQ(row.m_ChestList.size(), 1u);
+    EXPECT_EQ(row.m_DoorDic.size(), 2u);
+    ASSERT_EQ(row.m_SceneObjectList.size(), 1u);
+    EXPECT_EQ(row.m_SceneObjectList[0].m_Directions.size(), 3u);
+    ASSERT_EQ(row.m_GeologyList.size(), 1u);
+    EXPECT_EQ(row.m_GeologyList[0].m_ParterInfoList.size(), 2u);
+}
+
+// A copy of the shipped content whose tables the editor may change.
+void CopyContent(const std::filesystem::path& into) {
+    const std::filesystem::path shipped = Assets::DefaultFolder() / "Resources";
+    std::filesystem::create_directories(into / "Resources");
+    for (const auto& entry : std::filesystem::directory_iterator(shipped)) {
+        const std::filesystem::path target = into / "Resources" / entry.path().filename();
+        if (entry.path().filename() == "Config") {
+            std::filesystem::copy(entry.path(), target, std::filesystem::copy_options::recursive);
+        } else {
+            std::filesystem::create_directory_symlink(entry.path(), target);
+        }
+    }
+}
+
+constexpr const char* kPlayTheRoom = R"(
+require("worldmap")
+require("dungeon")
+login("editor")
+open_world_map()
+start_stage(1, 1)
+local found = explore(function(room) return #objects_in(room, 2019) > 0 end)
+assert(found, "no room of the run holds the saw wheel")
+)";
+
+// The first stage's run always holds room 12002, which the painted room replaces.
+TEST_F(EditorSessionTest, APaintedRoomIsPlayedThroughTheLocalServer) {
+    TempFolder content;
+    CopyContent(content.Path());
+    m_DevRoot.Write("ServerConfig/Config/GamePlayConfig.xml",
+                    ReadAll(content.Path() / "Resources/Config/GamePlayConfig.xml"));
+    ExportFolders::Current().m_DataFolder = content.Path();
+    PaintRoom(true);
+    SaveThroughThePanel();
+    const ExportResult replaced = RoomExport(Data(), ExportFolders::Current())
+                                      .Run(ExportFolders::Current().ClientTable(), 12002);
+    ASSERT_TRUE(replaced.m_Done) << replaced.m_Message;
+    ASSERT_THAT(ReadAll(content.Path() / "Resources/Config/GamePlayConfig.xml"),
+                testing::HasSubstr("pos=\"2.4,1.2|2,1.2|2.8,1.2|2.8,0.6\" id=\"2019\""));
+
+    content.Write("play.lua", kPlayTheRoom);
+    ChildProcess journey({SiblingProgram("lodestep-drive"), "--serve", "--fast",
+                          "--content=" + content.Path().string(),
+                          (content.Path() / "play.lua").string()});
+    EXPECT_EQ(journey.Wait(), 0);
+}
+
+Camera_Controller& Controller() {
+    return *Camera::Main()->GetNode().GetComponent<Camera_Controller>();
+}
+
+TEST_F(EditorSessionTest, ATrapEditKeepsTheRecordItBeganWith) {
+    Pick("Canvas/Toolbar/PaintKind", 7);
+    TapTemplate("锯轮");
+    Tap(Cell(12, 6));
+    Tap(Cell(3, 3));
+    Tap("Canvas/Toolbar/Tool_Mouse");
+    Tap(Cell(12, 6));
+    MapInfo& layer = *Data().GetMapInfo();
+    const Record<SceneObjectInfo> first = layer.GetSceneObjectInfo(CellKey(12, 6));
+    ASSERT_TRUE(first);
+    ASSERT_EQ(Data().m_TrapType, TrapType::gear);
+    Tap("Canvas/Trap/SetDirections");
+    Tap(Cell(10, 6));
+    // The markers lie over the room, but the choice can still change under them.
+    Data().ChooseEvent(layer.GetSceneObjectInfo(CellKey(3, 3)));
+    Tap(Cell(11, 6));
+    Data().ChooseEvent(nullptr);
+    Tap("Canvas/GearDirections/Confirm");
+
+    EXPECT_EQ(first->m_Trap.m_iType, TrapType::gear);
+    EXPECT_EQ(first->m_Trap.m_dicDirections.size(), 2u);
+    EXPECT_TRUE(layer.GetSceneObjectInfo(CellKey(3, 3))->m_Trap.m_dicDirections.empty());
+}
+
+TEST_F(EditorSessionTest, HandlersIgnoreWhatIsMissingOrOutOfRange) {
+    Camera_Controller& controller = Controller();
+    // With nothing chosen.
+    controller.UpdateEnemyInfo();
+    controller.UpdateEnemyInfoAll();
+    controller.UpdateSceneObjectDrop();
+    controller.UpdateRandomInfo();
+    controller.RegexGeologyAttack();
+    controller.SetDirections(3);
+    controller.Door(7);
+    controller.Door(-1);
+    EXPECT_EQ(Data().m_arrMapDoorDirection, (std::array<bool, 4>{}));
+
+    // A scene object whose drop list points past the reward groups, and a pool option without ":".
+    auto object = std::make_shared<SceneObjectInfo>();
+    object->m_gameObject = ObjectAt({1.0f, 1.0f});
+    object->m_strDropValue = "keep";
+    Data().GetMapInfo()->SetSceneObjectInfo({1.0f, 1.0f}, object);
+    Data().ChooseEvent(object);
+    Frames(1);
+    Dropdown& drops = *At("Canvas/SceneObject/DropList").GetComponent<Dropdown>();
+    drops.SetValue(static_cast<int>(Data().m_RewardList.size()) + 5);
+    controller.UpdateSceneObjectDrop();
+    EXPECT_EQ(object->m_strDropValue, "keep");
+
+    auto marker = std::make_shared<RandomInfo>();
+    marker->m_gameObject = ObjectAt({2.0f, 1.0f});
+    Data().GetMapInfo()->SetRandomInfo({2.0f, 1.0f}, marker);
+    Data().ChooseEvent(marker);
+    Frames(1);
+    Dropdown& pools = *At("Canvas/RandomInfo/RandomList").GetComponent<Dropdown>();
+    pools.SetOptions({"no pool here"});
+    pools.SetValue(0);
+    controller.UpdateRandomInfo();
+    EXPECT_EQ(marker->m_strRandomID, "");
+
+    // A choice position for an entry the task does not have.
+    auto task = std::make_shared<TaskInfo>();
+    task->m_TaskType = TaskType::Choose;
+    task->m_iTemplateIndex = 3;
+    Data().GetMapInfo()->m_TaskList.push_back(task);
+    Data().GetMapInfo()->m_ChooseTask = task;
+    Data().m_ToolType = ToolType::gamePlay;
+    Data().m_iMapInfoTool = MapInfoToolType::SaveChoosePos;
+    Tap(Cell(5, 5));
+    EXPECT_EQ(Data().m_iMapInfoTool, MapInfoToolType::None);
+    EXPECT_TRUE(task->m_ChooseInfoList.empty());
+}
+
+TEST_F(EditorSessionTest, TheWheelNeverTurnsTheViewOver) {
+    Camera& camera = *Camera::Main();
+    for (int i = 0; i < 10; ++i) {
+        Input::Post(WheelInput{3.0f});
+        PostMove(Cell(5, 5));
+        Frames(1);
+    }
+    EXPECT_FLOAT_EQ(camera.OrthographicSize(), Camera_Controller::kLeastCameraSize);
+}
+
+TEST_F(EditorSessionTest, TheNumberCheckTakesDigitsAndOnePointOnly) {
+    for (const char* text : {"12", "12.", "0.5", "3.25"}) {
+        EXPECT_TRUE(IsPlainNumber(text)) << text;
+    }
+    for (const char* text : {"", "-1", ".5", "1e3", "1.2.3", " 1", "1,5"}) {
+        EXPECT_FALSE(IsPlainNumber(text)) << text;
+    }
+    Tap("Canvas/Toolbar/Tool_Mouse");
+    auto monster = std::make_shared<BreakItemTopInfo>();
+    monster->m_gameObject = ObjectAt({1.0f, 1.0f});
+    monster->m_fHP = 20.0f;
+    Data().GetMapInfo()->SetBreakItemTop({1.0f, 1.0f}, monster);
+    Data().ChooseEvent(monster);
+    Frames(1);
+    At("Canvas/EnemyInfo/EnemyHP").GetComponent<InputField>()->SetText("-5");
+    At("Canvas/EnemyInfo/EnemyX").GetComponent<InputField>()->SetText("1.234");
+    Controller().RegexEnemyInfo();
+    EXPECT_EQ(At("Canvas/EnemyInfo/EnemyHP").GetComponent<InputField>()->GetText(), "");
+    Controller().UpdateEnemyInfo();
+    EXPECT_EQ(monster->m_fHP, 20.0f);
+    EXPECT_FLOAT_EQ(monster->m_gameObject->Position().x, 1.23f);
+    EXPECT_EQ(Data().GetMapInfo()->GetBreakItemTop({1.23f, 1.0f}), monster);
+}
+
+}  // namespace
+}  // namespace lodestep::editor
