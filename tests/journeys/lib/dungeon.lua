@@ -70,7 +70,7 @@ local function cell_of(point)
     return math.floor(point.x / CELL + 0.5), math.floor(point.z / CELL + 0.5)
 end
 
-local function centre(i, j)
+local function cell_centre(i, j)
     return { x = i * CELL, z = j * CELL }
 end
 
@@ -91,7 +91,7 @@ function path_to(target)
     local key = function(i, j) return i * 4096 + j end
     local came = { [key(si, sj)] = false }
     local queue, head = { { si, sj } }, 1
-    local best, best_distance = { si, sj }, distance(centre(si, sj), target)
+    local best, best_distance = { si, sj }, distance(cell_centre(si, sj), target)
     while head <= #queue do
         local i, j = queue[head][1], queue[head][2]
         head = head + 1
@@ -101,14 +101,14 @@ function path_to(target)
             if came[k] == nil and inside(ni, nj) and is_floor(ni, nj) then
                 came[k] = { i, j }
                 table.insert(queue, { ni, nj })
-                local d = distance(centre(ni, nj), target)
+                local d = distance(cell_centre(ni, nj), target)
                 if d < best_distance then best, best_distance = { ni, nj }, d end
             end
         end
     end
     local path, at = {}, best
     while at do
-        table.insert(path, 1, centre(at[1], at[2]))
+        table.insert(path, 1, cell_centre(at[1], at[2]))
         at = came[key(at[1], at[2])]
     end
     return path, best_distance
@@ -171,13 +171,24 @@ function drink()
     pointer_up(at)
 end
 
+local heal = nil
+
+-- What the player does when low, besides drinking what it carries; a scripted player may heal
+-- itself through the console.
+function when_hurt(what)
+    heal = what
+end
+
 -- Strikes at the nearest monster of the room until none is left standing. A player who carries
 -- a potion drinks it when low.
 function clear_room(seconds)
     local room = here()
     eventually("the room to be cleared", function()
         local now, most = health()
-        if now and now < most * 0.4 and shown(POTION_BUTTON) then drink() end
+        if now and now < most * 0.5 then
+            if heal then heal() end
+            if shown(POTION_BUTTON) then drink() end
+        end
         local target = nearest(living_monsters(room))
         if not target then return true end
         local reached = travel_to(target.position, REACH, 2)
@@ -335,12 +346,13 @@ local RESULT = "GameOverView/Img_Bg/Node_Over"
 local STRIP = "SelectWorldView/Img_SelectPoint/ScrollView/List"
 
 -- Plays a stage from the world map to its way out and back to the town. `visit` is called in
--- each room once it is clear; a true answer leaves the rest of the rooms unseen.
+-- each room once it is clear; a true answer leaves the rest of the rooms unseen. False when the
+-- player fell on the way.
 function win_stage(chapter, stage, visit, arrive)
     open_world_map()
     start_stage(chapter, stage)
     local portal_room = nil
-    explore(function(room)
+    local played, failure = pcall(explore, function(room)
         if visit and visit(room) then return true end
         sleep(0.5) -- a boss leaves the way out behind it
         if #objects_in(room, PORTAL) > 0 then
@@ -348,6 +360,11 @@ function win_stage(chapter, stage, visit, arrive)
             return true
         end
     end, arrive)
+    if not played and shown(RESULT) and shows(RESULT, "挑战失败") then
+        return_to_town()
+        return false
+    end
+    if not played then error(failure, 0) end
     portal_room = portal_room or here()
     local portal = objects_in(portal_room, PORTAL)[1]
     assert(portal, ("stage %d-%d has no way out"):format(chapter, stage))
@@ -356,6 +373,7 @@ function win_stage(chapter, stage, visit, arrive)
     wait(RESULT, 30)
     wait_text(RESULT, "挑战成功")
     return_to_town()
+    return true
 end
 
 -- Whether a stage, or its whole chapter, asks for a higher level than the player's.
