@@ -668,7 +668,8 @@ TEST_F(ContentCheckTest, RoomsKeepToTheGrid) {
             const GeologyDesc* row = m_Data.GeologyContianer().GetGeologyByID(hazard.m_id);
             ASSERT_TRUE(row) << hazard.m_id;
             EXPECT_TRUE(inside.Contains(hazard.m_pos)) << hazard.m_id;
-            const bool needsPartners = row->m_iType == eGeologyType::Trap || hazard.m_id == 7010;
+            // Partners are hazards: a pressure plate's shooters.
+            const bool needsPartners = row->m_iType == eGeologyType::Trap;
             EXPECT_EQ(needsPartners, !hazard.m_ParterInfoList.empty()) << hazard.m_id;
         }
     }
