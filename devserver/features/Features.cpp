@@ -8,12 +8,12 @@
 #include "devserver/features/dungeon/StageProgress.h"
 #include "devserver/features/friends/Friends.h"
 #include "devserver/features/mail/Mail.h"
-#include "devserver/features/tasks/DailyTasks.h"
-#include "devserver/features/tasks/Tasks.h"
-#include "devserver/features/teams/Teams.h"
 #include "devserver/features/progression/Equipment.h"
 #include "devserver/features/progression/Relics.h"
 #include "devserver/features/progression/TownConsole.h"
+#include "devserver/features/tasks/DailyTasks.h"
+#include "devserver/features/tasks/Tasks.h"
+#include "devserver/features/teams/Teams.h"
 
 namespace lodestep::devserver {
 
