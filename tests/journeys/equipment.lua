@@ -7,7 +7,6 @@ local kRuby1, kRuby2 = 20001, 20002
 local function left(toggle) return kSmith .. "/Left/ScrollView/List/Tog_" .. toggle end
 
 local kInteract = "BattleView/Bottom_Right/Btn_Interact"
-local kIdle = 0
 
 local function open_smith()
     walk_to(12.2, 5.75)
@@ -26,7 +25,9 @@ if shown("TalkView") then
     end
     wait("DialogPopView")
     confirm()
-    eventually("the end of the walk", function() return players()[1].state == kIdle end, 30)
+    -- Taking it sends the player off towards the mine; a step of one's own ends that walk.
+    key("s", 0.05)
+    sleep(0.3)
     open_smith()
 end
 wait(kSmith)
