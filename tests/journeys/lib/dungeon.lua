@@ -224,6 +224,7 @@ function doors_out(room)
 end
 
 local LOCKED = 2
+local INTERACT = "BattleView/Bottom_Right/Btn_Interact"
 
 local function door_on(room, side)
     for _, door in ipairs(doors()) do
@@ -235,7 +236,14 @@ end
 function go_through(side, seconds)
     local room = here()
     local locked = door_on(room, side)
-    if locked and locked.state == LOCKED then use_object(locked) end
+    if locked and locked.state == LOCKED then
+        -- From inside the room, in front of it: a key opens it from there.
+        local step = SIDES[side]
+        local front = { x = locked.position.x - step[1] * 0.35, z = locked.position.z - step[2] * 0.35 }
+        eventually("the way to the locked door", function() return travel_to(front, 0.06, 6) end, 30)
+        wait(INTERACT, 5)
+        tap(INTERACT)
+    end
     local door = eventually("an open door on side " .. side, function()
         return open_door(room, side)
     end, seconds)
@@ -309,7 +317,6 @@ function explore(visit, arrive)
     return walk(here())
 end
 
-local INTERACT = "BattleView/Bottom_Right/Btn_Interact"
 
 -- Walks up to the scene object until its prompt shows, and presses it.
 function use_object(object)
