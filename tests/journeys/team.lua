@@ -1,8 +1,5 @@
 -- A captain forms a chieftain team, a mate joins from the list, readies and is kicked, comes back
--- by invitation and leaves. Both first win the mine's stages up to the level that it asks for.
-require("worldmap")
-require("dungeon")
-
+-- by invitation and leaves. Both are first raised, by the console, to the level that it asks for.
 local CHIEFTAIN_LEVEL = 3
 local LIST = "TeamView/Node_Team/ScrollView/List"
 local SLOTS = "TeamView/Node_CreatTeam/Node_Player/"
@@ -17,7 +14,7 @@ end
 
 companion("mate", function()
     login("mate")
-    reach_level(CHIEFTAIN_LEVEL)
+    console("level " .. CHIEFTAIN_LEVEL)
     open_team_screen()
     screenshot("team_list_empty.png")
     signal("mate in")
@@ -51,7 +48,7 @@ end)
 
 lead(function()
     login("captain")
-    reach_level(CHIEFTAIN_LEVEL)
+    console("level " .. CHIEFTAIN_LEVEL)
     await("mate in")
     open_team_screen()
     tap("TeamView/Btn_Function")

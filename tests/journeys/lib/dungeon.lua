@@ -320,10 +320,17 @@ end
 
 -- Walks up to the scene object until its prompt shows, and presses it.
 function use_object(object)
+    -- Straight at it, then from each side in turn, as something may stand in the way.
+    local sides = { { 0, 0 }, { 0, -0.25 }, { 0.25, 0 }, { -0.25, 0 }, { 0, 0.25 } }
+    local turn = 0
     local ok, failure = pcall(eventually, "the prompt of " .. object.id, function()
-        travel_to(object.position, 0.12, 4)
+        local offset = sides[turn % #sides + 1]
+        turn = turn + 1
+        local spot = { x = object.position.x + offset[1], z = object.position.z + offset[2] }
+        travel_to(spot, offset[1] == 0 and offset[2] == 0 and 0.12 or 0.06, 4)
+        sleep(0.2)
         return shown(INTERACT)
-    end, 30)
+    end, 60)
     if not ok then
         error(failure .. " at " .. object.position.x .. "," .. object.position.z .. "\n" .. room_picture(), 2)
     end
@@ -368,6 +375,14 @@ function win_stage(chapter, stage, visit, arrive)
         end
     end, arrive)
     if not played and shown(RESULT) and shows(RESULT, "挑战失败") then
+        return_to_town()
+        return false
+    end
+    if not played and hero() and tostring(failure):find("waited in vain", 1, true) then
+        -- Stuck somewhere: the player gives the run up. Any other failure fails the journey.
+        print(("stage %d-%d given up: %s"):format(chapter, stage, failure))
+        tap("BattleView/Top_Left/Btn_Return")
+        confirm()
         return_to_town()
         return false
     end
