@@ -5,9 +5,9 @@
 #include <fmt/core.h>
 
 #include "Allocations.h"
+#include "StandingFlow.h"
 #include "app/Client.h"
 #include "core/Debuger.h"
-#include "core/GameFlow.h"
 #include "core/GamePlayer.h"
 #include "core/LogicEventDispatcher.h"
 #include "core/components/TimerDriver.h"
@@ -43,19 +43,6 @@ constexpr int kShot = 3016;       // a stone, which breaks on what it meets
 constexpr int kWarmUpFrames = 600;
 // Chapter 1's common kinds: crawlers, a flyer and a slime, which all chase and strike.
 constexpr int kSpecies[] = {1001, 1002, 1003, 1005, 1008};
-
-class InDungeon : public GameFlow {
-public:
-    InDungeon() { Connect(*this); }
-
-    bool IsGameState(GameStateId state) const override { return state == GameStateId::GameBattle; }
-    bool IsLoadFinished(GameStateId) const override { return true; }
-    void EnterGameState(GameStateId) override {}
-    void ConnectGameServer() override {}
-    void ResetGame() override {}
-    void ReloginGame() override {}
-    void QuitApplication() override {}
-};
 
 class CrowdedDungeon {
 public:
@@ -188,7 +175,7 @@ private:
 
     TableFixture m_tables{TableFixture::Base::Shipped};
     Application m_app{{.headless = true}};
-    InDungeon m_flow;
+    StandingFlow m_flow{GameStateId::GameBattle};
     size_t m_bullets;
 };
 

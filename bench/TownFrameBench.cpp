@@ -3,10 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include "Allocations.h"
+#include "StandingFlow.h"
 #include "app/Client.h"
 #include "content/loading/DownloadManager.h"
 #include "core/Debuger.h"
-#include "core/GameFlow.h"
 #include "core/GamePlayer.h"
 #include "core/components/TimerDriver.h"
 #include "core/math/CGameRandom.h"
@@ -33,19 +33,6 @@ constexpr int kFirstPet = 2001;
 constexpr int kFramesBetweenReports = 30;
 constexpr int kWarmUpFrames = 300;
 const Vector2 kSquare{9.1f, 5.8f};
-
-class InTown : public GameFlow {
-public:
-    InTown() { Connect(*this); }
-
-    bool IsGameState(GameStateId state) const override { return state == GameStateId::GameMenu; }
-    bool IsLoadFinished(GameStateId) const override { return true; }
-    void EnterGameState(GameStateId) override {}
-    void ConnectGameServer() override {}
-    void ResetGame() override {}
-    void ReloginGame() override {}
-    void QuitApplication() override {}
-};
 
 class CrowdedTown {
 public:
@@ -120,7 +107,7 @@ private:
 
     TableFixture m_tables{TableFixture::Base::Shipped};
     Application m_app{{.headless = true}};
-    InTown m_flow;
+    StandingFlow m_flow{GameStateId::GameMenu};
     CNotifyLobbyEvent m_reports;
     int m_others;
     int m_frame = 0;
