@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
-#include "Allocations.h"
 #include "StandingFlow.h"
+#include "SteadyFrames.h"
 #include "app/Client.h"
 #include "core/Debuger.h"
 #include "core/GamePlayer.h"
@@ -181,17 +181,8 @@ private:
 
 void DungeonFrame(benchmark::State& state) {
     CrowdedDungeon dungeon(static_cast<int>(state.range(0)), static_cast<size_t>(state.range(1)));
-    for (int frame = 0; frame < kWarmUpFrames; ++frame) {
-        dungeon.Step();
-    }
-    const size_t before = AllocationCount();
-    for (auto _ : state) {
-        dungeon.Step();
-    }
-    state.counters["allocations"] = {static_cast<double>(AllocationCount() - before),
-                                     benchmark::Counter::kAvgIterations};
-    state.counters["draw_calls"] = dungeon.Frame().DrawCallCount();
-    state.counters["quads"] = static_cast<double>(dungeon.Frame().Vertices().size() / 4);
+    StepSteadily(state, dungeon, kWarmUpFrames);
+    ReportDrawing(state, dungeon.Frame());
     state.counters["live_monsters"] = static_cast<double>(dungeon.Monsters());
     state.counters["live_bullets"] = static_cast<double>(dungeon.Bullets());
 }

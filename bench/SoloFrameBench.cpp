@@ -1,6 +1,6 @@
 // One frame of a solo run in a crowded room: monsters that chase, hop and strike, and bullets that
 // are replaced as they end.
-#include "Allocations.h"
+#include "SteadyFrames.h"
 #include "core/GamePlayer.h"
 #include "core/math/CGameCommon.h"
 #include "core/math/CGameRandom.h"
@@ -82,15 +82,7 @@ private:
 
 void SoloFrame(benchmark::State& state) {
     CrowdedRoom room(static_cast<int>(state.range(0)), static_cast<size_t>(state.range(1)));
-    for (int frame = 0; frame < kWarmUpFrames; ++frame) {
-        room.Step();
-    }
-    const size_t before = AllocationCount();
-    for (auto _ : state) {
-        room.Step();
-    }
-    const size_t allocations = AllocationCount() - before;
-    state.counters["allocations"] = static_cast<double>(allocations);
+    StepSteadily(state, room, kWarmUpFrames);
 }
 
 // The rows without bullets show how the cost grows with the monsters alone.

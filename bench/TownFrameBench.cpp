@@ -2,8 +2,8 @@
 // other players walk about in sight, each with a pet and a name.
 #include <benchmark/benchmark.h>
 
-#include "Allocations.h"
 #include "StandingFlow.h"
+#include "SteadyFrames.h"
 #include "app/Client.h"
 #include "content/loading/DownloadManager.h"
 #include "core/Debuger.h"
@@ -115,17 +115,8 @@ private:
 
 void TownFrame(benchmark::State& state) {
     CrowdedTown town(static_cast<int>(state.range(0)));
-    for (int frame = 0; frame < kWarmUpFrames; ++frame) {
-        town.Step();
-    }
-    const size_t before = AllocationCount();
-    for (auto _ : state) {
-        town.Step();
-    }
-    state.counters["allocations"] = {static_cast<double>(AllocationCount() - before),
-                                     benchmark::Counter::kAvgIterations};
-    state.counters["draw_calls"] = town.Frame().DrawCallCount();
-    state.counters["quads"] = static_cast<double>(town.Frame().Vertices().size() / 4);
+    StepSteadily(state, town, kWarmUpFrames);
+    ReportDrawing(state, town.Frame());
 }
 BENCHMARK(TownFrame)->ArgName("others")->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond);
 
