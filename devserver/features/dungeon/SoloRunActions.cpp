@@ -1,0 +1,530 @@
+#include "devserver/features/dungeon/SoloRun.h"
+
+#include "content/tables/Tables.h"
+#include "content/tables/battle/BufferDesc.h"
+#include "content/tables/battle/MonsterDesc.h"
+#include "content/tables/goods/ItemDesc.h"
+#include "content/tables/goods/RewardDesc.h"
+#include "content/tables/room/ChestDesc.h"
+#include "content/tables/room/GamePlayDesc.h"
+#include "content/tables/room/GeologyDesc.h"
+#include "content/tables/room/RandomDesc.h"
+#include "content/tables/room/SceneObjectDesc.h"
+#include "content/terrain/TerrainDescContainer.h"
+#include "core/math/CGameCommon.h"
+#include "devserver/features/dungeon/SoloRunParts.h"
+#include "engine/base/Log.h"
+#include "engine/base/Strings.h"
+
+namespace lodestep::devserver {
+
+using namespace solo_run;
+
+// ---- Doors ----
+
+void SoloRun::SetPassage(const Passage& passage, eDoorState state) {
+    for (const int door : {passage.m_Door, passage.m_OtherDoor}) {
+        Emit(CSceneEventUpdateDoor{door, state});
+    }
+    for (LaidRoom& room : m_Rooms) {
+        for (stGameDoor& door : room.m_Base.m_ListGameDoors) {
+            if (door.m_iEntityID == passage.m_Door || door.m_iEntityID == passage.m_OtherDoor) {
+                door.m_cState = state;
+            }
+        }
+    }
+}
+
+// Each passage of the room whose door is in state `from`.
+void SoloRun::SetDoors(size_t room, eDoorState from, eDoorState to) {
+    for (const Passage& passage : m_Rooms[room].m_Passages) {
+        const auto& doors = m_Rooms[room].m_Base.m_ListGameDoors;
+        const auto door = std::find_if(doors.begin(), doors.end(), [&](const stGameDoor& d) {
+            return d.m_iEntityID == passage.m_Door;
+        });
+        if (door != doors.end() && door->m_cState == from) {
+            SetPassage(passage, to);
+        }
+    }
+}
+
+// What no blow harms; a room does not wait for it.
+bool SoloRun::IsInvincible(const RunEntity& monster) const {
+    const MonsterDesc* row = m_Tables.MonsterContainer().GetMonsterData(monster.m_TemplateId);
+    return row && row->m_isInvincible;
+}
+
+void SoloRun::CheckCleared(size_t room) {
+    if (m_Cleared[room]) {
+        return;
+    }
+    for (const auto& [id, entity] : m_Entities) {
+        if (entity.m_Kind == EntityKind::Monster && entity.m_Room == room && entity.m_Hp > 0 &&
+            !IsInvincible(entity)) {
+            return;
+        }
+    }
+    m_Cleared[room] = true;
+    if (!m_Filled[room]) {
+        return;
+    }
+    SetDoors(room, eDoorState::Closed, eDoorState::Opened);
+    // The boss's loot falls where its room's layout says.
+    if (m_Rooms[room].m_Base.m_iRoomType == eRoomType::BossRoom) {
+        const GamePlayDesc& layout = *m_Rooms[room].m_Row;
+        Drop(layout.m_dropID, room, ToWorld(room, layout.m_dropPos));
+    }
+}
+
+// ---- Solo actions ----
+
+void SoloRun::Track(int id, EntityKind kind, int templateId, int host) {
+    if (id == 0 || m_Entities.contains(id)) {
+        return;
+    }
+    const auto hostEntity = m_Entities.find(host);
+    const size_t room = hostEntity != m_Entities.end() ? hostEntity->second.m_Room : m_Current;
+    RunEntity entity{.m_Kind = kind, .m_TemplateId = templateId, .m_Room = room, .m_Host = host};
+    if (kind == EntityKind::Monster) {
+        const MonsterDesc* row = m_Tables.MonsterContainer().GetMonsterData(templateId);
+        entity.m_Hp = entity.m_MaxHp = row ? std::max(1, row->m_iHP) : 1;
+    }
+    m_Entities[id] = entity;
+}
+
+void SoloRun::Apply(const CSoloSceneAction& action) {
+    if (m_Over || !m_Loaded) {
+        return;
+    }
+    const auto forget = [this](int id) { m_Entities.erase(id); };
+    std::visit(
+        Overloaded{
+            [&](const CSoloSceneAddBullet& a) {
+                Track(a.m_shEntityID, EntityKind::Bullet, a.m_shTemplateID, a.m_shHostID);
+            },
+            [&](const CSoloSceneDeleteBullet& a) { forget(a.m_shEntityID); },
+            [&](const CSoloSceneAddGeology& a) {
+                Track(a.m_shEntityID, EntityKind::Geology, a.m_shTemplateID, kNoEntity);
+            },
+            [&](const CSoloSceneDeleteGeology& a) { forget(a.m_shEntityID); },
+            [&](const CSoloSceneTakeDamage& a) { TakeDamage(a); },
+            [&](const CSoloSceneDeleteSceneObject& a) { forget(a.m_shEntityID); },
+            [&](const CSoloSceneDeleteBomb& a) { forget(a.m_shEntityID); },
+            [&](const CSoloSceneFallIntoPit& a) { FallIntoPit(a.m_shEntityID, a.m_vPos); },
+            [&](const CSoloSceneTransmit& a) { Transmit(a.m_lNewWaveID); },
+            [&](const CSoloSceneAddMonster& a) {
+                const bool isBomb = IsBombTemplate(a.m_shTemplateID);
+                Track(a.m_shEntityID, isBomb ? EntityKind::Bomb : EntityKind::Monster,
+                      a.m_shTemplateID, a.m_shHostID);
+            },
+            [&](const CSoloSceneItemOnGround& a) {
+                if (const auto found = m_Entities.find(a.m_shEntityID); found != m_Entities.end()) {
+                    found->second.m_Pos = a.m_vPos;
+                }
+            },
+            [&](const CSoloSceneEntityDetonate& a) {
+                const auto found = m_Entities.find(a.m_shEntityID);
+                if (found != m_Entities.end() && found->second.m_Kind == EntityKind::SceneObject) {
+                    Drop(found->second.m_Drop, found->second.m_Room, found->second.m_Pos);
+                }
+                forget(a.m_shEntityID);
+            },
+            [&](const CSoloSceneAddBuffer& a) { AddBuff(a.m_shDstEntityID, a.m_shBuffID); },
+            [&](const CSoloSceneRemoveBuffer& a) { RemoveBuff(a.m_shDstEntityID, a.m_shBuffID); },
+            [&](const CSoloSceneDeleteChest& a) { forget(a.m_shEntityID); },
+            [&](const CSoloSceneDeleteItem& a) { forget(a.m_shEntityID); },
+            [&](const CSoloSceneSpawnSceneObject& a) {
+                const Vector3 spot = FloorNear(m_Current, Centre(m_Current));
+                AddSceneObject(m_Current, *m_Rooms[m_Current].m_Row, a.m_shTemplateID, spot, "", 0);
+            },
+            // The run has no revivals: a dead role stays dead.
+            [&](const CSoloSceneRevive&) {},
+            // The loss itself is the feature's, which sends the balance.
+            [&](const CSoloSceneGameBalance&) {},
+            [&](const CSoloSceneJumpLand&) {},
+            [&](const CSoloSceneCastSkill& a) {
+                if (a.m_shBombEntityID == kNoEntity || a.m_shBombEntityID == 0) {
+                    return;
+                }
+                int bomb = kDefaultBomb;
+                for (const auto& [relic, template_] : kBombRelics) {
+                    if (std::find(m_Relics.begin(), m_Relics.end(), relic) != m_Relics.end()) {
+                        bomb = template_;
+                    }
+                }
+                Track(a.m_shBombEntityID, EntityKind::Bomb, bomb, m_Runner.m_Id);
+                SetCounts(m_Gold, m_Bombs - 1, m_Keys);
+            },
+            [&](const CSoloSceneCondDrop&) {
+                const GamePlayDesc& row = *m_Rooms[m_Current].m_Row;
+                Drop(row.m_dropID, m_Current, ToWorld(m_Current, row.m_dropPos));
+            },
+            [&](const CSoloSceneRelicAttack& a) {
+                TakeDamage(
+                    {kMeleeSkill, m_Runner.m_Id, a.m_vSrcPos, a.m_shDstEntityID, a.m_vDstPos});
+            },
+            [&](const CSoloSceneMonsterTreat& a) {
+                const int target =
+                    a.m_shDstEntityID == kNoEntity ? a.m_shSrcEntityID : a.m_shDstEntityID;
+                const auto found = m_Entities.find(target);
+                if (found == m_Entities.end() || found->second.m_Kind != EntityKind::Monster ||
+                    found->second.m_Hp <= 0) {
+                    return;
+                }
+                RunEntity& monster = found->second;
+                const int gain =
+                    std::min(monster.m_MaxHp - monster.m_Hp,
+                             std::max(1, monster.m_MaxHp * Rules::kTreatPercent / kPercent));
+                monster.m_Hp += gain;
+                Emit(CSceneEventUpdateHP{target, gain, monster.m_Hp, eDamageType::HPRecover});
+            },
+        },
+        action);
+}
+
+bool SoloRun::IsRoleSource(int id) const {
+    if (id == m_Runner.m_Id || id == m_PetId ||
+        id == static_cast<int16_t>(m_Runner.m_Id + kBoomerangIDOffset)) {
+        return true;
+    }
+    const auto found = m_Entities.find(id);
+    return found != m_Entities.end() && found->second.m_Host == m_Runner.m_Id;
+}
+
+int SoloRun::RoleDamage(int skillId, int source) {
+    const Attributes& attributes = m_Runner.m_Attributes;
+    const auto found = m_Entities.find(source);
+    const bool isBomb = found != m_Entities.end() && found->second.m_Kind == EntityKind::Bomb;
+    const bool isThrow = skillId == kThrowSkill ||
+                         source == static_cast<int16_t>(m_Runner.m_Id + kBoomerangIDOffset) ||
+                         (found != m_Entities.end() && found->second.m_Kind == EntityKind::Bullet);
+    int damage = isBomb ? attributes.m_Bomb : isThrow ? attributes.m_Throw : attributes.m_Melee;
+    if (attributes.m_Crit > 0 && m_Dice(1, kPermille) <= attributes.m_Crit) {
+        damage += damage * attributes.m_CritHurt / kPermille;
+    }
+    return std::max(1, damage);
+}
+
+// What a blow of anything but the role takes.
+int SoloRun::DamageFrom(int source) const {
+    const auto found = m_Entities.find(source);
+    if (found != m_Entities.end() && found->second.m_Kind == EntityKind::Bullet) {
+        const auto host = m_Entities.find(found->second.m_Host);
+        const bool isMonsters =
+            host != m_Entities.end() && host->second.m_Kind == EntityKind::Monster;
+        return isMonsters ? std::max(1, DamageFrom(host->first) / Rules::kShotShare)
+                          : Rules::kPlainDamage;
+    }
+    if (found == m_Entities.end()) {
+        return Rules::kPlainDamage;
+    }
+    const RunEntity& entity = found->second;
+    switch (entity.m_Kind) {
+        case EntityKind::Monster:
+            return Clamp(entity.m_MaxHp / Rules::kMonsterHpPerDamage, Rules::kFewestMonsterDamage,
+                         Rules::kMostMonsterDamage);
+        case EntityKind::Geology: {
+            const GeologyDesc* row =
+                m_Tables.GeologyContianer().GetGeologyByID(entity.m_TemplateId);
+            const int attack = entity.m_Attack > 0 ? entity.m_Attack : row ? row->m_iAttack : 0;
+            return attack > 0 ? attack : Rules::kPlainDamage;
+        }
+        case EntityKind::SceneObject: {
+            const SceneObjectDesc* row =
+                m_Tables.SceneObjectContainer().GetSceneObjectInfoByID(entity.m_TemplateId);
+            const int attack = entity.m_Attack > 0 ? entity.m_Attack : row ? row->m_iAttack : 0;
+            return attack > 0 ? attack : Rules::kPlainDamage;
+        }
+        default:
+            return Rules::kPlainDamage;
+    }
+}
+
+eDamageType SoloRun::DamageTypeOf(int source) const {
+    const auto found = m_Entities.find(source);
+    if (found == m_Entities.end()) {
+        return eDamageType::Normal;
+    }
+    if (found->second.m_Kind == EntityKind::Bomb) {
+        return eDamageType::Bomb;
+    }
+    if (found->second.m_Kind == EntityKind::Geology) {
+        const GeologyDesc* row =
+            m_Tables.GeologyContianer().GetGeologyByID(found->second.m_TemplateId);
+        if (row && (row->m_iType == eGeologyType::Fire || row->m_strBuffID == "fire")) {
+            return eDamageType::Fire;
+        }
+    }
+    return eDamageType::Normal;
+}
+
+void SoloRun::TakeDamage(const CSoloSceneTakeDamage& hit) {
+    const int target = hit.m_shDstEntityID;
+    const int source = hit.m_shSrcEntityID;
+    if (target == m_Runner.m_Id) {
+        if (m_Hp > 0 && !IsRoleSource(source)) {
+            ++m_Hits;
+            HurtRole(DamageFrom(source), DamageTypeOf(source));
+        }
+        return;
+    }
+    const auto found = m_Entities.find(target);
+    if (found == m_Entities.end()) {
+        HitDoor(target, source);
+        return;
+    }
+    RunEntity& entity = found->second;
+    switch (entity.m_Kind) {
+        case EntityKind::Monster:
+            if (entity.m_Hp > 0 && !IsInvincible(entity)) {
+                const bool byRole = IsRoleSource(source);
+                Hurt(target, entity,
+                     byRole ? RoleDamage(hit.m_shSkillID, source) : DamageFrom(source),
+                     DamageTypeOf(source));
+            }
+            break;
+        case EntityKind::SceneObject:
+            HitObject(target, entity, source);
+            break;
+        case EntityKind::Chest: {
+            const auto by = m_Entities.find(source);
+            const bool byBomb = by != m_Entities.end() && by->second.m_Kind == EntityKind::Bomb;
+            if (entity.m_State == static_cast<int>(kStateBlocked) && byBomb) {
+                entity.m_State = static_cast<int>(kStateOpened);
+                Emit(CSceneEventUpdateState{target, kStateOpened});
+                Drop(entity.m_Drop, entity.m_Room, entity.m_Pos);
+            }
+            break;
+        }
+        case EntityKind::Item: {
+            const ItemDesc* row = m_Tables.ItemContainer().GetItemData(entity.m_TemplateId);
+            if (row && row->m_type == eItemType::Food && row->m_iBakedID != 0 &&
+                DamageTypeOf(source) == eDamageType::Fire &&
+                m_Tables.ItemContainer().GetItemData(row->m_iBakedID)) {
+                entity.m_TemplateId = row->m_iBakedID;
+                Emit(CSceneEventBakeFood{target, row->m_iBakedID});
+            }
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void SoloRun::HurtRole(int amount, eDamageType type) {
+    amount = std::min(amount, m_Hp);
+    m_Hp -= amount;
+    Emit(CSceneEventUpdateHP{m_Runner.m_Id, -amount, m_Hp, type});
+    if (m_Hp == 0) {
+        Emit(CSceneEventUpdateState{m_Runner.m_Id, eStateDefine::DEATH});
+    }
+}
+
+void SoloRun::Heal(int amount) {
+    amount = std::clamp(amount, 0, m_MaxHp - m_Hp);
+    m_Hp += amount;
+    Emit(CSceneEventUpdateHP{m_Runner.m_Id, amount, m_Hp, eDamageType::HPRecover});
+}
+
+void SoloRun::Hurt(int id, RunEntity& target, int amount, eDamageType type) {
+    amount = std::min(amount, target.m_Hp);
+    target.m_Hp -= amount;
+    Emit(CSceneEventUpdateHP{id, -amount, target.m_Hp, type});
+    if (target.m_Hp == 0) {
+        Kill(id, target);
+    }
+}
+
+// The view removes what dies by itself; the ledger keeps the dead monster so that its id is not
+// reused and later hits on it are ignored.
+void SoloRun::Kill(int id, RunEntity& target) {
+    Emit(CSceneEventUpdateState{id, eStateDefine::DEATH});
+    ++m_Kills;
+    if (m_Rooms[target.m_Room].m_Base.m_iRoomType != eRoomType::BossRoom) {
+        Drop(std::string(Rules::kMonsterDrop), target.m_Room, target.m_Pos);
+    }
+    CheckCleared(target.m_Room);
+}
+
+void SoloRun::HitObject(int id, RunEntity& object, int source) {
+    const SceneObjectDesc* row =
+        m_Tables.SceneObjectContainer().GetSceneObjectInfoByID(object.m_TemplateId);
+    if (!row || object.m_State == static_cast<int>(eStateDefine::DEATH)) {
+        return;
+    }
+    if (row->m_iType == eSceneObjectType::Torch) {
+        if (object.m_State != static_cast<int>(eStateDefine::ATTACK)) {
+            object.m_State = static_cast<int>(eStateDefine::ATTACK);
+            Emit(CSceneEventUpdateState{id, eStateDefine::ATTACK});
+        }
+        return;
+    }
+    const auto by = m_Entities.find(source);
+    const bool byBomb = by != m_Entities.end() && by->second.m_Kind == EntityKind::Bomb;
+    const bool breaks =
+        row->m_iHardness == kSoftObject || (row->m_iHardness == kBombableObject && byBomb);
+    if (!breaks) {
+        return;
+    }
+    object.m_State = static_cast<int>(eStateDefine::DEATH);
+    Emit(CSceneEventUpdateState{id, eStateDefine::DEATH});
+    // A bucket blasts on the client and reports itself gone; anything else drops now.
+    if (row->m_iType != eSceneObjectType::BombBucket) {
+        Drop(object.m_Drop, object.m_Room, object.m_Pos);
+    }
+}
+
+// A hidden door gives way to a bomb, on both sides of its passage.
+void SoloRun::HitDoor(int id, int source) {
+    const auto by = m_Entities.find(source);
+    if (by == m_Entities.end() || by->second.m_Kind != EntityKind::Bomb) {
+        return;
+    }
+    for (const LaidRoom& room : m_Rooms) {
+        for (size_t i = 0; i < room.m_Passages.size(); ++i) {
+            const Passage& passage = room.m_Passages[i];
+            const eDoorState state = room.m_Base.m_ListGameDoors[i].m_cState;
+            if (passage.m_Door == id && (state == eDoorState::Hided || state == eDoorState::Tips)) {
+                SetPassage(passage, eDoorState::Destory);
+                return;
+            }
+        }
+    }
+}
+
+void SoloRun::Drop(const std::string& pool, size_t room, const Vector3& pos) {
+    if (pool.empty()) {
+        return;
+    }
+    const RewardDesc* pick = Pick(m_Tables.RewardContainer().GetRewardDescByID(pool), m_Dice);
+    if (!pick || pick->m_type != "item") {
+        return;
+    }
+    const int templateId = ParseInt(pick->m_templateId).value_or(0);
+    for (int i = 0; i < std::max(1, pick->m_rewardCount); ++i) {
+        const int id = AddItem(room, templateId, FloorNear(room, pos), false);
+        if (id != 0) {
+            const float angle = static_cast<float>(m_Dice(0, 359)) * 3.14159265f / 180.0f;
+            Emit(CSceneEventAddForce{id,
+                                     kTossSpeed * Vector3(std::cos(angle), 1.0f, std::sin(angle))});
+        }
+    }
+}
+
+void SoloRun::FallIntoPit(int id, const Vector3& pos) {
+    if (id == m_Runner.m_Id) {
+        if (m_Hp <= 0) {
+            return;
+        }
+        Emit(CSceneEventFallIntoPit{id, pos});
+        ++m_Hits;
+        HurtRole(Rules::kPitDamage, eDamageType::Normal);
+        m_Falls.push_back({FloorNear(m_Current, pos), kFallDownDelay});
+        return;
+    }
+    const auto found = m_Entities.find(id);
+    if (found == m_Entities.end() ||
+        (found->second.m_Kind != EntityKind::Monster && found->second.m_Kind != EntityKind::Item)) {
+        return;
+    }
+    Emit(CSceneEventFallIntoPit{id, pos});
+    const size_t room = found->second.m_Room;
+    if (found->second.m_Kind == EntityKind::Monster && found->second.m_Hp > 0) {
+        found->second.m_Hp = 0;
+        ++m_Kills;
+        CheckCleared(room);
+    } else if (found->second.m_Kind == EntityKind::Item) {
+        m_Entities.erase(found);
+    }
+}
+
+void SoloRun::Transmit(int64_t roomKey) {
+    int x = 0;
+    int z = 0;
+    CGameCommon::parse_int64_key(roomKey, x, z);
+    for (const Passage& passage : m_Rooms[m_Current].m_Passages) {
+        const LaidRoom& next = m_Rooms[passage.m_Room];
+        if (next.m_Base.m_iPosX != x || next.m_Base.m_iPosZ != z) {
+            continue;
+        }
+        const auto door =
+            std::find_if(next.m_Base.m_ListGameDoors.begin(), next.m_Base.m_ListGameDoors.end(),
+                         [&](const stGameDoor& d) { return d.m_iEntityID == passage.m_OtherDoor; });
+        const bool isOpen =
+            door != next.m_Base.m_ListGameDoors.end() &&
+            (door->m_cState == eDoorState::Opened || door->m_cState == eDoorState::Destory);
+        if (!isOpen) {
+            Log::Info("Run {}: no open way from room {} to ({}, {})", m_SceneId, m_Current, x, z);
+            return;
+        }
+        // In through the door, well clear of the border.
+        const Vector2 inward =
+            Vector2(m_Rooms[m_Current].m_Base.m_iPosX - x, m_Rooms[m_Current].m_Base.m_iPosZ - z) *
+            -1.0f;
+        const Vector3 entry = door->m_vPos + kEntryDepth * Vector3(inward.x, 0, inward.y);
+        m_Current = passage.m_Room;
+        Emit(CSceneEventTransmit{m_Runner.m_Id, FloorNear(m_Current, entry)});
+        Fill(m_Current);
+        return;
+    }
+    Log::Info("Run {}: room ({}, {}) is no neighbour of room {}", m_SceneId, x, z, m_Current);
+}
+
+// The time of the first buff row with that look, or the rules' time.
+float SoloRun::SecondsOf(eBufferResID look) const {
+    for (const BufferDesc& row : m_Tables.BufferContainer().Rows()) {
+        const float seconds = ParseFloat(row.m_durTime).value_or(0.0f);
+        if (ParseInt(row.m_res) == static_cast<int>(look) && seconds > 0) {
+            return seconds;
+        }
+    }
+    return Rules::kBuffSeconds;
+}
+
+void SoloRun::AddBuff(int entity, eBufferResID look) {
+    for (const Buff& buff : m_Buffs) {
+        if (buff.m_Entity == entity && buff.m_Look == look) {
+            return;
+        }
+    }
+    const float seconds = SecondsOf(look);
+    m_Buffs.push_back({entity, look, seconds});
+    Emit(CSceneEventAddBuffer{entity, look});
+    if (entity == m_Runner.m_Id) {
+        Emit(CSceneEventShowBuffer{entity, look, 1, seconds});
+    }
+}
+
+void SoloRun::RemoveBuff(int entity, eBufferResID look) {
+    const auto removed = std::erase_if(
+        m_Buffs, [&](const Buff& buff) { return buff.m_Entity == entity && buff.m_Look == look; });
+    if (removed > 0) {
+        Emit(CSceneEventDeleteBuffer{entity, look});
+    }
+}
+
+void SoloRun::Tick(float seconds) {
+    if (!m_Loaded || m_Over) {
+        return;
+    }
+    m_Seconds += seconds;
+    std::vector<Buff> due;
+    for (Buff& buff : m_Buffs) {
+        buff.m_Left -= seconds;
+        if (buff.m_Left <= 0) {
+            due.push_back(buff);
+        }
+    }
+    for (const Buff& buff : due) {
+        RemoveBuff(buff.m_Entity, buff.m_Look);
+    }
+    for (PendingFall& fall : m_Falls) {
+        fall.m_Left -= seconds;
+        if (fall.m_Left <= 0) {
+            Emit(CSceneEventFallDown{m_Runner.m_Id, fall.m_Pos, static_cast<int>(eDoorFace::Back)});
+        }
+    }
+    std::erase_if(m_Falls, [](const PendingFall& fall) { return fall.m_Left <= 0; });
+}
+
+}  // namespace lodestep::devserver
