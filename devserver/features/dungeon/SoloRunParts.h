@@ -11,7 +11,6 @@
 
 namespace lodestep::devserver::solo_run {
 
-
 constexpr int kLastId = 19999;
 constexpr int kMeleeSkill = 1;
 constexpr int kThrowSkill = 2;
