@@ -88,12 +88,16 @@ void GameStart::LoadVersionConfig() {
         WhileCurrent([this](const Args& args) { ParseVersionConfig(args); }));
 }
 
+void GameStart::ReTryLoadVersionConfig() {
+    LoadVersionConfig();
+}
+
 void GameStart::ParseVersionConfig(const Args& args) {
     TellBootView(LogicEventType::GetVersionConfig, {false});
     switch (ApplyVersionConfig(args[0].Text())) {
         case VersionVerdict::Unusable:
             TellBootView(LogicEventType::GetVersionConfigFailed,
-                         {WhileCurrent([this] { LoadVersionConfig(); })});
+                         {WhileCurrent([this] { ReTryLoadVersionConfig(); })});
             break;
         case VersionVerdict::MustUpdate:
             TellBootView(LogicEventType::ForceUpdate);
