@@ -126,7 +126,7 @@ void GameStart::EnterLogin() {
     const NetworkAdresss address{CommonDefine::GameIP, CommonDefine::LoginPort};
     if (CommonDefine::InMaintenance) {
         PopUIManager::Instance().ShowMode(CommonDefine::MaintenanceTip, ReloadGame);
-    } else if (address.IsValid()) {
+    } else if (address.Valid()) {
         ConnectLoginServer(address);
     }
 }

@@ -119,7 +119,7 @@ void GameStart::OnLoginServerInfoResponse(const std::string& response) {
         ReportLookupFailure("ReqLoginServerInfoError");
     } else if (ParseInt(answer->Text("result")) != 0) {
         ReportLookupFailure("LoginServerError");
-    } else if (!address.IsValid()) {
+    } else if (!address.Valid()) {
         ReportLookupFailure("LoginServerNotExist");
     } else {
         TellBootView(LogicEventType::ConnectLoginServer);
