@@ -85,7 +85,8 @@ TEST_F(ResourcesManagerTest, AnAtlasIsReadOnceUntilAllIsUnloaded) {
     EXPECT_EQ(m_Log.Problems(), "");
 
     EXPECT_TRUE(m_Resources.LoadUIAtlas("Gone")->empty());
-    EXPECT_EQ(m_Log.Problems(), "ResourcesManager: load asset is not exist. loadPath@UI/Atlas/Gone\n");
+    EXPECT_EQ(m_Log.Problems(),
+              "ResourcesManager: load asset is not exist. loadPath@UI/Atlas/Gone\n");
 }
 
 }  // namespace
