@@ -171,8 +171,8 @@ TEST_F(GuideScreen, HighlightsTakeTheShapeThatTheyAreAskedFor) {
         std::string_view m_shown;
         Vector2 m_size;
     };
-    for (const Case& c : {Case{{at}, "Img_Circle", {150, 150}},
-                          Case{{at, 1}, "Img_Circle", {150, 150}},
+    for (const Case& c : {Case{{at}, "Img_Circle", {120, 120}},
+                          Case{{at, 1}, "Img_Circle", {120, 120}},
                           Case{{at, 80}, "Img_Comm_Circle", {80, 80}},
                           Case{{at, 250.0f, 110.0f}, "Img_Rectangle", {250, 110}}}) {
         SCOPED_TRACE(c.m_shown);
@@ -276,7 +276,7 @@ TEST_F(GuideScreen, TalkingToTheGuideFindsItsLineNearby) {
 }
 
 TEST_F(GuideScreen, TheOpeningTextScrollsAwayFadesAndLeadsOn) {
-    SetRows(1, {{"first_run", "", "rolling", "很久以前，\n矿镇的地下传来了奇怪的声音……"},
+    SetRows(1, {{"first_run", "", "rolling", "很久以前，\\n矿镇的地下传来了奇怪的声音……"},
                 {"first_run", "", "forced_dialogue", "醒醒，矿工！"}});
     EnterTutorialRoom(GuideRoom::kFirst);
     Wait(0.3);
