@@ -280,20 +280,33 @@ TEST_F(GuideScreen, TalkingToTheGuideFindsItsLineNearby) {
 }
 
 TEST_F(GuideScreen, TheOpeningTextScrollsAwayFadesAndLeadsOn) {
-    SetRows(1, {{"first_run", "", "rolling", "很久以前，\\n矿镇的地下传来了奇怪的声音……"},
-                {"first_run", "", "forced_dialogue", "醒醒，矿工！"}});
-    EnterTutorialRoom(GuideRoom::kFirst);
-    Wait(0.3);
-    EXPECT_TRUE(ShowsGuide("Img_BgScroll") && ShowsGuide("Txt_Scroll") && ShowsGuide("Btn_Jump"));
-    const float risen = At("GuideView/Txt_Scroll").AnchoredPosition().y;
-    EXPECT_GT(risen, 0);
-    Screenshot("guide-rolling");
-    EXPECT_EQ(Guide().m_iGuideId, 1);
+    const std::vector<Row> rows{
+        {"first_run", "", "rolling", "很久以前，\\n矿镇的地下传来了奇怪的声音……"},
+        {"first_run", "", "forced_dialogue", "醒醒，矿工！"},
+        {"first_run", "", "forced_dialogue", "跟我来。"}};
+    for (const bool skips : {false, true}) {
+        SCOPED_TRACE(skips);
+        Guide().Reset();
+        SetRows(1, rows);
+        EnterTutorialRoom(GuideRoom::kFirst);
+        Wait(0.3);
+        EXPECT_TRUE(ShowsGuide("Img_BgScroll") && ShowsGuide("Txt_Scroll") &&
+                    ShowsGuide("Btn_Jump"));
+        EXPECT_GT(At("GuideView/Txt_Scroll").AnchoredPosition().y, 0);
+        if (!skips) {
+            Screenshot("guide-rolling");
+        }
+        EXPECT_EQ(Guide().m_iGuideId, 1);
 
-    Wait(5);
-    EXPECT_FALSE(ShowsGuide("Img_BgScroll") || ShowsGuide("Txt_Scroll") || ShowsGuide("Btn_Jump"));
-    EXPECT_EQ(Guide().m_iGuideId, 2);
-    EXPECT_EQ(TextAt(kLine), "醒醒，矿工！");
+        if (skips) {
+            Tap("GuideView/Btn_Jump");
+        }
+        Wait(5);
+        EXPECT_FALSE(ShowsGuide("Img_BgScroll") || ShowsGuide("Txt_Scroll") ||
+                     ShowsGuide("Btn_Jump"));
+        EXPECT_EQ(Guide().m_iGuideId, 2);
+        EXPECT_EQ(TextAt(kLine), "醒醒，矿工！");
+    }
 }
 
 TEST_F(GuideScreen, RowsThatAskOthersToActMoveOnAsTheyShould) {
