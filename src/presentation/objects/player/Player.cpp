@@ -223,6 +223,11 @@ void Player::UpdateAnimatorScale(float fSpeed) {
 
 void Player::UpateState(ActionState state, std::optional<StateArgs> args) {
     m_eLastState = std::exchange(m_eCurrentState, state);
+    // The simulation carries the jump, so it has landed when its state ends.
+    if (m_bIsSelf && CommonDefine::IsGuideMode && m_eLastState == ActionState::Jump &&
+        state != ActionState::Jump) {
+        GuideManager::Instance().JumpEnd();
+    }
     SetTrigger(state, args);
     if (state == ActionState::Idle) {
         Recover();

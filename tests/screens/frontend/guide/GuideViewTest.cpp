@@ -159,8 +159,16 @@ TEST_F(GuideScreen, TheJumpRowRevealsTheButtonAndWaitsForIt) {
     EXPECT_EQ(Guide().m_iGuideId, 2);
     EXPECT_FALSE(ShowsGuide("Img_Circle"));
 
-    Self().GetNode().SetPosition({1.6f, 0, 0});
-    Guide().JumpEnd();
+    // The own player lands short of the mark, and the row waits for the next jump.
+    const auto jumpTo = [](float x) {
+        Self().UpateState(ActionState::Jump, {});
+        Self().GetNode().SetPosition({x, 0, 0});
+        Self().UpateState(ActionState::Idle, {});
+    };
+    jumpTo(1.4f);
+    EXPECT_EQ(Guide().m_iGuideId, 1);
+    Press(kJump);
+    jumpTo(1.6f);
     EXPECT_EQ(Guide().m_iGuideId, 3);
     Wait(1);
     EXPECT_EQ(TextAt(kLine), "跳得好！");
