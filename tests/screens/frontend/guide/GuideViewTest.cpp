@@ -161,7 +161,7 @@ TEST_F(GuideScreen, TheJumpRowRevealsTheButtonAndWaitsForIt) {
 
     // The own player lands short of the mark, and the row waits for the next jump.
     const auto jumpTo = [](float x) {
-        Self().UpateState(ActionState::Jump, {});
+        Self().UpateState(ActionState::Roll, {});
         Self().GetNode().SetPosition({x, 0, 0});
         Self().UpateState(ActionState::Idle, {});
     };
