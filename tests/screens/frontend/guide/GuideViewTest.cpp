@@ -7,6 +7,7 @@
 #include "protocol/lobby/PlayerMessages.h"
 #include "services/guide/GuideManager.h"
 #include "services/logic/PlayerNetLogic.h"
+#include "support/Eventually.h"
 #include "support/ScriptedServer.h"
 
 namespace lodestep {
@@ -34,11 +35,14 @@ protected:
         UseShippedScreen<GuideView>();
         ConnectPresentation();
         NetLogicManager::Instance().LoadNetLogic<PlayerNetLogic>();
+        // The saved progress goes to a server of the test's own.
         NetworkManager::Instance().GameNet().ConnectToServer(m_server.Address(), nullptr);
-        for (int tries = 0; tries < 1000 && !m_server.HasClient(); ++tries) {
+        const bool connected = Eventually([this] {
             NetworkManager::Instance().Update();
             m_server.Poll();
-        }
+            return m_server.HasClient() && NetworkManager::Instance().GameNet().IsConnected();
+        });
+        EXPECT_TRUE(connected);
         CommonDefine::IsGuideMode = true;
         for (const LogicEventType type : {ShowSkillBtnByGuide, ShowPathArrowTip, GuideEnd}) {
             LogicEventDispatcher::Instance().AddListener(
@@ -68,17 +72,20 @@ protected:
         MoveToRoom(room);
         RebuildHud();
     }
-    // The progress values that the client has saved since the last call.
+    // The progress values that the client has saved since the last call; waits for the first.
     std::vector<int> TakeSavedProgress() {
-        NetworkManager::Instance().Update();
-        m_server.Poll();
         std::vector<int> saved;
-        for (const Packet& packet : std::exchange(m_server.Received(), {})) {
-            if (packet.m_head.m_shMessageID == CRequestGuideProcess::kId) {
-                saved.push_back(
-                    CodeEngine::decode<CRequestGuideProcess>(packet.m_body)->m_iGuideProcess);
+        (void)Eventually([&] {
+            NetworkManager::Instance().Update();
+            m_server.Poll();
+            for (const Packet& packet : std::exchange(m_server.Received(), {})) {
+                if (packet.m_head.m_shMessageID == CRequestGuideProcess::kId) {
+                    saved.push_back(
+                        CodeEngine::decode<CRequestGuideProcess>(packet.m_body)->m_iGuideProcess);
+                }
             }
-        }
+            return !saved.empty();
+        });
         return saved;
     }
     static void ShowGuide(Args args = {}) {
