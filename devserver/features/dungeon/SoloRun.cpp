@@ -137,7 +137,7 @@ Vector3 SoloRun::FloorNear(size_t room, Vector3 near) const {
 
 // ---- Filling a room ----
 
-void SoloRun::Fill(size_t room) {
+void SoloRun::Fill(size_t room, float closeAfter) {
     if (m_Filled[room]) {
         return;
     }
@@ -181,7 +181,12 @@ void SoloRun::Fill(size_t room) {
         AddFromPool(room, slot.m_id, ToWorld(room, slot.m_pos));
     }
     CheckCleared(room);
-    if (!m_Cleared[room]) {
+    if (m_Cleared[room]) {
+        return;
+    }
+    if (closeAfter > 0) {
+        m_Closing.push_back({room, closeAfter});
+    } else {
         SetDoors(room, eDoorState::Opened, eDoorState::Closed);
     }
 }
