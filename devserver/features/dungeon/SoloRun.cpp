@@ -137,7 +137,7 @@ Vector3 SoloRun::FloorNear(size_t room, Vector3 near) const {
 
 // ---- Filling a room ----
 
-void SoloRun::Fill(size_t room, float closeAfter) {
+void SoloRun::Fill(size_t room) {
     if (m_Filled[room]) {
         return;
     }
@@ -181,12 +181,7 @@ void SoloRun::Fill(size_t room, float closeAfter) {
         AddFromPool(room, slot.m_id, ToWorld(room, slot.m_pos));
     }
     CheckCleared(room);
-    if (m_Cleared[room]) {
-        return;
-    }
-    if (closeAfter > 0) {
-        m_Closing.push_back({room, closeAfter});
-    } else {
+    if (!m_Cleared[room]) {
         SetDoors(room, eDoorState::Opened, eDoorState::Closed);
     }
 }
