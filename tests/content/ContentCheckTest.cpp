@@ -587,7 +587,9 @@ TEST_F(ContentCheckTest, RoomsKeepToTheGrid) {
         const int chapter = room->m_terrainId / 10000;
         ASSERT_TRUE(chapter >= 1 && chapter <= kChapters);
         EXPECT_EQ(room->m_id / 100, room->m_terrainId);
-        EXPECT_TRUE(room->m_type >= 1 && room->m_type <= 8);
+        // The tutorial's rooms (type digit 9) have a type of their own; the run gives them theirs.
+        const bool isTutorial = room->m_terrainId / 1000 % 10 == 9;
+        EXPECT_TRUE(isTutorial ? room->m_type == 9 : room->m_type >= 1 && room->m_type <= 8);
         const auto terrain = m_Data.TerrainContainer().GetMapDecodeInfoByID(room->m_terrainId);
         ASSERT_TRUE(terrain);
         ASSERT_EQ(Vector2Int(terrain->m_iWidth, terrain->m_iHight), kRoomCells);
