@@ -1,0 +1,173 @@
+-- Playing the tutorial as a player would: reading its lines, and doing what each row asks.
+
+PORTAL = 2046
+BOX = 2009
+WALL = 2002
+GOLD_ROCK = 2011
+RELIC = 1001
+LINE = "GuideView/Image"
+JUMP = "BattleView/Bottom_Right/Btn_Jump"
+ATTACK = "BattleView/Bottom_Right/Btn_AttackComm"
+BOOMERANG = "BattleView/Bottom_Right/Btn_AttackBoomrang"
+BOMB = "BattleView/Bottom_Right/Btn_AttackBomb"
+
+local DEAD = 8
+local SIDES = { [1] = { 0, 1 }, [2] = { 0, -1 }, [3] = { -1, 0 }, [4] = { 1, 0 } }
+
+-- Walks through the open door on that side; the next room's line may stop the player in the
+-- doorway, as it holds the scene still.
+function go_on(side)
+    local room = here()
+    local door = eventually("an open door on side " .. side, function()
+        for _, door in ipairs(doors_out(room)) do
+            if side_of(door) == side and door.state == 0 then return door end
+        end
+    end)
+    local step = SIDES[side]
+    local before = { x = door.position.x - step[1] * 0.35, z = door.position.z - step[2] * 0.35 }
+    eventually("the way to the door on side " .. side, function()
+        return travel_to(before, 0.06, 6)
+    end, 30)
+    local keys = { [1] = "w", [2] = "s", [3] = "a", [4] = "d" }
+    key_down(keys[side])
+    eventually("the next room", function() return here() ~= room or shown(LINE) end, 8)
+    key_up(keys[side])
+    sleep(0.3)
+    left_room = room
+end
+
+-- Once the line that greeted the player has been read, the scene goes on in the new room.
+function settle_in()
+    eventually("the new room", function() return here() ~= left_room end, 8)
+end
+
+-- Taps through the lines on show until the tutorial has reached that row.
+function talk_until(step, seconds)
+    eventually("row " .. step .. " of the tutorial", function()
+        if guide_step() >= step then return true end
+        if shown(LINE) then tap(LINE) end
+        sleep(0.2)
+        return false
+    end, seconds or 60)
+    sleep(0.3)
+end
+
+local function in_room(template)
+    for _, object in ipairs(objects_in(here(), template)) do
+        if object.state ~= DEAD then return object end
+    end
+end
+
+-- Runs at the pit from its near side and jumps with the button, until the player stands beyond.
+function jump_across(from_x, to_x)
+    local z = position().z
+    eventually("a jump across the pit", function()
+        if position().x > to_x then return true end
+        travel_to({ x = from_x, z = z }, 0.05, 6)
+        key_down("d")
+        sleep(0.1)
+        tap(JUMP)
+        sleep(0.8)
+        key_up("d")
+        sleep(2) -- a fall takes the player back to the floor
+        return position().x > to_x
+    end, 60)
+end
+
+local function face(target)
+    local dx, dz = target.x - position().x, target.z - position().z
+    key(math.abs(dx) > math.abs(dz) and (dx > 0 and "d" or "a") or (dz > 0 and "w" or "s"), 0.02)
+end
+
+-- Fights the room's monsters with the attack button, reading whatever line the fight brings.
+function fight(seconds)
+    local room = here()
+    eventually("the room cleared", function()
+        if shown(LINE) then
+            tap(LINE)
+            sleep(0.2)
+            return false
+        end
+        local target, best = nil, math.huge
+        for _, monster in ipairs(monsters()) do
+            local d = math.abs(monster.position.x - position().x) + math.abs(monster.position.z - position().z)
+            if monster.room == room and monster.state ~= DEAD and d < best then
+                target, best = monster, d
+            end
+        end
+        if not target then return true end
+        travel_to(target.position, 0.16, 2)
+        face(target.position)
+        tap(ATTACK)
+        sleep(0.3)
+        return false
+    end, seconds or 90)
+end
+
+function throw_boomerang()
+    local target = monsters()[1]
+    for _, monster in ipairs(monsters()) do
+        if monster.room == here() then target = monster end
+    end
+    travel_to(target.position, 0.5, 4)
+    tap(BOOMERANG)
+    sleep(0.5)
+end
+
+-- Walks up to the thing and strikes it until it breaks.
+function break_object(template)
+    eventually("the object " .. template .. " broken", function()
+        local object = in_room(template)
+        if not object then return true end
+        travel_to(object.position, 0.16, 4)
+        face(object.position)
+        tap(ATTACK)
+        sleep(0.4)
+        return false
+    end, 60)
+end
+
+-- From the box's side of the wall, facing it, a bomb until it gives way.
+function bomb_the_wall()
+    local wall = in_room(WALL)
+    assert(wall, "no wall to bomb")
+    eventually("the wall broken", function()
+        if not in_room(WALL) then return true end
+        travel_to({ x = wall.position.x + 0.35, z = wall.position.z }, 0.05, 6)
+        key("a", 0.05)
+        screenshot("tutorial_bomb.png")
+        tap(BOMB)
+        sleep(3)
+        return false
+    end, 60)
+    sleep(0.5)
+end
+
+function pick_up_gold()
+    eventually("a coin picked up", function()
+        if guide_step() >= 29 then return true end
+        for _, item in ipairs(items()) do
+            if item.room == here() and item.template >= 25 and item.template <= 27 then
+                travel_to(item.position, 0.05, 3)
+                key("e", 0.05)
+                return guide_step() >= 29
+            end
+        end
+        sleep(0.2)
+        return false
+    end, 30)
+end
+
+function pick_up_relic()
+    eventually("the relic picked up", function()
+        if guide_step() >= 33 then return true end
+        for _, item in ipairs(items()) do
+            if item.room == here() and item.template == RELIC then
+                travel_to(item.position, 0.05, 3)
+                key("e", 0.05)
+            end
+        end
+        sleep(0.3)
+        return guide_step() >= 33
+    end, 30)
+end
