@@ -83,3 +83,46 @@ settle_in()
 screenshot("tutorial_portal.png")
 use_object(objects_in(here(), PORTAL)[1])
 wait_town(30)
+
+-- The town: the camera shows the way to the mine gate, then the first town stretch, saved as 1.
+talk_until(44)
+screenshot("tutorial_town.png")
+talk_until(53)
+screenshot("tutorial_arrows.png")
+
+-- A run from the mine gate. Its portal, too, leaves the scene while the tutorial lasts; coming
+-- back shows the next lines, and the second stretch is saved.
+open_world_map()
+start_stage(1, 1)
+local portal_room = nil
+explore(function(room)
+    if #objects_in(room, PORTAL) > 0 then
+        portal_room = room
+        return true
+    end
+end)
+assert(portal_room, "the run has no portal")
+use_object(objects_in(portal_room, PORTAL)[1])
+wait_town(30)
+talk_until(57)
+
+-- The computer, then the smith, whose two upgrades end the tutorial.
+open_computer()
+screenshot("tutorial_computer.png")
+tap("ComputerView/Img_Bg/Btn_Close")
+talk_until(59)
+open_smith()
+screenshot("tutorial_smith.png")
+upgrade_twice()
+screenshot("tutorial_smith_done.png")
+tap("UpgradeView/Node_Contre/Btn_Close")
+eventually("the end of the tutorial", function() return account():guide_process() == 3 end)
+screenshot("tutorial_done.png")
+
+-- The server has it too: a new login finds the tutorial done, and stays in the town.
+settle()
+GameMain.ReloginGame()
+login("novice")
+expect(account():guide_process(), 3, "the saved progress")
+sleep(2)
+assert(not shown("GuideView"), "the tutorial shows again")

@@ -171,3 +171,50 @@ function pick_up_relic()
         return guide_step() >= 33
     end, 30)
 end
+
+local INTERACT = "BattleView/Bottom_Right/Btn_Interact"
+local SMITH = "UpgradeView/Node_Contre"
+
+function open_computer()
+    walk_to(9.8, 8.65)
+    walk_to(9.75, 8.82)
+    wait(INTERACT)
+    tap(INTERACT)
+    wait("ComputerView")
+end
+
+-- The smith asks a favour first; once it is taken, the forge opens.
+function open_smith()
+    local function ask()
+        if position().z > 7 then -- from the computer, round the square
+            walk_to(9.3, 7.5)
+            walk_to(9.0, 4.2)
+        end
+        walk_to(12.2, 5.75)
+        walk_to(12.55, 5.98)
+        wait(INTERACT)
+        tap(INTERACT)
+        eventually("the smith's answer", function() return shown(SMITH) or shown("TalkView") end)
+    end
+    ask()
+    if shown("TalkView") then
+        while shown("TalkView") do tap("TalkView/Btn_Hide") end
+        wait("DialogPopView")
+        confirm()
+        key("s", 0.05)
+        sleep(0.3)
+        ask()
+    end
+    wait(SMITH)
+end
+
+-- The pickaxe, then the piece that the highlight points at next.
+function upgrade_twice()
+    local grade = SMITH .. "/Centre/Img_BtnBg/Btn_Grade"
+    tap(grade)
+    eventually("the second upgrade's row", function() return guide_step() == 60 end)
+    screenshot("tutorial_smith_next.png")
+    tap(SMITH .. "/Left/ScrollView/List/Tog_3")
+    tap(grade)
+    eventually("the last upgrade's row", function() return guide_step() == 61 end)
+end
