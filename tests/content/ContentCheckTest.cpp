@@ -782,8 +782,9 @@ TEST_F(ContentCheckTest, TheGuideRowsCanBePlayedThrough) {
         return values;
     };
     const std::set<std::string> triggers{"first_run", "id", "enter_room", "route"};
-    const std::set<std::string> types{"rolling",    "forced_dialogue", "active_dialogue",
-                                      "unlock_ui",  "player",          "player_enter_home", ""};
+    const std::set<std::string> types{"rolling",   "forced_dialogue", "active_dialogue",
+                                      "unlock_ui", "player",          "player_enter_home",
+                                      ""};
     const std::set<std::string> dialogues{"forced_dialogue", "active_dialogue"};
     int lastRoom = 19901;
     for (int id = 1; id <= static_cast<int>(rows.size()); ++id) {

@@ -3,8 +3,8 @@
 
 #include "RealmFixture.h"
 #include "content/tables/Tables.h"
-#include "content/tables/progress/MapDropDesc.h"
 #include "content/tables/goods/ItemDesc.h"
+#include "content/tables/progress/MapDropDesc.h"
 #include "content/tables/room/GamePlayDesc.h"
 #include "core/math/CGameCommon.h"
 #include "devserver/features/dungeon/RunLayout.h"
@@ -1134,8 +1134,7 @@ TEST_F(TutorialRunTest, AFallenRoleLivesAgainAndTheRunEndsByLeavingWithoutABalan
     ASSERT_TRUE(m_Seen.m_Dead.contains(m_Role));
     // The client of the tutorial asks for a revival, never for the loss.
     Act(client, {CSoloSceneGameBalance{}});
-    EXPECT_THAT(client.TakeAll<NotifyGameBalance>(NetMessageID::MSG_SCENE_GAME_BALANCE),
-                IsEmpty());
+    EXPECT_THAT(client.TakeAll<NotifyGameBalance>(NetMessageID::MSG_SCENE_GAME_BALANCE), IsEmpty());
     const Vector3 fell{7.8f, 0.0f, 0.8f};
     Act(client, {CSoloSceneRevive{fell, {-1, 0, 0}}});
     const auto revived = m_Seen.Latest<CSceneEventRevive>();
@@ -1160,8 +1159,7 @@ TEST_F(TutorialRunTest, AFallenRoleLivesAgainAndTheRunEndsByLeavingWithoutABalan
               0);
     client.Post(CommonProto(0), NetMessageID::MSG_SCENE_REQUEST_BALANCE);
     EXPECT_EQ(client.Ask<ResponseLeaveScene>(CommonProto(0)).m_nResultID, 0);
-    EXPECT_THAT(client.TakeAll<NotifyGameBalance>(NetMessageID::MSG_SCENE_GAME_BALANCE),
-                IsEmpty());
+    EXPECT_THAT(client.TakeAll<NotifyGameBalance>(NetMessageID::MSG_SCENE_GAME_BALANCE), IsEmpty());
     const Account& after = PlayerOf(client).Data();
     EXPECT_EQ(after.m_Money, before.m_Money);
     EXPECT_EQ(after.m_Exp, before.m_Exp);

@@ -108,8 +108,8 @@ void HudGuide::ShowGroups(bool isShow) {
 void HudGuide::GiveEverythingBack() {
     ShowGroups(true);
     if (!InTown()) {
-        for (const ActionButton button :
-             {ActionButton::Jump, ActionButton::Boomrang, ActionButton::Bomb, ActionButton::Attack}) {
+        for (const ActionButton button : {ActionButton::Jump, ActionButton::Boomrang,
+                                          ActionButton::Bomb, ActionButton::Attack}) {
             m_actions.Unlock(button);
         }
         m_menu.AllowBag(true);

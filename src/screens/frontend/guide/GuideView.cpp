@@ -231,8 +231,8 @@ void GuideView::ShowTip(const Args& args) {
 }
 
 void GuideView::HideTip() {
-    for (Node* shape : {&m_animCircle->GetNode(), &m_imgCommCircle->GetNode(),
-                        &m_imgRectangle->GetNode()}) {
+    for (Node* shape :
+         {&m_animCircle->GetNode(), &m_imgCommCircle->GetNode(), &m_imgRectangle->GetNode()}) {
         if (shape->Active()) {
             shape->SetActive(false);
         }

@@ -55,7 +55,6 @@ private:
     void OnBtnImageClick();
     void BtnJumpClick();
 
-
     Handle<Image> m_imgBgScroll;
     Handle<Text> m_txtScroll;
     Handle<SizeFitter> m_fitScroll;

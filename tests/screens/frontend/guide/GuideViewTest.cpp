@@ -1,8 +1,8 @@
 #include "screens/frontend/guide/GuideView.h"
 
 #include "engine/animation/Animator.h"
-#include "presentation/Presentation.h"
 #include "net/NetLogicManager.h"
+#include "presentation/Presentation.h"
 #include "presentation/hud/HudFixture.h"
 #include "protocol/lobby/PlayerMessages.h"
 #include "services/guide/GuideManager.h"
@@ -91,10 +91,14 @@ protected:
             Tap(kBox);
         }
     }
-    std::vector<std::pair<LogicEventType, Args>> TakeRaised() { return std::exchange(m_raised, {}); }
+    std::vector<std::pair<LogicEventType, Args>> TakeRaised() {
+        return std::exchange(m_raised, {});
+    }
 
     static GuideManager& Guide() { return GuideManager::Instance(); }
-    static bool ShowsGuide(std::string_view path) { return IsVisible(fmt::format("GuideView/{}", path)); }
+    static bool ShowsGuide(std::string_view path) {
+        return IsVisible(fmt::format("GuideView/{}", path));
+    }
 
     ScriptedServer m_server;
     int m_rooms = 0;
@@ -171,10 +175,10 @@ TEST_F(GuideScreen, HighlightsTakeTheShapeThatTheyAreAskedFor) {
         std::string_view m_shown;
         Vector2 m_size;
     };
-    for (const Case& c : {Case{{at}, "Img_Circle", {150, 150}},
-                          Case{{at, 1}, "Img_Circle", {150, 150}},
-                          Case{{at, 80}, "Img_Comm_Circle", {80, 80}},
-                          Case{{at, 250.0f, 110.0f}, "Img_Rectangle", {250, 110}}}) {
+    for (const Case& c :
+         {Case{{at}, "Img_Circle", {150, 150}}, Case{{at, 1}, "Img_Circle", {150, 150}},
+          Case{{at, 80}, "Img_Comm_Circle", {80, 80}},
+          Case{{at, 250.0f, 110.0f}, "Img_Rectangle", {250, 110}}}) {
         SCOPED_TRACE(c.m_shown);
         SendLogicEvent(GuideHideTip);
         SendLogicEventForce(ViewId::GuideView, GuideShowTip, c.m_args);
