@@ -143,33 +143,28 @@ function bomb_the_wall()
     sleep(0.5)
 end
 
-function pick_up_gold()
-    eventually("a coin picked up", function()
-        if guide_step() >= 29 then return true end
+-- Walks over the room's items that `wanted` accepts and picks them up, until the tutorial has
+-- reached that row.
+local function pick_up(wanted, step, what)
+    eventually(what, function()
         for _, item in ipairs(items()) do
-            if item.room == here() and item.template >= 25 and item.template <= 27 then
+            if guide_step() >= step then return true end
+            if item.room == here() and wanted(item.template) then
                 travel_to(item.position, 0.05, 3)
                 key("e", 0.05)
-                return guide_step() >= 29
             end
         end
         sleep(0.2)
-        return false
+        return guide_step() >= step
     end, 30)
 end
 
+function pick_up_gold()
+    pick_up(function(template) return template >= 25 and template <= 27 end, 29, "a coin picked up")
+end
+
 function pick_up_relic()
-    eventually("the relic picked up", function()
-        if guide_step() >= 33 then return true end
-        for _, item in ipairs(items()) do
-            if item.room == here() and item.template == RELIC then
-                travel_to(item.position, 0.05, 3)
-                key("e", 0.05)
-            end
-        end
-        sleep(0.3)
-        return guide_step() >= 33
-    end, 30)
+    pick_up(function(template) return template == RELIC end, 33, "the relic picked up")
 end
 
 local INTERACT = "BattleView/Bottom_Right/Btn_Interact"
@@ -308,15 +303,7 @@ end
 function run_from_the_gate()
     open_world_map()
     start_stage(1, 1)
-    local portal_room = nil
-    explore(function(room)
-        if #objects_in(room, PORTAL) > 0 then
-            portal_room = room
-            return true
-        end
-    end)
-    assert(portal_room, "the run has no portal")
-    use_object(objects_in(portal_room, PORTAL)[1])
+    use_object(find_portal())
     wait_town(30)
 end
 
