@@ -17,10 +17,11 @@ constexpr int kTerrainsPerWorld = 10000;
 constexpr int kTerrainsPerList = 100;
 constexpr int kListsPerType = 10;
 constexpr int kAttempts = 200;
-// Room positions that keep every coordinate of the run on the wire.
-constexpr int kTutorialTypeDigit = 9;
+// The type digit of a terrain id, and the one that marks the tutorial's rooms.
 constexpr int kTerrainsPerType = 1000;
 constexpr int kTypeDigits = 10;
+constexpr int kTutorialTypeDigit = 9;
+// Room positions that keep every coordinate of the run on the wire.
 constexpr int kLowestColumn = -6;
 constexpr int kHighestColumn = 5;
 constexpr int kLowestRow = -13;
