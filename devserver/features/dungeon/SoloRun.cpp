@@ -139,7 +139,7 @@ Vector3 SoloRun::FloorNear(size_t room, Vector3 near) const {
 
 // ---- Filling a room ----
 
-void SoloRun::Fill(size_t room) {
+void SoloRun::Fill(size_t room, float closeAfter) {
     if (m_Filled[room]) {
         return;
     }
@@ -182,13 +182,18 @@ void SoloRun::Fill(size_t room) {
     for (const GamePlayDesc::Random& slot : row.m_RandomList) {
         AddFromPool(room, slot.m_id, ToWorld(room, slot.m_pos));
     }
-    OnFilled(room);
+    OnFilled(room, closeAfter);
 }
 
-// The doors close until the room's monsters are dead.
-void SoloRun::OnFilled(size_t room) {
+// The doors close until the room's monsters are dead, once the role is in.
+void SoloRun::OnFilled(size_t room, float closeAfter) {
     CheckCleared(room);
-    if (!m_Cleared[room]) {
+    if (m_Cleared[room]) {
+        return;
+    }
+    if (closeAfter > 0) {
+        m_Closing.push_back({room, closeAfter});
+    } else {
         SetDoors(room, eDoorState::Opened, eDoorState::Closed);
     }
 }

@@ -242,15 +242,11 @@ void GuideView::HideTip() {
 
 // The guide table has run out. Nothing of the tutorial may stay on the screen.
 void GuideView::EndTutorial() {
-    for (const std::string_view timer : {kScrollTimer, kFadeTimer, kWriteTimer}) {
-        TimerManager::Instance().Destroy(timer);
-    }
+    EndScroll();
+    TimerManager::Instance().Destroy(kWriteTimer);
     m_strDialogue.clear();
     m_iWritten = 0;
     m_objDialogue->SetActive(false);
-    m_imgBgScroll->GetNode().SetActive(false);
-    m_txtScroll->GetNode().SetActive(false);
-    m_btnJump->SetActive(false);
     HideTip();
     NeedUpdate = false;
     if (Enabled()) {
@@ -336,9 +332,7 @@ void GuideView::ChangeAlpha() {
     const float alpha = m_imgBgScroll->GetColor().a - kFadeStep;
     m_imgBgScroll->SetAlpha(std::max(alpha, 0.0f));
     if (alpha <= 0) {
-        TimerManager::Instance().Destroy(kFadeTimer);
-        m_imgBgScroll->GetNode().SetActive(false);
-        m_btnJump->SetActive(false);
+        EndScroll();
         GuideManager::Instance().ShowNextGuide();
     }
 }
@@ -402,9 +396,19 @@ void GuideView::OnBtnImageClick() {
     }
 }
 
-// Skips ahead. A running scroll or fade goes on, and asks for the next row again at its end.
+// Skips the opening text. It ends the scroll and the fade too: left running, their end would ask
+// for the next row once more, and skip a row that the player has not seen.
 void GuideView::BtnJumpClick() {
+    EndScroll();
     GuideManager::Instance().ShowNextGuide();
+}
+
+void GuideView::EndScroll() {
+    TimerManager::Instance().Destroy(kScrollTimer);
+    TimerManager::Instance().Destroy(kFadeTimer);
+    m_imgBgScroll->GetNode().SetActive(false);
+    m_txtScroll->GetNode().SetActive(false);
+    m_btnJump->SetActive(false);
 }
 
 void GuideView::Update() {

@@ -47,6 +47,7 @@ private:
     void StartScroll(const std::string& text);
     void ScrollText();
     void ChangeAlpha();
+    void EndScroll();
 
     void WriteText(const std::string& text);
     void WriteNextCharacter();

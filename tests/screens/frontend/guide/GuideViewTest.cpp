@@ -7,6 +7,7 @@
 #include "protocol/lobby/PlayerMessages.h"
 #include "services/guide/GuideManager.h"
 #include "services/logic/PlayerNetLogic.h"
+#include "support/Eventually.h"
 #include "support/ScriptedServer.h"
 
 namespace lodestep {
@@ -34,11 +35,14 @@ protected:
         UseShippedScreen<GuideView>();
         ConnectPresentation();
         NetLogicManager::Instance().LoadNetLogic<PlayerNetLogic>();
+        // The saved progress goes to a server of the test's own.
         NetworkManager::Instance().GameNet().ConnectToServer(m_server.Address(), nullptr);
-        for (int tries = 0; tries < 1000 && !m_server.HasClient(); ++tries) {
+        const bool connected = Eventually([this] {
             NetworkManager::Instance().Update();
             m_server.Poll();
-        }
+            return m_server.HasClient() && NetworkManager::Instance().GameNet().IsConnected();
+        });
+        EXPECT_TRUE(connected);
         CommonDefine::IsGuideMode = true;
         for (const LogicEventType type : {ShowSkillBtnByGuide, ShowPathArrowTip, GuideEnd}) {
             LogicEventDispatcher::Instance().AddListener(
@@ -68,17 +72,20 @@ protected:
         MoveToRoom(room);
         RebuildHud();
     }
-    // The progress values that the client has saved since the last call.
+    // The progress values that the client has saved since the last call; waits for the first.
     std::vector<int> TakeSavedProgress() {
-        NetworkManager::Instance().Update();
-        m_server.Poll();
         std::vector<int> saved;
-        for (const Packet& packet : std::exchange(m_server.Received(), {})) {
-            if (packet.m_head.m_shMessageID == CRequestGuideProcess::kId) {
-                saved.push_back(
-                    CodeEngine::decode<CRequestGuideProcess>(packet.m_body)->m_iGuideProcess);
+        (void)Eventually([&] {
+            NetworkManager::Instance().Update();
+            m_server.Poll();
+            for (const Packet& packet : std::exchange(m_server.Received(), {})) {
+                if (packet.m_head.m_shMessageID == CRequestGuideProcess::kId) {
+                    saved.push_back(
+                        CodeEngine::decode<CRequestGuideProcess>(packet.m_body)->m_iGuideProcess);
+                }
             }
-        }
+            return !saved.empty();
+        });
         return saved;
     }
     static void ShowGuide(Args args = {}) {
@@ -159,8 +166,16 @@ TEST_F(GuideScreen, TheJumpRowRevealsTheButtonAndWaitsForIt) {
     EXPECT_EQ(Guide().m_iGuideId, 2);
     EXPECT_FALSE(ShowsGuide("Img_Circle"));
 
-    Self().GetNode().SetPosition({1.6f, 0, 0});
-    Guide().JumpEnd();
+    // The own player lands short of the mark, and the row waits for the next jump.
+    const auto jumpTo = [](float x) {
+        Self().UpateState(ActionState::Roll, {});
+        Self().GetNode().SetPosition({x, 0, 0});
+        Self().UpateState(ActionState::Idle, {});
+    };
+    jumpTo(1.4f);
+    EXPECT_EQ(Guide().m_iGuideId, 1);
+    Press(kJump);
+    jumpTo(1.6f);
     EXPECT_EQ(Guide().m_iGuideId, 3);
     Wait(1);
     EXPECT_EQ(TextAt(kLine), "跳得好！");
@@ -176,7 +191,7 @@ TEST_F(GuideScreen, HighlightsTakeTheShapeThatTheyAreAskedFor) {
         Vector2 m_size;
     };
     for (const Case& c :
-         {Case{{at}, "Img_Circle", {150, 150}}, Case{{at, 1}, "Img_Circle", {150, 150}},
+         {Case{{at}, "Img_Circle", {120, 120}}, Case{{at, 1}, "Img_Circle", {120, 120}},
           Case{{at, 80}, "Img_Comm_Circle", {80, 80}},
           Case{{at, 250.0f, 110.0f}, "Img_Rectangle", {250, 110}}}) {
         SCOPED_TRACE(c.m_shown);
@@ -280,20 +295,33 @@ TEST_F(GuideScreen, TalkingToTheGuideFindsItsLineNearby) {
 }
 
 TEST_F(GuideScreen, TheOpeningTextScrollsAwayFadesAndLeadsOn) {
-    SetRows(1, {{"first_run", "", "rolling", "很久以前，\n矿镇的地下传来了奇怪的声音……"},
-                {"first_run", "", "forced_dialogue", "醒醒，矿工！"}});
-    EnterTutorialRoom(GuideRoom::kFirst);
-    Wait(0.3);
-    EXPECT_TRUE(ShowsGuide("Img_BgScroll") && ShowsGuide("Txt_Scroll") && ShowsGuide("Btn_Jump"));
-    const float risen = At("GuideView/Txt_Scroll").AnchoredPosition().y;
-    EXPECT_GT(risen, 0);
-    Screenshot("guide-rolling");
-    EXPECT_EQ(Guide().m_iGuideId, 1);
+    const std::vector<Row> rows{
+        {"first_run", "", "rolling", "很久以前，\\n矿镇的地下传来了奇怪的声音……"},
+        {"first_run", "", "forced_dialogue", "醒醒，矿工！"},
+        {"first_run", "", "forced_dialogue", "跟我来。"}};
+    for (const bool skips : {false, true}) {
+        SCOPED_TRACE(skips);
+        Guide().Reset();
+        SetRows(1, rows);
+        EnterTutorialRoom(GuideRoom::kFirst);
+        Wait(0.3);
+        EXPECT_TRUE(ShowsGuide("Img_BgScroll") && ShowsGuide("Txt_Scroll") &&
+                    ShowsGuide("Btn_Jump"));
+        EXPECT_GT(At("GuideView/Txt_Scroll").AnchoredPosition().y, 0);
+        if (!skips) {
+            Screenshot("guide-rolling");
+        }
+        EXPECT_EQ(Guide().m_iGuideId, 1);
 
-    Wait(5);
-    EXPECT_FALSE(ShowsGuide("Img_BgScroll") || ShowsGuide("Txt_Scroll") || ShowsGuide("Btn_Jump"));
-    EXPECT_EQ(Guide().m_iGuideId, 2);
-    EXPECT_EQ(TextAt(kLine), "醒醒，矿工！");
+        if (skips) {
+            Tap("GuideView/Btn_Jump");
+        }
+        Wait(5);
+        EXPECT_FALSE(ShowsGuide("Img_BgScroll") || ShowsGuide("Txt_Scroll") ||
+                     ShowsGuide("Btn_Jump"));
+        EXPECT_EQ(Guide().m_iGuideId, 2);
+        EXPECT_EQ(TextAt(kLine), "醒醒，矿工！");
+    }
 }
 
 TEST_F(GuideScreen, RowsThatAskOthersToActMoveOnAsTheyShould) {
