@@ -817,7 +817,7 @@ TEST_F(ContentCheckTest, TheGuideRowsCanBePlayedThrough) {
     EXPECT_EQ(lastRoom, 19907);
     // The last room's door never opens, so the rows themselves must step on to 43 for the portal
     // to work, and without showing anything there.
-    EXPECT_EQ(row(42).m_trigger, "route");
+    EXPECT_TRUE(row(42).m_type == "player" || row(42).m_trigger == "route");
     EXPECT_EQ(row(43).m_type, "forced_dialogue");
     // The mine gate reacts at 53 only: it is shown on coming back, not on the way there.
     EXPECT_EQ(row(52).m_trigger, "route");

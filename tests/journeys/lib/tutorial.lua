@@ -282,7 +282,7 @@ function play_tutorial_dungeon()
     talk_until(36)
     go_on(2)
 
-    -- 19907: the last lines, the arrows to the portal, and the portal home.
+    -- 19907: the last lines, and the portal home, which opens at row 43.
     talk_until(43)
     settle_in()
     screenshot("tutorial_portal.png")
