@@ -74,9 +74,14 @@ function jump_across(from_x, to_x)
     end, 60)
 end
 
-local function face(target)
+-- Walks up to the point, turns to it and strikes with the attack button, unless a line that
+-- has just begun holds the scene and hides the buttons.
+local function strike_at(target, seconds)
+    travel_to(target, 0.16, seconds)
     local dx, dz = target.x - position().x, target.z - position().z
     key(math.abs(dx) > math.abs(dz) and (dx > 0 and "d" or "a") or (dz > 0 and "w" or "s"), 0.02)
+    if shown(ATTACK) then tap(ATTACK) end
+    sleep(0.3)
 end
 
 -- Fights the room's monsters with the attack button, reading whatever line the fight brings.
@@ -96,10 +101,7 @@ function fight(seconds)
             end
         end
         if not target then return true end
-        travel_to(target.position, 0.16, 2)
-        face(target.position)
-        tap(ATTACK)
-        sleep(0.3)
+        strike_at(target.position, 2)
         return false
     end, seconds or 90)
 end
@@ -119,10 +121,7 @@ function break_object(template)
     eventually("the object " .. template .. " broken", function()
         local object = in_room(template)
         if not object then return true end
-        travel_to(object.position, 0.16, 4)
-        face(object.position)
-        tap(ATTACK)
-        sleep(0.4)
+        strike_at(object.position, 4)
         return false
     end, 60)
 end
