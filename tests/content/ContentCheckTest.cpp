@@ -830,5 +830,46 @@ TEST_F(ContentCheckTest, TheGuideRowsCanBePlayedThrough) {
     EXPECT_EQ(rows.size(), 60u);
 }
 
+// Breaking any scene object of the bomb room opens its doors, so the cracked wall alone must stand
+// between the way in (the right door) and the way on (the left one).
+TEST_F(ContentCheckTest, TheCrackedWallBarsTheBombRoomByItself) {
+    const GamePlayDesc* room = m_Data.GamePlayContainer().GetGamePlayByID(1990401);
+    ASSERT_NE(room, nullptr);
+    const auto terrain = m_Data.TerrainContainer().GetMapDecodeInfoByID(room->m_terrainId);
+    ASSERT_TRUE(terrain);
+    std::vector<Vector2Int> walls;
+    for (const GamePlayDesc::SceneObject& object : room->m_SceneObjectList) {
+        if (object.m_id == 2002) {
+            walls.push_back(CellOf(object.m_pos));
+        }
+    }
+    ASSERT_THAT(walls, SizeIs(1));
+    const auto reaches = [&](bool wallStands) {
+        std::set<std::pair<int, int>> seen{{22, 4}};
+        std::deque<Vector2Int> queue{{22, 4}};
+        while (!queue.empty()) {
+            const Vector2Int cell = queue.front();
+            queue.pop_front();
+            if (cell == Vector2Int(1, 4)) {
+                return true;
+            }
+            for (const Vector2Int step :
+                 {Vector2Int(1, 0), Vector2Int(-1, 0), Vector2Int(0, 1), Vector2Int(0, -1)}) {
+                const Vector2Int next = cell + step;
+                const bool isFloor = next.x >= 0 && next.y >= 0 && next.x < kRoomCells.x &&
+                                     next.y < kRoomCells.y &&
+                                     terrain->Height(next.y, next.x) == 0.0f;
+                if (isFloor && !(wallStands && next == walls[0]) &&
+                    seen.insert({next.x, next.y}).second) {
+                    queue.push_back(next);
+                }
+            }
+        }
+        return false;
+    };
+    EXPECT_FALSE(reaches(true));
+    EXPECT_TRUE(reaches(false));
+}
+
 }  // namespace
 }  // namespace lodestep
