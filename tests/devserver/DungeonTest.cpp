@@ -278,25 +278,16 @@ protected:
     const GamePlayBase& Here() const { return *RoomAt(m_Load, m_Here); }
 
     // Crosses into the neighbouring room; the doors must be open.
-    // Crosses from the doorway towards `to`.
     void Cross(TestClient& client, Vector2Int to) {
         const GamePlayBase* next = RoomAt(m_Load, to);
         ASSERT_NE(next, nullptr);
-        Vector3 from{};
-        for (const stGameDoor& door : Here().m_ListGameDoors) {
-            if (m_Here + StepTowards(SideOf(door)) == to) {
-                from = door.m_vPos;
-            }
-        }
-        Act(client, {CSoloSceneTransmit{CGameCommon::get_int64_key(to.x, to.y), from}});
+        Act(client, {CSoloSceneTransmit{CGameCommon::get_int64_key(to.x, to.y), {}}});
         const auto moved = m_Seen.Latest<CSceneEventTransmit>();
         ASSERT_EQ(moved.size(), 1u) << "from " << m_Here.x << "," << m_Here.y;
         EXPECT_EQ(moved[0].m_iEntityID, m_Role);
         EXPECT_TRUE(IsInside(*next, moved[0].m_vDestPos, 0.3f));
         m_Here = to;
     }
-    // Long enough for the role to walk in, when an uncleared room shuts its doors.
-    static constexpr float kWalkIn = 3.0f;
 
     // The rooms from here to the first of that type, fighting through each.
     void WalkTo(TestClient& client, eRoomType type) {
@@ -473,13 +464,6 @@ TEST_F(DungeonTest, ARoomClosesOnEntryAndOpensWhenItsMonstersAreDead) {
     Cross(client, m_Here + StepTowards(SideOf(way)));
     const auto monsters = m_Seen.Latest<CSceneEventAddMonster>();
     ASSERT_EQ(monsters.size(), 2u);
-    // Open while the role walks in, as closed doors would bar its way.
-    EXPECT_THAT(m_Seen.Latest<CSceneEventUpdateDoor>(), IsEmpty());
-    m_Realm->Tick(0.5f);
-    m_Seen.Take(client);
-    EXPECT_THAT(m_Seen.Latest<CSceneEventUpdateDoor>(), IsEmpty());
-    m_Realm->Tick(kWalkIn);
-    m_Seen.Take(client);
     const auto closing = m_Seen.Latest<CSceneEventUpdateDoor>();
     ASSERT_FALSE(closing.empty());
     EXPECT_EQ(closing.size() % 2, 0u);  // both doors of each passage

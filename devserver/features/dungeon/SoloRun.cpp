@@ -139,7 +139,7 @@ Vector3 SoloRun::FloorNear(size_t room, Vector3 near) const {
 
 // ---- Filling a room ----
 
-void SoloRun::Fill(size_t room, float closeAfter) {
+void SoloRun::Fill(size_t room) {
     if (m_Filled[room]) {
         return;
     }
@@ -188,12 +188,7 @@ void SoloRun::Fill(size_t room, float closeAfter) {
 // The doors close until the room's monsters are dead, once the role is in.
 void SoloRun::OnFilled(size_t room, float closeAfter) {
     CheckCleared(room);
-    if (m_Cleared[room]) {
-        return;
-    }
-    if (closeAfter > 0) {
-        m_Closing.push_back({room, closeAfter});
-    } else {
+    if (!m_Cleared[room]) {
         SetDoors(room, eDoorState::Opened, eDoorState::Closed);
     }
 }

@@ -153,19 +153,13 @@ private:
         Vector3 m_Pos;
         float m_Left;
     };
-    struct PendingClose {
-        size_t m_Room;
-        float m_Left;
-    };
 
     int NewId();
     void SetCounts(int gold, int bombs, int keys);
 
     Vector3 Centre(size_t room) const;
 
-    // Adds the room's contents the first time it is entered; an uncleared room shuts its doors
-    // after `closeAfter` seconds.
-    void Fill(size_t room, float closeAfter = 0);
+    void Fill(size_t room);
     int AddMonster(size_t room, int templateId, const Vector3& pos);
     int AddItem(size_t room, int templateId, const Vector3& pos, bool asGoods);
     int AddChest(size_t room, int templateId, const Vector3& pos);
@@ -191,7 +185,7 @@ private:
     void HitDoor(int id, int source);
     void Heal(int amount);
     void FallIntoPit(int id, const Vector3& pos);
-    void Transmit(int64_t roomKey, const Vector3& from);
+    void Transmit(int64_t roomKey);
     float SecondsOf(eBufferResID look) const;
     void AddBuff(int entity, eBufferResID look);
     void RemoveBuff(int entity, eBufferResID look);
@@ -228,7 +222,6 @@ private:
     std::vector<int> m_Curses;
     std::vector<Buff> m_Buffs;
     std::vector<PendingFall> m_Falls;
-    std::vector<PendingClose> m_Closing;
     int m_RepentCost;
     int m_Kills = 0;
     int m_Hits = 0;

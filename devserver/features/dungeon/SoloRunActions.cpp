@@ -111,7 +111,7 @@ void SoloRun::Apply(const CSoloSceneAction& action) {
             [&](const CSoloSceneDeleteSceneObject& a) { forget(a.m_shEntityID); },
             [&](const CSoloSceneDeleteBomb& a) { forget(a.m_shEntityID); },
             [&](const CSoloSceneFallIntoPit& a) { FallIntoPit(a.m_shEntityID, a.m_vPos); },
-            [&](const CSoloSceneTransmit& a) { Transmit(a.m_lNewWaveID, a.m_vPos); },
+            [&](const CSoloSceneTransmit& a) { Transmit(a.m_lNewWaveID); },
             [&](const CSoloSceneAddMonster& a) {
                 const bool isBomb = IsBombTemplate(a.m_shTemplateID);
                 Track(a.m_shEntityID, isBomb ? EntityKind::Bomb : EntityKind::Monster,
@@ -438,7 +438,7 @@ void SoloRun::FallIntoPit(int id, const Vector3& pos) {
     }
 }
 
-void SoloRun::Transmit(int64_t roomKey, const Vector3& from) {
+void SoloRun::Transmit(int64_t roomKey) {
     int x = 0;
     int z = 0;
     CGameCommon::parse_int64_key(roomKey, x, z);
@@ -466,11 +466,8 @@ void SoloRun::Transmit(int64_t roomKey, const Vector3& from) {
             -1.0f;
         const Vector3 entry = door->m_vPos + kEntryDepth * Vector3(inward.x, 0, inward.y);
         m_Current = passage.m_Room;
-        const Vector3 arrival = FloorNear(m_Current, entry);
-        Emit(CSceneEventTransmit{m_Runner.m_Id, arrival});
-        // The doors close behind the role only once its walk in is over: closed, they would bar
-        // the way it walks and hold it in the doorway.
-        Fill(m_Current, glm::distance(from, arrival) / kTransmitSpeed + kTransmitTail);
+        Emit(CSceneEventTransmit{m_Runner.m_Id, FloorNear(m_Current, entry)});
+        Fill(m_Current);
         return;
     }
     Log::Info("Run {}: room ({}, {}) is no neighbour of room {}", m_SceneId, x, z, m_Current);
@@ -531,13 +528,6 @@ void SoloRun::Tick(float seconds) {
         }
     }
     std::erase_if(m_Falls, [](const PendingFall& fall) { return fall.m_Left <= 0; });
-    for (PendingClose& close : m_Closing) {
-        close.m_Left -= seconds;
-        if (close.m_Left <= 0 && !m_Cleared[close.m_Room]) {
-            SetDoors(close.m_Room, eDoorState::Opened, eDoorState::Closed);
-        }
-    }
-    std::erase_if(m_Closing, [](const PendingClose& close) { return close.m_Left <= 0; });
 }
 
 }  // namespace lodestep::devserver

@@ -17,9 +17,6 @@ constexpr int kThrowSkill = 2;
 // How far inside a room the role lands after crossing, and at least stands.
 constexpr float kEntryDepth = 0.5f;
 constexpr float kInnerMargin = 0.3f;
-// The client's walk into the room after a crossing: its speed, and a pause after it.
-constexpr float kTransmitSpeed = 0.7f;
-constexpr float kTransmitTail = 0.3f;
 constexpr float kFallDownDelay = 0.6f;
 constexpr float kTossSpeed = 0.6f;
 constexpr int kPermille = 1000;
