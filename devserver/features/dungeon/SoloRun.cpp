@@ -182,11 +182,11 @@ void SoloRun::Fill(size_t room) {
     for (const GamePlayDesc::Random& slot : row.m_RandomList) {
         AddFromPool(room, slot.m_id, ToWorld(room, slot.m_pos));
     }
-    OnFilled(room, closeAfter);
+    OnFilled(room);
 }
 
-// The doors close until the room's monsters are dead, once the role is in.
-void SoloRun::OnFilled(size_t room, float closeAfter) {
+// The doors close until the room's monsters are dead.
+void SoloRun::OnFilled(size_t room) {
     CheckCleared(room);
     if (!m_Cleared[room]) {
         SetDoors(room, eDoorState::Opened, eDoorState::Closed);

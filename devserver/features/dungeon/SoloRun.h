@@ -128,8 +128,8 @@ public:
     bool TakeCountsChanged() { return std::exchange(m_CountsChanged, false); }
 
 protected:
-    // A room has just been filled on its first entry; the role walks in for `closeAfter` seconds.
-    virtual void OnFilled(size_t room, float closeAfter);
+    // A room has just been filled on its first entry.
+    virtual void OnFilled(size_t room);
     // The role asks to live again where it fell.
     virtual void Revive(const CSoloSceneRevive&) {}
     // Where a scene object that the client asks for grows again in that room.

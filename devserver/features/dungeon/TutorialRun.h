@@ -31,7 +31,7 @@ public:
     std::optional<std::string> UsePortal() override;
 
 private:
-    void OnFilled(size_t room, float closeAfter) override;
+    void OnFilled(size_t room) override;
     void Revive(const CSoloSceneRevive& revive) override;
     Vector3 SpawnSpotOf(size_t room, int templateId) const override;
 };
