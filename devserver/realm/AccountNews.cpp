@@ -15,6 +15,7 @@ std::vector<Record> ChangedTotals(const std::map<Key, int>& before, std::map<Key
         }
     }
     std::vector<Record> records;
+    records.reserve(now.size());
     for (const auto& [key, total] : now) {
         records.push_back({static_cast<int>(key), total});
     }

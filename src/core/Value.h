@@ -62,9 +62,13 @@ public:
     Value() = default;
     Value(std::nullptr_t) {}
 
+    // The constraint keeps copies and moves of a Value on their own constructors; the analyzer
+    // reads neither it nor the std::any and std::function that own what Store allocates.
     template <class T>
     requires(!std::same_as<std::decay_t<T>, Value> && !std::same_as<std::decay_t<T>, Args>)
+        // NOLINTNEXTLINE(bugprone-forwarding-reference-overload)
         Value(T&& thing)
+        // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
         : m_held(Store(std::forward<T>(thing))) {}
 
     // Explicit, so that Args{args} cannot nest by accident. An absent array gives null.

@@ -10,6 +10,7 @@
 #include "ui/PopUIManager.h"
 
 #include <fmt/format.h>
+#include <algorithm>
 
 #include <array>
 

@@ -334,7 +334,8 @@ void SoloRun::AddShopGoods(size_t room) {
     for (int i = 0; i < Rules::kShopGoodsCount; ++i) {
         const RewardDesc* pick = Pick(pool, m_Dice);
         if (pick && pick->m_type == "item") {
-            const float offset = static_cast<float>(i - Rules::kShopGoodsCount / 2) * 0.6f;
+            const int fromMiddle = i - Rules::kShopGoodsCount / 2;
+            const float offset = static_cast<float>(fromMiddle) * 0.6f;
             const Vector3 spot = FloorNear(room, centre + Vector3(offset, 0, 0));
             AddItem(room, ParseInt(pick->m_templateId).value_or(0), spot, true);
         }

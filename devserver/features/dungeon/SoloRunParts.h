@@ -71,6 +71,9 @@ template <class... Handlers>
 struct Overloaded : Handlers... {
     using Handlers::operator()...;
 };
+// Spelled out, as not every compiler deduces an aggregate's arguments yet.
+template <class... Handlers>
+Overloaded(Handlers...) -> Overloaded<Handlers...>;
 
 inline int PriceOf(const ItemDesc& row) {
     return std::max(0, ParseInt(row.m_price).value_or(0));

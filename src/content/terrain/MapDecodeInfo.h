@@ -54,7 +54,8 @@ struct MapDecodeInfo {
 
 private:
     size_t CellIndex(int row, int column) const {
-        return static_cast<size_t>(row * m_iWidth + column);
+        return static_cast<size_t>(row) * static_cast<size_t>(m_iWidth) +
+               static_cast<size_t>(column);
     }
     void SetHeight(const TerrainDesc& background);
 };

@@ -10,6 +10,7 @@ namespace lodestep {
 struct VersionNumber {
     static std::optional<VersionNumber> Parse(std::string_view text);
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the 0 is in the comparison the compiler writes.
     auto operator<=>(const VersionNumber&) const = default;
 
     std::vector<int> m_Parts;

@@ -142,7 +142,7 @@ std::string FormatFloat(float value) {
     if (value == 0.0f) {
         return "0";
     }
-    const std::string scientific = fmt::format("{:.6e}", value);
+    std::string scientific = fmt::format("{:.6e}", value);
     if (!std::isfinite(value)) {
         return scientific;
     }

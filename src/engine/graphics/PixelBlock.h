@@ -1,6 +1,7 @@
 // A rectangle of pixels in memory, bottom row first like every other y in the engine.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -24,7 +25,7 @@ struct Color32 {
 
 private:
     static uint8_t Byte(float channel) {
-        return channel > 0.0f ? static_cast<uint8_t>(Clamp01(channel) * 255.0f + 0.5f) : 0;
+        return channel > 0.0f ? static_cast<uint8_t>(std::lround(Clamp01(channel) * 255.0f)) : 0;
     }
 };
 

@@ -22,6 +22,7 @@ private:
         float m_Nearness;
         size_t m_Age;
 
+        // NOLINTNEXTLINE(modernize-use-nullptr): the 0 is in the comparison the compiler writes.
         auto operator<=>(const SortKey&) const = default;
     };
 

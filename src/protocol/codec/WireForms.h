@@ -18,6 +18,7 @@ struct NarrowForm {
         auto narrow = static_cast<Width>(m_field);
         wire(narrow);
         if constexpr (kIsReading<decltype(wire)>) {
+            // NOLINTNEXTLINE(bugprone-signed-char-misuse): signed forms widen with their sign.
             m_field = static_cast<T>(narrow);
         }
     }

@@ -142,7 +142,7 @@ void PushList(lua_State* lua, const Args& list) {
     lua_newtable(lua);
     for (size_t i = 0; i < list.size(); ++i) {
         Interpreter::Push(lua, list[i]);
-        lua_rawseti(lua, -2, static_cast<lua_Integer>(i + 1));
+        lua_rawseti(lua, -2, static_cast<lua_Integer>(i) + 1);
     }
 }
 
@@ -189,6 +189,8 @@ Value ReadNested(lua_State* lua, int index, int depth) {
         case LUA_TSTRING:
             return std::string(lua_tostring(lua, index), lua_rawlen(lua, index));
         case LUA_TTABLE:
+            // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): held by the Value's
+            // std::any.
             return ReadTable(lua, index, depth);
         case LUA_TFUNCTION:
             return CommonObjectDelegate(

@@ -12,6 +12,9 @@
 
 namespace lodestep {
 
+// The analyzer loses the std::function in each braced ScriptMember below, which Add takes over.
+// NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
+
 // A global name with functions and variables. Any number of binders may add to one module.
 class ScriptModule {
 public:
@@ -85,6 +88,8 @@ private:
 
     ScriptState& m_state;
 };
+
+// NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 // A function in the global table.
 template <class F>

@@ -1,5 +1,7 @@
 #include "ui/widgets/AwardSlots.h"
 
+#include <fmt/format.h>
+
 #include "content/tables/DataManager.h"
 #include "content/tables/goods/ItemDesc.h"
 #include "content/tables/goods/PropDesc.h"

@@ -1,5 +1,7 @@
 #include "screens/frontend/boot/InitView.h"
 
+#include <fmt/format.h>
+
 #include "content/loading/DownloadManager.h"
 #include "content/update/ResourcesUpdater.h"
 #include "core/CommonDefine.h"

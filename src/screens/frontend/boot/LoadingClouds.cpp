@@ -1,5 +1,7 @@
 #include "screens/frontend/boot/LoadingClouds.h"
 
+#include <fmt/format.h>
+
 #include "core/CommonDefine.h"
 #include "ui/IControlContiner.h"
 

@@ -1,5 +1,7 @@
 #include "screens/frontend/profile/CustomButtonView.h"
 
+#include <fmt/format.h>
+
 #include "content/AudioManager.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/controls/Slider.h"

@@ -1,5 +1,6 @@
 #include "screens/frontend/profile/PersonalInfoView.h"
 
+#include <fmt/format.h>
 #include <cmath>
 
 #include "content/AudioManager.h"

@@ -1,5 +1,6 @@
 #include "screens/frontend/run/LoadingGoView.h"
 
+#include <fmt/format.h>
 #include <glm/trigonometric.hpp>
 
 #include "content/loading/DownloadManager.h"

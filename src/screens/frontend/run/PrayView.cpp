@@ -1,5 +1,7 @@
 #include "screens/frontend/run/PrayView.h"
 
+#include <fmt/format.h>
+
 #include "engine/animation/Animator.h"
 #include "engine/widgets/text/Text.h"
 #include "scene/SceneLogicManager.h"

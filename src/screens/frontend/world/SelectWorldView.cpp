@@ -1,5 +1,7 @@
 #include "screens/frontend/world/SelectWorldView.h"
 
+#include <fmt/format.h>
+
 #include "content/AudioManager.h"
 #include "content/tables/DataManager.h"
 #include "content/tables/settings/GlobalDesc.h"

@@ -1,5 +1,7 @@
 #include "screens/frontend/world/StarRewardPanel.h"
 
+#include <fmt/format.h>
+
 #include "content/tables/DataManager.h"
 #include "content/tables/progress/StarRewardDesc.h"
 #include "core/GamePlayer.h"

@@ -49,7 +49,7 @@ void PackView::Init() {
     for (const auto& [tab, path] :
          {std::pair{Tab::All, "Image/Tog_All"}, std::pair{Tab::Stuff, "Image/Tog_Stuff"},
           std::pair{Tab::Gem, "Image/Tog_Gem"}}) {
-        m_tabs.Add(*this, path, [this, tab] {
+        m_tabs.Add(*this, path, [this, tab = tab] {
             if (tab != m_togCurrent) {
                 m_togCurrent = tab;
                 UpdateItemList(tab);

@@ -1,5 +1,7 @@
 // The inlay and compose tabs of the smith's screen, its gem slots and its gem picker.
 #include "content/AudioManager.h"
+
+#include <fmt/format.h>
 #include "content/tables/DataManager.h"
 #include "content/tables/goods/EquipDesc.h"
 #include "content/tables/goods/GemDesc.h"

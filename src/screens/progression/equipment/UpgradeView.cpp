@@ -1,5 +1,7 @@
 #include "screens/progression/equipment/UpgradeView.h"
 
+#include <fmt/format.h>
+
 #include "content/AudioManager.h"
 #include "content/tables/DataManager.h"
 #include "content/tables/goods/EquipDesc.h"

@@ -1,5 +1,7 @@
 #include "screens/progression/relic/DecomposeView.h"
 
+#include <fmt/format.h>
+
 #include "core/GamePlayer.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/controls/Toggle.h"
@@ -63,8 +65,9 @@ void DecomposeView::UpdateItem() {
     const size_t before = m_listItem.size();
     m_listItem.Reserve((pack.size() + kCellsARow - 1) / kCellsARow * kCellsARow);
     if (m_listItem.size() != before) {
-        const auto rows = static_cast<float>(m_listItem.size() / kCellsARow);
-        GetChild("Img_Bg/ScrollView/List")->SetHeight(rows * kRowPitch - kRowGap);
+        const size_t rows = m_listItem.size() / kCellsARow;
+        GetChild("Img_Bg/ScrollView/List")
+            ->SetHeight(static_cast<float>(rows) * kRowPitch - kRowGap);
     }
     for (size_t i = 0; TemplateItem * cell : m_listItem) {
         cell->Show();

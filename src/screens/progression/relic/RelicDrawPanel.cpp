@@ -1,5 +1,7 @@
 #include "screens/progression/relic/RelicDrawPanel.h"
 
+#include <fmt/format.h>
+
 #include "content/tables/DataManager.h"
 #include "content/tables/goods/PropDesc.h"
 #include "content/tables/goods/RelicDesc.h"

@@ -1,5 +1,7 @@
 #include "screens/progression/relic/RelicPackPanel.h"
 
+#include <fmt/format.h>
+
 #include "core/GamePlayer.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/text/Text.h"
@@ -51,8 +53,8 @@ void RelicView::NodeRelic::UpdateRelicPack() {
     const size_t before = m_listRelic.size();
     m_listRelic.Reserve((pack.size() + kCellsARow - 1) / kCellsARow * kCellsARow);
     if (m_listRelic.size() != before) {
-        const auto rows = static_cast<float>(m_listRelic.size() / kCellsARow);
-        GetChild("ScrollView/List")->SetHeight(rows * kRowPitch - kRowGap);
+        const size_t rows = m_listRelic.size() / kCellsARow;
+        GetChild("ScrollView/List")->SetHeight(static_cast<float>(rows) * kRowPitch - kRowGap);
     }
     for (size_t i = 0; TemplateRelic * cell : m_listRelic) {
         cell->Show();

@@ -51,10 +51,9 @@ void RelicView::NodeShop::UpdateData() {
         entry.UpdateData(owned, *item);
     });
     const size_t count = m_listShop.size();
+    const size_t rows = (count + kEntriesARow - 1) / kEntriesARow;
     const float height =
-        count > kEntriesARow
-            ? static_cast<float>((count + kEntriesARow - 1) / kEntriesARow) * kRowPitch - kRowGap
-            : kShortList;
+        count > kEntriesARow ? static_cast<float>(rows) * kRowPitch - kRowGap : kShortList;
     GetChild("ScrollView/List")->SetHeight(height);
 }
 

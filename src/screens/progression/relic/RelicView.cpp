@@ -1,5 +1,7 @@
 #include "screens/progression/relic/RelicView.h"
 
+#include <fmt/format.h>
+
 #include "content/tables/goods/ItemDesc.h"
 #include "engine/objects/Time.h"
 #include "engine/widgets/layout/SizeFitter.h"

@@ -1,5 +1,6 @@
 #include "screens/progression/town/ComputerView.h"
 
+#include <fmt/format.h>
 #include <cfenv>
 #include <cmath>
 

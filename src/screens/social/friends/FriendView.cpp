@@ -1,5 +1,7 @@
 #include "screens/social/friends/FriendView.h"
 
+#include <fmt/format.h>
+
 #include "core/GamePlayer.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/controls/InputField.h"

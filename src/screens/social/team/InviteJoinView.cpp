@@ -30,8 +30,8 @@ float FriendListHeight(size_t count) {
     if (count <= kCellsInView) {
         return kFriendListHeight;
     }
-    const auto rows = static_cast<float>(count / 2 + count % 2);
-    return rows * kRowPitch - kRowGap;
+    const size_t rows = count / 2 + count % 2;
+    return static_cast<float>(rows) * kRowPitch - kRowGap;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The member slots and the stage cells of the team screen.
 #include "content/ResDef.h"
+
+#include <fmt/format.h>
 #include "content/ResourcesManager.h"
 #include "content/tables/DataManager.h"
 #include "content/tables/battle/CharacterDesc.h"

@@ -1,6 +1,8 @@
 // The team screen's list of open teams, drawn whole from the list reply and changed in place by
 // the server's pushes.
 #include "content/tables/progress/MapDropDesc.h"
+
+#include <fmt/format.h>
 #include "engine/widgets/Image.h"
 #include "engine/widgets/text/Text.h"
 #include "screens/social/players/PlayerFaces.h"
@@ -159,14 +161,12 @@ void TeamView::AddTeamEvent(const COtherTeam& team) {
         }
         const bool sameType = shown->m_iMapType == m_iMapType;
         const bool sameStage = sameType && shown->m_iMapIndex == m_iMapIndex;
-        if (team.m_iMapType != m_iMapType) {
-            anchor = shown;
-        } else if (team.m_iMapIndex == m_iMapIndex) {
+        if (team.m_iMapType == m_iMapType && team.m_iMapIndex == m_iMapIndex) {
             if (sameStage) {
                 anchor = shown;
                 break;
             }
-        } else if (sameType) {
+        } else if (team.m_iMapType != m_iMapType || sameType) {
             anchor = shown;
         }
     }

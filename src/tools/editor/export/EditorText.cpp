@@ -1,5 +1,6 @@
 #include "tools/editor/export/EditorText.h"
 
+#include <fmt/format.h>
 #include <cmath>
 #include <pugixml.hpp>
 

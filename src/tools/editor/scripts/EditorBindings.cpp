@@ -39,6 +39,7 @@ Camera_Controller* Controller() {
 template <class Rows>
 std::vector<std::string> Palette(const Rows& rows, const char* folder, auto id) {
     std::vector<std::string> entries;
+    entries.reserve(std::size(rows));
     for (const auto& row : rows) {
         entries.push_back(fmt::format("{}|{}|{}", std::invoke(id, row),
                                       EditorRoom::TemplatePath(folder, row.m_res), row.m_name));
@@ -117,7 +118,8 @@ void FillRandomLists() {
         // A pool of no world serves every world.
         for (int world = 0; world <= 3; ++world) {
             if (first.m_world == world || first.m_world == 0) {
-                controller->m_RandomList[first.m_tag][world].push_back(label + ":" + pool);
+                controller->m_RandomList[first.m_tag][world].push_back(
+                    fmt::format("{}:{}", label, pool));
             }
         }
     }
