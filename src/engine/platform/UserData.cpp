@@ -50,7 +50,8 @@ void UserData::OpenDefault() {
 }
 
 void UserData::Open(const fs::path& folder) {
-    const fs::path copy = folder;  // The argument may be the current profile's own Folder().
+    // The argument may be the current profile's own Folder(), which emplace destroys first.
+    const fs::path copy = folder;  // NOLINT(performance-unnecessary-copy-initialization)
     g_Profile.emplace(copy, KeyringUse::Never);
 }
 

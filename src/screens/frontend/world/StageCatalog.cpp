@@ -1,5 +1,7 @@
 #include "screens/frontend/world/StageCatalog.h"
 
+#include <fmt/format.h>
+
 #include "content/tables/DataManager.h"
 #include "content/tables/progress/MapDropDesc.h"
 #include "core/GamePlayer.h"

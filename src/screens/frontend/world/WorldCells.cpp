@@ -1,5 +1,7 @@
 #include "screens/frontend/world/WorldCells.h"
 
+#include <fmt/format.h>
+
 #include "engine/widgets/Image.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/text/Text.h"

@@ -1,5 +1,6 @@
 #include "screens/social/chat/WorldChatView.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 
 #include "content/tables/DataManager.h"

@@ -1,5 +1,7 @@
 #include "screens/social/tasks/DailyTaskView.h"
 
+#include <fmt/format.h>
+
 #include "content/AudioManager.h"
 #include "content/tables/DataManager.h"
 #include "content/tables/progress/DailyTaskDesc.h"

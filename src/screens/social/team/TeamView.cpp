@@ -1,5 +1,7 @@
 #include "screens/social/team/TeamView.h"
 
+#include <fmt/format.h>
+
 #include "content/tables/DataManager.h"
 #include "content/tables/progress/MapDropDesc.h"
 #include "content/tables/settings/GlobalDesc.h"

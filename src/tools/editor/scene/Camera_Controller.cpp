@@ -192,13 +192,13 @@ void Camera_Controller::BindHandlers() {
     for (const auto& [path, i] : directions) {
         const Handle<Node> node = m_Trap.m_objPanel ? m_Trap.m_objPanel->Find(path) : nullptr;
         if (Button* button = node ? node->FindComponent<Button>() : nullptr) {
-            button->m_OnClick.AddListener(*this, [this, i] { SetDirections(i); });
+            button->m_OnClick.AddListener(*this, [this, i = i] { SetDirections(i); });
         }
     }
     for (const auto& [path, i] : {std::pair{"Cancel", 2}, {"Confirm", 3}}) {
         const Handle<Node> node = gearDirection ? gearDirection->Find(path) : nullptr;
         if (Button* button = node ? node->FindComponent<Button>() : nullptr) {
-            button->m_OnClick.AddListener(*this, [this, i] { SetDirections(i); });
+            button->m_OnClick.AddListener(*this, [this, i = i] { SetDirections(i); });
         }
     }
 }

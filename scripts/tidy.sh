@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Runs clang-tidy with the checks in .clang-tidy over src/ and devserver/.
+# usage: tidy.sh [file regex]   (LODESTEP_TIDY_JOBS sets the parallel jobs, 4 by default)
+source "$(dirname "$0")/common.sh"
+
+# A clang configuration of its own, without the precompiled header: clang-tidy cannot read one
+# that GCC wrote, and without it each file has to include what it uses.
+build_dir=$root/build/tidy
+if [[ ! -f $build_dir/compile_commands.json ]]; then
+    cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON \
+        -DLODESTEP_BENCH=OFF >/dev/null
+fi
+run-clang-tidy -p "$build_dir" -j "${LODESTEP_TIDY_JOBS:-4}" -quiet \
+    "${1:-^$root/(src|devserver)/}"
