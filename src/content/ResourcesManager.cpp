@@ -132,7 +132,7 @@ std::string ResourcesManager::GetClientConfig() const {
     if (IsXml(asset->Text())) {
         return std::string(asset->Text());
     }
-    const std::string plain = XXTEA::Decrypt(asset->Text(), CommonDefine::KEY_OF_TEA).value_or("");
+    std::string plain = XXTEA::Decrypt(asset->Text(), CommonDefine::KEY_OF_TEA).value_or("");
     if (!IsXml(plain)) {
         Log::Error("{} is neither well-formed XML nor enciphered with this build's key",
                    RES_DEF::XML_CLIENT_CONFIG);

@@ -1,5 +1,7 @@
 #include "engine/animation/Puppet.h"
 
+#include <fmt/format.h>
+
 #include "engine/base/Log.h"
 #include "engine/graphics/Sprites.h"
 #include "engine/objects/Node.h"
@@ -122,7 +124,8 @@ SpritePtr Puppet::LookUp(const SpriteChoice& choice, const Style& style) const {
             suffix += style.suffixes[i];
         }
         for (const std::string& name : choice.names) {
-            if (SpritePtr sprite = Sprites::Load(m_SpritePrefix + name + suffix)) {
+            if (SpritePtr sprite =
+                    Sprites::Load(fmt::format("{}{}{}", m_SpritePrefix, name, suffix))) {
                 return sprite;
             }
         }

@@ -18,6 +18,7 @@ public:
         uint32_t m_Generation = 0;
 
         bool IsAlive() const { return m_Generation != 0 && s_Generations[m_Slot] == m_Generation; }
+        // NOLINTNEXTLINE(modernize-use-nullptr): the 0 is in the comparison the compiler writes.
         auto operator<=>(const Id&) const = default;
     };
 
