@@ -189,8 +189,8 @@ Value ReadNested(lua_State* lua, int index, int depth) {
         case LUA_TSTRING:
             return std::string(lua_tostring(lua, index), lua_rawlen(lua, index));
         case LUA_TTABLE:
-            // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): held by the Value's
-            // std::any.
+            // What a nested function allocates is owned by its Value's std::any.
+            // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
             return ReadTable(lua, index, depth);
         case LUA_TFUNCTION:
             return CommonObjectDelegate(
