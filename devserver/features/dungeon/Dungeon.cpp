@@ -56,17 +56,34 @@ Dungeon::Dungeon(Realm& realm)
     realm.On(this, &Dungeon::Leave, NetMessageID::MSG_LEAVE_SCENE);
     realm.On(this, &Dungeon::Revive);
     realm.On(this, &Dungeon::Interact);
+    realm.On(this, &Dungeon::Move);
+    realm.On(this, &Dungeon::Roll);
+    realm.On(this, &Dungeon::ActInTeam);
     realm.Events().m_Console.Listen(
         [this](Player& player, const ConsoleCommand& command) { Obey(player, command); });
     // A client that comes back with its run's scene id carries on; any other arrival ends it.
     realm.Events().m_Connected.Listen([this](Player& player, Arrival arrival) {
-        if (arrival == Arrival::Fresh && RunOf(player)) {
+        TeamRun* team = TeamRunOf(player);
+        if (arrival == Arrival::ResumingRun && team) {
+            Reconnected(player, *team);
+        } else if (arrival == Arrival::Fresh && (RunOf(player) || team)) {
             End(player);
+        }
+    });
+    realm.Events().m_Disconnected.Listen([this](Player& player) {
+        if (TeamRun* team = TeamRunOf(player)) {
+            team->GoOffline(player.Uin());
+            FlushTeam(*team);
         }
     });
     realm.Events().m_CurrentHp.Listen([this](const Player& player, int& hp) {
         if (const SoloRun* run = RunOf(player); run && !run->IsOver()) {
             hp = run->Hp();
+        }
+        if (TeamRun* team = TeamRunOf(player)) {
+            if (const TeamRun::Member* member = team->MemberOf(player.Uin())) {
+                hp = member->m_Hp;
+            }
         }
     });
     realm.Events().m_Tick.Listen([this](float seconds) {
@@ -75,6 +92,14 @@ Dungeon::Dungeon(Realm& realm)
             if (Player* player = m_Realm.FindPlayer(uin)) {
                 Flush(*player, *run);
             }
+        }
+        std::vector<TeamRun*> teams;
+        for (auto& [id, run] : m_TeamRuns) {
+            teams.push_back(run.get());
+        }
+        for (TeamRun* run : teams) {
+            run->Tick(seconds);
+            FlushTeam(*run);
         }
     });
 }
@@ -107,27 +132,40 @@ CResponseEliteChallenge Dungeon::ChallengeElite(Player& player,
     return {.m_iMapIndex = request.m_iMapIndex};
 }
 
+Runner Dungeon::RunnerOf(const Player& player) const {
+    const Account& account = player.Data();
+    return {.m_Id = player.Id(),
+            .m_Uin = player.Uin(),
+            .m_Name = account.m_RoleName,
+            .m_TemplateId = account.m_TemplateId,
+            .m_PetTemplateId = Town::PetOf(account),
+            .m_Attributes = AttributesOf(account, m_Realm.GetTables()),
+            .m_Gold = account.Money(MoneyType::Gold),
+            .m_Bombs = account.Money(MoneyType::Bomb),
+            .m_Keys = account.Money(MoneyType::Key)};
+}
+
+Dice Dungeon::Roller() const {
+    return [&realm = m_Realm](int low, int high) { return realm.Roll(low, high); };
+}
+
+std::vector<LaidRoom> Dungeon::LayOut(const Stage& stage, int& nextId) {
+    nextId = kFirstRunId;
+    auto rooms = LayOutRun(m_Realm.GetTables(),
+                           m_Plans.Of(stage.m_Kind, stage.m_Chapter, stage.m_Index),
+                           stage.m_Chapter, Roller(), [&] { return nextId++; });
+    Require(rooms.has_value(), "关卡暂时无法进入");
+    return std::move(*rooms);
+}
+
 void Dungeon::Start(Player& player, const Stage& stage) {
     const Tables& tables = m_Realm.GetTables();
+    Require(!TeamRunOf(player), "您正在组队关卡中");
     StageProgress::RequireOpen(player.Data(), tables, stage);
-    const Dice dice = [this](int low, int high) { return m_Realm.Roll(low, high); };
-    int nextId = kFirstRunId;
-    auto rooms = LayOutRun(tables, m_Plans.Of(stage.m_Kind, stage.m_Chapter, stage.m_Index),
-                           stage.m_Chapter, dice, [&] { return nextId++; });
-    Require(rooms.has_value(), "关卡暂时无法进入");
-
-    const Account& account = player.Data();
-    const Runner runner{.m_Id = player.Id(),
-                        .m_Uin = player.Uin(),
-                        .m_Name = account.m_RoleName,
-                        .m_TemplateId = account.m_TemplateId,
-                        .m_PetTemplateId = Town::PetOf(account),
-                        .m_Attributes = AttributesOf(account, tables),
-                        .m_Gold = account.Money(MoneyType::Gold),
-                        .m_Bombs = account.Money(MoneyType::Bomb),
-                        .m_Keys = account.Money(MoneyType::Key)};
-    auto run = std::make_unique<SoloRun>(tables, dice, ++m_LastSceneId, stage, runner,
-                                         std::move(*rooms), nextId);
+    int nextId = 0;
+    std::vector<LaidRoom> rooms = LayOut(stage, nextId);
+    auto run = std::make_unique<SoloRun>(tables, Roller(), ++m_LastSceneId, stage,
+                                         RunnerOf(player), std::move(rooms), nextId);
     m_Realm.Get<Town>().Leave(player);
     player.m_SceneId = run->SceneId();
     player.Send(run->StartLoad());
@@ -135,6 +173,10 @@ void Dungeon::Start(Player& player, const Stage& stage) {
 }
 
 ResponseSceneLoadedProgress Dungeon::Loaded(Player& player, const RequestSceneLoadedProgress&) {
+    if (TeamRun* team = TeamRunOf(player)) {
+        LoadedInTeam(player, *team);
+        return {.m_iUin = player.Uin(), .m_iTemplateID = player.Data().m_TemplateId};
+    }
     SoloRun& run = LiveRun(player);
     Require(!run.IsLoaded(), "已经进入关卡");
     player.Send(run.Enter());
@@ -159,6 +201,11 @@ void Dungeon::Act(Player& player, const CRequestSoloAction& report) {
 }
 
 CResponsePickUpItem Dungeon::PickUp(Player& player, const CRequestPickUpItem& request) {
+    if (TeamRun* team = TeamRunOf(player)) {
+        CResponsePickUpItem reply{.m_aiEntityID = team->PickUp(player.Uin(), request.m_aiEntityID)};
+        FlushTeam(*team);
+        return reply;
+    }
     SoloRun& run = LiveRun(player);
     CResponsePickUpItem reply{.m_aiEntityID = run.PickUp(request.m_aiEntityID)};
     Flush(player, run);
@@ -231,14 +278,18 @@ ResponseCommonToClint Dungeon::UsePortal(Player& player, const CommonProto&) {
 }
 
 void Dungeon::Quit(Player& player, const CommonProto&) {
+    if (TeamRun* team = TeamRunOf(player)) {
+        QuitTeamRun(player, *team);
+        return;
+    }
     SoloRun& run = LiveRun(player);
     Flush(player, run);
     Balance(player, run, false);
 }
 
-// A solo run has no second life: the loss follows the death.
-CResponseSceneRevive Dungeon::Revive(Player&, const CRequestSceneRevive&) {
-    throw Refusal("单人关卡不能复活");
+// A run has no second life: the loss follows the death, or the team's.
+CResponseSceneRevive Dungeon::Revive(Player& player, const CRequestSceneRevive&) {
+    throw Refusal(TeamRunOf(player) ? "组队关卡不能复活" : "单人关卡不能复活");
 }
 
 void Dungeon::Interact(Player& player, const CRequestSceneInteract& request) {
@@ -254,6 +305,7 @@ ResponseLeaveScene Dungeon::Leave(Player& player, const CommonProto&) {
 
 void Dungeon::End(Player& player) {
     m_Runs.erase(player.Uin());
+    LeaveTeamRun(player);
     player.m_SceneId = kNoScene;
 }
 
@@ -267,12 +319,15 @@ void Dungeon::Flush(Player& player, SoloRun& run) {
     }
 }
 
+void Dungeon::Balance(Player& player, SoloRun& run, bool won) {
+    Award(player, run.GetStage(), run.Finish(won));
+}
+
 // The run's counts go back to the account, and a win adds the stage's awards, all in this one
 // transaction: the run is over from here on, so nothing can be granted twice.
-void Dungeon::Balance(Player& player, SoloRun& run, bool won) {
+void Dungeon::Award(Player& player, const Stage& stage, const RunResult& result) {
     const Tables& tables = m_Realm.GetTables();
-    const Stage& stage = run.GetStage();
-    const RunResult result = run.Finish(won);
+    const bool won = result.m_Won;
     const int stars = StageProgress::EarnedStars(tables, stage, result);
     Account& account = player.Edit();
     account.m_Money[MoneyType::Gold] = result.m_Gold;

@@ -106,33 +106,11 @@ Vector3 SoloRun::ToWorld(size_t room, Vector2 local) const {
 }
 
 Vector3 SoloRun::Centre(size_t room) const {
-    return ToWorld(room, kCellSide * Vector2(kRoomColumns - 1, kRoomRows - 1) / 2.0f);
+    return RoomCentre(m_Rooms[room].m_Base);
 }
 
-// The floor cell nearest to `near` that lies well inside the room; `near` itself where the room
-// has no floor at all.
 Vector3 SoloRun::FloorNear(size_t room, Vector3 near) const {
-    const Vector2 min = m_Rooms[room].m_Base.m_vecMinPos;
-    std::optional<Vector3> best;
-    float bestDistance = 0;
-    for (int row = 0; row < kRoomRows; ++row) {
-        for (int column = 0; column < kRoomColumns; ++column) {
-            const Vector3 cell = OnFloor(min + kCellSide * Vector2(column, row));
-            const Vector2 local = Vector2(cell.x, cell.z) - min + Vector2(kCellSide / 2);
-            const bool isInner = local.x >= kInnerMargin && local.y >= kInnerMargin &&
-                                 local.x <= kCellSide * kRoomColumns - kInnerMargin &&
-                                 local.y <= kCellSide * kRoomRows - kInnerMargin;
-            if (!isInner || m_Grid.GetBaseHeight(cell.x, cell.z) != 0.0f) {
-                continue;
-            }
-            const float distance = glm::distance(cell, near);
-            if (!best || distance < bestDistance) {
-                best = cell;
-                bestDistance = distance;
-            }
-        }
-    }
-    return best.value_or(near);
+    return devserver::FloorNear(m_Grid, m_Rooms[room].m_Base, near);
 }
 
 // ---- Filling a room ----

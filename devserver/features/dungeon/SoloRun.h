@@ -174,7 +174,6 @@ private:
     void RemoveBuff(int entity, eBufferResID look);
     void Track(int id, EntityKind kind, int templateId, int host);
     void GiveItem(const ItemDesc& row, int id);
-    const BufferDesc* BuffOf(const ItemDesc& row) const;
     int CountOf(const ItemDesc& row, MoneyType type) const;
     void Consume(const ItemDesc& row);
     void GiveRelic(int relicId);

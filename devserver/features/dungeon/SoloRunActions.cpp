@@ -221,8 +221,7 @@ int SoloRun::DamageFrom(int source) const {
     const RunEntity& entity = found->second;
     switch (entity.m_Kind) {
         case EntityKind::Monster:
-            return Clamp(entity.m_MaxHp / Rules::kMonsterHpPerDamage, Rules::kFewestMonsterDamage,
-                         Rules::kMostMonsterDamage);
+            return MonsterBlow(entity.m_MaxHp);
         case EntityKind::Geology: {
             const GeologyDesc* row =
                 m_Tables.GeologyContianer().GetGeologyByID(entity.m_TemplateId);
@@ -393,20 +392,11 @@ void SoloRun::HitDoor(int id, int source) {
 }
 
 void SoloRun::Drop(const std::string& pool, size_t room, const Vector3& pos) {
-    if (pool.empty()) {
-        return;
-    }
-    const RewardDesc* pick = Pick(m_Tables.RewardContainer().GetRewardDescByID(pool), m_Dice);
-    if (!pick || pick->m_type != "item") {
-        return;
-    }
-    const int templateId = ParseInt(pick->m_templateId).value_or(0);
-    for (int i = 0; i < std::max(1, pick->m_rewardCount); ++i) {
-        const int id = AddItem(room, templateId, FloorNear(room, pos), false);
+    const std::optional<DropPick> pick = PickDrop(m_Tables, pool, m_Dice);
+    for (int i = 0; pick && i < pick->m_Count; ++i) {
+        const int id = AddItem(room, pick->m_TemplateId, FloorNear(room, pos), false);
         if (id != 0) {
-            const float angle = static_cast<float>(m_Dice(0, 359)) * 3.14159265f / 180.0f;
-            Emit(CSceneEventAddForce{id,
-                                     kTossSpeed * Vector3(std::cos(angle), 1.0f, std::sin(angle))});
+            Emit(CSceneEventAddForce{id, TossForce(m_Dice)});
         }
     }
 }
@@ -442,32 +432,14 @@ void SoloRun::Transmit(int64_t roomKey) {
     int x = 0;
     int z = 0;
     CGameCommon::parse_int64_key(roomKey, x, z);
-    for (const Passage& passage : m_Rooms[m_Current].m_Passages) {
-        const LaidRoom& next = m_Rooms[passage.m_Room];
-        if (next.m_Base.m_iPosX != x || next.m_Base.m_iPosZ != z) {
-            continue;
-        }
-        const auto door =
-            std::find_if(next.m_Base.m_ListGameDoors.begin(), next.m_Base.m_ListGameDoors.end(),
-                         [&](const stGameDoor& d) { return d.m_iEntityID == passage.m_OtherDoor; });
-        const bool isOpen =
-            door != next.m_Base.m_ListGameDoors.end() &&
-            (door->m_cState == eDoorState::Opened || door->m_cState == eDoorState::Destory);
-        if (!isOpen) {
-            Log::Info("Run {}: no open way from room {} to ({}, {})", m_SceneId, m_Current, x, z);
-            return;
-        }
-        // In through the door, well clear of the border.
-        const Vector2 inward =
-            Vector2(m_Rooms[m_Current].m_Base.m_iPosX - x, m_Rooms[m_Current].m_Base.m_iPosZ - z) *
-            -1.0f;
-        const Vector3 entry = door->m_vPos + kEntryDepth * Vector3(inward.x, 0, inward.y);
-        m_Current = passage.m_Room;
-        Emit(CSceneEventTransmit{m_Runner.m_Id, FloorNear(m_Current, entry)});
-        Fill(m_Current);
+    const std::optional<Crossing> crossing = CrossTo(m_Grid, m_Rooms, m_Current, {x, z});
+    if (!crossing) {
+        Log::Info("Run {}: no open way from room {} to ({}, {})", m_SceneId, m_Current, x, z);
         return;
     }
-    Log::Info("Run {}: room ({}, {}) is no neighbour of room {}", m_SceneId, x, z, m_Current);
+    m_Current = crossing->m_Room;
+    Emit(CSceneEventTransmit{m_Runner.m_Id, crossing->m_Entry});
+    Fill(m_Current);
 }
 
 // The time of the first buff row with that look, or the rules' time.
