@@ -59,8 +59,6 @@ lead(function()
     wait_text(SLOTS .. "Obj_Player2/Img_PlayerBg/Txt_Ready", "已准备")
     screenshot("team_ready.png")
 
-    tap("TeamView/Btn_Function")
-    wait_tip("尚未开放")
     tap(SLOTS .. "Obj_Player2/Img_PlayerBg/Btn_Out")
     await("kicked")
     expect(shown(SLOTS .. "Obj_Player2/Img_PlayerBg"), false, "the kicked member's slot")
