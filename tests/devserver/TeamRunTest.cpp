@@ -174,6 +174,13 @@ TEST_F(TeamRunTest, AMoveIsRelayedAndAFightRoomTakesTheWholeTeamIn) {
         }
         EXPECT_FALSE(seen->Latest<CSceneEventAddMonster>().empty());
     }
+    // The mate, who stood far from the door, is put in at once.
+    const auto amended = m_Mate->TakeAll<NotifyAmendPosition>();
+    ASSERT_EQ(amended.size(), 1u);
+    EXPECT_TRUE(IsInside(Here(), amended[0].m_vAmendPos, 0.3f));
+    ASSERT_EQ(m_Seen.Latest<CSceneEventRevive>().size(), 1u);
+    EXPECT_EQ(m_Seen.Latest<CSceneEventRevive>()[0].m_stRole.m_iEntityID, m_MateRole);
+    EXPECT_THAT(m_MateSeen.Latest<CSceneEventRevive>(), IsEmpty());
     EXPECT_THAT(m_Seen.m_Doors, Contains(std::pair{Here().m_ListGameDoors[0].m_iEntityID,
                                                    eDoorState::Closed}));
     // Back through a closed door is no way out.

@@ -67,6 +67,11 @@ local function finish(name)
     assert(shows(RESULT, "挑战成功") or shows(RESULT, "挑战失败"), "a result on the screen")
     local won = shows(RESULT, "挑战成功")
     return_to_town()
+    -- Back in the town the team is still together.
+    wait("TeamView/Node_CreatTeam")
+    wait_text(SLOTS .. "Obj_Player1", "captain")
+    wait_text(SLOTS .. "Obj_Player2", "mate")
+    screenshot(name .. "_team_after.png")
     return won
 end
 
@@ -142,7 +147,16 @@ lead(function()
     await("mate in run")
     screenshot("team_run_captain.png")
 
-    local played, failure = pcall(explore, function() return shown(RESULT) end)
+    local boss_seen = false
+    local played, failure = pcall(explore, function() return shown(RESULT) end, function(room)
+        for _, monster in ipairs(monsters()) do
+            if not boss_seen and monster.room == room and monster.template == 1016 then
+                boss_seen = true
+                sleep(1.5)
+                screenshot("team_run_boss.png")
+            end
+        end
+    end)
     if not played and not shown(RESULT) then print("the captain stops exploring: " .. tostring(failure)) end
     fight_to_the_end()
     local won = finish("captain")

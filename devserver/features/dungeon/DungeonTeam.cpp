@@ -136,12 +136,22 @@ void Dungeon::FlushTeam(TeamRun& run) {
     if (m_Settled.contains(run.SceneId())) {
         return;
     }
-    std::vector<CSceneEvent> events = run.TakeEvents();
-    const CNotifySceneEvent batch{std::move(events)};
+    for (const auto& [uin, spot] : run.TakeAmendments()) {
+        if (Player* player = m_Realm.FindPlayer(uin)) {
+            player->Send(NotifyAmendPosition{spot});
+        }
+    }
+    const std::vector<TeamRun::Told> events = run.TakeEvents();
     for (const TeamRun::Member& member : run.Members()) {
         Player* player = m_Realm.FindPlayer(member.m_Runner.m_Uin);
         if (!player || member.m_HasLeft || !member.m_IsLoaded) {
             continue;
+        }
+        CNotifySceneEvent batch;
+        for (const TeamRun::Told& told : events) {
+            if (told.m_ExceptUin != player->Uin()) {
+                batch.m_SceneEvent.push_back(told.m_Event);
+            }
         }
         if (!batch.m_SceneEvent.empty()) {
             player->Send(batch);

@@ -312,19 +312,35 @@ void TeamRun::CheckCleared(size_t room) {
 }
 
 // A fight room is fought by the whole team: those alive elsewhere are brought in with the one who
-// opened it, before its doors close behind them.
+// opened it, before its doors close behind them. They may stand far from the door, so they are put
+// in at once: their own client is told where it stands, the others see them arrive.
 void TeamRun::Cross(Member& member, size_t room, const Vector3& entry) {
     const bool bringsTeam = !m_Filled[room];
+    int brought = 0;
     for (Member& each : m_Members) {
-        const bool comes = &each == &member || (bringsTeam && each.IsAlive() && each.m_Room != room);
-        if (!comes) {
+        const bool isCrosser = &each == &member;
+        if (!isCrosser && !(bringsTeam && each.IsAlive() && each.m_Room != room)) {
             continue;
         }
+        Vector3 spot = entry;
+        if (!isCrosser) {
+            ++brought;
+            const float side = kStandApart * static_cast<float>((brought + 1) / 2) *
+                               (brought % 2 ? 1.0f : -1.0f);
+            const Vector3 along = std::abs(entry.x - each.m_Pos.x) > std::abs(entry.z - each.m_Pos.z)
+                                      ? Vector3(0, 0, side)
+                                      : Vector3(side, 0, 0);
+            spot = FloorNear(m_Grid, m_Rooms[room].m_Base, entry + along);
+            m_Amendments.push_back({each.m_Runner.m_Uin, spot});
+        }
         each.m_Room = room;
-        each.m_Pos = entry;
+        each.m_Pos = spot;
         each.m_IsMoving = false;
         each.m_FallLeft = -1;
-        Emit(CSceneEventTransmit{each.Id(), entry});
+        if (!isCrosser) {
+            EmitToOthers(each, CSceneEventRevive{Describe(each)});
+        }
+        Emit(CSceneEventTransmit{each.Id(), spot});
     }
     Fill(room);
 }

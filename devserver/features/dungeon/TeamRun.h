@@ -47,6 +47,12 @@ public:
 
     enum class Outcome { Going, Won, Lost, Abandoned };
 
+    // An event for every member but one, or for all.
+    struct Told {
+        CSceneEvent m_Event;
+        int m_ExceptUin = 0;
+    };
+
     // The runners in the team's order, the captain first.
     TeamRun(const Tables& tables, Dice dice, int sceneId, const Stage& stage,
             const std::vector<Runner>& runners, std::vector<LaidRoom> rooms, int firstFreeId);
@@ -82,7 +88,9 @@ public:
     // The member's share of the result; the run is over once the feature has asked for all.
     RunResult ResultOf(int uin, bool won) const;
 
-    std::vector<CSceneEvent> TakeEvents() { return std::exchange(m_Events, {}); }
+    std::vector<Told> TakeEvents() { return std::exchange(m_Events, {}); }
+    // The members, by uin, to be put at a spot of the run before they hear of the rest.
+    std::vector<std::pair<int, Vector3>> TakeAmendments() { return std::exchange(m_Amendments, {}); }
     // The uins whose gold, bomb or key count changed since the last call.
     std::vector<int> TakeCountsChanged() { return std::exchange(m_CountsChanged, {}); }
 
@@ -112,7 +120,10 @@ private:
 
     Member* Find(int uin);
     Member* FindById(int id);
-    void Emit(CSceneEvent event) { m_Events.push_back(std::move(event)); }
+    void Emit(CSceneEvent event) { m_Events.push_back({std::move(event)}); }
+    void EmitToOthers(const Member& member, CSceneEvent event) {
+        m_Events.push_back({std::move(event), member.m_Runner.m_Uin});
+    }
     int NewId();
     GameEntity Describe(const Member& member) const;
     size_t RoomAt(Vector3 pos, size_t near) const;
@@ -158,8 +169,9 @@ private:
     float m_Unstepped = 0;
     float m_Seconds = 0;
     bool m_IsStarted = false;
-    std::vector<CSceneEvent> m_Events;
+    std::vector<Told> m_Events;
     std::vector<int> m_CountsChanged;
+    std::vector<std::pair<int, Vector3>> m_Amendments;
 };
 
 }  // namespace lodestep::devserver
