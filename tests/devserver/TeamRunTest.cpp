@@ -1,4 +1,5 @@
 #include "DungeonFixture.h"
+#include "devserver/features/dungeon/TeamRun.h"
 #include "devserver/features/teams/Teams.h"
 #include "protocol/lobby/TeamMessages.h"
 #include "protocol/scene/ServerActions.h"
@@ -328,6 +329,58 @@ TEST_F(TeamRunTest, TheRunIsLostForEveryoneOnceAllAreDead) {
         EXPECT_EQ(balance[0].m_iGameResult, 2);
         EXPECT_EQ(PlayerOf(*client).Data().m_Elite.m_Cleared, 0);
     }
+}
+
+// One room of the fixture's terrain, with a monster that spits at whoever is nearest.
+TEST(TeamRunShots, AMonsterShootsAtTheNearestMemberAndTheShotHurtsOnce) {
+    constexpr int kSpitter = 1004;
+    constexpr int kSpit = 3003;
+    GamePlayDesc row;
+    row.m_id = 1100199;
+    row.m_terrainId = 11001;
+    row.m_MonsterList.push_back({{1.0f, 1.2f}, kSpitter});
+    const LaidRoom room{.m_Base = {.m_iGamePlayID = row.m_id,
+                                   .m_iTterrainId = row.m_terrainId,
+                                   .m_iRoomType = eRoomType::StartRoom},
+                        .m_Row = &row};
+    std::mt19937 random(3);
+    const Dice dice = [&](int low, int high) {
+        return std::uniform_int_distribution(low, high)(random);
+    };
+    const Runner near{.m_Id = 16, .m_Uin = 1, .m_Name = "near", .m_Attributes = {.m_MaxHp = 50}};
+    const Runner far{.m_Id = 17, .m_Uin = 2, .m_Name = "far", .m_Attributes = {.m_MaxHp = 50}};
+    TeamRun run(FixtureTables(), dice, 1, {eSceneType::Elite, 1, 1}, {near, far}, {room}, 3000);
+    EXPECT_FALSE(run.Load(1));
+    ASSERT_TRUE(run.Load(2));
+    run.Move(1, {{}, {2.6f, 0, 1.2f}, 4, 1});
+    run.Move(2, {{}, {4.2f, 0, 1.2f}, 4, 1});
+    std::vector<CSceneEvent> told;
+    for (int step = 0; step < 200; ++step) {
+        run.Tick(0.05f);
+        for (TeamRun::Told& event : run.TakeEvents()) {
+            told.push_back(event.m_Event);
+        }
+    }
+    std::optional<CSceneEventAddBullet> shot;
+    std::set<int> deleted;
+    std::map<int, int> blows;
+    for (const CSceneEvent& event : told) {
+        if (const auto* added = std::get_if<CSceneEventAddBullet>(&event); added && !shot) {
+            shot = *added;
+        } else if (const auto* gone = std::get_if<CSceneEventDeleteBullet>(&event)) {
+            deleted.insert(gone->m_iEntityID);
+        } else if (const auto* hp = std::get_if<CSceneEventUpdateHP>(&event);
+                   hp && hp->m_iDeltaHP < 0) {
+            ++blows[hp->m_iEntityID];
+        }
+    }
+    ASSERT_TRUE(shot.has_value());
+    EXPECT_EQ(shot->m_iTemplateID, kSpit);
+    EXPECT_GT(shot->m_vFireDirect.x, 0.9f) << "towards the nearer member";
+    EXPECT_TRUE(deleted.contains(shot->m_iEntityID));
+    EXPECT_GT(blows[near.m_Id], 0);
+    EXPECT_EQ(blows[far.m_Id], 0);
+    EXPECT_LT(run.MemberOf(1)->m_Hp, near.m_Attributes.m_MaxHp);
 }
 
 }  // namespace

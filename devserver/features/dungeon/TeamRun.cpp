@@ -596,13 +596,15 @@ TeamRun::Outcome TeamRun::GetOutcome() const {
         return Outcome::Lost;
     }
     // Won in the way-out room, once it and the boss's room are cleared.
+    bool reachedWayOut = false;
     for (size_t room = 0; room < m_Rooms.size(); ++room) {
         const eRoomType type = m_Rooms[room].m_Base.m_iRoomType;
-        if ((type == eRoomType::BossRoom || type == eRoomType::NextRoom) && !m_Cleared[room]) {
+        if (type == eRoomType::BossRoom && !m_Cleared[room]) {
             return Outcome::Going;
         }
+        reachedWayOut = reachedWayOut || (type == eRoomType::NextRoom && m_Cleared[room]);
     }
-    return Outcome::Won;
+    return reachedWayOut ? Outcome::Won : Outcome::Going;
 }
 
 RunResult TeamRun::ResultOf(int uin, bool won) const {

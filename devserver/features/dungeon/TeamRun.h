@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/tables/battle/SkillDesc.h"
 #include "devserver/features/dungeon/SoloRun.h"
 #include "protocol/scene/SceneRequests.h"
 #include "protocol/scene/ServerActions.h"
@@ -150,7 +151,8 @@ private:
     void Strike(int id, Thing& monster);
     void Walk(int id, Thing& monster, const Member& target, float dt);
     void StopWalking(int id, Thing& monster);
-    void Shoot(int id, const Thing& monster, int bulletTemplate, const Vector3& towards);
+    void Shoot(int id, const Thing& monster, const SkillDesc::Bullet& bullet,
+               const Vector3& towards);
     void Fly(int id, Thing& shot, float dt);
     void Blast(int id, Thing& bomb);
     const Member* NearestTarget(const Thing& monster) const;

@@ -242,7 +242,7 @@ void TeamRun::Strike(int id, Thing& monster) {
     if (!skill->m_BulletList.empty()) {
         const Vector3 towards = target ? target->m_Pos : monster.m_Pos + Vector3(0, 0, -1);
         for (const SkillDesc::Bullet& bullet : skill->m_BulletList) {
-            Shoot(id, monster, bullet.m_iBulletID, towards);
+            Shoot(id, monster, bullet, towards);
         }
         return;
     }
@@ -293,7 +293,9 @@ void TeamRun::StopWalking(int id, Thing& monster) {
     }
 }
 
-void TeamRun::Shoot(int id, const Thing& monster, int bulletTemplate, const Vector3& towards) {
+void TeamRun::Shoot(int id, const Thing& monster, const SkillDesc::Bullet& bullet,
+                    const Vector3& towards) {
+    const int bulletTemplate = bullet.m_iBulletID;
     const BulletDesc* row = m_Tables.BulletContainer().GetBattleDecodeInfoByID(bulletTemplate);
     const int shotId = row ? NewId() : 0;
     if (shotId == 0) {
@@ -303,11 +305,12 @@ void TeamRun::Shoot(int id, const Thing& monster, int bulletTemplate, const Vect
     const float length = glm::length(direction);
     direction = length > 0 ? direction / length : Vector3(0, 0, -1);
     const float speed = row->m_fSpeed > 0 ? row->m_fSpeed : kPlainShotSpeed;
+    const Vector3 from = monster.m_Pos + Vector3(0, bullet.m_fHeight, 0);
     m_Things[shotId] = {.m_Kind = EntityKind::Bullet,
                         .m_TemplateId = bulletTemplate,
                         .m_Hp = 1,
                         .m_Room = monster.m_Room,
-                        .m_Pos = monster.m_Pos,
+                        .m_Pos = from,
                         .m_Host = id,
                         .m_Wait = row->m_fDurTime > 0 ? row->m_fDurTime : kPlainShotLife,
                         .m_Velocity = direction * speed,
@@ -315,7 +318,7 @@ void TeamRun::Shoot(int id, const Thing& monster, int bulletTemplate, const Vect
                         .m_SendsPositions = IsPositionedShot(row->m_iType)};
     Emit(CSceneEventAddBullet{.m_iEntityID = shotId,
                               .m_iTemplateID = bulletTemplate,
-                              .m_vPos = monster.m_Pos,
+                              .m_vPos = from,
                               .m_fAngle = AngleOf(direction),
                               .m_shHostID = id,
                               .m_vFireDirect = direction});
