@@ -1,5 +1,8 @@
 #include "DungeonFixture.h"
+#include "content/tables/battle/MonsterDesc.h"
+#include "content/tables/progress/MapDropDesc.h"
 #include "devserver/features/dungeon/TeamRun.h"
+#include "engine/assets/Assets.h"
 #include "devserver/features/teams/Teams.h"
 #include "protocol/lobby/TeamMessages.h"
 #include "protocol/scene/ServerActions.h"
@@ -8,27 +11,35 @@ namespace lodestep::devserver {
 namespace {
 
 constexpr int kElite = 2;
+constexpr int kChieftain = 3;
 constexpr int kBomb = 1014;
 
 // The captain and a mate play the fixture's elite stage 1: a fight room, the boss's, the way out.
 class TeamRunTest : public DungeonTest {
 protected:
-    TestClient& Miner(const std::string& name) {
+    // At a level that every team stage takes, with the stages before `index` cleared.
+    TestClient& Miner(const std::string& name, int index = 1) {
         TestClient& client = Join(name);
-        Arrange(client, [](Account& account) { account.m_Level = 3; });
+        Arrange(client, [index](Account& account) {
+            account.m_Level = 10;
+            account.m_Elite.m_Cleared = index - 1;
+            account.m_Chieftain.m_Cleared = index - 1;
+        });
         client.m_Inbox.clear();
         return client;
     }
 
     // The team is formed and started; both have the load, nobody has loaded yet.
-    void Form() {
-        m_Captain = &Miner("captain");
-        m_Mate = &Miner("mate");
-        ASSERT_EQ(m_Captain->Ask<CResponseCreateTeam>(CRequestCreateTeam{0, kElite, 1}).m_nResultID,
-                  0);
+    void Form(int mapType = kElite, int index = 1, const std::string& names = "") {
+        m_Captain = &Miner("captain" + names, index);
+        m_Mate = &Miner("mate" + names, index);
+        const auto created =
+            m_Captain->Ask<CResponseCreateTeam>(CRequestCreateTeam{0, mapType, index});
+        ASSERT_EQ(created.m_nResultID, 0) << created.m_szReasonMessage;
         const int team = m_Captain->Take<CNotifyTeamInfo>().m_stTeam.m_iTeamID;
-        ASSERT_EQ(m_Mate->Ask<CResponseJoinTeam>(CRequestJoinTeam{0, team, kElite, 1}).m_nResultID,
-                  0);
+        ASSERT_EQ(
+            m_Mate->Ask<CResponseJoinTeam>(CRequestJoinTeam{0, team, mapType, index}).m_nResultID,
+            0);
         m_Mate->Post(CRequestUpdateTeamState{0, true});
         const auto start = m_Captain->Ask<CResponseTeamStartGame>(CRequestTeamStartGame{});
         ASSERT_EQ(start.m_nResultID, 0) << start.m_szReasonMessage;
@@ -36,8 +47,8 @@ protected:
         m_MateLoad = m_Mate->Take<NotifyStartLoadScene>();
     }
 
-    void Begin() {
-        Form();
+    void Begin(int mapType = kElite, int index = 1, const std::string& names = "") {
+        Form(mapType, index, names);
         m_Captain->Post(RequestSceneLoadedProgress{m_Captain->m_Uin, 1});
         m_Mate->Post(RequestSceneLoadedProgress{m_Mate->m_Uin, 1});
         m_Enter = m_Mate->Take<NotifyEnterScene>();
@@ -76,16 +87,56 @@ protected:
         m_MateSeen.m_Latest = mates;
     }
 
-    // The captain walks through the door on the side of the next room.
+    // The captain walks through the door on the side of the next room: the one that lies
+    // furthest that way from the room's centre.
     void CaptainCrosses(Vector2Int to) {
         const GamePlayBase& here = Here();
-        const Vector2Int step = to - m_Here;
-        const auto door = std::ranges::find_if(here.m_ListGameDoors, [&](const stGameDoor& d) {
-            return StepTowards(SideOf(d)) == step;
+        const Vector3 step(static_cast<float>(to.x - m_Here.x), 0, static_cast<float>(to.y - m_Here.y));
+        const auto door = std::ranges::max_element(here.m_ListGameDoors, {}, [&](const stGameDoor& d) {
+            return glm::dot(d.m_vPos - RoomCentre(here), step);
         });
         ASSERT_NE(door, here.m_ListGameDoors.end());
-        MoveTo(*m_Captain, door->m_vPos + 0.25f * Vector3(step.x, 0, step.y));
+        // Some doors stand back from the room's border.
+        for (const float beyond : {0.25f, 0.6f}) {
+            MoveTo(*m_Captain, door->m_vPos + beyond * step);
+            if (!m_Seen.Latest<CSceneEventTransmit>().empty()) {
+                break;
+            }
+        }
+        ASSERT_FALSE(m_Seen.Latest<CSceneEventTransmit>().empty()) << "into " << to.x << "," << to.y;
         m_Here = to;
+    }
+
+    // From the start room to the way out, door by door.
+    std::vector<Vector2Int> LineToWayOut() const {
+        std::map<std::pair<int, int>, Vector2Int> cameFrom{{{0, 0}, {0, 0}}};
+        std::vector<Vector2Int> queue{{0, 0}};
+        for (size_t i = 0; i < queue.size(); ++i) {
+            if (RoomAt(m_Load, queue[i])->m_iRoomType == eRoomType::NextRoom) {
+                std::vector<Vector2Int> line;
+                for (Vector2Int at = queue[i]; at != Vector2Int{0, 0}; at = cameFrom[{at.x, at.y}]) {
+                    line.insert(line.begin(), at);
+                }
+                return line;
+            }
+            const GamePlayBase& here = *RoomAt(m_Load, queue[i]);
+            for (const stGameDoor& door : here.m_ListGameDoors) {
+                const Vector3 out = door.m_vPos - RoomCentre(here);
+                const Vector2Int step = std::abs(out.x) > std::abs(out.z)
+                                            ? Vector2Int{out.x > 0 ? 1 : -1, 0}
+                                            : Vector2Int{0, out.z > 0 ? 1 : -1};
+                const Vector2Int next = queue[i] + step;
+                // Hidden and locked rooms are no part of the line.
+                const GamePlayBase* room = RoomAt(m_Load, next);
+                if (room && room->m_iRoomType != eRoomType::HideRoom &&
+                    room->m_iRoomType != eRoomType::RelicRoom &&
+                    cameFrom.emplace(std::pair{next.x, next.y}, queue[i]).second) {
+                    queue.push_back(next);
+                }
+            }
+        }
+        ADD_FAILURE() << "no way out";
+        return {};
     }
 
     // The neighbour of the start room on the line towards the way out.
@@ -101,10 +152,14 @@ protected:
         return {};
     }
 
+    // Those that a blow can harm.
     std::vector<int> LivingMonsters() const {
         std::vector<int> living;
         for (const auto& [id, monster] : m_Seen.m_Monsters) {
-            if (!m_Seen.m_Dead.contains(id) && monster.m_iTemplateID != kBomb) {
+            const MonsterDesc* row =
+                m_Tables->MonsterContainer().GetMonsterData(monster.m_iTemplateID);
+            if (!m_Seen.m_Dead.contains(id) && monster.m_iTemplateID != kBomb && row &&
+                !row->m_isInvincible) {
                 living.push_back(id);
             }
         }
@@ -113,7 +168,7 @@ protected:
 
     void CaptainKillsAll() {
         for (const int id : LivingMonsters()) {
-            for (int blow = 0; blow < 200 && !m_Seen.m_Dead.contains(id); ++blow) {
+            for (int blow = 0; blow < 1000 && !m_Seen.m_Dead.contains(id); ++blow) {
                 Report(*m_Captain, {CServerCharacterAttackAction{{}, id, {}}});
             }
             ASSERT_TRUE(m_Seen.m_Dead.contains(id)) << id;
@@ -278,15 +333,7 @@ TEST_F(TeamRunTest, AMemberWhoDropsComesBackToAReplayAndOneWhoLeavesIsGone) {
 
 TEST_F(TeamRunTest, TheWayOutWinsTheRunForEveryoneAndKeepsTheTeam) {
     Begin();
-    std::vector<Vector2Int> line;
-    for (const eRoomType type : {eRoomType::CommonRoom, eRoomType::BossRoom, eRoomType::NextRoom}) {
-        for (const GamePlayBase& room : m_Load.m_listGamePlay) {
-            if (room.m_iRoomType == type) {
-                line.push_back(PosOf(room));
-            }
-        }
-    }
-    for (const Vector2Int room : line) {
+    for (const Vector2Int room : LineToWayOut()) {
         CaptainKillsAll();
         CaptainCrosses(room);
     }
@@ -328,6 +375,39 @@ TEST_F(TeamRunTest, TheRunIsLostForEveryoneOnceAllAreDead) {
         ASSERT_EQ(balance.size(), 1u);
         EXPECT_EQ(balance[0].m_iGameResult, 2);
         EXPECT_EQ(PlayerOf(*client).Data().m_Elite.m_Cleared, 0);
+    }
+}
+
+// The shipped team stages, as the content check of their rooms.
+class ShippedTeamRunTest : public TeamRunTest {
+protected:
+    ShippedTeamRunTest() {
+        m_Tables = &ShippedTables();
+        m_StagesFile = Assets::DefaultFolder().parent_path() / "devserver" / "stages.xml";
+        Restart();
+    }
+};
+
+TEST_F(ShippedTeamRunTest, EveryTeamStageIsWonThroughItsRooms) {
+    const std::pair<int, int> counts[] = {
+        {kElite, ShippedTables().EliteMapDropContianer().HaveCheckPoint()},
+        {kChieftain, ShippedTables().ChieftainMapDropContianer().HaveCheckPoint()}};
+    for (const auto& [kind, count] : counts) {
+        for (int index = 1; index <= count; ++index) {
+            SCOPED_TRACE(fmt::format("team stage {}-{}", kind, index));
+            Begin(kind, index, fmt::format("{}{}", kind, index));
+            for (const Vector2Int room : LineToWayOut()) {
+                CaptainKillsAll();
+                CaptainCrosses(room);
+            }
+            const auto balance = m_Mate->TakeAll<NotifyGameBalance>(
+                kind == kElite ? NetMessageID::MSG_SCENE_ELITE_BALANCE
+                               : NetMessageID::MSG_SCENE_CHIEFTAIN_BALANCE);
+            ASSERT_EQ(balance.size(), 1u);
+            EXPECT_EQ(balance[0].m_iGameResult, 1);
+            m_Seen = {};
+            m_MateSeen = {};
+        }
     }
 }
 
