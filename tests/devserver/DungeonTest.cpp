@@ -3,7 +3,6 @@
 namespace lodestep::devserver {
 namespace {
 
-
 // ---- Challenge and layout ----
 
 TEST_F(DungeonTest, EveryStageIsLaidOutAsAConnectedGridOfPairedDoors) {

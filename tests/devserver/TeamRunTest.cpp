@@ -2,8 +2,8 @@
 #include "content/tables/battle/MonsterDesc.h"
 #include "content/tables/progress/MapDropDesc.h"
 #include "devserver/features/dungeon/TeamRun.h"
-#include "engine/assets/Assets.h"
 #include "devserver/features/teams/Teams.h"
+#include "engine/assets/Assets.h"
 #include "protocol/lobby/TeamMessages.h"
 #include "protocol/scene/ServerActions.h"
 
@@ -91,10 +91,11 @@ protected:
     // furthest that way from the room's centre.
     void CaptainCrosses(Vector2Int to) {
         const GamePlayBase& here = Here();
-        const Vector3 step(static_cast<float>(to.x - m_Here.x), 0, static_cast<float>(to.y - m_Here.y));
-        const auto door = std::ranges::max_element(here.m_ListGameDoors, {}, [&](const stGameDoor& d) {
-            return glm::dot(d.m_vPos - RoomCentre(here), step);
-        });
+        const Vector3 step(static_cast<float>(to.x - m_Here.x), 0,
+                           static_cast<float>(to.y - m_Here.y));
+        const auto door = std::ranges::max_element(
+            here.m_ListGameDoors, {},
+            [&](const stGameDoor& d) { return glm::dot(d.m_vPos - RoomCentre(here), step); });
         ASSERT_NE(door, here.m_ListGameDoors.end());
         // Some doors stand back from the room's border.
         for (const float beyond : {0.25f, 0.6f}) {
@@ -103,7 +104,8 @@ protected:
                 break;
             }
         }
-        ASSERT_FALSE(m_Seen.Latest<CSceneEventTransmit>().empty()) << "into " << to.x << "," << to.y;
+        ASSERT_FALSE(m_Seen.Latest<CSceneEventTransmit>().empty())
+            << "into " << to.x << "," << to.y;
         m_Here = to;
     }
 
@@ -114,7 +116,8 @@ protected:
         for (size_t i = 0; i < queue.size(); ++i) {
             if (RoomAt(m_Load, queue[i])->m_iRoomType == eRoomType::NextRoom) {
                 std::vector<Vector2Int> line;
-                for (Vector2Int at = queue[i]; at != Vector2Int{0, 0}; at = cameFrom[{at.x, at.y}]) {
+                for (Vector2Int at = queue[i]; at != Vector2Int{0, 0};
+                     at = cameFrom[{at.x, at.y}]) {
                     line.insert(line.begin(), at);
                 }
                 return line;
@@ -237,8 +240,8 @@ TEST_F(TeamRunTest, AMoveIsRelayedAndAFightRoomTakesTheWholeTeamIn) {
     ASSERT_EQ(m_Seen.Latest<CSceneEventRevive>().size(), 1u);
     EXPECT_EQ(m_Seen.Latest<CSceneEventRevive>()[0].m_stRole.m_iEntityID, m_MateRole);
     EXPECT_THAT(m_MateSeen.Latest<CSceneEventRevive>(), IsEmpty());
-    EXPECT_THAT(m_Seen.m_Doors, Contains(std::pair{Here().m_ListGameDoors[0].m_iEntityID,
-                                                   eDoorState::Closed}));
+    EXPECT_THAT(m_Seen.m_Doors,
+                Contains(std::pair{Here().m_ListGameDoors[0].m_iEntityID, eDoorState::Closed}));
     // Back through a closed door is no way out.
     MoveTo(*m_Captain, RoomCentre(*RoomAt(m_Load, {0, 0})));
     EXPECT_THAT(m_Seen.Latest<CSceneEventTransmit>(), IsEmpty());

@@ -1,16 +1,10 @@
 -- A captain forms a chieftain team, a mate joins from the list, readies and is kicked, comes back
 -- by invitation and leaves. Both are first raised, by the console, to the level that it asks for.
+require("social")
+
 local CHIEFTAIN_LEVEL = 3
 local LIST = "TeamView/Node_Team/ScrollView/List"
 local SLOTS = "TeamView/Node_CreatTeam/Node_Player/"
-
--- The world map's chieftain card, as the mine gate opens the map.
-local function open_team_screen()
-    GUIManager.ShowView("SelectWorldView")
-    tap("SelectWorldView/Img_Tog/Tog_Boss")
-    tap("SelectWorldView/Img_SelectPoint/ScrollViewBoss/List/#1")
-    wait("TeamView/Node_Team")
-end
 
 companion("mate", function()
     login("mate")

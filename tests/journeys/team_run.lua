@@ -2,20 +2,14 @@
 -- both play it to its result. The mate loses its link on the way and comes back to the run.
 require("worldmap")
 require("dungeon")
+require("social")
 
 local LEVEL = 8
 local LIST = "TeamView/Node_Team/ScrollView/List"
 local SLOTS = "TeamView/Node_CreatTeam/Node_Player/"
-local CHAT = "WorldChatView/Image/ScrollView/List"
+local CHAT = CHAT_LIST
 local RESULT = "GameOverView/Img_Bg/Node_Over"
 local DEAD = 8
-
-local function open_team_screen()
-    GUIManager.ShowView("SelectWorldView")
-    tap("SelectWorldView/Img_Tog/Tog_Boss")
-    tap("SelectWorldView/Img_SelectPoint/ScrollViewBoss/List/#1")
-    wait("TeamView/Node_Team")
-end
 
 local function in_run()
     return game_state() == "GameBattle" and shown("BattleView") and not shown("LoadingGoView")
@@ -26,17 +20,6 @@ local function open_team_chat()
     wait("WorldChatView")
     wait("WorldChatView/Image/Node_Tog/Tog_2")
     if not is_on("WorldChatView/Image/Node_Tog/Tog_2") then tap("WorldChatView/Image/Node_Tog/Tog_2") end
-end
-
-local function say(words)
-    enter("WorldChatView/Image/InputField", words)
-    tap("WorldChatView/Image/Btn_Send")
-end
-
-local function send_emoji(index)
-    tap("WorldChatView/Image/Btn_Expression")
-    wait("WorldChatView/Image/Emoji_Bg")
-    tap("WorldChatView/Image/Emoji_Bg/ScrollView/List/#" .. index)
 end
 
 local function living(room)

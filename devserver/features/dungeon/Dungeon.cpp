@@ -151,9 +151,9 @@ Dice Dungeon::Roller() const {
 
 std::vector<LaidRoom> Dungeon::LayOut(const Stage& stage, int& nextId) {
     nextId = kFirstRunId;
-    auto rooms = LayOutRun(m_Realm.GetTables(),
-                           m_Plans.Of(stage.m_Kind, stage.m_Chapter, stage.m_Index),
-                           stage.m_Chapter, Roller(), [&] { return nextId++; });
+    auto rooms =
+        LayOutRun(m_Realm.GetTables(), m_Plans.Of(stage.m_Kind, stage.m_Chapter, stage.m_Index),
+                  stage.m_Chapter, Roller(), [&] { return nextId++; });
     Require(rooms.has_value(), "关卡暂时无法进入");
     return std::move(*rooms);
 }
@@ -164,8 +164,8 @@ void Dungeon::Start(Player& player, const Stage& stage) {
     StageProgress::RequireOpen(player.Data(), tables, stage);
     int nextId = 0;
     std::vector<LaidRoom> rooms = LayOut(stage, nextId);
-    auto run = std::make_unique<SoloRun>(tables, Roller(), ++m_LastSceneId, stage,
-                                         RunnerOf(player), std::move(rooms), nextId);
+    auto run = std::make_unique<SoloRun>(tables, Roller(), ++m_LastSceneId, stage, RunnerOf(player),
+                                         std::move(rooms), nextId);
     m_Realm.Get<Town>().Leave(player);
     player.m_SceneId = run->SceneId();
     player.Send(run->StartLoad());

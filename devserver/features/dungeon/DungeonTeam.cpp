@@ -113,8 +113,8 @@ void Dungeon::LeaveTeamRun(Player& player) {
         run->Leave(player.Uin());
         FlushTeam(*run);
     }
-    const bool anyoneLeft =
-        std::ranges::any_of(m_TeamRunOf, [&](const auto& entry) { return entry.second == sceneId; });
+    const bool anyoneLeft = std::ranges::any_of(
+        m_TeamRunOf, [&](const auto& entry) { return entry.second == sceneId; });
     if (!anyoneLeft) {
         EndTeamRun(sceneId);
     }
@@ -192,8 +192,8 @@ void Dungeon::Settle(TeamRun& run) {
         m_Realm.FindPlayer(uin)->m_SceneId = kNoScene;
     }
     m_Realm.Get<Teams>().ForgetOffline(offline);
-    const bool anyoneLeft =
-        std::ranges::any_of(m_TeamRunOf, [&](const auto& entry) { return entry.second == sceneId; });
+    const bool anyoneLeft = std::ranges::any_of(
+        m_TeamRunOf, [&](const auto& entry) { return entry.second == sceneId; });
     if (!anyoneLeft) {
         EndTeamRun(sceneId);
     }

@@ -393,9 +393,9 @@ std::optional<Crossing> CrossTo(const CSceneCollide& grid, const std::vector<Lai
         const auto door =
             std::find_if(next.m_ListGameDoors.begin(), next.m_ListGameDoors.end(),
                          [&](const stGameDoor& d) { return d.m_iEntityID == passage.m_OtherDoor; });
-        const bool isOpen = door != next.m_ListGameDoors.end() &&
-                            (door->m_cState == eDoorState::Opened ||
-                             door->m_cState == eDoorState::Destory);
+        const bool isOpen =
+            door != next.m_ListGameDoors.end() &&
+            (door->m_cState == eDoorState::Opened || door->m_cState == eDoorState::Destory);
         if (!isOpen) {
             return std::nullopt;
         }

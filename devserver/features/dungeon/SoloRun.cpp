@@ -22,38 +22,18 @@ using namespace solo_run;
 
 SoloRun::SoloRun(const Tables& tables, Dice dice, int sceneId, const Stage& stage,
                  const Runner& runner, std::vector<LaidRoom> rooms, int firstFreeId)
-    : m_Tables(tables),
-      m_Dice(std::move(dice)),
-      m_SceneId(sceneId),
-      m_Stage(stage),
+    : RunRooms(tables, std::move(dice), sceneId, stage, std::move(rooms), firstFreeId),
       m_Runner(runner),
-      m_Rooms(std::move(rooms)),
-      m_Filled(m_Rooms.size(), false),
-      m_Cleared(m_Rooms.size(), false),
-      m_NextId(firstFreeId),
       m_Hp(std::max(1, runner.m_Attributes.m_MaxHp)),
       m_MaxHp(m_Hp),
       m_Gold(runner.m_Gold),
       m_Bombs(runner.m_Bombs),
       m_Keys(runner.m_Keys),
       m_RepentCost(Rules::kFirstRepentCost) {
-    std::vector<GamePlayBase> bases;
-    for (const LaidRoom& room : m_Rooms) {
-        bases.push_back(room.m_Base);
-    }
-    m_Grid.Initialize(bases, tables.TerrainContainer());
     if (runner.m_PetTemplateId != 0) {
         m_PetId = NewId();
         m_Entities[m_PetId] = {.m_Kind = EntityKind::Pet, .m_TemplateId = runner.m_PetTemplateId};
     }
-}
-
-int SoloRun::NewId() {
-    if (m_NextId > kLastId) {
-        Log::Warning("Run {} has used up its object ids", m_SceneId);
-        return 0;
-    }
-    return m_NextId++;
 }
 
 void SoloRun::SetCounts(int gold, int bombs, int keys) {
@@ -101,18 +81,6 @@ NotifyEnterScene SoloRun::Enter() {
     return {m_SceneId, m_Runner.m_TemplateId, {role}};
 }
 
-Vector3 SoloRun::ToWorld(size_t room, Vector2 local) const {
-    return OnFloor(m_Rooms[room].m_Base.m_vecMinPos + local);
-}
-
-Vector3 SoloRun::Centre(size_t room) const {
-    return RoomCentre(m_Rooms[room].m_Base);
-}
-
-Vector3 SoloRun::FloorNear(size_t room, Vector3 near) const {
-    return devserver::FloorNear(m_Grid, m_Rooms[room].m_Base, near);
-}
-
 // ---- Filling a room ----
 
 void SoloRun::Fill(size_t room) {
@@ -158,19 +126,13 @@ void SoloRun::Fill(size_t room) {
     for (const GamePlayDesc::Random& slot : row.m_RandomList) {
         AddFromPool(room, slot.m_id, ToWorld(room, slot.m_pos));
     }
-    CheckCleared(room);
-    if (!m_Cleared[room]) {
-        SetDoors(room, eDoorState::Opened, eDoorState::Closed);
-    }
+    CloseUntilCleared(room);
 }
 
 int SoloRun::AddMonster(size_t room, int templateId, const Vector3& pos) {
-    const MonsterDesc* row = m_Tables.MonsterContainer().GetMonsterData(templateId);
+    const MonsterDesc* row = MonsterRowFor(room, templateId);
     const int id = row ? NewId() : 0;
-    if (!row) {
-        Log::Warning("Room layout {} places unknown monster {}", m_Rooms[room].m_Row->m_id,
-                     templateId);
-    } else if (id != 0) {
+    if (row && id != 0) {
         const int hp = std::max(1, row->m_iHP);
         m_Entities[id] = {.m_Kind = EntityKind::Monster,
                           .m_TemplateId = templateId,

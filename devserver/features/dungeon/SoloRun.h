@@ -9,11 +9,9 @@
 #include <vector>
 
 #include "devserver/accounts/Attributes.h"
-#include "devserver/features/dungeon/RunLayout.h"
-#include "protocol/scene/SceneEventBatch.h"
+#include "devserver/features/dungeon/RunRooms.h"
 #include "protocol/scene/SceneMessages.h"
 #include "protocol/scene/SoloActions.h"
-#include "scene/grid/SceneCollide.h"
 
 namespace lodestep {
 struct GamePlayDesc;
@@ -22,12 +20,6 @@ struct BufferDesc;
 }  // namespace lodestep
 
 namespace lodestep::devserver {
-
-struct Stage {
-    eSceneType m_Kind = eSceneType::Common;
-    int m_Chapter = 0;
-    int m_Index = 0;  // the row's position, from 1
-};
 
 // Who plays the run, as the account has it at the start.
 struct Runner {
@@ -72,13 +64,11 @@ struct RunEntity {
     int m_State = 0;  // of chests and scene objects
 };
 
-class SoloRun {
+class SoloRun final : public RunRooms {
 public:
     SoloRun(const Tables& tables, Dice dice, int sceneId, const Stage& stage, const Runner& runner,
             std::vector<LaidRoom> rooms, int firstFreeId);
 
-    int SceneId() const { return m_SceneId; }
-    const Stage& GetStage() const { return m_Stage; }
     bool IsLoaded() const { return m_Loaded; }
     bool IsOver() const { return m_Over; }
     int Hp() const { return m_Hp; }
@@ -86,7 +76,6 @@ public:
     int Bombs() const { return m_Bombs; }
     int Keys() const { return m_Keys; }
     size_t CurrentRoom() const { return m_Current; }
-    const std::vector<LaidRoom>& Rooms() const { return m_Rooms; }
     const std::map<int, RunEntity>& Entities() const { return m_Entities; }
 
     NotifyStartLoadScene StartLoad() const;
@@ -132,13 +121,8 @@ private:
         float m_Left;
     };
 
-    void Emit(CSceneEvent event) { m_Events.push_back(std::move(event)); }
-    int NewId();
+    void Emit(CSceneEvent event) override { m_Events.push_back(std::move(event)); }
     void SetCounts(int gold, int bombs, int keys);
-
-    Vector3 FloorNear(size_t room, Vector3 near) const;
-    Vector3 ToWorld(size_t room, Vector2 local) const;
-    Vector3 Centre(size_t room) const;
 
     void Fill(size_t room);
     int AddMonster(size_t room, int templateId, const Vector3& pos);
@@ -149,12 +133,8 @@ private:
     int AddGeology(size_t room, int templateId, const Vector3& pos, float attack);
     void AddFromPool(size_t room, const std::string& pool, const Vector3& pos);
     void AddShopGoods(size_t room);
-    void SetDoors(size_t room, eDoorState from, eDoorState to);
-    void SetPassage(const Passage& passage, eDoorState state);
-    void CheckCleared(size_t room);
-    bool IsInvincible(const RunEntity& monster) const;
-    // Weighted picks from a reward pool, tossed around `pos`.
-    void Drop(const std::string& pool, size_t room, const Vector3& pos);
+    bool HoldsLivingMonster(size_t room) const override;
+    void Drop(const std::string& pool, size_t room, const Vector3& pos) override;
 
     bool IsRoleSource(int id) const;
     int RoleDamage(int skillId, int source);
@@ -180,17 +160,8 @@ private:
     void GiveCurse(int curseId);
     void GivePotion(int potionId);
 
-    const Tables& m_Tables;
-    Dice m_Dice;
-    int m_SceneId;
-    Stage m_Stage;
     Runner m_Runner;
-    std::vector<LaidRoom> m_Rooms;
-    std::vector<bool> m_Filled;
-    std::vector<bool> m_Cleared;
-    CSceneCollide m_Grid;
     std::map<int, RunEntity> m_Entities;
-    int m_NextId;
     int m_PetId = 0;
 
     size_t m_Current = 0;

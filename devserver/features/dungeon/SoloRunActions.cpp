@@ -22,58 +22,12 @@ using namespace solo_run;
 
 // ---- Doors ----
 
-void SoloRun::SetPassage(const Passage& passage, eDoorState state) {
-    for (const int door : {passage.m_Door, passage.m_OtherDoor}) {
-        Emit(CSceneEventUpdateDoor{door, state});
-    }
-    for (LaidRoom& room : m_Rooms) {
-        for (stGameDoor& door : room.m_Base.m_ListGameDoors) {
-            if (door.m_iEntityID == passage.m_Door || door.m_iEntityID == passage.m_OtherDoor) {
-                door.m_cState = state;
-            }
-        }
-    }
-}
-
-// Each passage of the room whose door is in state `from`.
-void SoloRun::SetDoors(size_t room, eDoorState from, eDoorState to) {
-    for (const Passage& passage : m_Rooms[room].m_Passages) {
-        const auto& doors = m_Rooms[room].m_Base.m_ListGameDoors;
-        const auto door = std::find_if(doors.begin(), doors.end(), [&](const stGameDoor& d) {
-            return d.m_iEntityID == passage.m_Door;
-        });
-        if (door != doors.end() && door->m_cState == from) {
-            SetPassage(passage, to);
-        }
-    }
-}
-
-// What no blow harms; a room does not wait for it.
-bool SoloRun::IsInvincible(const RunEntity& monster) const {
-    const MonsterDesc* row = m_Tables.MonsterContainer().GetMonsterData(monster.m_TemplateId);
-    return row && row->m_isInvincible;
-}
-
-void SoloRun::CheckCleared(size_t room) {
-    if (m_Cleared[room]) {
-        return;
-    }
-    for (const auto& [id, entity] : m_Entities) {
-        if (entity.m_Kind == EntityKind::Monster && entity.m_Room == room && entity.m_Hp > 0 &&
-            !IsInvincible(entity)) {
-            return;
-        }
-    }
-    m_Cleared[room] = true;
-    if (!m_Filled[room]) {
-        return;
-    }
-    SetDoors(room, eDoorState::Closed, eDoorState::Opened);
-    // The boss's loot falls where its room's layout says.
-    if (m_Rooms[room].m_Base.m_iRoomType == eRoomType::BossRoom) {
-        const GamePlayDesc& layout = *m_Rooms[room].m_Row;
-        Drop(layout.m_dropID, room, ToWorld(room, layout.m_dropPos));
-    }
+bool SoloRun::HoldsLivingMonster(size_t room) const {
+    return std::ranges::any_of(m_Entities, [&](const auto& entry) {
+        const RunEntity& entity = entry.second;
+        return entity.m_Kind == EntityKind::Monster && entity.m_Room == room && entity.m_Hp > 0 &&
+               !IsInvincible(entity.m_TemplateId);
+    });
 }
 
 // ---- Solo actions ----
@@ -275,7 +229,7 @@ void SoloRun::TakeDamage(const CSoloSceneTakeDamage& hit) {
     RunEntity& entity = found->second;
     switch (entity.m_Kind) {
         case EntityKind::Monster:
-            if (entity.m_Hp > 0 && !IsInvincible(entity)) {
+            if (entity.m_Hp > 0 && !IsInvincible(entity.m_TemplateId)) {
                 const bool byRole = IsRoleSource(source);
                 Hurt(target, entity,
                      byRole ? RoleDamage(hit.m_shSkillID, source) : DamageFrom(source),

@@ -16,7 +16,6 @@
 
 namespace lodestep::devserver::solo_run {
 
-constexpr int kLastId = 19999;
 constexpr int kMeleeSkill = 1;
 constexpr int kThrowSkill = 2;
 constexpr float kFallDownDelay = 0.6f;

@@ -21,27 +21,15 @@ using namespace team_run;
 
 TeamRun::TeamRun(const Tables& tables, Dice dice, int sceneId, const Stage& stage,
                  const std::vector<Runner>& runners, std::vector<LaidRoom> rooms, int firstFreeId)
-    : m_Tables(tables),
-      m_Dice(std::move(dice)),
-      m_SceneId(sceneId),
-      m_Stage(stage),
-      m_Rooms(std::move(rooms)),
-      m_Filled(m_Rooms.size(), false),
-      m_Cleared(m_Rooms.size(), false),
-      m_NextId(firstFreeId) {
-    std::vector<GamePlayBase> bases;
-    for (const LaidRoom& room : m_Rooms) {
-        bases.push_back(room.m_Base);
-    }
-    m_Grid.Initialize(bases, tables.TerrainContainer());
+    : RunRooms(tables, std::move(dice), sceneId, stage, std::move(rooms), firstFreeId) {
     // Side by side in the start room, the captain in the middle.
-    const Vector3 centre = RoomCentre(m_Rooms[0].m_Base);
+    const Vector3 centre = Centre(0);
     for (size_t i = 0; i < runners.size(); ++i) {
         const Runner& runner = runners[i];
         const float offset = kStandApart * static_cast<float>((i + 1) / 2) * (i % 2 ? 1.0f : -1.0f);
         Member member{.m_Runner = runner,
                       .m_Hp = std::max(1, runner.m_Attributes.m_MaxHp),
-                      .m_Pos = FloorNear(m_Grid, m_Rooms[0].m_Base, centre + Vector3(offset, 0, 0)),
+                      .m_Pos = FloorNear(0, centre + Vector3(offset, 0, 0)),
                       .m_Facing = static_cast<int>(eDoorFace::Back),
                       .m_Gold = runner.m_Gold,
                       .m_Bombs = runner.m_Bombs,
@@ -51,17 +39,9 @@ TeamRun::TeamRun(const Tables& tables, Dice dice, int sceneId, const Stage& stag
     }
 }
 
-int TeamRun::NewId() {
-    if (m_NextId > kLastId) {
-        Log::Warning("Team run {} has used up its object ids", m_SceneId);
-        return 0;
-    }
-    return m_NextId++;
-}
-
 TeamRun::Member* TeamRun::Find(int uin) {
-    const auto found = std::ranges::find(m_Members, uin,
-                                         [](const Member& member) { return member.m_Runner.m_Uin; });
+    const auto found = std::ranges::find(
+        m_Members, uin, [](const Member& member) { return member.m_Runner.m_Uin; });
     return found == m_Members.end() ? nullptr : &*found;
 }
 
@@ -191,37 +171,27 @@ void TeamRun::Fill(size_t room) {
     }
     m_Filled[room] = true;
     const GamePlayDesc& row = *m_Rooms[room].m_Row;
-    const auto toWorld = [&](Vector2 local) {
-        return OnFloor(m_Rooms[room].m_Base.m_vecMinPos + local);
-    };
     for (const GamePlayDesc::Monster& monster : row.m_MonsterList) {
-        AddMonster(room, monster.m_id, toWorld(monster.m_pos));
+        AddMonster(room, monster.m_id, ToWorld(room, monster.m_pos));
     }
     for (const GamePlayDesc::Item& item : row.m_ItemList) {
         if (m_Rooms[room].m_Base.m_iRoomType != eRoomType::ShopRoom) {
-            AddItem(room, item.m_id, toWorld(item.m_pos));
+            AddItem(room, item.m_id, ToWorld(room, item.m_pos));
         }
     }
     for (const GamePlayDesc::Random& slot : row.m_RandomList) {
-        const RandomDesc* pick = Pick(m_Tables.RandomContainer().GetRandomInfoByID(slot.m_id), m_Dice);
+        const RandomDesc* pick =
+            Pick(m_Tables.RandomContainer().GetRandomInfoByID(slot.m_id), m_Dice);
         if (pick && pick->m_type == "monster") {
-            AddMonster(room, ParseInt(pick->m_templateId).value_or(0), toWorld(slot.m_pos));
+            AddMonster(room, ParseInt(pick->m_templateId).value_or(0), ToWorld(room, slot.m_pos));
         }
     }
-    CheckCleared(room);
-    if (!m_Cleared[room]) {
-        SetDoors(room, eDoorState::Opened, eDoorState::Closed);
-    }
+    CloseUntilCleared(room);
 }
 
 int TeamRun::AddMonster(size_t room, int templateId, const Vector3& pos) {
-    const MonsterDesc* row = m_Tables.MonsterContainer().GetMonsterData(templateId);
+    const MonsterDesc* row = MonsterRowFor(room, templateId);
     const int id = row ? NewId() : 0;
-    if (!row) {
-        Log::Warning("Room layout {} places unknown monster {}", m_Rooms[room].m_Row->m_id,
-                     templateId);
-        return 0;
-    }
     if (id == 0) {
         return 0;
     }
@@ -264,51 +234,19 @@ int TeamRun::AddItem(size_t room, int templateId, const Vector3& pos) {
 void TeamRun::Drop(const std::string& pool, size_t room, const Vector3& pos) {
     const std::optional<DropPick> pick = PickDrop(m_Tables, pool, m_Dice);
     for (int i = 0; pick && i < pick->m_Count; ++i) {
-        const int id = AddItem(room, pick->m_TemplateId, FloorNear(m_Grid, m_Rooms[room].m_Base, pos));
+        const int id = AddItem(room, pick->m_TemplateId, FloorNear(room, pos));
         if (id != 0) {
             Emit(CSceneEventAddForce{id, TossForce(m_Dice)});
         }
     }
 }
 
-void TeamRun::SetDoors(size_t room, eDoorState from, eDoorState to) {
-    for (const Passage& passage : m_Rooms[room].m_Passages) {
-        const auto& doors = m_Rooms[room].m_Base.m_ListGameDoors;
-        const auto door = std::ranges::find(doors, passage.m_Door, &stGameDoor::m_iEntityID);
-        if (door == doors.end() || door->m_cState != from) {
-            continue;
-        }
-        for (LaidRoom& each : m_Rooms) {
-            for (stGameDoor& other : each.m_Base.m_ListGameDoors) {
-                if (other.m_iEntityID == passage.m_Door ||
-                    other.m_iEntityID == passage.m_OtherDoor) {
-                    other.m_cState = to;
-                    Emit(CSceneEventUpdateDoor{other.m_iEntityID, to});
-                }
-            }
-        }
-    }
-}
-
-void TeamRun::CheckCleared(size_t room) {
-    if (m_Cleared[room]) {
-        return;
-    }
-    for (const auto& [id, thing] : m_Things) {
-        if (thing.m_Kind == EntityKind::Monster && thing.m_Room == room && thing.m_Hp > 0 &&
-            !IsInvincible(m_Tables, thing.m_TemplateId)) {
-            return;
-        }
-    }
-    m_Cleared[room] = true;
-    if (!m_Filled[room]) {
-        return;
-    }
-    SetDoors(room, eDoorState::Closed, eDoorState::Opened);
-    if (m_Rooms[room].m_Base.m_iRoomType == eRoomType::BossRoom) {
-        const GamePlayDesc& layout = *m_Rooms[room].m_Row;
-        Drop(layout.m_dropID, room, OnFloor(m_Rooms[room].m_Base.m_vecMinPos + layout.m_dropPos));
-    }
+bool TeamRun::HoldsLivingMonster(size_t room) const {
+    return std::ranges::any_of(m_Things, [&](const auto& entry) {
+        const Thing& thing = entry.second;
+        return thing.m_Kind == EntityKind::Monster && thing.m_Room == room && thing.m_Hp > 0 &&
+               !IsInvincible(thing.m_TemplateId);
+    });
 }
 
 // A fight room is fought by the whole team: those alive elsewhere are brought in with the one who
@@ -325,12 +263,13 @@ void TeamRun::Cross(Member& member, size_t room, const Vector3& entry) {
         Vector3 spot = entry;
         if (!isCrosser) {
             ++brought;
-            const float side = kStandApart * static_cast<float>((brought + 1) / 2) *
-                               (brought % 2 ? 1.0f : -1.0f);
-            const Vector3 along = std::abs(entry.x - each.m_Pos.x) > std::abs(entry.z - each.m_Pos.z)
-                                      ? Vector3(0, 0, side)
-                                      : Vector3(side, 0, 0);
-            spot = FloorNear(m_Grid, m_Rooms[room].m_Base, entry + along);
+            const float side =
+                kStandApart * static_cast<float>((brought + 1) / 2) * (brought % 2 ? 1.0f : -1.0f);
+            const Vector3 along =
+                std::abs(entry.x - each.m_Pos.x) > std::abs(entry.z - each.m_Pos.z)
+                    ? Vector3(0, 0, side)
+                    : Vector3(side, 0, 0);
+            spot = FloorNear(room, entry + along);
             m_Amendments.push_back({each.m_Runner.m_Uin, spot});
         }
         each.m_Room = room;
@@ -366,7 +305,8 @@ void TeamRun::Move(int uin, const RequestMoveOperation& move) {
     const bool moving = move.m_isTerminus == 0;
     if (moving != member->m_IsMoving) {
         member->m_IsMoving = moving;
-        Emit(CSceneEventUpdateState{member->Id(), moving ? eStateDefine::MOVE : eStateDefine::IDLE});
+        Emit(
+            CSceneEventUpdateState{member->Id(), moving ? eStateDefine::MOVE : eStateDefine::IDLE});
     }
 }
 
@@ -395,7 +335,9 @@ void TeamRun::Act(int uin, const CServerSceneAction& action) {
                     member.m_Boomerangs.insert(a.m_shEntityID);
                 }
             },
-            [&](const CServerDeleteBoomerangAction& a) { member.m_Boomerangs.erase(a.m_shEntityID); },
+            [&](const CServerDeleteBoomerangAction& a) {
+                member.m_Boomerangs.erase(a.m_shEntityID);
+            },
             // Every client reports every boomerang that it sees hit: only the thrower's counts.
             [&](const CServerBoomerangAttackAction& a) {
                 const bool isOwn =
@@ -416,7 +358,8 @@ void TeamRun::Act(int uin, const CServerSceneAction& action) {
                             eDamageType::Normal);
             },
             [&](const CServerScenePetAttack& a) {
-                Emit(CSceneEventPetAttack{a.m_shPetID, a.m_shSkillID, a.m_shDstEntityID, a.m_vPetPos});
+                Emit(CSceneEventPetAttack{a.m_shPetID, a.m_shSkillID, a.m_shDstEntityID,
+                                          a.m_vPetPos});
             },
         },
         action);
@@ -444,10 +387,10 @@ void TeamRun::PlaceBomb(Member& member, const Vector3& pos) {
         return;
     }
     SetCounts(member, member.m_Gold, member.m_Bombs - 1, member.m_Keys);
-    const SkillDesc* blast = row->m_aiSkillList.empty()
-                                 ? nullptr
-                                 : m_Tables.SkillContainer().GetSkillDescInfoByID(
-                                       row->m_aiSkillList.front());
+    const SkillDesc* blast =
+        row->m_aiSkillList.empty()
+            ? nullptr
+            : m_Tables.SkillContainer().GetSkillDescInfoByID(row->m_aiSkillList.front());
     m_Things[id] = {.m_Kind = EntityKind::Bomb,
                     .m_TemplateId = kDefaultBomb,
                     .m_Hp = 1,
@@ -482,7 +425,7 @@ void TeamRun::HitByMember(Member& member, int target, int damage, eDamageType ty
 void TeamRun::HitMonster(Member& member, int target, int damage, eDamageType type) {
     Thing& monster = m_Things.at(target);
     if (monster.m_Kind != EntityKind::Monster || monster.m_Hp <= 0 ||
-        IsInvincible(m_Tables, monster.m_TemplateId)) {
+        IsInvincible(monster.m_TemplateId)) {
         return;
     }
     const int amount = std::min(damage, monster.m_Hp);
@@ -521,7 +464,7 @@ void TeamRun::FallIntoPit(Member& member, const Vector3& pos) {
     Emit(CSceneEventFallIntoPit{member.Id(), pos});
     HurtMember(member, Rules::kPitDamage, eDamageType::Normal);
     member.m_FallLeft = kFallDownDelay;
-    member.m_FallPos = FloorNear(m_Grid, m_Rooms[member.m_Room].m_Base, pos);
+    member.m_FallPos = FloorNear(member.m_Room, pos);
 }
 
 // Gold goes to the one who picks it up, as do the other counts and the healing.
@@ -587,7 +530,8 @@ void TeamRun::Leave(int uin) {
 }
 
 TeamRun::Outcome TeamRun::GetOutcome() const {
-    const bool anyStays = std::ranges::any_of(m_Members, [](const Member& m) { return !m.m_HasLeft; });
+    const bool anyStays =
+        std::ranges::any_of(m_Members, [](const Member& m) { return !m.m_HasLeft; });
     if (!anyStays) {
         return Outcome::Abandoned;
     }

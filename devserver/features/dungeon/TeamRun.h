@@ -10,13 +10,14 @@
 #include <vector>
 
 #include "content/tables/battle/SkillDesc.h"
+#include "devserver/features/dungeon/RunRooms.h"
 #include "devserver/features/dungeon/SoloRun.h"
 #include "protocol/scene/SceneRequests.h"
 #include "protocol/scene/ServerActions.h"
 
 namespace lodestep::devserver {
 
-class TeamRun {
+class TeamRun final : public RunRooms {
 public:
     struct Member {
         Runner m_Runner;
@@ -58,12 +59,9 @@ public:
     TeamRun(const Tables& tables, Dice dice, int sceneId, const Stage& stage,
             const std::vector<Runner>& runners, std::vector<LaidRoom> rooms, int firstFreeId);
 
-    int SceneId() const { return m_SceneId; }
-    const Stage& GetStage() const { return m_Stage; }
     bool IsStarted() const { return m_IsStarted; }
     const std::vector<Member>& Members() const { return m_Members; }
     const Member* MemberOf(int uin) const;
-    const std::vector<LaidRoom>& Rooms() const { return m_Rooms; }
 
     NotifyStartLoadScene StartLoad(int uin) const;
     // The member has loaded; true when that was the last one, and the run has begun.
@@ -91,7 +89,9 @@ public:
 
     std::vector<Told> TakeEvents() { return std::exchange(m_Events, {}); }
     // The members, by uin, to be put at a spot of the run before they hear of the rest.
-    std::vector<std::pair<int, Vector3>> TakeAmendments() { return std::exchange(m_Amendments, {}); }
+    std::vector<std::pair<int, Vector3>> TakeAmendments() {
+        return std::exchange(m_Amendments, {});
+    }
     // The uins whose gold, bomb or key count changed since the last call.
     std::vector<int> TakeCountsChanged() { return std::exchange(m_CountsChanged, {}); }
 
@@ -121,20 +121,18 @@ private:
 
     Member* Find(int uin);
     Member* FindById(int id);
-    void Emit(CSceneEvent event) { m_Events.push_back({std::move(event)}); }
+    void Emit(CSceneEvent event) override { m_Events.push_back({std::move(event)}); }
     void EmitToOthers(const Member& member, CSceneEvent event) {
         m_Events.push_back({std::move(event), member.m_Runner.m_Uin});
     }
-    int NewId();
     GameEntity Describe(const Member& member) const;
     size_t RoomAt(Vector3 pos, size_t near) const;
 
     void Fill(size_t room);
     int AddMonster(size_t room, int templateId, const Vector3& pos);
     int AddItem(size_t room, int templateId, const Vector3& pos);
-    void Drop(const std::string& pool, size_t room, const Vector3& pos);
-    void SetDoors(size_t room, eDoorState from, eDoorState to);
-    void CheckCleared(size_t room);
+    void Drop(const std::string& pool, size_t room, const Vector3& pos) override;
+    bool HoldsLivingMonster(size_t room) const override;
     void Cross(Member& member, size_t room, const Vector3& entry);
 
     void CastSkill(Member& member, const CServerCastSkillAction& cast);
@@ -157,17 +155,8 @@ private:
     void Blast(int id, Thing& bomb);
     const Member* NearestTarget(const Thing& monster) const;
 
-    const Tables& m_Tables;
-    Dice m_Dice;
-    int m_SceneId;
-    Stage m_Stage;
     std::vector<Member> m_Members;
-    std::vector<LaidRoom> m_Rooms;
-    std::vector<bool> m_Filled;
-    std::vector<bool> m_Cleared;
-    CSceneCollide m_Grid;
     std::map<int, Thing> m_Things;
-    int m_NextId;
     float m_Unstepped = 0;
     float m_Seconds = 0;
     bool m_IsStarted = false;

@@ -41,11 +41,6 @@ constexpr float kRoleRadius = 0.08f;
 constexpr float kHitBackSpeed = 1.5f;
 constexpr float kHitBackSeconds = 0.1f;
 
-inline bool IsInvincible(const Tables& tables, int monsterTemplate) {
-    const MonsterDesc* row = tables.MonsterContainer().GetMonsterData(monsterTemplate);
-    return row && row->m_isInvincible;
-}
-
 inline float BlastRadius(const SkillDesc* blast) {
     if (blast && !blast->m_BombHitList.empty() &&
         blast->m_BombHitList.front().m_stHitSize.m_fRadius > 0) {

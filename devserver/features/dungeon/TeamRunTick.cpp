@@ -79,8 +79,7 @@ public:
         };
         std::deque<Vector2Int> open{goal};
         at(goal) = 0;
-        constexpr std::array<Vector2Int, 4> kNeighbours{
-            {{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
+        constexpr std::array<Vector2Int, 4> kNeighbours{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
         while (!open.empty() && at(start) < 0) {
             const Vector2Int cell = open.front();
             open.pop_front();
@@ -172,8 +171,8 @@ const TeamRun::Member* TeamRun::NearestTarget(const Thing& monster) const {
         if (!member.IsTarget() || member.m_Room != monster.m_Room) {
             continue;
         }
-        if (!nearest ||
-            FlatDistance(member.m_Pos, monster.m_Pos) < FlatDistance(nearest->m_Pos, monster.m_Pos)) {
+        if (!nearest || FlatDistance(member.m_Pos, monster.m_Pos) <
+                            FlatDistance(nearest->m_Pos, monster.m_Pos)) {
             nearest = &member;
         }
     }
@@ -341,8 +340,8 @@ void TeamRun::Fly(int id, Thing& shot, float dt) {
     }
     if (struck) {
         const auto host = m_Things.find(shot.m_Host);
-        const int blow = host != m_Things.end() ? MonsterBlow(host->second.m_MaxHp)
-                                                : Rules::kPlainDamage;
+        const int blow =
+            host != m_Things.end() ? MonsterBlow(host->second.m_MaxHp) : Rules::kPlainDamage;
         HurtMember(*struck, std::max(1, blow / Rules::kShotShare), eDamageType::Normal);
     }
     if (struck || hitsWall || shot.m_Wait <= 0) {
@@ -358,9 +357,8 @@ void TeamRun::Fly(int id, Thing& shot, float dt) {
 void TeamRun::Blast(int id, Thing& bomb) {
     bomb.m_Hp = 0;
     bomb.m_Wait = kBlastShown;
-    Emit(CSceneEventUpdateState{.m_iEntityID = id,
-                                .m_iState = eStateDefine::ATTACK,
-                                .m_iSkillID = bomb.m_Skill});
+    Emit(CSceneEventUpdateState{
+        .m_iEntityID = id, .m_iState = eStateDefine::ATTACK, .m_iSkillID = bomb.m_Skill});
     Emit(CSceneEventDoShake{kBlastShake});
     Member* placer = FindById(bomb.m_Host);
     if (!placer) {
