@@ -6,15 +6,11 @@
 #include "content/tables/battle/MonsterDesc.h"
 #include "content/tables/room/GamePlayDesc.h"
 #include "content/terrain/TerrainDescContainer.h"
+#include "devserver/features/dungeon/SoloRunParts.h"
 #include "engine/base/Log.h"
 
 namespace lodestep::devserver {
-namespace {
-
-// Object ids of a run stay below the clients' own.
-constexpr int kLastId = 19999;
-
-}  // namespace
+using namespace solo_run;
 
 RunRooms::RunRooms(const Tables& tables, Dice dice, int sceneId, const Stage& stage,
                    std::vector<LaidRoom> rooms, int firstFreeId)
@@ -96,6 +92,16 @@ void RunRooms::CheckCleared(size_t room) {
     if (m_Rooms[room].m_Base.m_iRoomType == eRoomType::BossRoom) {
         const GamePlayDesc& layout = *m_Rooms[room].m_Row;
         Drop(layout.m_dropID, room, ToWorld(room, layout.m_dropPos));
+    }
+}
+
+void RunRooms::Drop(const std::string& pool, size_t room, const Vector3& pos) {
+    const std::optional<DropPick> pick = PickDrop(m_Tables, pool, m_Dice);
+    for (int i = 0; pick && i < pick->m_Count; ++i) {
+        const int id = AddLoot(room, pick->m_TemplateId, FloorNear(room, pos));
+        if (id != 0) {
+            Emit(CSceneEventAddForce{id, TossForce(m_Dice)});
+        }
     }
 }
 

@@ -35,8 +35,8 @@ protected:
 
     // What the run's players are to hear.
     virtual void Emit(CSceneEvent event) = 0;
-    // Weighted picks from a reward pool, tossed around `pos`.
-    virtual void Drop(const std::string& pool, size_t room, const Vector3& pos) = 0;
+    // An item on the floor, anyone's; its id, or 0.
+    virtual int AddLoot(size_t room, int templateId, const Vector3& pos) = 0;
 
     // 0 once the run has used up its ids.
     int NewId();
@@ -48,6 +48,8 @@ protected:
     void SetPassage(const Passage& passage, eDoorState state);
     // Each passage of the room whose door is in state `from`.
     void SetDoors(size_t room, eDoorState from, eDoorState to);
+    // Weighted picks from a reward pool, tossed around `pos`.
+    void Drop(const std::string& pool, size_t room, const Vector3& pos);
     // A monster that a blow can harm still lives in the room.
     virtual bool HoldsLivingMonster(size_t room) const = 0;
     // Once the room's monsters are dead its doors open, and a boss's loot falls where its room's

@@ -162,12 +162,7 @@ int SoloRun::AddItem(size_t room, int templateId, const Vector3& pos, bool asGoo
     } else if (id != 0) {
         m_Entities[id] = {
             .m_Kind = EntityKind::Item, .m_TemplateId = templateId, .m_Room = room, .m_Pos = pos};
-        const bool isGold = row->m_type == eItemType::Gold;
-        Emit(CSceneEventAddGameItem{{.m_iEntityID = id,
-                                     .m_vPos = pos,
-                                     .m_iTemplateID = templateId,
-                                     .m_shOwnerID = kNoEntity,
-                                     .m_fLifeTime = isGold ? Rules::kGoldLifeTime : 0.0f}});
+        Emit(ItemOnFloor(id, *row, pos));
     }
     return id;
 }

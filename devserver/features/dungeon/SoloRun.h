@@ -134,7 +134,9 @@ private:
     void AddFromPool(size_t room, const std::string& pool, const Vector3& pos);
     void AddShopGoods(size_t room);
     bool HoldsLivingMonster(size_t room) const override;
-    void Drop(const std::string& pool, size_t room, const Vector3& pos) override;
+    int AddLoot(size_t room, int templateId, const Vector3& pos) override {
+        return AddItem(room, templateId, pos, false);
+    }
 
     bool IsRoleSource(int id) const;
     int RoleDamage(int skillId, int source);

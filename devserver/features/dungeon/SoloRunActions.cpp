@@ -345,16 +345,6 @@ void SoloRun::HitDoor(int id, int source) {
     }
 }
 
-void SoloRun::Drop(const std::string& pool, size_t room, const Vector3& pos) {
-    const std::optional<DropPick> pick = PickDrop(m_Tables, pool, m_Dice);
-    for (int i = 0; pick && i < pick->m_Count; ++i) {
-        const int id = AddItem(room, pick->m_TemplateId, FloorNear(room, pos), false);
-        if (id != 0) {
-            Emit(CSceneEventAddForce{id, TossForce(m_Dice)});
-        }
-    }
-}
-
 void SoloRun::FallIntoPit(int id, const Vector3& pos) {
     if (id == m_Runner.m_Id) {
         if (m_Hp <= 0) {

@@ -68,10 +68,23 @@ const Row* Pick(const RowList<Row>* rows, const Dice& dice) {
     return nullptr;
 }
 
+// Object ids of a run stay below the clients' own.
+constexpr int kLastId = 19999;
+
 template <class... Handlers>
 struct Overloaded : Handlers... {
     using Handlers::operator()...;
 };
+
+// An item that lies on the floor for anyone; gold only for a while.
+inline CSceneEventAddGameItem ItemOnFloor(int id, const ItemDesc& row, const Vector3& pos) {
+    const bool isGold = row.m_type == eItemType::Gold;
+    return {{.m_iEntityID = id,
+             .m_vPos = pos,
+             .m_iTemplateID = row.m_id,
+             .m_shOwnerID = kNoEntity,
+             .m_fLifeTime = isGold ? Rules::kGoldLifeTime : 0.0f}};
+}
 
 inline int PriceOf(const ItemDesc& row) {
     return std::max(0, ParseInt(row.m_price).value_or(0));

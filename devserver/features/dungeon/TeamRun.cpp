@@ -176,7 +176,7 @@ void TeamRun::Fill(size_t room) {
     }
     for (const GamePlayDesc::Item& item : row.m_ItemList) {
         if (m_Rooms[room].m_Base.m_iRoomType != eRoomType::ShopRoom) {
-            AddItem(room, item.m_id, ToWorld(room, item.m_pos));
+            AddLoot(room, item.m_id, ToWorld(room, item.m_pos));
         }
     }
     for (const GamePlayDesc::Random& slot : row.m_RandomList) {
@@ -214,7 +214,7 @@ int TeamRun::AddMonster(size_t room, int templateId, const Vector3& pos) {
     return id;
 }
 
-int TeamRun::AddItem(size_t room, int templateId, const Vector3& pos) {
+int TeamRun::AddLoot(size_t room, int templateId, const Vector3& pos) {
     const ItemDesc* row = m_Tables.ItemContainer().GetItemData(templateId);
     const int id = row ? NewId() : 0;
     if (id == 0) {
@@ -222,23 +222,8 @@ int TeamRun::AddItem(size_t room, int templateId, const Vector3& pos) {
     }
     m_Things[id] = {
         .m_Kind = EntityKind::Item, .m_TemplateId = templateId, .m_Room = room, .m_Pos = pos};
-    const bool isGold = row->m_type == eItemType::Gold;
-    Emit(CSceneEventAddGameItem{{.m_iEntityID = id,
-                                 .m_vPos = pos,
-                                 .m_iTemplateID = templateId,
-                                 .m_shOwnerID = kNoEntity,
-                                 .m_fLifeTime = isGold ? Rules::kGoldLifeTime : 0.0f}});
+    Emit(ItemOnFloor(id, *row, pos));
     return id;
-}
-
-void TeamRun::Drop(const std::string& pool, size_t room, const Vector3& pos) {
-    const std::optional<DropPick> pick = PickDrop(m_Tables, pool, m_Dice);
-    for (int i = 0; pick && i < pick->m_Count; ++i) {
-        const int id = AddItem(room, pick->m_TemplateId, FloorNear(room, pos));
-        if (id != 0) {
-            Emit(CSceneEventAddForce{id, TossForce(m_Dice)});
-        }
-    }
 }
 
 bool TeamRun::HoldsLivingMonster(size_t room) const {

@@ -130,8 +130,7 @@ private:
 
     void Fill(size_t room);
     int AddMonster(size_t room, int templateId, const Vector3& pos);
-    int AddItem(size_t room, int templateId, const Vector3& pos);
-    void Drop(const std::string& pool, size_t room, const Vector3& pos) override;
+    int AddLoot(size_t room, int templateId, const Vector3& pos) override;
     bool HoldsLivingMonster(size_t room) const override;
     void Cross(Member& member, size_t room, const Vector3& entry);
 
