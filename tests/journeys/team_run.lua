@@ -85,6 +85,8 @@ companion("mate", function()
     eventually("the captain in the run", function() return #players() >= 2 end)
     signal("mate in run")
     expect(scene_mode(), "Server")
+    -- The team's channel goes on in the run.
+    wait_text("BattleView/Bottom/Btn_Chat/Image/Text", "captain:7")
 
     -- The captain opens the first fight room and the team is brought in together. There the
     -- link drops, and the run is rebuilt from the server's snapshot.
@@ -128,6 +130,13 @@ lead(function()
     eventually("the team run", in_run, 60)
     expect(scene_mode(), "Server")
     await("mate in run")
+    tap("BattleView/Bottom/Btn_Chat")
+    wait("WorldChatView")
+    send_emoji(7)
+    wait_text("BattleView/Bottom/Btn_Chat/Image/Text", "captain:7")
+    screenshot("team_run_chat.png")
+    tap("WorldChatView/Image/Btn_Close")
+    wait_gone("WorldChatView")
     screenshot("team_run_captain.png")
 
     local boss_seen = false
