@@ -35,6 +35,7 @@ TeamRun::TeamRun(const Tables& tables, Dice dice, int sceneId, const Stage& stag
                       .m_Bombs = runner.m_Bombs,
                       .m_Keys = runner.m_Keys};
         member.m_MaxHp = member.m_Hp;
+        member.m_PetId = runner.m_PetTemplateId != 0 ? NewId() : 0;
         m_Members.push_back(member);
     }
 }
@@ -66,7 +67,9 @@ GameEntity TeamRun::Describe(const Member& member) const {
             .m_iTemplateID = runner.m_TemplateId,
             .m_fMoveSpeed = Rules::kMoveSpeed,
             .m_fThrowGravity = Rules::kThrowGravity,
-            .m_fThrowSpeed = Rules::kThrowSpeed};
+            .m_fThrowSpeed = Rules::kThrowSpeed,
+            .m_shPetObjectID = member.m_PetId,
+            .m_shPetTemplateID = member.m_PetId != 0 ? runner.m_PetTemplateId : 0};
 }
 
 NotifyStartLoadScene TeamRun::StartLoad(int uin) const {
@@ -343,6 +346,9 @@ void TeamRun::Act(int uin, const CServerSceneAction& action) {
                             eDamageType::Normal);
             },
             [&](const CServerScenePetAttack& a) {
+                if (a.m_shPetID != member.m_PetId || member.m_PetId == 0) {
+                    return;
+                }
                 Emit(CSceneEventPetAttack{a.m_shPetID, a.m_shSkillID, a.m_shDstEntityID,
                                           a.m_vPetPos});
             },

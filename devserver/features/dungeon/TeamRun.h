@@ -21,6 +21,7 @@ class TeamRun final : public RunRooms {
 public:
     struct Member {
         Runner m_Runner;
+        int m_PetId = 0;
         int m_Hp = 0;
         int m_MaxHp = 0;
         Vector3 m_Pos{};
