@@ -30,13 +30,44 @@ local function living(room)
     return found
 end
 
+-- Every other member of the run is drawn dead.
+local function mates_fallen()
+    for _, player in ipairs(players()) do
+        if player.id ~= account():uid() and player.state ~= DEAD then return false end
+    end
+    return true
+end
+
+-- Where the player stands and what is left to fight, for a failure's story.
+local function situation()
+    local me = hero()
+    local lines = { ("at %.2f,%.2f room %s state %s hp %s"):format(position().x, position().z,
+        tostring(here()), me and tostring(me.state) or "-", tostring(health())) }
+    for _, monster in ipairs(monsters()) do
+        if monster.room == here() and monster.state ~= DEAD then
+            table.insert(lines, ("monster %d (%d) at %.2f,%.2f state %d"):format(monster.id,
+                monster.template, monster.position.x, monster.position.z, monster.state))
+        end
+    end
+    return table.concat(lines, "\n")
+end
+
 -- Fights in whatever room the player stands in until the run has its result.
 local function fight_to_the_end(seconds)
+    local told = game_time()
     eventually("the run's result", function()
+        if game_time() - told > 60 then
+            print(situation())
+            told = game_time()
+        end
         if shown(RESULT) then return true end
         local room = here()
-        if room and living(room) > 0 and hero() and hero().state ~= DEAD then
+        local alive = hero() and hero().state ~= DEAD
+        if room and living(room) > 0 and alive then
             pcall(clear_room, 4)
+        elseif alive and mates_fallen() then
+            -- The one who led has fallen: this one goes on alone.
+            pcall(explore, function() return shown(RESULT) end)
         else
             sleep(0.3)
         end
@@ -149,7 +180,9 @@ lead(function()
             end
         end
     end)
-    if not played and not shown(RESULT) then print("the captain stops exploring: " .. tostring(failure)) end
+    if not played and not shown(RESULT) then
+        print("the captain stops exploring: " .. tostring(failure) .. "\n" .. situation())
+    end
     fight_to_the_end()
     local won = finish("captain")
     local mate = await("mate done")
