@@ -1,0 +1,34 @@
+-- Launches into the town with the saved account, stands there, and opens the town's screens.
+require("measuring")
+
+wait_town(5)
+report("launch", ("seconds=%.3f"):format(measure.since_launch()),
+    ("peak_mb=%.1f"):format(measure.peak_mb()))
+
+measure.restart()
+sleep(5)
+report_span("town")
+
+-- Each screen opens and closes twice: the first time may load what it shows.
+local SCREENS = {
+    { "BattleView/Top_Right/Btn_Pack", "PackView" },
+    { "BattleView/Top_Right/Btn_DailyTask", "DailyTaskView" },
+    { "BattleView/Top_Left/Btn_HeadBg", "PersonalInfoView" },
+    { "BattleView/Bottom/Btn_Friend", "FriendView" },
+    { "BattleView/Bottom/Btn_Chat", "WorldChatView" },
+}
+measure.restart()
+for _ = 1, 2 do
+    for _, screen in ipairs(SCREENS) do
+        -- Some buttons show only from a certain level on.
+        if shown(screen[1]) then
+            tap(screen[1])
+            wait(screen[2])
+            sleep(1)
+            key("escape")
+            wait_gone(screen[2])
+            sleep(0.5)
+        end
+    end
+end
+report_span("screens")
