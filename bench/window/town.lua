@@ -17,18 +17,24 @@ local SCREENS = {
     { "BattleView/Bottom/Btn_Friend", "FriendView" },
     { "BattleView/Bottom/Btn_Chat", "WorldChatView" },
 }
-measure.restart()
-for _ = 1, 2 do
+-- The longest frame of all, and each screen's own when it first opens and when it opens again.
+local longest_own, slow = 0, 0
+for turn = 1, 2 do
     for _, screen in ipairs(SCREENS) do
         -- Some buttons show only from a certain level on.
         if shown(screen[1]) then
+            measure.restart()
             tap(screen[1])
             wait(screen[2])
             sleep(1)
             key("escape")
             wait_gone(screen[2])
             sleep(0.5)
+            report_span(("%s_%d"):format(screen[2], turn))
+            longest_own = math.max(longest_own, measure.longest_own_ms())
+            slow = slow + measure.slow_frames()
         end
     end
 end
-report_span("screens")
+report("screens", ("longest_own_ms=%.2f"):format(longest_own), ("own_over_16ms=%d"):format(slow),
+    ("peak_mb=%.1f"):format(measure.peak_mb()))
