@@ -33,15 +33,20 @@ TEST(Texture, BlocksOverwriteBottomUpAndAreCutAtTheEdges) {
 }
 
 TEST(Atlas, ImagesSurviveEachOtherAcrossPages) {
-    Atlas atlas(64, Filter::Nearest);
-    std::vector<std::pair<PixelBlock, TextureRegion>> added;
-    for (uint8_t i = 0; i < 90; ++i) {
-        const PixelBlock image(1 + i * 7 % 40, 1 + i * 11 % 35, {i, 1, 2, 255});
-        added.emplace_back(image, atlas.Add(image));
-    }
-    atlas.Clear();
-    for (const auto& [image, region] : added) {
-        EXPECT_EQ(region.texture->GetPixels(region.rect).pixels, image.pixels);
+    // Square pages, and pages as wide as the interface's: twice as wide as they are tall.
+    for (const auto& [width, height] : {std::pair{64, 64}, std::pair{64, 32}}) {
+        Atlas atlas(width, height, Filter::Nearest);
+        std::vector<std::pair<PixelBlock, TextureRegion>> added;
+        for (uint8_t i = 0; i < 90; ++i) {
+            const PixelBlock image(1 + i * 7 % 40, 1 + i * 11 % 35, {i, 1, 2, 255});
+            added.emplace_back(image, atlas.Add(image));
+        }
+        atlas.Clear();
+        for (const auto& [image, region] : added) {
+            EXPECT_EQ(region.texture->GetPixels(region.rect).pixels, image.pixels)
+                << width << " x " << height;
+            EXPECT_LE(region.rect.y + region.rect.height, region.texture->Height());
+        }
     }
 }
 
