@@ -43,7 +43,7 @@ Atlas& Atlas::Smooth() {
 }
 
 TextureRegion Atlas::Add(const PixelBlock& image) {
-    if (image.width > m_PageWidth / 2 || image.height > m_PageHeight / 2) {
+    if (GivesOwnTexture(image)) {
         return TextureRegion::Whole(Texture::Create(image, m_Filter));
     }
     return Place(image);

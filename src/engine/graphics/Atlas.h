@@ -22,6 +22,9 @@ public:
 
     // An image wider or taller than half a page gets a texture of its own.
     TextureRegion Add(const PixelBlock& image);
+    bool GivesOwnTexture(const PixelBlock& image) const {
+        return image.width > m_PageWidth / 2 || image.height > m_PageHeight / 2;
+    }
     // Opaque white on the newest page, for shapes of one colour.
     const TextureRegion& White();
     // Starts afresh. Regions given out stay good, as they keep their pages alive.
