@@ -4,8 +4,8 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <string>
+
+#include "support/ProcessMemory.h"
 
 namespace {
 
@@ -13,17 +13,6 @@ constexpr int kWidth = 1334;
 constexpr int kHeight = 750;
 constexpr int kFrames = 180;
 constexpr Uint32 kFrameMilliseconds = 16;
-
-// The field of /proc/self/status, in MB.
-double StatusMegabytes(const std::string& field) {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with(field + ":")) {
-            return std::stod(line.substr(field.size() + 1)) / 1024.0;
-        }
-    }
-    return 0.0;
-}
 
 }  // namespace
 
@@ -51,8 +40,8 @@ int main(int, char**) {
         SDL_RenderPresent(renderer);
         SDL_Delay(kFrameMilliseconds);
     }
-    std::printf("renderer=%s peak_mb=%.1f resident_mb=%.1f\n", info.name, StatusMegabytes("VmHWM"),
-                StatusMegabytes("VmRSS"));
+    std::printf("renderer=%s peak_mb=%.1f resident_mb=%.1f\n", info.name,
+                lodestep::StatusMegabytes("VmHWM"), lodestep::StatusMegabytes("VmRSS"));
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();

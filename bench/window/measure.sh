@@ -8,7 +8,6 @@ here=$(cd "$(dirname "$0")" && pwd)
 bin=$(cd "${1:-$here/../../build/release}" && pwd)/bin
 cores=${LODESTEP_CORES:-0-7}
 work=$(mktemp -d)
-display=:$((90 + $$ % 100))
 
 cleanup() {
     [ -n "${server:-}" ] && kill "$server" 2>/dev/null
@@ -17,10 +16,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb "$display" -screen 0 1600x900x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# Xvfb picks a free display and writes its number.
+Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
-export DISPLAY=$display LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy LODESTEP_SHOTS="${LODESTEP_SHOTS:-$work}"
-sleep 1
+until [ -s "$work/display" ]; do sleep 0.05; done
+export DISPLAY=:$(cat "$work/display") LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy LODESTEP_SHOTS="${LODESTEP_SHOTS:-$work}"
 
 mkdir -p "$work/server"
 "$bin/lodestep-devserver" --allow-console --seed=1 --data-dir="$work/server" \

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "support/ProcessMemory.h"
 #include "ui/script/ScriptBinder.h"
 
 namespace lodestep {
@@ -15,17 +16,6 @@ namespace {
 
 // A frame of 60 a second.
 constexpr double kFrameBudget = 1.0 / 60.0;
-
-// The field of /proc/self/status, in MB.
-double StatusMegabytes(const std::string& field) {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with(field + ":")) {
-            return std::stod(line.substr(field.size() + 1)) / 1024.0;
-        }
-    }
-    return 0.0;
-}
 
 // Since the kernel started this process, so that loading the program counts too.
 double SecondsSinceLaunch() {
