@@ -117,8 +117,8 @@ Vector3 SoloRun::FloorNear(size_t room, Vector3 near) const {
     float bestDistance = 0;
     for (int row = 0; row < kRoomRows; ++row) {
         for (int column = 0; column < kRoomColumns; ++column) {
-            const Vector3 cell = OnFloor(min + kCellSide * Vector2(column, row));
-            const Vector2 local = Vector2(cell.x, cell.z) - min + Vector2(kCellSide / 2);
+            const Vector3 cell = OnFloor(min + kCellSide * (Vector2(column, row) + 0.5f));
+            const Vector2 local = Vector2(cell.x, cell.z) - min;
             const bool isInner = local.x >= kInnerMargin && local.y >= kInnerMargin &&
                                  local.x <= kCellSide * kRoomColumns - kInnerMargin &&
                                  local.y <= kCellSide * kRoomRows - kInnerMargin;

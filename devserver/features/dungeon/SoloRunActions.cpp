@@ -454,7 +454,10 @@ void SoloRun::Transmit(int64_t roomKey) {
             door != next.m_Base.m_ListGameDoors.end() &&
             (door->m_cState == eDoorState::Opened || door->m_cState == eDoorState::Destory);
         if (!isOpen) {
-            Log::Info("Run {}: no open way from room {} to ({}, {})", m_SceneId, m_Current, x, z);
+            Log::Info(
+                "Run {}: no open way from room {} to ({}, {}): its door is {}", m_SceneId,
+                m_Current, x, z,
+                door == next.m_Base.m_ListGameDoors.end() ? -1 : static_cast<int>(door->m_cState));
             return;
         }
         // In through the door, well clear of the border.
