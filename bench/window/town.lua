@@ -1,5 +1,6 @@
 -- Launches into the town with the saved account, stands there, and opens the town's screens.
 require("measuring")
+require("worldmap")
 
 wait_town(5)
 report("launch", ("seconds=%.3f"):format(measure.since_launch()),
@@ -35,6 +36,20 @@ for turn = 1, 2 do
             slow = slow + measure.slow_frames()
         end
     end
+end
+-- The world map opens at the mine gate.
+walk_to(9.1, 9.65)
+for turn = 1, 2 do
+    measure.restart()
+    tap("BattleView/Bottom_Right/Btn_Interact")
+    wait("SelectWorldView")
+    sleep(1)
+    tap("SelectWorldView/Btn_Return")
+    wait_gone("SelectWorldView")
+    sleep(0.5)
+    report_span(("SelectWorldView_%d"):format(turn))
+    longest_own = math.max(longest_own, measure.longest_own_ms())
+    slow = slow + measure.slow_frames()
 end
 report("screens", ("longest_own_ms=%.2f"):format(longest_own), ("own_over_16ms=%d"):format(slow),
     ("peak_mb=%.1f"):format(measure.peak_mb()))
