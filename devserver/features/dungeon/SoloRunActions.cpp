@@ -134,11 +134,11 @@ void SoloRun::Apply(const CSoloSceneAction& action) {
             [&](const CSoloSceneDeleteChest& a) { forget(a.m_shEntityID); },
             [&](const CSoloSceneDeleteItem& a) { forget(a.m_shEntityID); },
             [&](const CSoloSceneSpawnSceneObject& a) {
-                const Vector3 spot = FloorNear(m_Current, Centre(m_Current));
-                AddSceneObject(m_Current, *m_Rooms[m_Current].m_Row, a.m_shTemplateID, spot, "", 0);
+                AddSceneObject(m_Current, *m_Rooms[m_Current].m_Row, a.m_shTemplateID,
+                               SpawnSpotOf(m_Current, a.m_shTemplateID), "", 0);
             },
-            // The run has no revivals: a dead role stays dead.
-            [&](const CSoloSceneRevive&) {},
+            // An ordinary run has no revivals: a dead role stays dead.
+            [&](const CSoloSceneRevive& a) { Revive(a); },
             // The loss itself is the feature's, which sends the balance.
             [&](const CSoloSceneGameBalance&) {},
             [&](const CSoloSceneJumpLand&) {},
