@@ -90,11 +90,12 @@ std::string Journey::Name() const {
     return m_Options.m_Script.stem().string() + (companion.empty() ? "" : "-" + companion);
 }
 
-// A module beside the script comes before the library's.
+// The library's modules come first, as a journey may be named after the module it uses.
 std::optional<std::string> Journey::ReadModule(const std::string& name) const {
     const std::filesystem::path file = name + ".lua";
-    const std::filesystem::path beside = m_Options.m_Script.parent_path() / file;
-    return ReadFile(std::filesystem::exists(beside) ? beside : LODESTEP_JOURNEY_LIBRARY / file);
+    const std::filesystem::path library = LODESTEP_JOURNEY_LIBRARY / file;
+    return ReadFile(std::filesystem::exists(library) ? library
+                                                     : m_Options.m_Script.parent_path() / file);
 }
 
 void Journey::BindClient(ScriptState& state) {
