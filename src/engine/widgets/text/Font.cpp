@@ -56,6 +56,8 @@ public:
         if (TTF_Init() == 0) {
             m_Measuring = Open();
             m_Drawing = Open();
+        } else {
+            Log::Error("{}: {}", kFontFile, TTF_GetError());
         }
         if (m_Measuring) {
             TTF_SetFontHinting(m_Measuring.get(), TTF_HINTING_NONE);
