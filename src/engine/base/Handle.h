@@ -65,6 +65,8 @@ public:
         if (!m_Id.IsAlive()) {
             throw EmptyHandleError(typeid(T*));
         }
+        // A handle without a target has generation 0, so it never gets here.
+        // NOLINTNEXTLINE(clang-analyzer-core.uninitialized.UndefReturn)
         return *m_Target;
     }
 
