@@ -30,6 +30,7 @@ void Dungeon::StartTeamRun(const std::vector<int>& uins, const Stage& stage) {
     int nextId = 0;
     std::vector<LaidRoom> rooms = LayOut(stage, nextId);
     std::vector<Runner> runners;
+    runners.reserve(players.size());
     for (const Player* player : players) {
         runners.push_back(RunnerOf(*player));
     }

@@ -75,7 +75,7 @@ public:
         std::array<int, kRoomColumns * kRoomRows> steps;
         steps.fill(-1);
         const auto at = [&](Vector2Int cell) -> int& {
-            return steps[static_cast<size_t>(cell.y * kRoomColumns + cell.x)];
+            return steps[static_cast<size_t>(cell.y) * kRoomColumns + static_cast<size_t>(cell.x)];
         };
         std::deque<Vector2Int> open{goal};
         at(goal) = 0;
