@@ -26,7 +26,8 @@ TeamRun::TeamRun(const Tables& tables, Dice dice, int sceneId, const Stage& stag
     const Vector3 centre = Centre(0);
     for (size_t i = 0; i < runners.size(); ++i) {
         const Runner& runner = runners[i];
-        const float offset = kStandApart * static_cast<float>((i + 1) / 2) * (i % 2 ? 1.0f : -1.0f);
+        const size_t step = (i + 1) / 2;
+        const float offset = kStandApart * static_cast<float>(step) * (i % 2 ? 1.0f : -1.0f);
         Member member{.m_Runner = runner,
                       .m_Hp = std::max(1, runner.m_Attributes.m_MaxHp),
                       .m_Pos = FloorNear(0, centre + Vector3(offset, 0, 0)),
@@ -251,8 +252,9 @@ void TeamRun::Cross(Member& member, size_t room, const Vector3& entry) {
         Vector3 spot = entry;
         if (!isCrosser) {
             ++brought;
+            const int step = (brought + 1) / 2;
             const float side =
-                kStandApart * static_cast<float>((brought + 1) / 2) * (brought % 2 ? 1.0f : -1.0f);
+                kStandApart * static_cast<float>(step) * (brought % 2 ? 1.0f : -1.0f);
             const Vector3 along =
                 std::abs(entry.x - each.m_Pos.x) > std::abs(entry.z - each.m_Pos.z)
                     ? Vector3(0, 0, side)
