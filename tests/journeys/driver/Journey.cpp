@@ -114,7 +114,10 @@ void Journey::BindProcesses(ScriptState& state) {
         .Constant("companion", m_Options.m_Companion)
         .Constant("folder", m_Options.m_SharedFolder.string())
         .Function("start_companion", [this](const std::string& name) { StartCompanion(name); })
-        .Function("has_companions", [this] { return HasCompanionsRunning(); });
+        .Function("has_companions", [this] { return HasCompanionsRunning(); })
+        // What would fail the journey so far: caught failures and logged problems.
+        .Function("caught_failures", &CaughtFailureCount)
+        .Function("problems", [this] { return m_Watch.Problems().size(); });
 }
 
 void Journey::StartClient() {

@@ -1,0 +1,230 @@
+-- A random player: taps on whatever is on show, random points, keys and Escape, on every screen,
+-- in the town and in runs, with the link to the server cut now and then. From time to time, and
+-- at the end, a scripted player must find the way back to the town.
+--
+-- Seeded, so that a failure can be repeated:
+--     LODESTEP_MONKEY_SEED=7 LODESTEP_MONKEY_FRAMES=200000 lodestep-drive --serve --fast monkey.lua
+require("worldmap")
+require("dungeon")
+
+local SEED = tonumber(os.getenv("LODESTEP_MONKEY_SEED") or "") or 1
+local FRAMES = tonumber(os.getenv("LODESTEP_MONKEY_FRAMES") or "") or 4000
+-- Prints every action as it is taken.
+local TELLS = os.getenv("LODESTEP_MONKEY_TELL") ~= nil
+-- Frames of random play between two scripted returns to the town.
+local CHECKPOINT = 20000
+-- A run is started on purpose after this many frames in the town, as random steps seldom reach
+-- the mine gate.
+local TOWN_FRAMES_BEFORE_RUN = 2500
+local NAME = "monkey"
+local SCREEN = { x = 1334, y = 750 }
+local KEYS = { "w", "a", "s", "d", "j", "k", "l", "space", "escape", "return", "tab", "backspace",
+               "up", "down", "left", "right" }
+local MOVES = { "w", "a", "s", "d", "w+d", "w+a", "s+d", "s+a" }
+local RESULT = "GameOverView/Img_Bg/Node_Over"
+local BATTLE_BUTTON = "GameOverView/Img_Bg/Image/Img_BtnBg/Btn_Battle"
+local HEAD = "BattleView/Top_Left/Btn_HeadBg"
+
+math.randomseed(SEED)
+local played = 0
+local step_frame = frame
+frame = function(patient)
+    played = played + 1
+    step_frame(patient)
+end
+
+-- The last actions, printed when something goes wrong.
+local recent = {}
+local function note(what, ...)
+    table.insert(recent, ("%d %s: %s"):format(played, game_state(), what:format(...)))
+    if TELLS then print(recent[#recent]) end
+    if #recent > 20 then table.remove(recent, 1) end
+end
+
+local function random_point()
+    return { x = math.random() * SCREEN.x, y = math.random() * SCREEN.y }
+end
+
+local function release_all()
+    for _, name in ipairs(KEYS) do key_up(name) end
+end
+
+local function tap_target()
+    local found = targets()
+    if #found == 0 then return end
+    local target = found[math.random(#found)]
+    note("tap %s", target.path)
+    tap_at(target.point, math.random() < 0.1 and math.random() or 0)
+end
+
+local function press_key()
+    local name = KEYS[math.random(#KEYS)]
+    local seconds = math.random() * 0.3
+    note("key %s for %.2f s", name, seconds)
+    key(name, seconds)
+end
+
+local function walk()
+    local keys = MOVES[math.random(#MOVES)]
+    local seconds = math.random() * 1.5
+    note("walk %s for %.2f s", keys, seconds)
+    key(keys, seconds)
+end
+
+local function drag_somewhere()
+    local from = random_point()
+    local offset = { x = (math.random() - 0.5) * 600, y = (math.random() - 0.5) * 400 }
+    note("drag from (%.0f, %.0f) by (%.0f, %.0f)", from.x, from.y, offset.x, offset.y)
+    drag(from, offset, math.random() * 0.3)
+end
+
+local function type_something()
+    local length = math.random(0, 12)
+    local letters = {}
+    for i = 1, length do letters[i] = string.char(math.random(0x61, 0x7a)) end
+    local text = table.concat(letters) .. (math.random() < 0.3 and "矿工" or "")
+    note("type %q", text)
+    type_text(text)
+    frame()
+end
+
+local function cut()
+    if not is_online() then return end
+    note("cut the link")
+    local ok, failure = pcall(cut_link)
+    if not ok then note("no link to cut: %s", failure) end
+    frame()
+end
+
+local ACTIONS = {
+    { 40, tap_target },
+    { 8, function()
+        local point = random_point()
+        note("tap at (%.0f, %.0f)", point.x, point.y)
+        tap_at(point)
+    end },
+    { 14, press_key },
+    { 12, walk },
+    { 5, function()
+        note("escape")
+        key("escape")
+    end },
+    { 5, drag_somewhere },
+    { 3, type_something },
+    { 12, function()
+        local seconds = math.random() * 0.8
+        note("wait %.2f s", seconds)
+        sleep(seconds)
+    end },
+    { 1, cut },
+}
+local WEIGHT = 0
+for _, action in ipairs(ACTIONS) do WEIGHT = WEIGHT + action[1] end
+
+local function random_action()
+    local pick = math.random() * WEIGHT
+    for _, action in ipairs(ACTIONS) do
+        pick = pick - action[1]
+        if pick <= 0 then return action[2]() end
+    end
+end
+
+local function in_town()
+    return game_state() == "GameMenu" and not shown("LoadingView")
+end
+
+-- One step toward the town from wherever the random player left things; true once there, with
+-- the HUD uncovered.
+local function step_home()
+    if has_quit() then
+        note("restart the client, which had quit")
+        restart_client()
+        return false
+    end
+    if shown("DialogPopView") and pcall(aim, "DialogPopView/Img_Bg/Btn_Cancel") then
+        cancel()
+    elseif shown("DialogPopView") and pcall(aim, "DialogPopView/Img_Bg/Btn_Sure") then
+        confirm()
+    elseif shown("ModePopView/Btn_Sure") then
+        tap("ModePopView/Btn_Sure")
+    elseif shown("LoginView") and not shown("MaskPopView") then
+        sign_in(NAME)
+    elseif shown("CreateNameView") then
+        enter_name(NAME)
+    elseif shown("SelectRoleView/Node/Btn_Go") then
+        tap("SelectRoleView/Node/Btn_Go")
+    elseif game_state() == "GameBattle" and shown(RESULT) then
+        tap(BATTLE_BUTTON)
+    elseif game_state() == "GameBattle" and pcall(aim, "BattleView/Top_Left/Btn_Return") then
+        tap("BattleView/Top_Left/Btn_Return")
+        confirm()
+    elseif game_state() == "GameBattle" and shown("BattleView/Top_Left/Btn_Return") then
+        key("escape") -- something covers the way out
+    elseif in_town() and shown(HEAD) then
+        if pcall(aim, HEAD) then return true end
+        key("escape")
+    else
+        frame()
+    end
+    return false
+end
+
+local function back_to_town()
+    release_all()
+    note("scripted return to the town")
+    local ok, failure = pcall(eventually, "the way back to the town", function()
+        local ok, done = pcall(step_home)
+        if not ok then note("%s", done) end
+        return ok and done
+    end, 180)
+    if not ok then
+        print("monkey: lost after these steps:\n  " .. table.concat(recent, "\n  "))
+        for _, view in ipairs({ "DialogPopView", "GameOverView" }) do
+            if shown(view) then print(view .. " shows: " .. table.concat(texts(view), " | ")) end
+        end
+        error(failure, 0)
+    end
+    settle()
+end
+
+local function start_a_run()
+    note("start a run")
+    local ok, failure = pcall(function()
+        open_world_map()
+        start_stage(1, math.random(1, 2))
+    end)
+    release_all()
+    if not ok then note("no run started: %s", failure) end
+end
+
+login(NAME)
+local reported = { caught = 0, problems = 0 }
+local town_since = played
+local runs, in_battle = 0, false
+local checkpoints = 0
+while played < FRAMES do
+    random_action()
+    if in_town() then
+        if played - town_since > TOWN_FRAMES_BEFORE_RUN then
+            start_a_run()
+            town_since = played
+        end
+    else
+        town_since = played
+    end
+    local battling = game_state() == "GameBattle"
+    if battling and not in_battle then runs = runs + 1 end
+    in_battle = battling
+    if driver.caught_failures() > reported.caught or driver.problems() > reported.problems then
+        print("monkey: trouble after these steps:\n  " .. table.concat(recent, "\n  "))
+        reported = { caught = driver.caught_failures(), problems = driver.problems() }
+    end
+    if played // CHECKPOINT > checkpoints then
+        checkpoints = played // CHECKPOINT
+        back_to_town()
+    end
+end
+back_to_town()
+print(("monkey: seed %d, %d frames played, %d runs entered, back in the town as %s"):format(
+    SEED, played, runs, account():name()))
+screenshot("home.png")
