@@ -70,12 +70,16 @@ def start_client(build, folder, server, ledger, life):
         stdout=log, stderr=subprocess.STDOUT, env=environment)
 
 
-def verified_life(ledger):
+def ledger_entry(ledger, key):
     try:
-        found = re.search(r"verified=(\d+)", ledger.read_text())
+        found = re.search(rf"^{key}=(-?\d+)$", ledger.read_text(), re.MULTILINE)
     except FileNotFoundError:
         return 0
     return int(found.group(1)) if found else 0
+
+
+def verified_life(ledger):
+    return ledger_entry(ledger, "verified")
 
 
 def wait_for_check(client, ledger, life, folder):
@@ -105,6 +109,7 @@ def main():
         server.folder.mkdir()
         server.start()
         kills = {"client": 0, "server": 0}
+        total_steps = 0
         for life in range(1, options.kills + 1):
             client = start_client(options.build.resolve(), folder, server, ledger, life)
             wait_for_check(client, ledger, life, folder)
@@ -121,14 +126,17 @@ def main():
             client.wait()
             if victim == "server":
                 server.start()
-            print(f"life {life}: killed the {victim}", flush=True)
+            steps = ledger_entry(ledger, "steps")
+            total_steps += steps
+            print(f"life {life}: killed the {victim} after {steps} acknowledged changes", flush=True)
         client = start_client(options.build.resolve(), folder, server, ledger, options.kills + 1)
         wait_for_check(client, ledger, options.kills + 1, folder)
         client.send_signal(signal.SIGKILL)
         client.wait()
         server.kill()
         print(f"{options.kills} kills ({kills['client']} of the client, {kills['server']} of the "
-              f"server, each followed by the client's): nothing acknowledged was lost")
+              f"server, each followed by the client's), {total_steps} acknowledged changes: "
+              "nothing acknowledged was lost")
 
 
 if __name__ == "__main__":

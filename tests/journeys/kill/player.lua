@@ -55,7 +55,7 @@ for name, setting in pairs(SETTINGS) do
 end
 ledger.gold, ledger.goldNext = account():gold(), nil
 ledger.crystal, ledger.crystalNext = account():diamonds(), nil
-ledger.verified = LIFE
+ledger.verified, ledger.steps = LIFE, 0
 write_ledger()
 
 -- Asks the server for more, and notes it once the new total has come back.
@@ -64,7 +64,7 @@ local function earn(what, command, step, total)
     write_ledger()
     console(("%s %d"):format(command, step))
     eventually("the new " .. what, function() return total() == ledger[what .. "Next"] end)
-    ledger[what] = total()
+    ledger[what], ledger.steps = total(), ledger.steps + 1
     write_ledger()
 end
 
@@ -83,7 +83,7 @@ while true do
         ledger[name .. "Next"] = value
         write_ledger()
         setting[2](value)
-        ledger[name] = value
+        ledger[name], ledger.steps = value, ledger.steps + 1
         write_ledger()
     end
     sleep(math.random() * 0.2)
