@@ -16,6 +16,8 @@ local CHECKPOINT = 20000
 -- A run is started on purpose after this many frames in the town, as random steps seldom reach
 -- the mine gate.
 local TOWN_FRAMES_BEFORE_RUN = 2500
+-- And a run that the random player neither wins nor loses is given up after this many frames.
+local RUN_FRAMES = 6000
 local NAME = "monkey"
 local SCREEN = { x = 1334, y = 750 }
 local KEYS = { "w", "a", "s", "d", "j", "k", "l", "space", "escape", "return", "tab", "backspace",
@@ -49,8 +51,15 @@ local function release_all()
     for _, name in ipairs(KEYS) do key_up(name) end
 end
 
+-- The views that the random player has had a chance to press something on.
+local visited = {}
+
 local function tap_target()
     local found = targets()
+    for _, target in ipairs(found) do
+        local view = target.path:match("^Canvas/([^/]+)")
+        if view then visited[view] = true end
+    end
     if #found == 0 then return end
     local target = found[math.random(#found)]
     note("tap %s", target.path)
@@ -199,7 +208,7 @@ end
 
 login(NAME)
 local reported = { caught = 0, problems = 0 }
-local town_since = played
+local town_since, run_since = played, played
 local runs, in_battle = 0, false
 local checkpoints = 0
 while played < FRAMES do
@@ -213,7 +222,11 @@ while played < FRAMES do
         town_since = played
     end
     local battling = game_state() == "GameBattle"
-    if battling and not in_battle then runs = runs + 1 end
+    if battling and not in_battle then
+        runs, run_since = runs + 1, played
+    elseif battling and played - run_since > RUN_FRAMES then
+        back_to_town()
+    end
     in_battle = battling
     if driver.caught_failures() > reported.caught or driver.problems() > reported.problems then
         print("monkey: trouble after these steps:\n  " .. table.concat(recent, "\n  "))
@@ -225,6 +238,10 @@ while played < FRAMES do
     end
 end
 back_to_town()
+local views = {}
+for view in pairs(visited) do table.insert(views, view) end
+table.sort(views)
 print(("monkey: seed %d, %d frames played, %d runs entered, back in the town as %s"):format(
     SEED, played, runs, account():name()))
+print(("monkey: pressed on %d views: %s"):format(#views, table.concat(views, " ")))
 screenshot("home.png")
