@@ -105,7 +105,31 @@ local function cut()
     frame()
 end
 
+-- Where the town's people and things wait for a press of the interaction button.
+local SPOTS = { { 12.55, 5.98 }, { 7.5, 3.95 }, { 9.1, 3.8 }, { 9.1, 9.65 }, { 8.8, 3.7 },
+                { 7.2, 3.7 } }
+local INTERACT = "BattleView/Bottom_Right/Btn_Interact"
+
+local function in_town()
+    return game_state() == "GameMenu" and not shown("LoadingView")
+end
+
+-- Random steps seldom find them, so the player walks up to one on purpose.
+local function visit()
+    if not (in_town() and pcall(aim, HEAD)) then return end
+    local spot = SPOTS[math.random(#SPOTS)]
+    note("visit (%.2f, %.2f)", spot[1], spot[2])
+    local ok, failure = pcall(walk_to, spot[1], spot[2])
+    release_all()
+    if ok and pcall(aim, INTERACT) then
+        tap(INTERACT)
+    elseif not ok then
+        note("the visit failed: %s", failure)
+    end
+end
+
 local ACTIONS = {
+    { 2, visit },
     { 40, tap_target },
     { 8, function()
         local point = random_point()
@@ -136,10 +160,6 @@ local function random_action()
         pick = pick - action[1]
         if pick <= 0 then return action[2]() end
     end
-end
-
-local function in_town()
-    return game_state() == "GameMenu" and not shown("LoadingView")
 end
 
 -- One step toward the town from wherever the random player left things; true once there, with
@@ -197,10 +217,13 @@ local function back_to_town()
 end
 
 local function start_a_run()
+    back_to_town()
     note("start a run")
     local ok, failure = pcall(function()
         open_world_map()
-        start_stage(1, math.random(1, 2))
+        -- The random player may have left the map on another tab.
+        if shown("SelectWorldView/Img_Tog/Tog_Main") then tap("SelectWorldView/Img_Tog/Tog_Main") end
+        start_stage(1, 1)
     end)
     release_all()
     if not ok then note("no run started: %s", failure) end

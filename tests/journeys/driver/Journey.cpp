@@ -75,6 +75,10 @@ bool Journey::Run() {
         Screenshot(Name() + "-failure.png");
     }
     m_Client.reset();
+    const int serverStatus = m_Server ? m_Server->Stop() : 0;
+    if (serverStatus != 0) {
+        Log::Error("the server ended with the status {}", serverStatus);
+    }
 
     const size_t problems = m_Watch.Problems().size();
     const bool hasPassed = hasEnded && problems == 0 && CaughtFailureCount() == 0;
