@@ -149,7 +149,8 @@ size_t TimerManager::Count() const {
     size_t count = 0;
     for (const Schedule* schedule : {&m_real, &m_fixed}) {
         for (const TimerList* list : {&schedule->m_running, &schedule->m_pending}) {
-            count += std::ranges::count_if(*list, [](const auto& timer) { return !timer->HasEnded(); });
+            count +=
+                std::ranges::count_if(*list, [](const auto& timer) { return !timer->HasEnded(); });
         }
     }
     return count;

@@ -66,18 +66,14 @@ local function tap_target()
     tap_at(target.point, math.random() < 0.1 and math.random() or 0)
 end
 
-local function press_key()
-    local name = KEYS[math.random(#KEYS)]
-    local seconds = math.random() * 0.3
-    note("key %s for %.2f s", name, seconds)
-    key(name, seconds)
-end
-
-local function walk()
-    local keys = MOVES[math.random(#MOVES)]
-    local seconds = math.random() * 1.5
-    note("walk %s for %.2f s", keys, seconds)
-    key(keys, seconds)
+-- Holds one of the choices of keys for up to so many seconds.
+local function hold_keys(choices, longest)
+    return function()
+        local keys = choices[math.random(#choices)]
+        local seconds = math.random() * longest
+        note("hold %s for %.2f s", keys, seconds)
+        key(keys, seconds)
+    end
 end
 
 local function drag_somewhere()
@@ -136,8 +132,8 @@ local ACTIONS = {
         note("tap at (%.0f, %.0f)", point.x, point.y)
         tap_at(point)
     end },
-    { 14, press_key },
-    { 12, walk },
+    { 14, hold_keys(KEYS, 0.3) },
+    { 12, hold_keys(MOVES, 1.5) },
     { 5, function()
         note("escape")
         key("escape")
