@@ -16,6 +16,10 @@ local LISTENERS_A_CLOUD = 2
 local function round_trip()
     open_world_map()
     start_stage(1, 1)
+    -- Into the first fight, so that monsters, blows and drops come and go.
+    local start = here()
+    go_through(side_of(doors_out(start)[1]))
+    clear_room()
     tap("BattleView/Top_Left/Btn_Return")
     confirm()
     return_to_town()
