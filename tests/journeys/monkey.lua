@@ -38,7 +38,9 @@ end
 -- The last actions, printed when something goes wrong.
 local recent = {}
 local function note(what, ...)
-    table.insert(recent, ("%d %s: %s"):format(played, game_state(), what:format(...)))
+    local line = ("%s: %s"):format(game_state(), what:format(...))
+    if #recent > 0 and recent[#recent]:sub(-#line) == line then return end -- a step that repeats
+    table.insert(recent, ("%d %s"):format(played, line))
     if TELLS then print(recent[#recent]) end
     if #recent > 20 then table.remove(recent, 1) end
 end
@@ -178,8 +180,10 @@ local function step_home()
         enter_name(NAME)
     elseif shown("SelectRoleView/Node/Btn_Go") then
         tap("SelectRoleView/Node/Btn_Go")
-    elseif game_state() == "GameBattle" and shown(RESULT) then
+    elseif game_state() == "GameBattle" and shown(RESULT) and pcall(aim, BATTLE_BUTTON) then
         tap(BATTLE_BUTTON)
+    elseif game_state() == "GameBattle" and shown(RESULT) then
+        key("escape") -- a screen opened before the run ended lies over its result
     elseif game_state() == "GameBattle" and pcall(aim, "BattleView/Top_Left/Btn_Return") then
         tap("BattleView/Top_Left/Btn_Return")
         confirm()
