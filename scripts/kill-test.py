@@ -39,11 +39,11 @@ class Server:
         output = self.folder / "output"
         output.unlink(missing_ok=True)
         login, game, http = self.ports
-        self.process = subprocess.Popen(
+        self.process = track(subprocess.Popen(
             [str(self.program), "--allow-console", "--seed=1", f"--content={ROOT / 'assets'}",
              f"--data-dir={self.folder}", f"--login-port={login}", f"--game-port={game}",
              f"--http-port={http}"],
-            stdout=output.open("w"), stderr=subprocess.STDOUT)
+            stdout=output.open("w"), stderr=subprocess.STDOUT))
         due = time.monotonic() + 30
         while time.monotonic() < due:
             found = re.match(r"ready login=(\d+) game=(\d+) http=(\d+)\n", output.read_text())
@@ -60,14 +60,23 @@ class Server:
         self.process.wait()
 
 
+# Whatever is still running when the test ends, also by a failure, is killed with it.
+RUNNING = []
+
+
 def start_client(build, folder, server, ledger, life):
     environment = dict(os.environ, LODESTEP_KILL_LEDGER=str(ledger), LODESTEP_KILL_LIFE=str(life))
     log = (folder / f"life-{life}.log").open("w")
-    return subprocess.Popen(
+    return track(subprocess.Popen(
         [str(build / "bin/lodestep-drive"), "--fast", f"--data-dir={folder / 'client'}",
          f"--content={ROOT / 'assets'}", f"--login-port={server.ports[0]}",
          f"--version-url=http://127.0.0.1:{server.ports[2]}/version", str(PLAYER)],
-        stdout=log, stderr=subprocess.STDOUT, env=environment)
+        stdout=log, stderr=subprocess.STDOUT, env=environment))
+
+
+def track(process):
+    RUNNING.append(process)
+    return process
 
 
 def ledger_entry(ledger, key):
@@ -140,4 +149,10 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    try:
+        main()
+    finally:
+        for process in RUNNING:
+            if process.poll() is None:
+                process.kill()
+                process.wait()
