@@ -63,6 +63,7 @@ TEST_F(ShopUpgradeViewTest, TheMerchantsRowGivesTheTitleAndTheLine) {
     Step();
     EXPECT_EQ(TextAt("ShopUpgradeView/Image/Txt_Title"), "金算盘");
     EXPECT_EQ(TextAt("ShopUpgradeView/Image/Txt_Desc"), "要点什么？");
+    Screenshot("shop-merchant");
 }
 
 TEST_F(ShopUpgradeViewTest, AnIdSharesItsBitWithTheIdThirtyTwoBelow) {
