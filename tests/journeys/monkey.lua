@@ -95,8 +95,11 @@ local function type_something()
     frame()
 end
 
+local cuts = 0
+
 local function cut()
     if not is_online() then return end
+    cuts = cuts + 1
     note("cut the link")
     local ok, failure = pcall(cut_link)
     if not ok then note("no link to cut: %s", failure) end
@@ -126,8 +129,20 @@ local function visit()
     end
 end
 
+-- The screens of people in corners that the visits do not reach, opened as they would open them.
+local CORNER_SCREENS = { "RelicView", "ComputerView", "ShopUpgradeView" }
+
+local function open_corner_screen()
+    if not (in_town() and pcall(aim, HEAD)) then return end
+    local view = CORNER_SCREENS[math.random(#CORNER_SCREENS)]
+    note("open %s", view)
+    GUIManager.ShowView(view)
+    frame()
+end
+
 local ACTIONS = {
     { 2, visit },
+    { 1, open_corner_screen },
     { 40, tap_target },
     { 8, function()
         local point = random_point()
@@ -198,7 +213,10 @@ local function step_home()
     return false
 end
 
+local returns = 0
+
 local function back_to_town()
+    returns = returns + 1
     release_all()
     note("scripted return to the town")
     local ok, failure = pcall(eventually, "the way back to the town", function()
@@ -264,7 +282,7 @@ back_to_town()
 local views = {}
 for view in pairs(visited) do table.insert(views, view) end
 table.sort(views)
-print(("monkey: seed %d, %d frames played, %d runs entered, back in the town as %s"):format(
-    SEED, played, runs, account():name()))
+print(("monkey: seed %d, %d frames played, %d runs entered, %d cuts, %d returns, back in the town as %s")
+    :format(SEED, played, runs, cuts, returns, account():name()))
 print(("monkey: pressed on %d views: %s"):format(#views, table.concat(views, " ")))
 screenshot("home.png")
