@@ -124,7 +124,8 @@ def main():
             wait_for_check(client, ledger, life, folder)
             time.sleep(chance.uniform(0.0, options.longest))
             if client.poll() is not None:
-                sys.exit(f"life {life} ended by itself:\n{(folder / f'life-{life}.log').read_text()}")
+                log = (folder / f"life-{life}.log").read_text()
+                sys.exit(f"life {life} ended by itself:\n{log}")
             victim = chance.choice(["client", "server"])
             kills[victim] += 1
             if victim == "server":
@@ -137,7 +138,8 @@ def main():
                 server.start()
             steps = ledger_entry(ledger, "steps")
             total_steps += steps
-            print(f"life {life}: killed the {victim} after {steps} acknowledged changes", flush=True)
+            print(f"life {life}: killed the {victim} after {steps} acknowledged changes",
+                  flush=True)
         client = start_client(options.build.resolve(), folder, server, ledger, options.kills + 1)
         wait_for_check(client, ledger, options.kills + 1, folder)
         client.send_signal(signal.SIGKILL)

@@ -240,7 +240,8 @@ local function start_a_run()
     local ok, failure = pcall(function()
         open_world_map()
         -- The random player may have left the map on another tab.
-        if shown("SelectWorldView/Img_Tog/Tog_Main") then tap("SelectWorldView/Img_Tog/Tog_Main") end
+        local main_tab = "SelectWorldView/Img_Tog/Tog_Main"
+        if shown(main_tab) then tap(main_tab) end
         start_stage(1, 1)
     end)
     release_all()
@@ -282,7 +283,8 @@ back_to_town()
 local views = {}
 for view in pairs(visited) do table.insert(views, view) end
 table.sort(views)
-print(("monkey: seed %d, %d frames played, %d runs entered, %d cuts, %d returns, back in the town as %s")
-    :format(SEED, played, runs, cuts, returns, account():name()))
+print(("monkey: seed %d, %d frames played, %d runs entered, %d cuts, %d returns to the town")
+    :format(SEED, played, runs, cuts, returns))
+print(("monkey: back in the town as %s"):format(account():name()))
 print(("monkey: pressed on %d views: %s"):format(#views, table.concat(views, " ")))
 screenshot("home.png")

@@ -32,7 +32,8 @@ local function take(round)
     local figures = { heap = now.heap, objects = now.objects - now.sky - now.shelf,
                       nodes = now.nodes, timers = now.timers,
                       listeners = now.listeners - LISTENERS_A_CLOUD * now.clouds }
-    print(("round %2d: heap %.2f MB, resident %.1f MB, objects %d (and %d in %d clouds, %d on the shelf), nodes %d, timers %d, listeners %d")
+    print(("round %2d: heap %.2f MB, resident %.1f MB, objects %d (and %d in %d clouds, %d on the "
+           .. "shelf), nodes %d, timers %d, listeners %d")
         :format(round, now.heap / 1048576, now.resident_kb / 1024, figures.objects, now.sky,
                 now.clouds, now.shelf, now.nodes, now.timers, now.listeners))
     return figures
@@ -62,12 +63,15 @@ for round = 1, ROUNDS do
     round_trip()
     local figures = take(round)
     if round <= WARM_UP then
-        for _, name in ipairs(COUNTS) do highest[name] = math.max(highest[name] or 0, figures[name]) end
+        for _, name in ipairs(COUNTS) do
+            highest[name] = math.max(highest[name] or 0, figures[name])
+        end
         warm, warm_paths = figures, count_paths()
     else
         for _, name in ipairs(COUNTS) do
             if figures[name] > highest[name] then
-                error(("after round %d there are %d %s, %d at most in the first %d; new nodes:\n  %s")
+                error(("after round %d there are %d %s, %d at most in the first %d; "
+                       .. "new nodes:\n  %s")
                     :format(round, figures[name], name, highest[name], WARM_UP,
                             describe_new_nodes(warm_paths)), 0)
             end

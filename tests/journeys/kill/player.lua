@@ -10,7 +10,9 @@ local function read_ledger()
     local entries = {}
     local file <close> = io.open(LEDGER)
     if file then
-        for key, value in file:read("a"):gmatch("(%w+)=(%-?%d+)") do entries[key] = tonumber(value) end
+        for key, value in file:read("a"):gmatch("(%w+)=(%-?%d+)") do
+            entries[key] = tonumber(value)
+        end
     end
     return entries
 end
