@@ -4,8 +4,9 @@ no setting and no acknowledged progress was lost.
 
 A player (tests/journeys/kill/player.lua) keeps changing its settings and earning gold and
 crystals, and writes down each change once it is acknowledged. At a random moment this script
-kills the client, or the server and then the client; the next life starts both again on the same
-profile and saves, and first checks that everything written down is still there.
+kills the client, or the server and then the client; a quarter of the lives are killed while they
+start, log in or check. The next life starts both again on the same profile and saves, and first
+checks that everything written down is still there.
 
     scripts/kill-test.py                          # 50 kills, with the release build
     scripts/kill-test.py --kills 5 --seed 3 --build build/sanitize
@@ -26,6 +27,8 @@ ROOT = Path(__file__).resolve().parent.parent
 PLAYER = ROOT / "tests/journeys/kill/player.lua"
 # The longest a life may take to log in and check the last one.
 START_SECONDS = 120
+# The share of lives that are killed before they have checked the last one.
+EARLY_KILLS = 0.25
 
 
 class Server:
@@ -119,10 +122,16 @@ def main():
         server.start()
         kills = {"client": 0, "server": 0}
         total_steps = 0
+        early_kills = 0
         for life in range(1, options.kills + 1):
             client = start_client(options.build.resolve(), folder, server, ledger, life)
-            wait_for_check(client, ledger, life, folder)
-            time.sleep(chance.uniform(0.0, options.longest))
+            # Now and then while it is still starting, logging in or checking.
+            early = chance.random() < EARLY_KILLS
+            if early:
+                time.sleep(chance.uniform(0.0, 1.5))
+            else:
+                wait_for_check(client, ledger, life, folder)
+                time.sleep(chance.uniform(0.0, options.longest))
             if client.poll() is not None:
                 log = (folder / f"life-{life}.log").read_text()
                 sys.exit(f"life {life} ended by itself:\n{log}")
@@ -136,6 +145,10 @@ def main():
             client.wait()
             if victim == "server":
                 server.start()
+            if early:
+                early_kills += 1
+                print(f"life {life}: killed the {victim} early", flush=True)
+                continue
             steps = ledger_entry(ledger, "steps")
             total_steps += steps
             print(f"life {life}: killed the {victim} after {steps} acknowledged changes",
@@ -146,8 +159,8 @@ def main():
         client.wait()
         server.kill()
         print(f"{options.kills} kills ({kills['client']} of the client, {kills['server']} of the "
-              f"server, each followed by the client's), {total_steps} acknowledged changes: "
-              "nothing acknowledged was lost")
+              f"server, each followed by the client's; {early_kills} while starting), "
+              f"{total_steps} acknowledged changes: nothing acknowledged was lost")
 
 
 if __name__ == "__main__":

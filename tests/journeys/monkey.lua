@@ -200,14 +200,18 @@ local function step_home()
     elseif game_state() == "GameBattle" and shown(RESULT) then
         key("escape") -- a screen opened before the run ended lies over its result
     elseif game_state() == "GameBattle" and pcall(aim, "BattleView/Top_Left/Btn_Return") then
+        note("home: leave the run")
         tap("BattleView/Top_Left/Btn_Return")
         confirm()
     elseif game_state() == "GameBattle" and shown("BattleView/Top_Left/Btn_Return") then
-        key("escape") -- something covers the way out
+        note("home: escape from what covers the way out")
+        key("escape")
     elseif in_town() and shown(HEAD) then
         if pcall(aim, HEAD) then return true end
+        note("home: escape from what covers the town's HUD")
         key("escape")
     else
+        note("home: wait")
         frame()
     end
     return false
