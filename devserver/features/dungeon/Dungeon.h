@@ -8,6 +8,7 @@
 #include "devserver/features/dungeon/SoloRun.h"
 #include "devserver/realm/Realm.h"
 #include "protocol/CommonProto.h"
+#include "protocol/scene/SceneMessages.h"
 #include "protocol/scene/SceneRequests.h"
 
 namespace lodestep::devserver {
@@ -46,12 +47,21 @@ private:
                                  const std::optional<std::string>& failure);
     void Flush(Player& player, SoloRun& run);
     void Balance(Player& player, SoloRun& run, bool won);
+    // Sends a finished run's result again, for a client whose link lost it.
+    void Remind(Player& player);
     void End(Player& player);
 
     Realm& m_Realm;
     StagePlans m_Plans;
+    // A finished run's result, kept until the player leaves the run.
+    struct Outcome {
+        NotifyGameBalance m_Notice;
+        NetMessageID m_Id;
+    };
+
     // By uin.
     std::map<int, std::unique_ptr<SoloRun>> m_Runs;
+    std::map<int, Outcome> m_Outcomes;
     int m_LastSceneId = 0;
 };
 
