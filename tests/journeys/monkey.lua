@@ -175,6 +175,8 @@ local function random_action()
     end
 end
 
+local new_roles = 0
+
 -- One step toward the town from wherever the random player left things; true once there, with
 -- the HUD uncovered.
 local function step_home()
@@ -192,8 +194,16 @@ local function step_home()
     elseif shown("LoginView") and not shown("MaskPopView") then
         sign_in(NAME)
     elseif shown("CreateNameView") then
-        enter_name(NAME)
+        -- A new account that the random player made needs a name of its own.
+        new_roles = new_roles + 1
+        note("home: name a new role")
+        enter_name(("%s%d"):format(NAME, new_roles))
+    elseif shown("SelectRoleView/Node/Btn_Go") and shows("FloatPopView", "已被使用") then
+        note("home: the name is taken")
+        key("escape") -- the tip takes the first
+        key("escape")
     elseif shown("SelectRoleView/Node/Btn_Go") then
+        note("home: set off with the role")
         tap("SelectRoleView/Node/Btn_Go")
     elseif game_state() == "GameBattle" and shown(RESULT) and pcall(aim, BATTLE_BUTTON) then
         tap(BATTLE_BUTTON)
