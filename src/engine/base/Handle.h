@@ -29,7 +29,7 @@ public:
 
     Id ObjectId() const { return m_Id; }
 
-    // How many objects are alive now, for finding what a long session leaves behind.
+    // How many objects are alive now, for finding what long play leaves behind.
     static size_t LiveCount();
 
 protected:

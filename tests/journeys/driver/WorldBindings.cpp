@@ -143,7 +143,7 @@ std::vector<int> SightGoods() {
     return ids;
 }
 
-// What a long session could pile up, counted now. The town's clouds come and go with the time
+// What long play could pile up, counted now. The town's clouds come and go with the time
 // spent there, and the shelf of loaded templates fills as new kinds are shown: both are counted
 // apart, as nodes and their components.
 struct Census {
