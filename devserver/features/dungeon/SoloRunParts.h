@@ -71,6 +71,8 @@ template <class... Handlers>
 struct Overloaded : Handlers... {
     using Handlers::operator()...;
 };
+template <class... Handlers>
+Overloaded(Handlers...) -> Overloaded<Handlers...>;
 
 inline int PriceOf(const ItemDesc& row) {
     return std::max(0, ParseInt(row.m_price).value_or(0));
