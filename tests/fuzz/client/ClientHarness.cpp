@@ -9,6 +9,9 @@
 #include "app/ClientOptions.h"
 #include "content/tables/Tables.h"
 #include "content/tables/settings/ClientDesc.h"
+#include "core/Debuger.h"
+#include "core/GameFlow.h"
+#include "core/GamePlayer.h"
 #include "devserver/features/Features.h"
 #include "devserver/realm/LoginService.h"
 #include "devserver/transport/VersionService.h"
@@ -43,6 +46,7 @@ constexpr std::string_view kArrive = R"(
     end)
     if shown('LoginView') then login('fuzzer') end
 )";
+constexpr std::string_view kAccount = "fuzzer";
 
 [[noreturn]] void Fail(const std::string& what) {
     std::fprintf(stderr, "client harness: %s\n", what.c_str());
@@ -65,7 +69,12 @@ struct ClientHarness::Parts {
         m_Options.m_VersionUrl = fmt::format("http://127.0.0.1:{}/version", m_Version.Port());
         if (const char* folder = std::getenv("LODESTEP_FUZZ_RECORD")) {
             m_GameService.m_OnSend = [this, folder](NetMessageID id, ByteSpan body) {
-                Record(folder, id, body);
+                Record(std::filesystem::path(folder) / "to-client", {}, id, body);
+            };
+            // As the local server's target takes them, in the town (2) or in a run (3).
+            m_GameService.m_OnReceive = [this, folder](NetMessageID id, ByteSpan body) {
+                const bool inRun = m_Client && GameFlow::Instance().IsGameState(GameStateId::GameBattle);
+                Record(std::filesystem::path(folder) / "to-server", Bytes{static_cast<uint8_t>(inRun ? 3 : 2)}, id, body);
             };
         }
     }
@@ -75,22 +84,26 @@ struct ClientHarness::Parts {
     }
 
     // The first packet of each kind that the server sends, as an input that sends it again.
-    void Record(const std::filesystem::path& folder, NetMessageID id, ByteSpan body) {
+    void Record(const std::filesystem::path& folder, Bytes input, NetMessageID id,
+                ByteSpan body) {
         const auto known = std::find(kKnownMessages.begin(), kKnownMessages.end(), id);
-        if (known == kKnownMessages.end() || !m_Recorded.insert(id).second) {
+        const std::string name = ToString(id) + (input.empty() ? "" : fmt::format("-{}", input[0]));
+        if (known == kKnownMessages.end() || !m_Recorded.insert(folder / name).second) {
             return;
         }
         const auto index = static_cast<uint16_t>(known - kKnownMessages.begin());
         const auto size = static_cast<uint16_t>(std::min<size_t>(body.size(), kLongestRecord));
-        Bytes input{1, static_cast<uint8_t>(index >> 8), static_cast<uint8_t>(index),
-                    static_cast<uint8_t>(size >> 8), static_cast<uint8_t>(size)};
+        input.insert(input.end(), {1, static_cast<uint8_t>(index >> 8), static_cast<uint8_t>(index),
+                                   static_cast<uint8_t>(size >> 8), static_cast<uint8_t>(size)});
         input.insert(input.end(), body.begin(), body.begin() + size);
         std::filesystem::create_directories(folder);
-        (void)WriteFile(folder / ToString(id), FuzzInput::Text(input));
+        (void)WriteFile(folder / name, FuzzInput::Text(input));
     }
 
     void Frame() {
         m_Client->App().Step(kFrame);
+        // The define table may have switched the log off, and with it the news of a failure.
+        Debuger::EnableLog = true;
         m_LoginService.Poll();
         m_GameService.Poll();
         for (m_Behind += kFrame; m_Behind >= kServerTick; m_Behind -= kServerTick) {
@@ -125,7 +138,7 @@ struct ClientHarness::Parts {
         BindGlobal(state, "screenshot", [](const std::string&) {});
         BindGlobal(state, "tolerate", [](const std::string&) {});
         if (!state.Run(kArrive, "arrive") || !state.Run(m_Place.m_Reach, "reach")) {
-            Fail("the client did not reach its place");
+            Fail("the client did not reach its place; shown: " + DescribeShownViews());
         }
     }
 
@@ -150,7 +163,7 @@ struct ClientHarness::Parts {
     int m_Failures = CaughtFailureCount();
     int m_Inputs = 0;
     int m_Starts = 0;
-    std::set<NetMessageID> m_Recorded;
+    std::set<std::filesystem::path> m_Recorded;
 };
 
 ClientHarness::ClientHarness(ClientPlace place) : m_Parts(std::make_unique<Parts>(place)) {
@@ -165,6 +178,10 @@ void ClientHarness::Feed(ByteSpan bytes) {
     parts.m_GameService.Inject(bytes);
     for (int frame = 0; frame < kFramesAfterInput; ++frame) {
         parts.Frame();
+    }
+    // The profile would log in as someone else the next time.
+    if (GamePlayer::PlayerAccount() != kAccount) {
+        Fail("the server's stream changed the account to " + GamePlayer::PlayerAccount());
     }
     if (!parts.Holds()) {
         parts.Start();

@@ -65,6 +65,9 @@ private:
             break;
         }
         for (auto packet = m_Splitter.Next(); packet && !m_Closing; packet = m_Splitter.Next()) {
+            if (m_Owner.m_OnReceive) {
+                m_Owner.m_OnReceive(packet->m_head.m_shMessageID, packet->m_body);
+            }
             m_Service.OnPacket(*this, *packet);
         }
         m_Broken = m_Broken || m_Splitter.IsBroken();

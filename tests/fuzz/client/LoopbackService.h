@@ -25,8 +25,9 @@ public:
     void Inject(ByteSpan bytes);
     bool HasClient() const;
 
-    // Hears each packet that the service sends.
+    // Hear each packet that the service sends and receives.
     std::function<void(NetMessageID, ByteSpan)> m_OnSend;
+    std::function<void(NetMessageID, ByteSpan)> m_OnReceive;
 
 private:
     class Connection;
