@@ -19,8 +19,8 @@ constexpr char32_t kWordJoiner = 0x2060;
 
 void CheckStyles(const std::vector<StyledCharacter>& characters) {
     for (const StyledCharacter& character : characters) {
-        if (character.style.size && (*character.style.size <= 0 ||
-                                     *character.style.size > kLargestFontSize)) {
+        if (character.style.size &&
+            (*character.style.size <= 0 || *character.style.size > kLargestFontSize)) {
             Fail("a size out of range was applied");
         }
     }

@@ -45,9 +45,9 @@ public:
 
     template <typename Message>
     void Post(const Message& message, NetMessageID id = Message::kId) {
-        m_Service.OnPacket(*this, {{.m_iUin = m_Uin, .m_shMessageID = id,
-                                    .m_szOptional = m_Signature},
-                                   CodeEngine::encode(message).value()});
+        m_Service.OnPacket(*this,
+                           {{.m_iUin = m_Uin, .m_shMessageID = id, .m_szOptional = m_Signature},
+                            CodeEngine::encode(message).value()});
     }
 
     // Feeds a stream as the transport would, and hangs up as it would.

@@ -59,9 +59,10 @@ struct ClientHarness::Parts {
     explicit Parts(ClientPlace place)
         : m_Place(std::move(place)),
           m_Tables(FolderTableSource(Assets::ResourceFolder() / "Config")),
-          m_Version(0, ClientDesc::ParseFirst(LoadTableText(
-                           FolderTableSource(Assets::ResourceFolder()), "ClientConfig"))
-                           .m_LocalVersion) {
+          m_Version(0,
+                    ClientDesc::ParseFirst(
+                        LoadTableText(FolderTableSource(Assets::ResourceFolder()), "ClientConfig"))
+                        .m_LocalVersion) {
         m_Tables.LoadAll();
         devserver::AddFeatures(m_Realm);
         m_Options.m_DataFolder = m_Folder.Path() / "client";
@@ -73,8 +74,10 @@ struct ClientHarness::Parts {
             };
             // As the local server's target takes them, in the town (2) or in a run (3).
             m_GameService.m_OnReceive = [this, folder](NetMessageID id, ByteSpan body) {
-                const bool inRun = m_Client && GameFlow::Instance().IsGameState(GameStateId::GameBattle);
-                Record(std::filesystem::path(folder) / "to-server", Bytes{static_cast<uint8_t>(inRun ? 3 : 2)}, id, body);
+                const bool inRun =
+                    m_Client && GameFlow::Instance().IsGameState(GameStateId::GameBattle);
+                Record(std::filesystem::path(folder) / "to-server",
+                       Bytes{static_cast<uint8_t>(inRun ? 3 : 2)}, id, body);
             };
         }
     }
@@ -84,8 +87,7 @@ struct ClientHarness::Parts {
     }
 
     // The first packet of each kind that the server sends, as an input that sends it again.
-    void Record(const std::filesystem::path& folder, Bytes input, NetMessageID id,
-                ByteSpan body) {
+    void Record(const std::filesystem::path& folder, Bytes input, NetMessageID id, ByteSpan body) {
         const auto known = std::find(kKnownMessages.begin(), kKnownMessages.end(), id);
         const std::string name = ToString(id) + (input.empty() ? "" : fmt::format("-{}", input[0]));
         if (known == kKnownMessages.end() || !m_Recorded.insert(folder / name).second) {
@@ -142,9 +144,7 @@ struct ClientHarness::Parts {
         }
     }
 
-    bool Holds() {
-        return m_Script->Run("assert(" + m_Place.m_Holds + ")", "holds").has_value();
-    }
+    bool Holds() { return m_Script->Run("assert(" + m_Place.m_Holds + ")", "holds").has_value(); }
 
     ClientPlace m_Place;
     TemporaryFolder m_Folder;

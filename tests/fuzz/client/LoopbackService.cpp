@@ -116,9 +116,8 @@ void LoopbackService::Poll() {
         setsockopt(accepted, IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on));
         m_Connections.push_back(std::make_unique<Connection>(accepted, *this));
     }
-    m_Connections.remove_if([](const std::unique_ptr<Connection>& connection) {
-        return !connection->Poll();
-    });
+    m_Connections.remove_if(
+        [](const std::unique_ptr<Connection>& connection) { return !connection->Poll(); });
 }
 
 void LoopbackService::Inject(ByteSpan bytes) {
