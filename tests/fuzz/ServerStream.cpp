@@ -121,7 +121,6 @@ struct Server {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     using namespace lodestep;
-    Log::SetPrintedLevel(LogLevel::Error);
     // The realm drops a client over any failure; only a malformed request deserves that.
     Log::OnWritten().AddListener([](LogLevel, std::string_view line) {
         if (line.starts_with("Dropping a client over") && line.find(": ") != line.npos &&

@@ -1,6 +1,5 @@
 // The table reader: any text, given as any one table, loads or is refused with a TableError.
 #include "content/tables/Tables.h"
-#include "engine/base/Log.h"
 #include "fuzz/FuzzInput.h"
 
 namespace lodestep {
@@ -26,11 +25,6 @@ public:
 
 }  // namespace
 }  // namespace lodestep
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    lodestep::Log::SetPrintedLevel(lodestep::LogLevel::Error);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace lodestep;

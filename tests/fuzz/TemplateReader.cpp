@@ -1,7 +1,6 @@
 // The template reader: any text, read as an object or view template with the game's components
 // and the shipped styles and includes, builds a tree or is refused, and the tree can be copied.
 #include "app/Client.h"
-#include "engine/base/Log.h"
 #include "engine/objects/World.h"
 #include "engine/templates/Templates.h"
 #include "fuzz/FuzzInput.h"
@@ -19,7 +18,6 @@ World& FuzzWorld() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     using namespace lodestep;
-    Log::SetPrintedLevel(LogLevel::Error);
     RegisterGameTypes();
     FuzzWorld();
     return 0;

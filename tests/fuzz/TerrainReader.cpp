@@ -2,7 +2,6 @@
 // collision grid that answers for any point.
 #include "content/tables/room/GamePlayDesc.h"
 #include "content/terrain/TerrainDescContainer.h"
-#include "engine/base/Log.h"
 #include "fuzz/FuzzInput.h"
 #include "protocol/scene/SceneRecords.h"
 #include "scene/grid/SceneCollide.h"
@@ -23,11 +22,6 @@ Vector3 Point(FuzzInput& input) {
 
 }  // namespace
 }  // namespace lodestep
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    lodestep::Log::SetPrintedLevel(lodestep::LogLevel::Error);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace lodestep;
