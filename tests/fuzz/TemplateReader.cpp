@@ -1,16 +1,17 @@
 // The template reader: any text, read as an object or view template with the game's components
 // and the shipped styles and includes, builds a tree or is refused, and the tree can be copied.
 #include "app/Client.h"
-#include "engine/objects/World.h"
+#include "engine/Application.h"
 #include "engine/templates/Templates.h"
 #include "fuzz/FuzzInput.h"
 
 namespace lodestep {
 namespace {
 
-World& FuzzWorld() {
-    static World world;
-    return world;
+// Headless, for the engine's widgets along with the game's components.
+Application& FuzzApplication() {
+    static Application application(ApplicationOptions{.headless = true});
+    return application;
 }
 
 }  // namespace
@@ -18,14 +19,13 @@ World& FuzzWorld() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     using namespace lodestep;
+    FuzzApplication();
     RegisterGameTypes();
-    FuzzWorld();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace lodestep;
-    World& world = FuzzWorld();
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     if (const Handle<Node> tree = Templates::Parse(text)) {
         // Copied under an inactive node, as the game keeps a view before it opens.
@@ -35,6 +35,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         holder.DestroyNow();
         tree->DestroyNow();
     }
-    world.Step(0);
+    FuzzApplication().Step(0);
     return 0;
 }
