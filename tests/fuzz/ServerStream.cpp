@@ -116,6 +116,27 @@ struct Server {
     std::abort();
 }
 
+// What the wallet keeps to, whatever was asked of it.
+void CheckAccount(const Account& account) {
+    constexpr int kMostHeld = 999'999'999;
+    const auto isHeld = [](int count) { return count >= 0 && count <= kMostHeld; };
+    for (const auto& [type, amount] : account.m_Money) {
+        if (!isHeld(amount)) {
+            Fail(fmt::format("{} holds {} of money {}", account.m_Login, amount,
+                             static_cast<int>(type)));
+        }
+    }
+    for (const auto& [prop, count] : account.m_Props) {
+        if (!isHeld(count)) {
+            Fail(fmt::format("{} holds {} of prop {}", account.m_Login, count, prop));
+        }
+    }
+    if (account.m_Level < 1 || !isHeld(account.m_Exp)) {
+        Fail(fmt::format("{} is at level {} with {} experience", account.m_Login, account.m_Level,
+                         account.m_Exp));
+    }
+}
+
 }  // namespace
 }  // namespace lodestep::devserver
 
@@ -167,6 +188,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (CaughtFailureCount() != failuresBefore) {
         Fail("a failure was caught");
+    }
+    for (const FuzzLink& each : server.m_Links) {
+        if (const Player* player = server.m_Realm.FindPlayer(each.m_Uin)) {
+            CheckAccount(player->Data());
+        }
     }
     return 0;
 }
