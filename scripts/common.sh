@@ -14,7 +14,15 @@ install_packages() {
 
     echo "Installing ${missing[*]}"
     local sudo=()
-    ((EUID == 0)) || sudo=(sudo)
+    if ((EUID != 0)); then
+        if ! command -v sudo >/dev/null; then
+            echo "Installing needs root, and sudo is not installed. As root, run" >&2
+            echo "  apt-get install ${missing[*]}" >&2
+            echo "and then this script again." >&2
+            exit 1
+        fi
+        sudo=(sudo)
+    fi
     "${sudo[@]}" apt-get update -qq
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
         apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -537,7 +537,7 @@ def main():
     stale = [path for path, text in outputs.items()
              if not path.exists() or path.read_text(encoding="utf-8") != text]
     made = {RESOURCES / f"Config/Map/{room.terrain_id}.xml" for room in rooms}
-    # Dungeon terrains of chapters 1 to 3 are all made here; the town and the tutorial are not.
+    # Dungeon terrains of chapters 1 to 3 and the tutorial's are all made here; the town's is not.
     orphans = [path for path in (RESOURCES / "Config/Map").glob("[123][0-9][0-9][0-9][0-9].xml")
                if path not in made and path.stem != "19999"]
     if arguments.check:

@@ -247,6 +247,8 @@ void GameMain::Fail(std::string_view reason) {
     QuitApplication();
 }
 
+// Each boot applies the debug switch again; one frame-rate overlay serves them all, where a new one
+// each time would stack copies over each other.
 void GameMain::SetDebugEnvironment() {
     Debuger::EnableLog = DefineManager::Instance().IsDebug();
     if (Debuger::EnableLog) {

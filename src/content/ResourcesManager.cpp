@@ -109,9 +109,14 @@ const SpriteAtlas* ResourcesManager::LoadUIAtlas(std::string_view name) {
         return nullptr;
     }
     if (!m_ResourcesLocalDic.contains(name)) {
+        const std::string loadPath = GetAssetName(name, RES_DEF::RESPATH_UI_ATLAS);
+        // An atlas folder that holds nothing is no fault; a missing one is.
+        if (std::error_code error;
+            !std::filesystem::is_directory(Assets::ResourceFolder() / loadPath, error)) {
+            Debuger::LogWarning("ResourcesManager: load asset is not exist. loadPath@{}", loadPath);
+        }
         SpriteAtlas atlas;
-        for (const auto& sprite :
-             Sprites::LoadFolder(GetAssetName(name, RES_DEF::RESPATH_UI_ATLAS))) {
+        for (const auto& sprite : Sprites::LoadFolder(loadPath)) {
             atlas.Add(sprite->Name(), sprite);
         }
         CachLocalResouse(std::string(name), std::move(atlas));

@@ -179,8 +179,9 @@ enum class LogicEventType {
     InviteRecommend = 172,
     PlayerBrief = 173,
     GameNpcDialogue = 174,
+    GuideEnd = 175,
 };
 
-inline constexpr int kLogicEventTypeCount = static_cast<int>(LogicEventType::GameNpcDialogue) + 1;
+inline constexpr int kLogicEventTypeCount = static_cast<int>(LogicEventType::GuideEnd) + 1;
 
 }  // namespace lodestep

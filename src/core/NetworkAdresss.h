@@ -10,7 +10,7 @@ struct NetworkAdresss {
     int port = 0;
     std::string url{};
 
-    bool IsValid() const { return !ip.empty() && port != 0; }
+    bool Valid() const { return !ip.empty() && port != 0; }
     std::string ToString() const { return ip + ":" + std::to_string(port); }
 };
 

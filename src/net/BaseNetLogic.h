@@ -17,6 +17,8 @@ public:
 
 protected:
     virtual void OnLoad() {}
+    // For a logic that winds itself down; the framework unloads through Unload.
+    virtual void OnUnload() { m_IsInit = false; }
 
 private:
     bool m_IsInit = false;

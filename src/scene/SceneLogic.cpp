@@ -316,14 +316,19 @@ void CSceneLogic::DelayAddObject() {
 }
 
 void CSceneLogic::RecycleAllObject() {
-    // By index: a monster that leaves may add its bullets to the list.
+    // By index: a monster that leaves may add its bullets to the list. Where one id names two
+    // entities, as a boomerang's id can a team-mate's summon, the monster goes first.
     for (size_t i = 0; i < m_iWaitDestroyObjectList.size(); ++i) {
-        const int id = m_iWaitDestroyObjectList[i];
-        if (!m_entities.Remove<CGameXBullet>(id)) {
-            RemoveEntity(id);
-        }
+        RemoveWaiting(m_iWaitDestroyObjectList[i]);
     }
     m_iWaitDestroyObjectList.clear();
+}
+
+// Doors are never removed this way, and ids found nowhere are skipped.
+bool CSceneLogic::RemoveWaiting(int iObjectID) {
+    return RemoveMonster(iObjectID) || m_entities.Remove<CGameXBullet>(iObjectID) ||
+           m_entities.Remove<CGameXGeology>(iObjectID) || RemoveSceneObject(iObjectID) ||
+           m_entities.Remove<CGameXItem>(iObjectID) || m_entities.Remove<CGameXChest>(iObjectID);
 }
 
 void CSceneLogic::ActuallySpreadOil() {

@@ -193,6 +193,7 @@ private:
     bool Join(T& entity);
     void DelayAddObject();
     void RecycleAllObject();
+    bool RemoveWaiting(int iObjectID);
     void ActuallySpreadOil();
 
     SceneView* m_view;

@@ -103,7 +103,10 @@ bool To(SceneLogicManager& manager, ByteSpan body) {
 }
 
 // The role has long acted on its jump or roll; the answer only ends the wait for it.
-bool Ignore(SceneLogicManager&, ByteSpan) {
+bool SCResponseJump(SceneLogicManager&, ByteSpan) {
+    return true;
+}
+bool SCResponseRoll(SceneLogicManager&, ByteSpan) {
     return true;
 }
 
@@ -130,8 +133,8 @@ std::span<const SceneLogicManager::Route> SceneLogicManager::Routes() {
         {Id::MSG_LEAVE_SCENE, To<&Self::SCResponseLeaveScene>},
         {Id::MSG_NOTIFY_ROLE_DATA, To<&Self::SCNoticeRole>},
         {Id::MSG_NOTIFY_GAME_REPLAY, To<&Self::SCNoticeGameReplay>},
-        {Id::MSG_SCENE_JUMP_OPERATION, Ignore},
-        {Id::MSG_SCENE_ROLL_OPERATION, Ignore},
+        {Id::MSG_SCENE_JUMP_OPERATION, SCResponseJump},
+        {Id::MSG_SCENE_ROLL_OPERATION, SCResponseRoll},
         {Id::MSG_SCENE_OPEN_CHEST, To<SCResponseOpenChest>},
         {Id::MSG_SCENE_OPEN_DOOR, To<SCResponseOpenDoor>},
         {Id::MSG_SCENE_USE_POTION, To<SCResponseUsePotion>},

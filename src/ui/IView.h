@@ -45,6 +45,8 @@ public:
     // Without `isActive`, the view is merely uncovered or covered: no UI stack and no sound.
     void ActiveShow(bool isActive);
     void ActiveHide(bool isActive);
+    // Views are drawn in the order of the UI stack; the layer only decides the opening sound.
+    void ApplyLayer() {}
 
     // Once a frame, after the frame's updates, while shown and NeedUpdate is set.
     virtual void Update() {}

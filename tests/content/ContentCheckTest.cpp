@@ -16,6 +16,7 @@
 #include "content/tables/goods/ItemDesc.h"
 #include "content/tables/goods/PropDesc.h"
 #include "content/tables/goods/RewardDesc.h"
+#include "content/tables/progress/GuideDesc.h"
 #include "content/tables/progress/MapDropDesc.h"
 #include "content/tables/progress/StarRewardDesc.h"
 #include "content/tables/reading/PropCounts.h"
@@ -587,7 +588,9 @@ TEST_F(ContentCheckTest, RoomsKeepToTheGrid) {
         const int chapter = room->m_terrainId / 10000;
         ASSERT_TRUE(chapter >= 1 && chapter <= kChapters);
         EXPECT_EQ(room->m_id / 100, room->m_terrainId);
-        EXPECT_TRUE(room->m_type >= 1 && room->m_type <= 8);
+        // The tutorial's rooms (type digit 9) have a type of their own; the run gives them theirs.
+        const bool isTutorial = room->m_terrainId / 1000 % 10 == 9;
+        EXPECT_TRUE(isTutorial ? room->m_type == 9 : room->m_type >= 1 && room->m_type <= 8);
         const auto terrain = m_Data.TerrainContainer().GetMapDecodeInfoByID(room->m_terrainId);
         ASSERT_TRUE(terrain);
         ASSERT_EQ(Vector2Int(terrain->m_iWidth, terrain->m_iHight), kRoomCells);
@@ -757,6 +760,115 @@ TEST_F(ContentCheckTest, StagesFollowTheirTablesAndTheServerKnowsEachRun) {
         }
     }
     EXPECT_EQ(runs.size(), stageCount) << "a run in devserver/stages.xml has no stage row";
+}
+
+// The tutorial can be played through: every step that waits for the player gets what it waits
+// for, and every row that the game finds by its id is of the kind the game expects there.
+TEST_F(ContentCheckTest, TheGuideRowsCanBePlayedThrough) {
+    const auto& rows = m_Data.GuideContianer().GuideDescDic();
+    const auto row = [&](int id) -> const GuideDesc& {
+        const GuideDesc* found = m_Data.GuideContianer().GetGuideInfo(id);
+        static const GuideDesc kMissing{};
+        EXPECT_NE(found, nullptr) << "no row " << id;
+        return found ? *found : kMissing;
+    };
+    const auto numbers = [](std::string_view text, char separator) {
+        std::vector<float> values;
+        for (const std::string_view part : Split(text, separator)) {
+            const auto value = ParseFloat(part);
+            EXPECT_TRUE(value.has_value()) << "\"" << text << "\"";
+            values.push_back(value.value_or(0));
+        }
+        return values;
+    };
+    const std::set<std::string> triggers{"first_run", "id", "enter_room", "route"};
+    const std::set<std::string> types{"rolling",   "forced_dialogue", "active_dialogue",
+                                      "unlock_ui", "player",          "player_enter_home",
+                                      ""};
+    const std::set<std::string> dialogues{"forced_dialogue", "active_dialogue"};
+    int lastRoom = 19901;
+    for (int id = 1; id <= static_cast<int>(rows.size()); ++id) {
+        SCOPED_TRACE(id);
+        const GuideDesc& step = row(id);
+        EXPECT_TRUE(triggers.contains(step.m_trigger)) << step.m_trigger;
+        EXPECT_TRUE(types.contains(step.m_type)) << step.m_type;
+        if (step.m_trigger == "enter_room") {
+            // The rooms come one after another, below the town's rows.
+            EXPECT_EQ(ParseInt(step.m_trigger_value), lastRoom + 1);
+            lastRoom = ParseInt(step.m_trigger_value).value_or(lastRoom);
+            EXPECT_LT(id, 43);
+            EXPECT_TRUE(dialogues.contains(step.m_type));
+        } else if (step.m_trigger == "route") {
+            for (const std::string_view point : Split(step.m_type_value, '|')) {
+                EXPECT_EQ(numbers(point, ',').size(), 3u);
+            }
+        } else if (step.m_type == "unlock_ui" && step.m_type_value == "move|jump") {
+            EXPECT_EQ(numbers(row(id + 1).m_type_value, '|').size(), 2u);
+            EXPECT_TRUE(dialogues.contains(row(id + 2).m_type));
+        } else if (step.m_type == "unlock_ui" && step.m_type_value != "bag") {
+            for (const std::string_view control : Split(step.m_type_value, '|')) {
+                EXPECT_TRUE(control == "attack_1" || control == "attack_2" || control == "bomb" ||
+                            control == "move" || control == "jump")
+                    << control;
+            }
+            EXPECT_EQ(row(id + 3).m_type, "forced_dialogue");
+        }
+    }
+    EXPECT_EQ(lastRoom, 19907);
+    // The last room's door never opens, so the rows themselves must step on to 43 for the portal
+    // to work, and without showing anything there.
+    EXPECT_TRUE(row(42).m_type == "player" || row(42).m_trigger == "route");
+    EXPECT_EQ(row(43).m_type, "forced_dialogue");
+    // The mine gate reacts at 53 only: it is shown on coming back, not on the way there.
+    EXPECT_EQ(row(52).m_trigger, "route");
+    EXPECT_EQ(row(53).m_type, "forced_dialogue");
+    EXPECT_FALSE(dialogues.contains(row(51).m_type));
+    // The computer is opened at 57; the smith's screen moves 59 on by itself, to 61, whose
+    // missing row ends the tutorial.
+    EXPECT_EQ(row(56).m_type, "player");
+    EXPECT_EQ(row(59).m_type, "active_dialogue");
+    EXPECT_EQ(rows.size(), 60u);
+}
+
+// Breaking any scene object of the bomb room opens its doors, so the cracked wall alone must stand
+// between the way in (the right door) and the way on (the left one).
+TEST_F(ContentCheckTest, TheCrackedWallBarsTheBombRoomByItself) {
+    const GamePlayDesc* room = m_Data.GamePlayContainer().GetGamePlayByID(1990401);
+    ASSERT_NE(room, nullptr);
+    const auto terrain = m_Data.TerrainContainer().GetMapDecodeInfoByID(room->m_terrainId);
+    ASSERT_TRUE(terrain);
+    std::vector<Vector2Int> walls;
+    for (const GamePlayDesc::SceneObject& object : room->m_SceneObjectList) {
+        if (object.m_id == 2002) {
+            walls.push_back(CellOf(object.m_pos));
+        }
+    }
+    ASSERT_THAT(walls, SizeIs(1));
+    const auto reaches = [&](bool wallStands) {
+        std::set<std::pair<int, int>> seen{{22, 4}};
+        std::deque<Vector2Int> queue{{22, 4}};
+        while (!queue.empty()) {
+            const Vector2Int cell = queue.front();
+            queue.pop_front();
+            if (cell == Vector2Int(1, 4)) {
+                return true;
+            }
+            for (const Vector2Int step :
+                 {Vector2Int(1, 0), Vector2Int(-1, 0), Vector2Int(0, 1), Vector2Int(0, -1)}) {
+                const Vector2Int next = cell + step;
+                const bool isFloor = next.x >= 0 && next.y >= 0 && next.x < kRoomCells.x &&
+                                     next.y < kRoomCells.y &&
+                                     terrain->Height(next.y, next.x) == 0.0f;
+                if (isFloor && !(wallStands && next == walls[0]) &&
+                    seen.insert({next.x, next.y}).second) {
+                    queue.push_back(next);
+                }
+            }
+        }
+        return false;
+    };
+    EXPECT_FALSE(reaches(true));
+    EXPECT_TRUE(reaches(false));
 }
 
 }  // namespace

@@ -82,6 +82,11 @@ TEST_F(ResourcesManagerTest, AnAtlasIsReadOnceUntilAllIsUnloaded) {
     EXPECT_EQ(m_Resources.LoadUIAtlas("Prop")->size(), 1u);
     m_Resources.UnloadAllAssets();
     EXPECT_EQ(m_Resources.LoadUIAtlas("Prop")->size(), 2u);
+    EXPECT_EQ(m_Log.Problems(), "");
+
+    EXPECT_TRUE(m_Resources.LoadUIAtlas("Gone")->empty());
+    EXPECT_EQ(m_Log.Problems(),
+              "ResourcesManager: load asset is not exist. loadPath@UI/Atlas/Gone\n");
 }
 
 }  // namespace

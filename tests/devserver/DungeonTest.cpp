@@ -3,6 +3,7 @@
 
 #include "RealmFixture.h"
 #include "content/tables/Tables.h"
+#include "content/tables/goods/ItemDesc.h"
 #include "content/tables/progress/MapDropDesc.h"
 #include "content/tables/room/GamePlayDesc.h"
 #include "core/math/CGameCommon.h"
@@ -241,6 +242,11 @@ protected:
         const auto reply = client.Ask<CResponseCommonChallenge>(
             CRequestCommonChallenge{client.m_Uin, chapter, index});
         ASSERT_EQ(reply.m_nResultID, 0) << reply.m_szReasonMessage;
+        Load(client);
+    }
+
+    // The run has been told to load: enters it, with the start room filled.
+    void Load(TestClient& client) {
         m_Load = client.Take<NotifyStartLoadScene>();
         const auto loaded =
             client.Ask<ResponseSceneLoadedProgress>(RequestSceneLoadedProgress{client.m_Uin, 1});
@@ -976,6 +982,204 @@ TEST_F(ShippedDungeonTest, TheFirstStageIsWonThroughItsRooms) {
     ASSERT_EQ(portal.m_iResultID, 0) << portal.m_szReasonMessage;
     EXPECT_EQ(client.Take<NotifyGameBalance>(NetMessageID::MSG_SCENE_GAME_BALANCE).m_iGameResult,
               1);
+}
+
+// The tutorial's run, on the shipped rooms.
+class TutorialRunTest : public ShippedDungeonTest {
+protected:
+    void BeginTutorial(TestClient& client) {
+        client.Post(CommonProto(client.m_Uin), NetMessageID::MSG_SCENE_GAME_GUIDE);
+        Load(client);
+    }
+
+    // Walks on in lesson order up to that room, through doors that the server keeps open.
+    void WalkTo(TestClient& client, Vector2Int room) {
+        const auto here = std::find(kLessonOrder.begin(), kLessonOrder.end(), m_Here);
+        for (auto step = here + 1; step != kLessonOrder.end() && m_Here != room; ++step) {
+            Cross(client, *step);
+        }
+        ASSERT_EQ(m_Here, room);
+    }
+
+    int Only(const std::map<int, GameEntity>& kind, int templateId) const {
+        int found = 0;
+        for (const auto& [id, entity] : kind) {
+            if (entity.m_iTemplateID == templateId) {
+                EXPECT_EQ(found, 0) << "two of " << templateId;
+                found = id;
+            }
+        }
+        EXPECT_NE(found, 0) << "no " << templateId;
+        return found;
+    }
+
+    static constexpr std::array<Vector2Int, 7> kLessonOrder{
+        {{0, 0}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}}};
+};
+
+TEST_F(TutorialRunTest, SevenRoomsInLessonOrderWithOpenDoorsFilledOnEntry) {
+    TestClient& client = Join("novice");
+    BeginTutorial(client);
+    EXPECT_EQ(m_Load.m_iSceneType, eSceneType::Guide);
+    EXPECT_EQ(m_Load.m_iChapterID, 0);
+    ASSERT_EQ(m_Load.m_listGamePlay.size(), kLessonOrder.size());
+    // Each room's door on to the next one, in order.
+    const eDoorFace forward[] = {eDoorFace::Right, eDoorFace::Forward, eDoorFace::Left,
+                                 eDoorFace::Left,  eDoorFace::Back,    eDoorFace::Back};
+    for (size_t i = 0; i < kLessonOrder.size(); ++i) {
+        SCOPED_TRACE(i);
+        const GamePlayBase& room = m_Load.m_listGamePlay[i];
+        EXPECT_EQ(PosOf(room), kLessonOrder[i]);
+        EXPECT_EQ(room.m_iTterrainId, 19901 + static_cast<int>(i));
+        EXPECT_EQ(room.m_ListGameDoors.size(), i == 0 || i == 6 ? 1u : 2u);
+        std::set<eDoorFace> sides;
+        for (const stGameDoor& door : room.m_ListGameDoors) {
+            EXPECT_EQ(door.m_cState, eDoorState::Opened);
+            sides.insert(SideOf(door));
+        }
+        if (i < 6) {
+            EXPECT_TRUE(sides.contains(forward[i]));
+            EXPECT_EQ(kLessonOrder[i] + StepTowards(forward[i]), kLessonOrder[i + 1]);
+        }
+    }
+    EXPECT_EQ(m_Load.m_listGamePlay.front().m_iRoomType, eRoomType::StartRoom);
+    EXPECT_EQ(m_Load.m_listGamePlay.back().m_iRoomType, eRoomType::NextRoom);
+
+    // The start room holds nothing to fight; each fight room is filled as it is entered, and no
+    // door is ever closed: the client's tutorial does that.
+    EXPECT_TRUE(m_Seen.m_Monsters.empty());
+    Cross(client, {1, 0});
+    EXPECT_EQ(m_Seen.m_Monsters.size(), 2u);
+    for (const auto& [id, monster] : m_Seen.m_Monsters) {
+        EXPECT_EQ(monster.m_iTemplateID, 1017);
+    }
+    Cross(client, {1, 1});
+    EXPECT_EQ(m_Seen.m_Monsters.size(), 5u);
+    EXPECT_TRUE(m_Seen.m_Doors.empty());
+}
+
+TEST_F(TutorialRunTest, TheBoxGivesTheBombForTheWallAndGoldAndTheRelicArePaid) {
+    TestClient& client = Join("digger");
+    BeginTutorial(client);
+    WalkTo(client, {0, 1});
+    const int box = Only(m_Seen.m_Objects, 2009);
+    const int wall = Only(m_Seen.m_Objects, 2002);
+    Only(m_Seen.m_Objects, 2010);
+    const Vector3 boxAt = m_Seen.m_Objects[box].m_vPos;
+
+    // The wall takes no blow but a bomb's; the box breaks and drops a bomb to pick up.
+    Strike(client, wall);
+    EXPECT_FALSE(m_Seen.m_Dead.contains(wall));
+    Strike(client, box);
+    ASSERT_TRUE(m_Seen.m_Dead.contains(box));
+    const int dropped = Only(m_Seen.m_Items, 1);
+    const int bombs = PlayerOf(client).Data().Money(MoneyType::Bomb);
+    EXPECT_THAT(client.Ask<CResponsePickUpItem>(CRequestPickUpItem{{dropped}, {}}).m_aiEntityID,
+                ElementsAre(dropped));
+    EXPECT_EQ(client.Take<NotifyRoleData>().m_iBomb, bombs + 1);
+    constexpr int kThrown = 20001;
+    Act(client, {CSoloSceneCastSkill{3, {}, kThrown}});
+    EXPECT_EQ(client.Take<NotifyRoleData>().m_iBomb, bombs);
+    Strike(client, wall, kThrown, 0);
+    EXPECT_TRUE(m_Seen.m_Dead.contains(wall));
+
+    // The box that the client asks for again grows where the first one stood.
+    Act(client, {CSoloSceneDeleteSceneObject{box}, CSoloSceneSpawnSceneObject{2009}});
+    const auto grown = m_Seen.Latest<CSceneEventAddSceneObject>();
+    ASSERT_EQ(grown.size(), 1u);
+    EXPECT_EQ(grown[0].m_stSceneObject.m_iTemplateID, 2009);
+    EXPECT_NE(grown[0].m_stSceneObject.m_iEntityID, box);
+    EXPECT_EQ(grown[0].m_stSceneObject.m_vPos, boxAt);
+
+    // The gold rock drops coins, and a pick-up pays the role.
+    WalkTo(client, {-1, 1});
+    Strike(client, Only(m_Seen.m_Objects, 2011));
+    std::vector<int> coins;
+    for (const auto& [id, item] : m_Seen.m_Items) {
+        if (item.m_iTemplateID >= 25 && item.m_iTemplateID <= 27) {
+            coins.push_back(id);
+        }
+    }
+    ASSERT_FALSE(coins.empty());
+    client.Ask<CResponsePickUpItem>(CRequestPickUpItem{{coins[0]}, {}});
+    m_Seen.Take(client);
+    const auto picked = m_Seen.Latest<CSceneEventPickUpItem>();
+    ASSERT_EQ(picked.size(), 1u);
+    ASSERT_EQ(picked[0].m_stGoldDict.size(), 1u);
+    EXPECT_EQ(picked[0].m_stGoldDict[0].m_shRoleID, m_Role);
+    EXPECT_GT(picked[0].m_stGoldDict[0].m_shGold, 0);
+
+    // The relic comes as a pick-up of its type and as the role's new relic.
+    WalkTo(client, {-1, 0});
+    const int relic = Only(m_Seen.m_Items, 1001);
+    client.Ask<CResponsePickUpItem>(CRequestPickUpItem{{relic}, {}});
+    m_Seen.Take(client);
+    const auto taken = m_Seen.Latest<CSceneEventPickUpItem>();
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_EQ(taken[0].m_iItemType, static_cast<int>(eItemType::Relic));
+    const auto gained = m_Seen.Latest<CSceneEventAddRelic>();
+    ASSERT_EQ(gained.size(), 1u);
+    EXPECT_EQ(gained[0].m_iRelicID, 1001);
+}
+
+TEST_F(TutorialRunTest, AFallenRoleLivesAgainAndTheRunEndsByLeavingWithoutABalance) {
+    TestClient& client = Join("learner");
+    const Account before = PlayerOf(client).Data();
+    BeginTutorial(client);
+    WalkTo(client, {1, 0});
+    const int worm = m_Seen.m_Monsters.begin()->first;
+    for (int blow = 0; blow < 500 && !m_Seen.m_Dead.contains(m_Role); ++blow) {
+        Act(client, {CSoloSceneTakeDamage{1, worm, {}, m_Role, {}}});
+    }
+    ASSERT_TRUE(m_Seen.m_Dead.contains(m_Role));
+    // The client of the tutorial asks for a revival, never for the loss.
+    Act(client, {CSoloSceneGameBalance{}});
+    EXPECT_THAT(client.TakeAll<NotifyGameBalance>(NetMessageID::MSG_SCENE_GAME_BALANCE), IsEmpty());
+    const Vector3 fell{7.8f, 0.0f, 0.8f};
+    Act(client, {CSoloSceneRevive{fell, {-1, 0, 0}}});
+    const auto revived = m_Seen.Latest<CSceneEventRevive>();
+    ASSERT_EQ(revived.size(), 1u);
+    EXPECT_EQ(revived[0].m_stRole.m_iEntityID, m_Role);
+    EXPECT_EQ(revived[0].m_stRole.m_iCurHP, revived[0].m_stRole.m_iTotalHP);
+    EXPECT_EQ(revived[0].m_stRole.m_cFacing, static_cast<int>(eDoorFace::Left));
+    EXPECT_LT(glm::distance(revived[0].m_stRole.m_vPos, fell), 0.3f);
+    const auto shown = m_Seen.Latest<CSceneEventUpdateMaxHP>();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].m_iCurHP, revived[0].m_stRole.m_iTotalHP);
+    // Alive, a revival changes nothing.
+    Act(client, {CSoloSceneRevive{fell, {}}});
+    EXPECT_TRUE(m_Seen.m_Latest.empty());
+
+    // The last room holds the portal home, which leaves the scene rather than ending the run.
+    WalkTo(client, {-1, -1});
+    const auto portal = m_Seen.m_Objects.at(Only(m_Seen.m_Objects, 2046)).m_vPos;
+    EXPECT_LT(glm::distance(portal, Vector3(-3.5f, 0.0f, -0.9f)), 0.01f);
+    EXPECT_NE(client.Ask<ResponseCommonToClint>(CommonProto(0), NetMessageID::MSG_SCENE_USE_PORTAL)
+                  .m_iResultID,
+              0);
+    client.Post(CommonProto(0), NetMessageID::MSG_SCENE_REQUEST_BALANCE);
+    EXPECT_EQ(client.Ask<ResponseLeaveScene>(CommonProto(0)).m_nResultID, 0);
+    EXPECT_THAT(client.TakeAll<NotifyGameBalance>(NetMessageID::MSG_SCENE_GAME_BALANCE), IsEmpty());
+    const Account& after = PlayerOf(client).Data();
+    EXPECT_EQ(after.m_Money, before.m_Money);
+    EXPECT_EQ(after.m_Exp, before.m_Exp);
+    EXPECT_EQ(PlayerOf(client).m_SceneId, kNoScene);
+}
+
+TEST_F(TutorialRunTest, TheSavedProgressOnlyGoesForwardAndOutlivesARestart) {
+    TestClient& client = Join("pupil");
+    const auto save = [&](int progress) {
+        return client.Ask<CResponseGuideProcess>(CRequestGuideProcess{client.m_Uin, progress})
+            .m_iGuideProcess;
+    };
+    // Each step is saved as often as the client sends it; nothing goes back or past the end.
+    EXPECT_EQ(save(1), 1);
+    EXPECT_EQ(save(1), 1);
+    EXPECT_EQ(save(2), 2);
+    EXPECT_EQ(save(1), 2);
+    EXPECT_EQ(save(9), 3);
+    Restart();
+    EXPECT_EQ(LogIn("pupil").Ask<CResponseGetGameData>(CommonProto(0)).m_iGuideProcess, 3);
 }
 
 }  // namespace

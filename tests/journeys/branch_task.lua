@@ -5,7 +5,6 @@ require("dungeon")
 
 local kInteract = "BattleView/Bottom_Right/Btn_Interact"
 local kTasks = "BattleView/Top_Left/ScrollViewTask/List"
-local PORTAL = 2046
 local kIdle = 0
 
 local function own_state() return players()[1].state end
@@ -31,15 +30,8 @@ wait_text(kTasks, "从北边的矿门下矿")
 
 open_world_map()
 start_stage(1, 1)
-local portal_room = nil
-explore(function(room)
-    if #objects_in(room, PORTAL) > 0 then
-        portal_room = room
-        return true
-    end
-end)
-assert(portal_room, "the run has no portal")
-steer_to(objects_in(portal_room, PORTAL)[1].position, 0.12, 8)
+local portal = find_portal()
+steer_to(portal.position, 0.12, 8)
 tap(kInteract)
 return_to_town()
 

@@ -3,7 +3,6 @@
 require("worldmap")
 require("dungeon")
 
-local PORTAL = 2046
 local RESULT = "GameOverView/Img_Bg/Node_Over"
 
 local function chapter_stars()
@@ -17,15 +16,8 @@ expect(chapter_stars(), 0, "the chapter's stars")
 start_stage(1, 1)
 screenshot("first_room.png")
 
-local portal_room = nil
-explore(function(room)
-    if #objects_in(room, PORTAL) > 0 then
-        portal_room = room
-        return true
-    end
-end)
-assert(portal_room, "the run has no portal")
-use_object(objects_in(portal_room, PORTAL)[1])
+local portal = find_portal()
+use_object(portal)
 
 wait(RESULT, 30)
 wait_text(RESULT, "挑战成功")

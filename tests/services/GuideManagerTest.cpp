@@ -64,6 +64,52 @@ TEST_F(Guide, RoomStepsCountOnceAndOnlyInTheirRoom) {
     EXPECT_EQ(m_guide.m_iGuideId, 5);
 }
 
+// Breaking the box and dropping its bomb shows the bomb row; the bomb through the wall, the row
+// after next.
+TEST_F(Guide, TheBombRoomEndsWithTheWall) {
+    SetRows(1, {"", "", "bomb", "", "", ""});
+    m_presenter.m_terrainId = GuideRoom::kBomb;
+    m_guide.DropBomb();
+    m_guide.BreakBox();
+    EXPECT_EQ(m_guide.m_iGuideId, 3);
+    EXPECT_EQ(m_events.LastArgs(LogicEventType::ShowSceneStarEffect)[0].Int(), GuideObject::kWall);
+
+    m_guide.AttackBomb();
+    EXPECT_EQ(m_guide.m_iGuideId, 4);
+    m_guide.BreakWall();
+    m_guide.BreakWall();
+    EXPECT_EQ(m_guide.m_iGuideId, 6);
+    EXPECT_EQ(m_events.LastArgs(LogicEventType::ShowSceneStarEffect)[0].Int(),
+              GuideObject::kBehindWall);
+}
+
+TEST_F(Guide, OnlyTheLastRoomsDoorEndsTheDungeon) {
+    SetRows(41, {"", "", ""});
+    m_presenter.m_terrainId = 19906;
+    m_guide.OpenDoor();
+    EXPECT_EQ(m_guide.m_iGuideId, 41);
+    ExpectNothingSent();
+
+    m_presenter.m_terrainId = GuideRoom::kLast;
+    m_guide.SetCurrentGuide();
+    Expect<CRequestClientGuideLog>();
+    m_guide.OpenDoor();
+    EXPECT_EQ(m_guide.m_iGuideId, GuideRow::kTownArrival - 1);
+    EXPECT_EQ(Expect<CRequestClientGuideLog>().m_iTerrainID, GuideRoom::kLast);
+    EXPECT_FALSE(m_views.IsShown(ViewId::GuideView));
+}
+
+TEST_F(Guide, RunningOutOfRowsLetsTheSceneGoAndTellsTheScreens) {
+    SetRows(7, {""});
+    CommonDefine::IsSuspendMonster = true;
+    m_guide.ShowNextGuide();
+    EXPECT_FALSE(CommonDefine::IsGuideMode);
+    EXPECT_FALSE(CommonDefine::IsSuspendMonster);
+    EXPECT_EQ(Account().GuideProcess(), kGuideFinished);
+    EXPECT_EQ(Expect<CRequestGuideProcess>().m_iGuideProcess, kGuideFinished);
+    EXPECT_THAT(m_events.Take(), testing::Contains(LogicEventType::GuideEnd));
+}
+
 TEST_F(Guide, MilestonesAreSavedButNotByLookingAhead) {
     SetRows(GuideRow::kTownArrival, {"", ""});
     EXPECT_NE(m_guide.PeekGuide(1), nullptr);

@@ -189,5 +189,21 @@ TEST_F(Login, WithTheTutorialEnabledANewAccountAsksForItsDungeonOnce) {
     EXPECT_EQ(m_flow.m_state, GameStateId::GameMenu);
 }
 
+// The progress that the server saves is the account's from then on, so that coming back to the town
+// goes on with the stretch that comes next; a refusal changes nothing, nor does any answer without
+// the switch, under which the account keeps the tutorial finished.
+TEST_F(Login, TheSavedTutorialProgressIsTheAccountsUnderTheSwitchOnly) {
+    CommonDefine::TutorialEnabled = true;
+    ReachSnapshot();
+    Push(CResponseGetGameData{});
+    Push(CResponseGuideProcess{{}, 1});
+    EXPECT_EQ(GamePlayer::Instance()->GuideProcess(), 1);
+    Push(CResponseGuideProcess{{.m_nResultID = 1, .m_szReasonMessage = "no"}, 2});
+    EXPECT_EQ(GamePlayer::Instance()->GuideProcess(), 1);
+    CommonDefine::TutorialEnabled = false;
+    Push(CResponseGuideProcess{{}, 2});
+    EXPECT_EQ(GamePlayer::Instance()->GuideProcess(), 1);
+}
+
 }  // namespace
 }  // namespace lodestep

@@ -5,6 +5,7 @@
 #include "devserver/accounts/Wallet.h"
 #include "devserver/features/Town.h"
 #include "devserver/features/dungeon/StageProgress.h"
+#include "devserver/features/dungeon/TutorialRun.h"
 #include "engine/base/Log.h"
 
 namespace lodestep::devserver {
@@ -42,6 +43,7 @@ Dungeon::Dungeon(Realm& realm)
     : m_Realm(realm), m_Plans(StagePlans::Load(realm.Options().m_StagesFile)) {
     realm.On(this, &Dungeon::ChallengeCommon);
     realm.On(this, &Dungeon::ChallengeElite);
+    realm.On(this, &Dungeon::ChallengeTutorial, NetMessageID::MSG_SCENE_GAME_GUIDE);
     realm.On(this, &Dungeon::Loaded);
     realm.On(this, &Dungeon::Act);
     realm.On(this, &Dungeon::PickUp);
@@ -115,19 +117,35 @@ void Dungeon::Start(Player& player, const Stage& stage) {
     auto rooms = LayOutRun(tables, m_Plans.Of(stage.m_Kind, stage.m_Chapter, stage.m_Index),
                            stage.m_Chapter, dice, [&] { return nextId++; });
     Require(rooms.has_value(), "关卡暂时无法进入");
+    Launch(player, std::make_unique<SoloRun>(tables, dice, ++m_LastSceneId, stage, RunnerOf(player),
+                                             std::move(*rooms), nextId));
+}
 
+// Anyone may walk the tutorial again; it gives nothing to keep.
+void Dungeon::ChallengeTutorial(Player& player, const CommonProto&) {
+    const Tables& tables = m_Realm.GetTables();
+    int nextId = kFirstRunId;
+    auto rooms = LayOutTutorial(tables, [&] { return nextId++; });
+    Require(rooms.has_value(), "新手教程暂时无法进入");
+    const Dice dice = [this](int low, int high) { return m_Realm.Roll(low, high); };
+    Launch(player, std::make_unique<TutorialRun>(tables, dice, ++m_LastSceneId, RunnerOf(player),
+                                                 std::move(*rooms), nextId));
+}
+
+Runner Dungeon::RunnerOf(const Player& player) const {
     const Account& account = player.Data();
-    const Runner runner{.m_Id = player.Id(),
-                        .m_Uin = player.Uin(),
-                        .m_Name = account.m_RoleName,
-                        .m_TemplateId = account.m_TemplateId,
-                        .m_PetTemplateId = Town::PetOf(account),
-                        .m_Attributes = AttributesOf(account, tables),
-                        .m_Gold = account.Money(MoneyType::Gold),
-                        .m_Bombs = account.Money(MoneyType::Bomb),
-                        .m_Keys = account.Money(MoneyType::Key)};
-    auto run = std::make_unique<SoloRun>(tables, dice, ++m_LastSceneId, stage, runner,
-                                         std::move(*rooms), nextId);
+    return {.m_Id = player.Id(),
+            .m_Uin = player.Uin(),
+            .m_Name = account.m_RoleName,
+            .m_TemplateId = account.m_TemplateId,
+            .m_PetTemplateId = Town::PetOf(account),
+            .m_Attributes = AttributesOf(account, m_Realm.GetTables()),
+            .m_Gold = account.Money(MoneyType::Gold),
+            .m_Bombs = account.Money(MoneyType::Bomb),
+            .m_Keys = account.Money(MoneyType::Key)};
+}
+
+void Dungeon::Launch(Player& player, std::unique_ptr<SoloRun> run) {
     m_Realm.Get<Town>().Leave(player);
     player.m_SceneId = run->SceneId();
     player.Send(run->StartLoad());
@@ -149,7 +167,8 @@ void Dungeon::Act(Player& player, const CRequestSoloAction& report) {
     }
     for (const CSoloSceneAction& action : report.m_astAction) {
         run->Apply(action);
-        if (std::holds_alternative<CSoloSceneGameBalance>(action) && run->IsRoleDead()) {
+        if (std::holds_alternative<CSoloSceneGameBalance>(action) && run->IsRoleDead() &&
+            run->HasBalance()) {
             Flush(player, *run);
             Balance(player, *run, false);
             return;
@@ -232,6 +251,7 @@ ResponseCommonToClint Dungeon::UsePortal(Player& player, const CommonProto&) {
 
 void Dungeon::Quit(Player& player, const CommonProto&) {
     SoloRun& run = LiveRun(player);
+    Require(run.HasBalance(), "新手教程不能放弃");
     Flush(player, run);
     Balance(player, run, false);
 }

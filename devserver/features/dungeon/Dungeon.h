@@ -23,6 +23,7 @@ private:
     CResponseCommonChallenge ChallengeCommon(Player& player,
                                              const CRequestCommonChallenge& request);
     CResponseEliteChallenge ChallengeElite(Player& player, const CRequestEliteChallenge& request);
+    void ChallengeTutorial(Player& player, const CommonProto&);
     ResponseSceneLoadedProgress Loaded(Player& player, const RequestSceneLoadedProgress& request);
     void Act(Player& player, const CRequestSoloAction& report);
     CResponsePickUpItem PickUp(Player& player, const CRequestPickUpItem& request);
@@ -40,6 +41,9 @@ private:
     void Obey(Player& player, const ConsoleCommand& command);
 
     void Start(Player& player, const Stage& stage);
+    Runner RunnerOf(const Player& player) const;
+    // Moves the player out of the town and into the run, which starts loading.
+    void Launch(Player& player, std::unique_ptr<SoloRun> run);
     SoloRun& LiveRun(Player& player);
     // Answers a request whose reply carries the entity, and sends what the run has to tell.
     ResponseCommonToClint Answer(Player& player, int entityId,

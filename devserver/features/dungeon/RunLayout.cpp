@@ -17,6 +17,10 @@ constexpr int kTerrainsPerWorld = 10000;
 constexpr int kTerrainsPerList = 100;
 constexpr int kListsPerType = 10;
 constexpr int kAttempts = 200;
+// The type digit of a terrain id, and the one that marks the tutorial's rooms.
+constexpr int kTerrainsPerType = 1000;
+constexpr int kTypeDigits = 10;
+constexpr int kTutorialTypeDigit = 9;
 // Room positions that keep every coordinate of the run on the wire.
 constexpr int kLowestColumn = -6;
 constexpr int kHighestColumn = 5;
@@ -46,15 +50,6 @@ struct Grid {
 // The door flags of a row are up, down, left, right: the sides in their order.
 constexpr std::array<eDoorFace, 4> kSides{eDoorFace::Forward, eDoorFace::Back, eDoorFace::Left,
                                           eDoorFace::Right};
-
-eDoorFace SideTowards(Vector2Int from, Vector2Int to) {
-    for (const eDoorFace side : kSides) {
-        if (from + StepTowards(side) == to) {
-            return side;
-        }
-    }
-    return eDoorFace::None;
-}
 
 bool IsOnWire(Vector2Int pos) {
     return pos.x >= kLowestColumn && pos.x <= kHighestColumn && pos.y >= kLowestRow &&
@@ -127,7 +122,8 @@ public:
                 std::find(fightLists.begin(), fightLists.end(), ListOf(*row)) != fightLists.end();
             const bool isRunRoom = row->m_type >= static_cast<int>(eRoomType::StartRoom) &&
                                    row->m_type <= static_cast<int>(eRoomType::BossRoom);
-            if (WorldOf(*row) == chapter && isRunRoom && isListed && HasTerrain(*row)) {
+            if (WorldOf(*row) == chapter && isRunRoom && isListed && !IsTutorialRoom(*row) &&
+                HasTerrain(*row)) {
                 m_ByType[row->m_type].push_back(row);
             }
         }
@@ -257,6 +253,8 @@ std::optional<std::vector<LaidRoom>> Furnish(const Grid& grid, const StagePlan& 
     return rooms;
 }
 
+}  // namespace
+
 void PlaceDoors(std::vector<LaidRoom>& rooms, const std::function<int()>& nextId) {
     for (LaidRoom& room : rooms) {
         for (Passage& passage : room.m_Passages) {
@@ -283,8 +281,6 @@ void PlaceDoors(std::vector<LaidRoom>& rooms, const std::function<int()>& nextId
     }
 }
 
-}  // namespace
-
 Vector2Int StepTowards(eDoorFace side) {
     switch (side) {
         case eDoorFace::Forward:
@@ -296,6 +292,29 @@ Vector2Int StepTowards(eDoorFace side) {
         default:
             return {1, 0};
     }
+}
+
+eDoorFace SideTowards(Vector2Int from, Vector2Int to) {
+    for (const eDoorFace side : kSides) {
+        if (from + StepTowards(side) == to) {
+            return side;
+        }
+    }
+    return eDoorFace::None;
+}
+
+GamePlayBase BaseOf(const GamePlayDesc& row, Vector2Int pos, eRoomType type) {
+    return {.m_iGamePlayID = row.m_id,
+            .m_iTterrainId = row.m_terrainId,
+            .m_iPosX = pos.x,
+            .m_iPosZ = pos.y,
+            .m_iRoomType = type,
+            .m_vecMinPos = {kCellSide * kRoomColumns * static_cast<float>(pos.x),
+                            kCellSide * kRoomRows * static_cast<float>(pos.y)}};
+}
+
+bool IsTutorialRoom(const GamePlayDesc& row) {
+    return row.m_terrainId / kTerrainsPerType % kTypeDigits == kTutorialTypeDigit;
 }
 
 int ListOf(const GamePlayDesc& row) {
@@ -321,15 +340,7 @@ std::optional<std::vector<LaidRoom>> LayOutRun(const Tables& tables, const Stage
         }
         for (size_t i = 0; i < rooms->size(); ++i) {
             LaidRoom& room = (*rooms)[i];
-            const Cell& cell = grid->m_Cells[i];
-            room.m_Base = {
-                .m_iGamePlayID = room.m_Row->m_id,
-                .m_iTterrainId = room.m_Row->m_terrainId,
-                .m_iPosX = cell.m_Pos.x,
-                .m_iPosZ = cell.m_Pos.y,
-                .m_iRoomType = cell.m_Type,
-                .m_vecMinPos = {kCellSide * kRoomColumns * static_cast<float>(cell.m_Pos.x),
-                                kCellSide * kRoomRows * static_cast<float>(cell.m_Pos.y)}};
+            room.m_Base = BaseOf(*room.m_Row, grid->m_Cells[i].m_Pos, grid->m_Cells[i].m_Type);
         }
         PlaceDoors(*rooms, nextId);
         return rooms;

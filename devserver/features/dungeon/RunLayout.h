@@ -45,6 +45,16 @@ std::optional<std::vector<LaidRoom>> LayOutRun(const Tables& tables, const Stage
 
 // The room next door on that side: up is +1 in the second coordinate.
 Vector2Int StepTowards(eDoorFace side);
+// The side of `from` that faces its neighbour `to`; None when they do not touch.
+eDoorFace SideTowards(Vector2Int from, Vector2Int to);
+
+// The room as the start-load message lays it out, without doors, at that place in the run.
+GamePlayBase BaseOf(const GamePlayDesc& row, Vector2Int pos, eRoomType type);
+// Gives every passage its two doors: new ids, in the state that the rooms' types start them in.
+void PlaceDoors(std::vector<LaidRoom>& rooms, const std::function<int()>& nextId);
+
+// The tutorial's rooms (terrains 19901 to 19907) are laid out by the tutorial run alone.
+bool IsTutorialRoom(const GamePlayDesc& row);
 
 // The row's world: the chapter whose rooms it holds.
 int WorldOf(const GamePlayDesc& row);

@@ -80,22 +80,24 @@ NotifyStartLoadScene SoloRun::StartLoad() const {
     return load;
 }
 
+GameEntity SoloRun::RoleEntity(const Vector3& pos, eDoorFace facing) const {
+    return {.m_iEntityID = m_Runner.m_Id,
+            .m_iUin = m_Runner.m_Uin,
+            .m_strName = m_Runner.m_Name,
+            .m_iTotalHP = m_MaxHp,
+            .m_iCurHP = m_Hp,
+            .m_vPos = pos,
+            .m_cFacing = static_cast<int>(facing),
+            .m_iTemplateID = m_Runner.m_TemplateId,
+            .m_fMoveSpeed = Rules::kMoveSpeed,
+            .m_fThrowGravity = Rules::kThrowGravity,
+            .m_fThrowSpeed = Rules::kThrowSpeed,
+            .m_shPetObjectID = m_PetId,
+            .m_shPetTemplateID = m_PetId != 0 ? m_Runner.m_PetTemplateId : 0};
+}
+
 NotifyEnterScene SoloRun::Enter() {
-    const Vector3 centre =
-        ToWorld(0, {kCellSide * (kRoomColumns - 1) / 2.0f, kCellSide * (kRoomRows - 1) / 2.0f});
-    const GameEntity role{.m_iEntityID = m_Runner.m_Id,
-                          .m_iUin = m_Runner.m_Uin,
-                          .m_strName = m_Runner.m_Name,
-                          .m_iTotalHP = m_MaxHp,
-                          .m_iCurHP = m_Hp,
-                          .m_vPos = FloorNear(0, centre),
-                          .m_cFacing = static_cast<int>(eDoorFace::Back),
-                          .m_iTemplateID = m_Runner.m_TemplateId,
-                          .m_fMoveSpeed = Rules::kMoveSpeed,
-                          .m_fThrowGravity = Rules::kThrowGravity,
-                          .m_fThrowSpeed = Rules::kThrowSpeed,
-                          .m_shPetObjectID = m_PetId,
-                          .m_shPetTemplateID = m_PetId != 0 ? m_Runner.m_PetTemplateId : 0};
+    const GameEntity role = RoleEntity(FloorNear(0, Centre(0)), eDoorFace::Back);
     m_Loaded = true;
     Fill(0);
     return {m_SceneId, m_Runner.m_TemplateId, {role}};
@@ -117,8 +119,8 @@ Vector3 SoloRun::FloorNear(size_t room, Vector3 near) const {
     float bestDistance = 0;
     for (int row = 0; row < kRoomRows; ++row) {
         for (int column = 0; column < kRoomColumns; ++column) {
-            const Vector3 cell = OnFloor(min + kCellSide * Vector2(column, row));
-            const Vector2 local = Vector2(cell.x, cell.z) - min + Vector2(kCellSide / 2);
+            const Vector3 cell = OnFloor(min + kCellSide * (Vector2(column, row) + 0.5f));
+            const Vector2 local = Vector2(cell.x, cell.z) - min;
             const bool isInner = local.x >= kInnerMargin && local.y >= kInnerMargin &&
                                  local.x <= kCellSide * kRoomColumns - kInnerMargin &&
                                  local.y <= kCellSide * kRoomRows - kInnerMargin;
@@ -180,10 +182,19 @@ void SoloRun::Fill(size_t room) {
     for (const GamePlayDesc::Random& slot : row.m_RandomList) {
         AddFromPool(room, slot.m_id, ToWorld(room, slot.m_pos));
     }
+    OnFilled(room);
+}
+
+// The doors close until the room's monsters are dead.
+void SoloRun::OnFilled(size_t room) {
     CheckCleared(room);
     if (!m_Cleared[room]) {
         SetDoors(room, eDoorState::Opened, eDoorState::Closed);
     }
+}
+
+Vector3 SoloRun::SpawnSpotOf(size_t room, int) const {
+    return FloorNear(room, Centre(room));
 }
 
 int SoloRun::AddMonster(size_t room, int templateId, const Vector3& pos) {

@@ -76,6 +76,12 @@ class SoloRun {
 public:
     SoloRun(const Tables& tables, Dice dice, int sceneId, const Stage& stage, const Runner& runner,
             std::vector<LaidRoom> rooms, int firstFreeId);
+    virtual ~SoloRun() = default;
+    SoloRun(const SoloRun&) = delete;
+    SoloRun& operator=(const SoloRun&) = delete;
+
+    // The tutorial ends by leaving: it has no balance, and it cannot be given up.
+    virtual bool HasBalance() const { return true; }
 
     int SceneId() const { return m_SceneId; }
     const Stage& GetStage() const { return m_Stage; }
@@ -106,7 +112,7 @@ public:
     std::optional<std::string> Buy(int id);
     // With the curse given or lifted.
     std::optional<std::string> Pray(int kind, int& curseId);
-    std::optional<std::string> UsePortal();
+    virtual std::optional<std::string> UsePortal();
     // A bubble of the room wraps the role in its shield.
     void Interact(int id);
 
@@ -121,6 +127,22 @@ public:
     // The gold, bomb or key count has changed since the last call.
     bool TakeCountsChanged() { return std::exchange(m_CountsChanged, false); }
 
+protected:
+    // A room has just been filled on its first entry.
+    virtual void OnFilled(size_t room);
+    // The role asks to live again where it fell.
+    virtual void Revive(const CSoloSceneRevive&) {}
+    // Where a scene object that the client asks for grows again in that room.
+    virtual Vector3 SpawnSpotOf(size_t room, int templateId) const;
+
+    void Emit(CSceneEvent event) { m_Events.push_back(std::move(event)); }
+    GameEntity RoleEntity(const Vector3& pos, eDoorFace facing) const;
+    Vector3 FloorNear(size_t room, Vector3 near) const;
+    Vector3 ToWorld(size_t room, Vector2 local) const;
+    int AddSceneObject(size_t room, const GamePlayDesc& row, int templateId, const Vector3& pos,
+                       const std::string& drop, float attack);
+    void RestoreHp() { m_Hp = m_MaxHp; }
+
 private:
     struct Buff {
         int m_Entity;
@@ -132,20 +154,15 @@ private:
         float m_Left;
     };
 
-    void Emit(CSceneEvent event) { m_Events.push_back(std::move(event)); }
     int NewId();
     void SetCounts(int gold, int bombs, int keys);
 
-    Vector3 FloorNear(size_t room, Vector3 near) const;
-    Vector3 ToWorld(size_t room, Vector2 local) const;
     Vector3 Centre(size_t room) const;
 
     void Fill(size_t room);
     int AddMonster(size_t room, int templateId, const Vector3& pos);
     int AddItem(size_t room, int templateId, const Vector3& pos, bool asGoods);
     int AddChest(size_t room, int templateId, const Vector3& pos);
-    int AddSceneObject(size_t room, const GamePlayDesc& row, int templateId, const Vector3& pos,
-                       const std::string& drop, float attack);
     int AddGeology(size_t room, int templateId, const Vector3& pos, float attack);
     void AddFromPool(size_t room, const std::string& pool, const Vector3& pos);
     void AddShopGoods(size_t room);

@@ -134,11 +134,11 @@ void SoloRun::Apply(const CSoloSceneAction& action) {
             [&](const CSoloSceneDeleteChest& a) { forget(a.m_shEntityID); },
             [&](const CSoloSceneDeleteItem& a) { forget(a.m_shEntityID); },
             [&](const CSoloSceneSpawnSceneObject& a) {
-                const Vector3 spot = FloorNear(m_Current, Centre(m_Current));
-                AddSceneObject(m_Current, *m_Rooms[m_Current].m_Row, a.m_shTemplateID, spot, "", 0);
+                AddSceneObject(m_Current, *m_Rooms[m_Current].m_Row, a.m_shTemplateID,
+                               SpawnSpotOf(m_Current, a.m_shTemplateID), "", 0);
             },
-            // The run has no revivals: a dead role stays dead.
-            [&](const CSoloSceneRevive&) {},
+            // An ordinary run has no revivals: a dead role stays dead.
+            [&](const CSoloSceneRevive& a) { Revive(a); },
             // The loss itself is the feature's, which sends the balance.
             [&](const CSoloSceneGameBalance&) {},
             [&](const CSoloSceneJumpLand&) {},
@@ -454,7 +454,10 @@ void SoloRun::Transmit(int64_t roomKey) {
             door != next.m_Base.m_ListGameDoors.end() &&
             (door->m_cState == eDoorState::Opened || door->m_cState == eDoorState::Destory);
         if (!isOpen) {
-            Log::Info("Run {}: no open way from room {} to ({}, {})", m_SceneId, m_Current, x, z);
+            Log::Info(
+                "Run {}: no open way from room {} to ({}, {}): its door is {}", m_SceneId,
+                m_Current, x, z,
+                door == next.m_Base.m_ListGameDoors.end() ? -1 : static_cast<int>(door->m_cState));
             return;
         }
         // In through the door, well clear of the border.

@@ -193,10 +193,12 @@ std::optional<std::string> SoloRun::Pray(int kind, int& curseId) {
     constexpr int kPray = 1;
     constexpr int kRepent = 2;
     const auto altar = std::find_if(m_Entities.begin(), m_Entities.end(), [&](const auto& entry) {
+        if (entry.second.m_Kind != EntityKind::SceneObject || entry.second.m_Room != m_Current) {
+            return false;
+        }
         const SceneObjectDesc* row =
             m_Tables.SceneObjectContainer().GetSceneObjectInfoByID(entry.second.m_TemplateId);
-        return entry.second.m_Kind == EntityKind::SceneObject && entry.second.m_Room == m_Current &&
-               row && row->m_iType == eSceneObjectType::Altar;
+        return row && row->m_iType == eSceneObjectType::Altar;
     });
     if (altar == m_Entities.end()) {
         return "这里没有祭坛";

@@ -88,12 +88,16 @@ void GameStart::LoadVersionConfig() {
         WhileCurrent([this](const Args& args) { ParseVersionConfig(args); }));
 }
 
+void GameStart::ReTryLoadVersionConfig() {
+    LoadVersionConfig();
+}
+
 void GameStart::ParseVersionConfig(const Args& args) {
     TellBootView(LogicEventType::GetVersionConfig, {false});
     switch (ApplyVersionConfig(args[0].Text())) {
         case VersionVerdict::Unusable:
             TellBootView(LogicEventType::GetVersionConfigFailed,
-                         {WhileCurrent([this] { LoadVersionConfig(); })});
+                         {WhileCurrent([this] { ReTryLoadVersionConfig(); })});
             break;
         case VersionVerdict::MustUpdate:
             TellBootView(LogicEventType::ForceUpdate);
@@ -122,7 +126,7 @@ void GameStart::EnterLogin() {
     const NetworkAdresss address{CommonDefine::GameIP, CommonDefine::LoginPort};
     if (CommonDefine::InMaintenance) {
         PopUIManager::Instance().ShowMode(CommonDefine::MaintenanceTip, ReloadGame);
-    } else if (address.IsValid()) {
+    } else if (address.Valid()) {
         ConnectLoginServer(address);
     }
 }

@@ -39,12 +39,15 @@ private:
 
     void InitConfigFinished();
     void LoadVersionConfig();
+    void ReTryLoadVersionConfig();
     void ParseVersionConfig(const Args& args);
     void PrepareGameLogic();
     static void EnterLogin();
     static void ConnectLoginServer(const NetworkAdresss& address);
 
     void OnResUnCompressFinished();
+    void CheckResVersion();
+    void ReTryResUpdate();
     void OnResCheckStateResult(ResState state);
     void OnResUpdateError(ErrorState errorState);
     void InitDownloadManager();

@@ -20,10 +20,17 @@ std::string_view NameOf(ErrorState state) {
 }
 
 // There is nowhere to fetch a channel configuration from.
-void ReTryLoadChannelConfig() {}
+void LoadChannelConfig() {}
+
+void ReTryLoadChannelConfig() {
+    LoadChannelConfig();
+}
+
+// The server directory is asked once; confirming its failure leaves the boot where it is.
+void GetLoginServerInfo() {}
 
 void ReportLookupFailure(std::string_view languageKey) {
-    PopUIManager::Instance().ShowMode(languageKey, nullptr);
+    PopUIManager::Instance().ShowMode(languageKey, GetLoginServerInfo);
 }
 
 }  // namespace
@@ -46,6 +53,10 @@ void GameStart::PrepareResources() {
 
 void GameStart::OnResUnCompressFinished() {
     Debuger::Log("GameStart: Start@ ResPrepareFinished...");
+    CheckResVersion();
+}
+
+void GameStart::CheckResVersion() {
     TellBootView(LogicEventType::GetResVersionConfig, {true});
     ResourcesUpdater& updater = *GameMain::Instance().ResUpdater();
     updater.SetResServerUrl(CommonDefine::ResUrl);
@@ -75,7 +86,11 @@ void GameStart::InitDownloadManager() {
 void GameStart::OnResUpdateError(ErrorState errorState) {
     Debuger::LogWarning("ResUpdaterError: {}", NameOf(errorState));
     TellBootView(LogicEventType::ResUpdateError,
-                 {WhileCurrent([this] { PrepareResources(); }), errorState});
+                 {WhileCurrent([this] { ReTryResUpdate(); }), errorState});
+}
+
+void GameStart::ReTryResUpdate() {
+    PrepareResources();
 }
 
 void GameStart::ParseChannelConfig(const Args& args) {
@@ -104,7 +119,7 @@ void GameStart::OnLoginServerInfoResponse(const std::string& response) {
         ReportLookupFailure("ReqLoginServerInfoError");
     } else if (ParseInt(answer->Text("result")) != 0) {
         ReportLookupFailure("LoginServerError");
-    } else if (!address.IsValid()) {
+    } else if (!address.Valid()) {
         ReportLookupFailure("LoginServerNotExist");
     } else {
         TellBootView(LogicEventType::ConnectLoginServer);

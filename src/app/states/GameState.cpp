@@ -29,6 +29,10 @@ void GameState::PreLoad() {
 }
 
 void GameState::LoadScene() {
+    if (m_SceneName.empty()) {
+        Debuger::LogError("{} sceneName is null...", NameOf(m_id));
+        return;
+    }
     DownloadManager::Instance().LoadScene(m_SceneName,
                                           WhileCurrent([this] { LoadSceneFinished(); }));
 }

@@ -228,6 +228,8 @@ Routine ResourcesUpdater::UpdateNewRes() {
         }
         co_await NextFrame();
     }
+    // A file that could not be written has been reported; finishing now would stamp the new
+    // version over a copy that lacks it.
     if (m_UpdatedResNumber < m_UpdateTotalNumber) {
         co_return;
     }

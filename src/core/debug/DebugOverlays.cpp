@@ -50,7 +50,8 @@ void NetWorkInfo::OnStart() {
 void NetWorkInfo::OnPing(const EventPackage& package) {
     const float seconds = package.EventObject[0].Float();
     SetColor(seconds > kPoorPing ? colors::kRed : colors::kGreen);
-    SetText(fmt::format("Ping:{:.0f}MS", seconds * 1000.0f));
+    m_currNet = fmt::format("{:.0f}MS", seconds * 1000.0f);
+    SetText("Ping:" + m_currNet);
 }
 
 std::string DebugBox::Tagged(LogLevel level, std::string_view message) {

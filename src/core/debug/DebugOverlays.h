@@ -32,6 +32,8 @@ public:
 
 private:
     void OnPing(const EventPackage& package);
+
+    std::string m_currNet;  // the last round trip, as shown
 };
 
 // Turns each log line into colour markup for an on-screen console, which no build displays.

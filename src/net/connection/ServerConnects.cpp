@@ -17,6 +17,12 @@ void ContinueBattle() {
     Debuger::Log("ContinueBattle");
 }
 
+// A battle that could not start leaves the player where the notice found them.
+void BackToHall() {}
+
+// The chat server needs nothing said once it is reached.
+void OnConnectChatServer() {}
+
 bool HasBattleLoaded() {
     return GameFlow::Instance().IsLoadFinished(GameStateId::GameBattle);
 }
@@ -132,7 +138,7 @@ void BattleNetConnect::OnSendMsgTimeOut() {
     if (HasBattleLoaded()) {
         NetworkConnect::OnSendMsgTimeOut();
     } else {
-        PopUIManager::Instance().ShowMode("StartBattleTimeout", nullptr);
+        PopUIManager::Instance().ShowMode("StartBattleTimeout", BackToHall);
     }
 }
 
@@ -155,7 +161,7 @@ void ChatNetConnect::OnDisconnected() {
 void ChatNetConnect::TryReConnect() {
     if (m_TryConnectTimes < MAX_TRY_TIMES) {
         ++m_TryConnectTimes;
-        ReConnectToServer(nullptr);
+        ReConnectToServer(OnConnectChatServer);
     }
 }
 

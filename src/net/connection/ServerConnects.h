@@ -51,6 +51,9 @@ class BattleNetConnect : public NetworkConnect {
 public:
     BattleNetConnect();
 
+    // A battle server that also speaks datagrams would be told of them here; this one does not.
+    void InitUDPSocket(const std::string& /*ip*/, int /*uid*/, int /*port*/) {}
+
 private:
     void OnConnectedFailed() override;
     void OnDisconnected() override;

@@ -2,6 +2,7 @@
 
 #include "screens/frontend/boot/InitView.h"
 #include "screens/frontend/boot/LoadingView.h"
+#include "screens/frontend/guide/GuideView.h"
 #include "screens/frontend/login/CreateNameView.h"
 #include "screens/frontend/login/LoginView.h"
 #include "screens/frontend/login/SelectRoleView.h"
@@ -24,6 +25,7 @@ void RegisterFrontendScreens() {
     ViewRegistry::Register<LoadingGoView, BattleLoadingView>();
     ViewRegistry::Register<PersonalInfoView, CustomButtonView>();
     ViewRegistry::Register<LobbyMapView, MainView>();
+    ViewRegistry::Register<GuideView>();
 }
 
 }  // namespace lodestep

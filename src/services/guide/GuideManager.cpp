@@ -38,14 +38,6 @@ void SaveProgress(int progress) {
     NetLogic<PlayerNetLogic>().SendFinshGuid(progress);
 }
 
-void EndTutorial() {
-    CommonDefine::IsGuideMode = false;
-    if (GameChar* account = GamePlayer::Instance()) {
-        account->SetGuideProcess(kGuideFinished);
-    }
-    SaveProgress(kGuideFinished);
-}
-
 }  // namespace
 
 GuideManager& GuideManager::Instance() {
@@ -60,13 +52,23 @@ const GuideDesc* GuideManager::PeekGuide(int offset) const {
 const GuideDesc* GuideManager::GetCurrentGuide() {
     const GuideDesc* row = PeekGuide(0);
     if (!row) {
-        EndTutorial();
+        EndGuide();
     } else if (m_iGuideId == GuideRow::kFirstTownStretch) {
         SaveProgress(kGuideFirstTownStretch);
     } else if (m_iGuideId == GuideRow::kSecondTownStretch) {
         SaveProgress(kGuideSecondTownStretch);
     }
     return row;
+}
+
+void GuideManager::EndGuide() {
+    CommonDefine::IsGuideMode = false;
+    CommonDefine::IsSuspendMonster = false;
+    if (GameChar* account = GamePlayer::Instance()) {
+        account->SetGuideProcess(kGuideFinished);
+    }
+    SaveProgress(kGuideFinished);
+    SendLogicEvent(LogicEventType::GuideEnd);
 }
 
 void GuideManager::ShowNextGuide() {

@@ -46,11 +46,17 @@ public:
     const GuideDesc* PeekGuide(int offset) const;
     // Steps on and shows the row, unless it waits for the player to talk to an NPC.
     void ShowNextGuide();
+    // Ends the tutorial where it stands, as running out of rows does: guide mode off, progress
+    // saved as finished, the scene going again, and `GuideEnd` raised for the screens.
+    void EndGuide();
 
     // Notes that the player has entered another room, and reports the one left.
     void SetCurrentGuide();
     void SendGuidLog(bool isLast);
     bool GetIsFinish() const { return m_bCurrentFinish; }
+    // The steps of the bomb room so far.
+    bool IsBoxBroken() const { return m_bIsBreakBox; }
+    bool IsWallBroken() const { return m_bIsUseBomb; }
 
     // The player presses a button, which starts the step if the current row asks for it.
     void MoveAndJump();

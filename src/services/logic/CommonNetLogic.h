@@ -1,6 +1,7 @@
 // The replies that keep the game connection alive, and the command console's channel.
 #pragma once
 
+#include "core/Value.h"
 #include "net/BaseNetLogic.h"
 #include "net/NetLogicManager.h"
 
@@ -11,6 +12,8 @@ namespace lodestep {
 class CommonNetLogic : public BaseNetLogic {
 public:
     void SendGMCommand(const std::string& gm);
+    // The server reports errors inside each reply, so no message comes here.
+    void OnErrorCodeResp(const Args& /*netMsgObj*/) {}
 
 private:
     void OnLoad() override;

@@ -107,6 +107,7 @@ void LoginNetLogic::ReqEnterLoginServer() {
 
 void LoginNetLogic::EnterLoginServer(const std::string& account, const std::string& passWord) {
     const std::string& type = CommonDefine::LoginType;
+    // Nothing goes out for another login type, so no success is claimed for it.
     if (type != "1" && type != "2") {
         Debuger::LogError("Cannot log in: LoginType \"{}\" is unknown", type);
         return;

@@ -57,13 +57,6 @@ void ListenForSuccess(Handler handler, NetMessageID id = Reply::kId) {
     });
 }
 
-// For a reply whose success needs nothing done.
-template <class Reply>
-void ListenForRefusal(NetMessageID id = Reply::kId) {
-    ListenForSuccess(
-        +[](const Reply&) {}, id);
-}
-
 // For a message whose body is not read.
 inline void ListenUnread(void (*handler)(), NetMessageID id) {
     NetMessageDispatcher::Instance().AddListener(id, [handler](ByteSpan) {

@@ -70,7 +70,13 @@ void ResCreateRole(const CResponseCreateRole&) {
     SendLogicEvent(LogicEventType::CreatRoleSucc);
 }
 
-void ResFinshGuid(const CResponseGuideProcess&) {}
+// The account keeps the progress that the server saved, so that the town goes on with the stretch
+// that comes next. Without the tutorial switch the account holds the finished tutorial.
+void ResFinshGuid(GameChar& account, const CResponseGuideProcess& reply) {
+    if (reply.m_nResultID == 0 && CommonDefine::TutorialEnabled) {
+        account.SetGuideProcess(reply.m_iGuideProcess);
+    }
+}
 
 void UpdateGameItemDate(GameChar& account, const CNotifyGameItemData& push) {
     account.UpdateGameItemData(push);

@@ -33,6 +33,10 @@ void CLobbyPetMoveComponent::Update(float fDeltaTime) {
         m_fDelayTime -= fDeltaTime;
         return;
     }
+    if (!m_vDestPos) {
+        Finish();
+        return;
+    }
     const Vector3 gap = *m_vDestPos - m_stObject.GetPosition();
     const float distance = CGameExtention::Magnitude(gap);
     const float stride = (distance > kHurryBeyond ? 2 * kSpeed : kSpeed) * fDeltaTime;

@@ -76,7 +76,7 @@ void CLobbyJumpComponent::Begin(const CCharacterJumpAction&) {
 
 void CLobbyJumpComponent::Update(float fDeltaTime) {
     Vector3 step{};
-    if (const auto stick = m_role.Steering()) {
+    if (const auto stick = m_role.Steering(); stick && !CGameExtention::IsZero(*stick)) {
         const Vector3 direction = Horizontal(*stick);
         m_role.SetFace(direction);
         step = direction * fDeltaTime * m_role.GetMoveSpeed();

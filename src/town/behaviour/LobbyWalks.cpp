@@ -28,6 +28,9 @@ void CLobbyMoveComponent::Update(float fDeltaTime) {
         Finish();
         return;
     }
+    if (CGameExtention::IsZero(*stick)) {
+        return;
+    }
     const Vector3 direction = Horizontal(*stick);
     m_stObject.SetFace(direction);
     // The ramp overshoots, so that a walk starts with a little dash.

@@ -64,6 +64,7 @@ void FloatPopView::Update() {
 void FloatPopView::OnLabelFinished(Label& label) {
     label.Hide();
     m_freeLabels.push_back(&label);
+    // A hidden view does no per-frame work, so tips still waiting would wait for the next one.
     if (m_freeLabels.size() == kLabelCount && m_waitingTexts.empty()) {
         Hide();
     }

@@ -71,6 +71,7 @@ void NotchFit::DescribeFields(Fields& fields) {
 }
 
 void NotchFit::SetNotchFit() {
+    isInitialized = true;
     const bool hasTurned = screenOrientation != curScreenOrientation &&
                            screenOrientation != ScreenOrientation::Portrait;
     if (!hasTurned || notchFitOffset == Vector2(0.0f)) {

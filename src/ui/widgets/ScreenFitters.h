@@ -43,6 +43,8 @@ public:
     // For a platform with a notch to keep up to date. With a zero offset nothing moves.
     static inline Vector2 notchFitOffset{0.0f};
     static inline ScreenOrientation screenOrientation = ScreenOrientation::LandscapeLeft;
+    // Set once any NotchFit has looked at the screen.
+    static inline bool isInitialized = false;
 
     static Vector2 NotchFitOffset() { return notchFitOffset; }
 

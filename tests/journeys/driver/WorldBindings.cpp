@@ -20,6 +20,7 @@
 #include "scene/entities/props/GameXItem.h"
 #include "scene/entities/props/GameXSceneObject.h"
 #include "scene/entities/roles/GameXRole.h"
+#include "services/guide/GuideManager.h"
 #include "services/logic/CommonNetLogic.h"
 #include "services/logic/PlayerNetLogic.h"
 #include "services/stores/ChatManage.h"
@@ -170,6 +171,7 @@ void BindAccount(ScriptState& state) {
         .Method("equip_level", &GameChar::EquipLv)
         .Method("props", [](GameChar& account, int id) { return account.GetPropNum(id); })
         .Method("melee", &GameChar::ComAtk)
+        .Method("guide_process", &GameChar::GuideProcess)
         .Method("pack_relics",
                 [](GameChar& account) { return static_cast<int>(account.ListRelicInfo().size()); })
         .Method("worn_relics", [](GameChar& account) {
@@ -188,6 +190,7 @@ void BindWorld(ScriptState& state) {
     BindGlobal(state, "is_online",
                [] { return NetworkManager::Instance().GameNet().IsConnected(); });
     BindGlobal(state, "position", &OwnPosition);
+    BindGlobal(state, "guide_step", [] { return GuideManager::Instance().m_iGuideId; });
     BindGlobal(state, "players", &SightPlayers);
     BindGlobal(state, "views", &SightViews);
     BindGlobal(state, "goods", &SightGoods);

@@ -357,6 +357,19 @@ end
 
 local PORTAL = 2046
 local RESULT = "GameOverView/Img_Bg/Node_Over"
+
+-- Explores the run, clearing each room, until it finds the room with the way out; its portal.
+function find_portal()
+    local portal_room = nil
+    explore(function(room)
+        if #objects_in(room, PORTAL) > 0 then
+            portal_room = room
+            return true
+        end
+    end)
+    assert(portal_room, "the run has no portal")
+    return objects_in(portal_room, PORTAL)[1]
+end
 local STRIP = "SelectWorldView/Img_SelectPoint/ScrollView/List"
 
 -- Plays a stage from the world map to its way out and back to the town. `visit` is called in

@@ -1,5 +1,8 @@
 #include "HudFixture.h"
 
+#include <filesystem>
+
+#include "engine/assets/Assets.h"
 #include "engine/widgets/text/Text.h"
 #include "presentation/Presentation.h"
 #include "presentation/ViewFactory.h"
@@ -97,6 +100,14 @@ HudFixture::~HudFixture() {
     ChatManage::Instance().Reset();
     ForgetPresentation();
     g_calls.clear();
+}
+
+void HudFixture::UseShippedScreen(ViewId id, ViewRegistry::Factory factory) {
+    const std::filesystem::path file =
+        std::filesystem::path("Resources/UI/View") / fmt::format("{}.xml", id.Name());
+    std::filesystem::remove(m_content.Path() / file);
+    std::filesystem::create_symlink(Assets::DefaultFolder() / file, m_content.Path() / file);
+    ViewRegistry::Register(id, std::move(factory));
 }
 
 void HudFixture::EnterTown(int level) {

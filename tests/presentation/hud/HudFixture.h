@@ -28,6 +28,12 @@ protected:
     HudFixture();
     ~HudFixture() override;
 
+    // Puts the screen of class T, with its shipped template, in place of its stand-in.
+    template <class T>
+    void UseShippedScreen() {
+        UseShippedScreen(T::kId, [] { return std::unique_ptr<IView>(std::make_unique<T>()); });
+    }
+
     void EnterTown(int level = 1);
     void EnterDungeon(const NotifyStartLoadScene& start = {});
     // As a change of the game state does.
@@ -68,6 +74,7 @@ protected:
 
 private:
     void Enter(GameStateId state);
+    void UseShippedScreen(ViewId id, ViewRegistry::Factory factory);
 
     FlowRecorder m_flow;
     TempContent m_content;

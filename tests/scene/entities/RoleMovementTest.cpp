@@ -107,6 +107,15 @@ TEST_F(RoleMovement, FloatsOverAPit) {
     EXPECT_TRUE(Reported<CSoloSceneFallIntoPit>().empty());
 }
 
+TEST_F(RoleMovement, WalksInOverAPitWithoutFalling) {
+    Start({.pit = true});
+    Role().ResetPosition(kPit - kRight * 0.4f);
+    Role().OnTransmit(kPit + kRight * 0.4f);
+    StepUntilIdle(Role());
+    EXPECT_TRUE(Reported<CSoloSceneFallIntoPit>().empty());
+    EXPECT_GT(Role().GetPosition().x, kPit.x + 0.3f);
+}
+
 TEST_F(RoleMovement, RevivalEndsTheFallThatKilled) {
     Start();
     Role().DispatchAction(CFallIntoPitAction{});

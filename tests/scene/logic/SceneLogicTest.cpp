@@ -1,3 +1,5 @@
+#include "content/tables/DataManager.h"
+#include "content/tables/battle/BulletDesc.h"
 #include "core/math/CGameCommon.h"
 #include "protocol/CommonProto.h"
 #include "protocol/scene/SceneRequests.h"
@@ -103,6 +105,22 @@ TEST_F(Solo, DeathAsksForTheResultsOnceAfterThreeSeconds) {
     EXPECT_THAT(m_host.m_soloActions, IsEmpty());
     Run(5);
     EXPECT_THAT(m_host.m_soloActions, ElementsAre(VariantWith<CSoloSceneGameBalance>(_)));
+}
+
+// A team-mate's boomerang takes its host's id + 30000, which can be an id of this client's block.
+TEST_F(Solo, AnIDThatNamesAMonsterAndABulletRemovesTheMonsterFirst) {
+    Start();
+    AddMonster(30001, kDummy, {1, 0, 1});
+    const BulletDesc& row =
+        *DataManager::Instance().BulletContainer().GetBattleDecodeInfoByID(kThorn);
+    Scene().AddBullet(30001, row, {1, 0, 2}, nullptr, {1, 0, 0});
+    Scene().AddDestoryGameObject(30001);
+    Step();
+    EXPECT_EQ(Scene().GetMonster(30001), nullptr);
+    EXPECT_NE(Scene().GetBullet(30001), nullptr);
+    Scene().AddDestoryGameObject(30001);
+    Step();
+    EXPECT_EQ(Scene().GetBullet(30001), nullptr);
 }
 
 TEST_F(Solo, NothingOfARunReachesTheNext) {

@@ -24,7 +24,7 @@ void RandomDescContainer::Load(const TableSource& source) {
             group->push_back(pool);
         }
     }
-    m_DicRandomTypeDecodeInfo.Replace(std::move(groups));
+    DicRandomTypeDecodeInfo.Replace(std::move(groups));
 }
 
 const RowList<RandomDesc>* RandomDescContainer::GetRandomInfoByID(std::string_view id) const {
@@ -32,7 +32,7 @@ const RowList<RandomDesc>* RandomDescContainer::GetRandomInfoByID(std::string_vi
 }
 
 const RandomPools* RandomDescContainer::GetRandomInfoByTag(std::string_view type) const {
-    return m_DicRandomTypeDecodeInfo->Find(std::string(type));
+    return DicRandomTypeDecodeInfo->Find(std::string(type));
 }
 
 }  // namespace lodestep

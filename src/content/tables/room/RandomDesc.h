@@ -39,7 +39,7 @@ public:
 
 private:
     Reloadable<RowGroups<std::string, RandomDesc>> m_DicRandomDecodeInfo;
-    Reloadable<OrderedMap<std::string, RandomPools>> m_DicRandomTypeDecodeInfo;
+    Reloadable<OrderedMap<std::string, RandomPools>> DicRandomTypeDecodeInfo;
 };
 
 }  // namespace lodestep

@@ -43,6 +43,7 @@ HudGuide::HudGuide(BattleView& hud, ActionButtons& actions, MenuButtons& menu)
            [this](const Args& args) { ShowSkillBtnByGuid(args[0].Text()); });
     hud.On(LogicEventType::GuideShowBut,
            [this](const Args& args) { GuideCameraMove(args[0].Int() == 1); });
+    hud.On(LogicEventType::GuideEnd, [this](const Args&) { GiveEverythingBack(); });
     if (CommonDefine::IsGuideMode && !InTown()) {
         m_actions.HideButtons(GuideManager::Instance().m_iGuideId < kActionsTaughtRow);
         m_menu.AllowBag(false);
@@ -90,13 +91,30 @@ void HudGuide::Unlock(std::string_view token) {
 }
 
 void HudGuide::GuideCameraMove(bool isShow) {
-    for (const char* group : {"Top_Left", "Top_Right", "Joystick_Left", "Bottom_Right"}) {
-        GetChild(group)->SetActive(isShow);
-    }
+    ShowGroups(isShow);
     if (isShow) {
         ShowGuide();
         SendLogicEvent(LogicEventType::ShowNickNameAfer);
     }
+}
+
+void HudGuide::ShowGroups(bool isShow) {
+    for (const char* group : {"Top_Left", "Top_Right", "Joystick_Left", "Bottom_Right"}) {
+        GetChild(group)->SetActive(isShow);
+    }
+}
+
+// The tutorial may end anywhere, also halfway through a lesson that holds controls back.
+void HudGuide::GiveEverythingBack() {
+    ShowGroups(true);
+    if (!InTown()) {
+        for (const ActionButton button : {ActionButton::Jump, ActionButton::Boomrang,
+                                          ActionButton::Bomb, ActionButton::Attack}) {
+            m_actions.Unlock(button);
+        }
+        m_menu.AllowBag(true);
+    }
+    m_actions.ShowOperateBtn(true);
 }
 
 }  // namespace lodestep

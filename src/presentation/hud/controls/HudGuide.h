@@ -21,6 +21,8 @@ private:
     void Unlock(std::string_view token);
     // Clears the screen for the flight over the town, and fills it again afterwards.
     void GuideCameraMove(bool isShow);
+    void ShowGroups(bool isShow);
+    void GiveEverythingBack();
 
     ActionButtons& m_actions;
     MenuButtons& m_menu;

@@ -55,6 +55,11 @@ void ChangeRoom(RoomInfo& room) {
     SendLogicEvent(LogicEventType::UpdateMiniMap);
 }
 
+// The jump button rolls the own player over a pit; the simulation may also call it a jump.
+bool IsLeap(ActionState state) {
+    return state == ActionState::Roll || state == ActionState::Jump;
+}
+
 // The tutorial's teachers stay behind, and the next lesson begins.
 void EnterTutorialRoom() {
     BattleData& data = BattleData::Instance();
@@ -223,6 +228,10 @@ void Player::UpdateAnimatorScale(float fSpeed) {
 
 void Player::UpateState(ActionState state, std::optional<StateArgs> args) {
     m_eLastState = std::exchange(m_eCurrentState, state);
+    // The simulation carries the jump button's leap, so it has landed when that state ends.
+    if (m_bIsSelf && CommonDefine::IsGuideMode && IsLeap(m_eLastState) && !IsLeap(state)) {
+        GuideManager::Instance().JumpEnd();
+    }
     SetTrigger(state, args);
     if (state == ActionState::Idle) {
         Recover();

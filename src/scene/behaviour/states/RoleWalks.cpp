@@ -24,10 +24,11 @@ void CSelfRoleMoveComponent::ActionUpdate(float fDeltaTime) {
     if (!stick) {
         return;
     }
-    const Vector3 direction = Horizontal(*stick);
-    if (CGameExtention::IsZero(direction)) {
+    // Made a unit vector, nothing would turn into a random way.
+    if (CGameExtention::IsZero(*stick)) {
         return;
     }
+    const Vector3 direction = Horizontal(*stick);
     m_stEntity->SetFace(direction);
     const float speed = m_stEntity->GetMoveSpeed();
     if (m_fElapsed < kAccelerateTime) {
@@ -81,7 +82,7 @@ void CTransmitComponent::WalkToTarget(float fDeltaTime) {
 void CTransmitComponent::SteerInTail(float fDeltaTime) {
     auto* role = m_stEntity->As<CGameXRole>();
     const auto stick = role ? role->Steering() : std::nullopt;
-    if (!stick) {
+    if (!stick || CGameExtention::IsZero(*stick)) {
         return;
     }
     const Vector3 direction = Horizontal(*stick);

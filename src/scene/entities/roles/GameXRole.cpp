@@ -185,7 +185,11 @@ float CGameXRole::SettleOnGround(const Vector3& ori, const Vector3& next) {
         y = ground;
     }
     if (isInPit(y)) {
-        FallIntoPit({next.x, y, next.z});
+        // A role walking in through a door cannot fall, and a fall told to the server then would
+        // later carry it back over the pit from wherever it has gone.
+        if (GetState() != eStateDefine::TRANSMIT) {
+            FallIntoPit({next.x, y, next.z});
+        }
         return 0;
     }
     LeavePit();

@@ -13,24 +13,36 @@ using enum NetMessageID;
 constexpr bool kText = true;
 constexpr bool kEmoji = false;
 
-template <bool bMsg>
+// The own world and team lines come back as pushes, like everyone's: only a refusal is news.
+void ResponseLobbyTalk(const CResponseLobbyTalk&) {}
+void ResponseTeamTalk(const CResponseTeamTalk&) {}
+
 void NotifyLobbyTalk(const CNotifyLobbyTalk& push) {
-    ChatManage::Instance().NotifyLobbyTalk(push, bMsg);
+    ChatManage::Instance().NotifyLobbyTalk(push, kText);
+}
+void NotifyLobbyTalkEmoji(const CNotifyLobbyTalk& push) {
+    ChatManage::Instance().NotifyLobbyTalk(push, kEmoji);
 }
 
-template <bool bMsg>
 void NotifyTeamTalk(const CNotifyTeamTalk& push) {
-    ChatManage::Instance().NotifyTeamTalk(push, bMsg);
+    ChatManage::Instance().NotifyTeamTalk(push, kText);
+}
+void NotifyTeamTalkEmoji(const CNotifyTeamTalk& push) {
+    ChatManage::Instance().NotifyTeamTalk(push, kEmoji);
 }
 
-template <bool bMsg>
 void NotifyPrivateTalk(const CNotifyPrivateTalk& push) {
-    ChatManage::Instance().NotifyPrivateTalk(push, bMsg);
+    ChatManage::Instance().NotifyPrivateTalk(push, kText);
+}
+void NotifyPrivateTalkEmoji(const CNotifyPrivateTalk& push) {
+    ChatManage::Instance().NotifyPrivateTalk(push, kEmoji);
 }
 
-template <bool bMsg>
 void ResponsePrivateTalk(const CResponsePrivateTalk& reply) {
-    ChatManage::Instance().ResponsePrivateTalk(reply, bMsg);
+    ChatManage::Instance().ResponsePrivateTalk(reply, kText);
+}
+void ResponsePrivateTalkEmoji(const CResponsePrivateTalk& reply) {
+    ChatManage::Instance().ResponsePrivateTalk(reply, kEmoji);
 }
 
 void NotifyLobbyEmoji(const CNotifyLobbyTalk& push) {
@@ -39,24 +51,23 @@ void NotifyLobbyEmoji(const CNotifyLobbyTalk& push) {
 
 }  // namespace
 
-// The own world and team lines come back as pushes, like everyone's.
 void PlayerNetLogic::ListenToChat() {
-    ListenForRefusal<CResponseLobbyTalk>(MSG_LOBBY_TALK);
-    ListenForRefusal<CResponseLobbyTalk>(MSG_EMOTION_LOBBY_TALK);
-    ListenForRefusal<CResponseLobbyTalk>(MSG_EMOTION_LOBBY_TALK2);
-    Listen(NotifyLobbyTalk<kText>, MSG_NOTIFY_LOBBY_TALK);
-    Listen(NotifyLobbyTalk<kEmoji>, MSG_NOTIFY_EMOTION_LOBBY_TALK);
+    ListenForSuccess(ResponseLobbyTalk, MSG_LOBBY_TALK);
+    ListenForSuccess(ResponseLobbyTalk, MSG_EMOTION_LOBBY_TALK);
+    ListenForSuccess(ResponseLobbyTalk, MSG_EMOTION_LOBBY_TALK2);
+    Listen(NotifyLobbyTalk, MSG_NOTIFY_LOBBY_TALK);
+    Listen(NotifyLobbyTalkEmoji, MSG_NOTIFY_EMOTION_LOBBY_TALK);
     Listen(NotifyLobbyEmoji, MSG_NOTIFY_EMOTION_LOBBY_TALK2);
 
-    ListenForRefusal<CResponseTeamTalk>(MSG_TEAM_TALK);
-    ListenForRefusal<CResponseTeamTalk>(MSG_EMOTION_TEAM_TALK);
-    Listen(NotifyTeamTalk<kText>, MSG_NOTIFY_TEAM_TALK);
-    Listen(NotifyTeamTalk<kEmoji>, MSG_NOTIFY_EMOTION_TEAM_TALK);
+    ListenForSuccess(ResponseTeamTalk, MSG_TEAM_TALK);
+    ListenForSuccess(ResponseTeamTalk, MSG_EMOTION_TEAM_TALK);
+    Listen(NotifyTeamTalk, MSG_NOTIFY_TEAM_TALK);
+    Listen(NotifyTeamTalkEmoji, MSG_NOTIFY_EMOTION_TEAM_TALK);
 
-    ListenForSuccess(ResponsePrivateTalk<kText>, MSG_PRIVATE_TALK);
-    ListenForSuccess(ResponsePrivateTalk<kEmoji>, MSG_EMOTION_PRIVATE_TALK);
-    Listen(NotifyPrivateTalk<kText>, MSG_NOTIFY_PRIVATE_TALK);
-    Listen(NotifyPrivateTalk<kEmoji>, MSG_NOTIFY_EMOTION_PRIVATE_TALK);
+    ListenForSuccess(ResponsePrivateTalk, MSG_PRIVATE_TALK);
+    ListenForSuccess(ResponsePrivateTalkEmoji, MSG_EMOTION_PRIVATE_TALK);
+    Listen(NotifyPrivateTalk, MSG_NOTIFY_PRIVATE_TALK);
+    Listen(NotifyPrivateTalkEmoji, MSG_NOTIFY_EMOTION_PRIVATE_TALK);
 }
 
 void PlayerNetLogic::RequestLobbyTalk(bool bMsg, const std::string& strMsg) {

@@ -70,6 +70,14 @@ void AnnounceRelicFreeData(const Message& data) {
                     data.m_iRemainedFreeTime2});
 }
 
+void ResponseGetRelicFreeData(const CResponseGetRelicFreeData& reply) {
+    AnnounceRelicFreeData(reply);
+}
+
+void NotifyRelicFreeData(const CNotifyRelicFreeData& push) {
+    AnnounceRelicFreeData(push);
+}
+
 }  // namespace
 
 void PlayerNetLogic::ListenToProgression() {
@@ -81,8 +89,8 @@ void PlayerNetLogic::ListenToProgression() {
     ListenForSuccess(ResponseDrawRelic);
     ListenForSuccess(ResponseDecomposeRelic);
     ListenForSuccess(ResponseExchangeRelic);
-    ListenForSuccess(AnnounceRelicFreeData<CResponseGetRelicFreeData>);
-    Listen(AnnounceRelicFreeData<CNotifyRelicFreeData>);
+    ListenForSuccess(ResponseGetRelicFreeData);
+    Listen(NotifyRelicFreeData);
 }
 
 void PlayerNetLogic::ReqTalentUpgrade(int iUpgradeID) {

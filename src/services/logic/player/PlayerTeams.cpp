@@ -62,6 +62,11 @@ void NotifyLeaveTeam(const CNotifyLeaveTeam& push) {
     PopUIManager::Instance().ShowFloat(push.m_szReasonMessage);
 }
 
+// Only a refusal is news: the team itself tells of the change with a push.
+void ResponseKickTeamPlayer(const CResponseKickTeamPlayer&) {}
+void ResponseUpdateTeamState(const CResponseUpdateTeamState&) {}
+void ResponseTeamStartGame(const CResponseTeamStartGame&) {}
+
 void ResponseTeamInviteRecommend(const CResponseTeamInviteRecommend& reply) {
     SendLogicEvent(LogicEventType::InviteRecommend, {reply.m_astPlayerList});
 }
@@ -109,9 +114,9 @@ void PlayerNetLogic::ListenToTeams() {
     ListenForSuccess(ResponseCloseTeamEvent);
     ListenForSuccess(ResponseTeamInviteRecommend);
     ListenForSuccess(ResponseTeamInvite);
-    ListenForRefusal<CResponseKickTeamPlayer>();
-    ListenForRefusal<CResponseUpdateTeamState>();
-    ListenForRefusal<CResponseTeamStartGame>();
+    ListenForSuccess(ResponseKickTeamPlayer);
+    ListenForSuccess(ResponseUpdateTeamState);
+    ListenForSuccess(ResponseTeamStartGame);
     Listen(NotifyTeamInfo);
     Listen(NotifyTeamEvent);
     Listen(NotifyLeaveTeam);

@@ -1,0 +1,324 @@
+-- Playing the tutorial as a player would: reading its lines, and doing what each row asks.
+
+PORTAL = 2046
+BOX = 2009
+WALL = 2002
+GOLD_ROCK = 2011
+RELIC = 1001
+LINE = "GuideView/Image"
+JUMP = "BattleView/Bottom_Right/Btn_Jump"
+ATTACK = "BattleView/Bottom_Right/Btn_AttackComm"
+BOOMERANG = "BattleView/Bottom_Right/Btn_AttackBoomrang"
+BOMB = "BattleView/Bottom_Right/Btn_AttackBomb"
+
+local DEAD = 8
+local SIDES = { [1] = { 0, 1 }, [2] = { 0, -1 }, [3] = { -1, 0 }, [4] = { 1, 0 } }
+
+-- Walks through the open door on that side; the next room's line may stop the player in the
+-- doorway, as it holds the scene still.
+function go_on(side)
+    local room = here()
+    local door = eventually("an open door on side " .. side, function()
+        for _, door in ipairs(doors_out(room)) do
+            if side_of(door) == side and door.state == 0 then return door end
+        end
+    end)
+    local step = SIDES[side]
+    local before = { x = door.position.x - step[1] * 0.35, z = door.position.z - step[2] * 0.35 }
+    eventually("the way to the door on side " .. side, function()
+        return travel_to(before, 0.06, 6)
+    end, 30)
+    local keys = { [1] = "w", [2] = "s", [3] = "a", [4] = "d" }
+    key_down(keys[side])
+    eventually("the next room", function() return here() ~= room or shown(LINE) end, 8)
+    key_up(keys[side])
+    sleep(0.3)
+    left_room = room
+end
+
+-- Once the line that greeted the player has been read, the scene goes on in the new room.
+function settle_in()
+    eventually("the new room", function() return here() ~= left_room end, 8)
+end
+
+-- Taps through the lines on show until the tutorial has reached that row.
+function talk_until(step, seconds)
+    eventually("row " .. step .. " of the tutorial", function()
+        if guide_step() >= step then return true end
+        if shown(LINE) then tap(LINE) end
+        sleep(0.2)
+        return false
+    end, seconds or 60)
+    sleep(0.3)
+end
+
+local function in_room(template)
+    for _, object in ipairs(objects_in(here(), template)) do
+        if object.state ~= DEAD then return object end
+    end
+end
+
+-- Runs at the pit from its near side and jumps with the button, until the player stands beyond.
+function jump_across(from_x, to_x)
+    local z = position().z
+    eventually("a jump across the pit", function()
+        if position().x > to_x then return true end
+        travel_to({ x = from_x, z = z }, 0.05, 6)
+        key_down("d")
+        sleep(0.1)
+        tap(JUMP)
+        sleep(0.8)
+        key_up("d")
+        sleep(2) -- a fall takes the player back to the floor
+        return position().x > to_x
+    end, 60)
+end
+
+-- Walks up to the point, turns to it and strikes with the attack button, unless a line that
+-- has just begun holds the scene and hides the buttons.
+local function strike_at(target, seconds)
+    travel_to(target, 0.16, seconds)
+    local dx, dz = target.x - position().x, target.z - position().z
+    key(math.abs(dx) > math.abs(dz) and (dx > 0 and "d" or "a") or (dz > 0 and "w" or "s"), 0.02)
+    if shown(ATTACK) then tap(ATTACK) end
+    sleep(0.3)
+end
+
+-- Fights the room's monsters with the attack button, reading whatever line the fight brings.
+function fight(seconds)
+    local room = here()
+    eventually("the room cleared", function()
+        if shown(LINE) then
+            tap(LINE)
+            sleep(0.2)
+            return false
+        end
+        local target, best = nil, math.huge
+        for _, monster in ipairs(monsters()) do
+            local d = math.abs(monster.position.x - position().x) + math.abs(monster.position.z - position().z)
+            if monster.room == room and monster.state ~= DEAD and d < best then
+                target, best = monster, d
+            end
+        end
+        if not target then return true end
+        strike_at(target.position, 2)
+        return false
+    end, seconds or 90)
+end
+
+function throw_boomerang()
+    local target = monsters()[1]
+    for _, monster in ipairs(monsters()) do
+        if monster.room == here() then target = monster end
+    end
+    travel_to(target.position, 0.5, 4)
+    tap(BOOMERANG)
+    sleep(0.5)
+end
+
+-- Walks up to the thing and strikes it until it breaks.
+function break_object(template)
+    eventually("the object " .. template .. " broken", function()
+        local object = in_room(template)
+        if not object then return true end
+        strike_at(object.position, 4)
+        return false
+    end, 60)
+end
+
+-- From the box's side of the wall, facing it, a bomb until it gives way.
+function bomb_the_wall()
+    local wall = in_room(WALL)
+    assert(wall, "no wall to bomb")
+    eventually("the wall broken", function()
+        if not in_room(WALL) then return true end
+        travel_to({ x = wall.position.x + 0.35, z = wall.position.z }, 0.05, 6)
+        key("a", 0.05)
+        screenshot("tutorial_bomb.png")
+        tap(BOMB)
+        sleep(3)
+        return false
+    end, 60)
+    sleep(0.5)
+end
+
+-- Walks over the room's items that `wanted` accepts and picks them up, until the tutorial has
+-- reached that row.
+local function pick_up(wanted, step, what)
+    eventually(what, function()
+        for _, item in ipairs(items()) do
+            if guide_step() >= step then return true end
+            if item.room == here() and wanted(item.template) then
+                travel_to(item.position, 0.05, 3)
+                key("e", 0.05)
+            end
+        end
+        sleep(0.2)
+        return guide_step() >= step
+    end, 30)
+end
+
+function pick_up_gold()
+    pick_up(function(template) return template >= 25 and template <= 27 end, 29, "a coin picked up")
+end
+
+function pick_up_relic()
+    pick_up(function(template) return template == RELIC end, 33, "the relic picked up")
+end
+
+local INTERACT = "BattleView/Bottom_Right/Btn_Interact"
+local SMITH = "UpgradeView/Node_Contre"
+
+function open_computer()
+    walk_to(9.8, 8.65)
+    walk_to(9.75, 8.82)
+    wait(INTERACT)
+    tap(INTERACT)
+    wait("ComputerView")
+end
+
+-- The smith asks a favour first; once it is taken, the forge opens.
+function open_smith()
+    local function ask()
+        if position().z > 7 then -- from the computer, round the square
+            walk_to(9.3, 7.5)
+            walk_to(9.0, 4.2)
+        end
+        walk_to(12.2, 5.75)
+        walk_to(12.55, 5.98)
+        wait(INTERACT)
+        tap(INTERACT)
+        eventually("the smith's answer", function() return shown(SMITH) or shown("TalkView") end)
+    end
+    ask()
+    if shown("TalkView") then
+        while shown("TalkView") do tap("TalkView/Btn_Hide") end
+        wait("DialogPopView")
+        confirm()
+        key("s", 0.05)
+        sleep(0.3)
+        ask()
+    end
+    wait(SMITH)
+end
+
+-- The pickaxe, then the piece that the highlight points at next.
+function upgrade_twice()
+    local grade = SMITH .. "/Centre/Img_BtnBg/Btn_Grade"
+    tap(grade)
+    eventually("the second upgrade's row", function() return guide_step() == 60 end)
+    screenshot("tutorial_smith_next.png")
+    tap(SMITH .. "/Left/ScrollView/List/Tog_3")
+    tap(grade)
+    eventually("the last upgrade's row", function() return guide_step() == 61 end)
+end
+
+-- From the story that opens the tutorial dungeon to the town, through its seven rooms.
+function play_tutorial_dungeon()
+    -- Row 1 scrolls a story up the screen, over a background that then fades.
+    expect(guide_step(), 1, "the first row")
+    wait("GuideView/Txt_Scroll")
+    sleep(1)
+    screenshot("tutorial_story.png")
+    wait_gone("GuideView/Img_BgScroll", 60)
+
+    -- 19901: the joystick and the jump button come with a highlight; a jump over the pit counts.
+    talk_until(4)
+    wait(JUMP)
+    screenshot("tutorial_jump.png")
+    jump_across(2.6, 3.2)
+    -- The landing counts the jump; so does coming into the next room beyond the mark.
+    if guide_step() >= 6 then talk_until(8) end
+    go_on(4)
+
+    -- 19902: the attack button, then the room's worms.
+    screenshot("tutorial_worms.png")
+    talk_until(9)
+    settle_in()
+    wait(ATTACK)
+    screenshot("tutorial_attack.png")
+    fight()
+    talk_until(13)
+    go_on(1)
+
+    -- 19903: the boomerang, thrown first, then the rest of the fight.
+    talk_until(14)
+    settle_in()
+    wait(BOOMERANG)
+    screenshot("tutorial_boomerang.png")
+    throw_boomerang()
+    fight()
+    talk_until(18)
+    go_on(3)
+
+    -- 19904: the box gives a bomb, and the bomb breaks the wall that bars the way on.
+    talk_until(19)
+    settle_in()
+    screenshot("tutorial_box.png")
+    break_object(BOX)
+    eventually("the bomb's row", function() return guide_step() >= 21 end)
+    talk_until(22)
+    wait(BOMB)
+    bomb_the_wall()
+    screenshot("tutorial_wall.png")
+    expect(guide_step(), 25, "the row after the wall")
+    talk_until(26)
+    go_on(3)
+
+    -- 19905: the gold rock, and the first coin picked up.
+    talk_until(27)
+    settle_in()
+    break_object(GOLD_ROCK)
+    pick_up_gold()
+    expect(guide_step(), 29, "the row after the gold")
+    talk_until(30)
+    go_on(2)
+
+    -- 19906: the relic, then the bag, which the head button opens.
+    talk_until(31)
+    settle_in()
+    pick_up_relic()
+    talk_until(36)
+    go_on(2)
+
+    -- 19907: the last lines, and the portal home, which opens at row 43.
+    talk_until(43)
+    settle_in()
+    screenshot("tutorial_portal.png")
+    use_object(objects_in(here(), PORTAL)[1])
+    wait_town(30)
+end
+
+-- The first town stretch, from the arrival to the arrows that lead to the mine gate.
+function first_town_stretch()
+    -- The camera shows the way to the mine gate; the stretch's first row saves progress 1.
+    talk_until(44)
+    screenshot("tutorial_town.png")
+    talk_until(53)
+    screenshot("tutorial_arrows.png")
+end
+
+-- A run from the mine gate. Its portal, too, leaves the scene while the tutorial lasts.
+function run_from_the_gate()
+    open_world_map()
+    start_stage(1, 1)
+    use_object(find_portal())
+    wait_town(30)
+end
+
+-- The second town stretch, from the row after the run: the computer, then the smith, whose two
+-- upgrades end the tutorial.
+function second_town_stretch()
+    talk_until(57)
+    open_computer()
+    screenshot("tutorial_computer.png")
+    tap("ComputerView/Img_Bg/Btn_Close")
+    talk_until(59)
+    open_smith()
+    screenshot("tutorial_smith.png")
+    upgrade_twice()
+    screenshot("tutorial_smith_done.png")
+    tap("UpgradeView/Node_Contre/Btn_Close")
+    eventually("the end of the tutorial", function() return account():guide_process() == 3 end)
+    screenshot("tutorial_done.png")
+end
