@@ -75,6 +75,8 @@ template <class... Handlers>
 struct Overloaded : Handlers... {
     using Handlers::operator()...;
 };
+template <class... Handlers>
+Overloaded(Handlers...) -> Overloaded<Handlers...>;
 
 // An item that lies on the floor for anyone; gold only for a while.
 inline CSceneEventAddGameItem ItemOnFloor(int id, const ItemDesc& row, const Vector3& pos) {
