@@ -124,6 +124,20 @@ const SpriteAtlas* ResourcesManager::LoadUIAtlas(std::string_view name) {
     return &m_ResourcesLocalDic.find(name)->second;
 }
 
+AssetPtr<Sprite> ResourcesManager::LoadUISprite(std::string_view atlasName,
+                                                std::string_view spriteName) const {
+    if (atlasName.empty() || spriteName.empty()) {
+        return nullptr;
+    }
+    if (const auto atlas = m_ResourcesLocalDic.find(atlasName);
+        atlas != m_ResourcesLocalDic.end()) {
+        const SpritePtr* sprite = atlas->second.Find(std::string(spriteName));
+        return sprite != nullptr ? *sprite : nullptr;
+    }
+    const std::string folder = GetAssetName(atlasName, RES_DEF::RESPATH_UI_ATLAS);
+    return Sprites::Load(GetAssetName(spriteName, folder));
+}
+
 std::string ResourcesManager::GetClientConfig() const {
     const auto asset = LoadInternalAsset<TextAsset>(RES_DEF::XML_CLIENT_CONFIG);
     if (!asset) {

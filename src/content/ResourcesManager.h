@@ -53,6 +53,9 @@ public:
     AssetPtr<Sprite> LoadSpriteFromPrefab(std::string_view name) const;
     // Null only for an empty name. Valid until UnloadAllAssets.
     const SpriteAtlas* LoadUIAtlas(std::string_view name);
+    // One sprite of an atlas. Unless the whole atlas has been read already, this reads only that
+    // picture: one icon should not cost the time and memory of the large pictures beside it.
+    AssetPtr<Sprite> LoadUISprite(std::string_view atlasName, std::string_view spriteName) const;
 
     // Also decides, by whether it is plain XML, if all content text is enciphered. Empty, with an
     // error in the log, when it is neither XML nor deciphers to XML.

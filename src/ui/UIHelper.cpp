@@ -26,11 +26,10 @@ constexpr float kFadePeriod = 0.01f;
 
 template <class Target>
 bool ShowSprite(Handle<Target> target, std::string_view atlasName, std::string_view spriteName) {
-    const SpriteAtlas* atlas =
-        target ? ResourcesManager::Instance().LoadUIAtlas(atlasName) : nullptr;
-    const SpritePtr* sprite = atlas != nullptr ? atlas->Find(std::string(spriteName)) : nullptr;
-    if (sprite != nullptr) {
-        target->SetSprite(*sprite);
+    const SpritePtr sprite =
+        target ? ResourcesManager::Instance().LoadUISprite(atlasName, spriteName) : nullptr;
+    if (sprite) {
+        target->SetSprite(sprite);
     }
     return sprite != nullptr;
 }

@@ -72,9 +72,11 @@ TEST_F(ResourcesManagerTest, CreatesTemplatesAndWarnsOfMissingOnes) {
               "ResourcesManager create prefab failed. Load prefab Prefabs/Gone\n");
 }
 
+constexpr const char* kDot =
+    "/* XPM */\nstatic char *dot[] = {\n\"1 1 1 1\",\n\"x c #ff0000\",\n\"x\"};\n";
+
 TEST_F(ResourcesManagerTest, AnAtlasIsReadOnceUntilAllIsUnloaded) {
-    const char* dot =
-        "/* XPM */\nstatic char *dot[] = {\n\"1 1 1 1\",\n\"x c #ff0000\",\n\"x\"};\n";
+    const char* dot = kDot;
     m_Content.Add("UI/Atlas/Prop/gold.xpm", dot);
     EXPECT_TRUE(m_Resources.LoadUIAtlas("Prop")->contains("gold"));
 
@@ -87,6 +89,26 @@ TEST_F(ResourcesManagerTest, AnAtlasIsReadOnceUntilAllIsUnloaded) {
     EXPECT_TRUE(m_Resources.LoadUIAtlas("Gone")->empty());
     EXPECT_EQ(m_Log.Problems(),
               "ResourcesManager: load asset is not exist. loadPath@UI/Atlas/Gone\n");
+}
+
+// A broken picture beside the one asked for is never read, so it reports nothing.
+TEST_F(ResourcesManagerTest, OneSpriteOfAnAtlasIsReadAlone) {
+    m_Content.Add("UI/Atlas/Icon/gold.xpm", kDot);
+    m_Content.Add("UI/Atlas/Icon/broken.xpm", "/* XPM */ not a picture");
+
+    const SpritePtr gold = m_Resources.LoadUISprite("Icon", "gold");
+    ASSERT_TRUE(gold);
+    EXPECT_EQ(gold->Name(), "gold");
+    EXPECT_EQ(m_Resources.LoadUISprite("Icon", "gold"), gold);
+    EXPECT_FALSE(m_Resources.LoadUISprite("Icon", "silver"));
+    EXPECT_FALSE(m_Resources.LoadUISprite("", "gold"));
+    EXPECT_EQ(m_Log.Problems(), "");
+
+    // Once the whole atlas is read, its sprites are the ones given out.
+    const SpritePtr* listed = m_Resources.LoadUIAtlas("Icon")->Find("gold");
+    ASSERT_NE(listed, nullptr);
+    EXPECT_EQ(m_Resources.LoadUISprite("Icon", "gold"), *listed);
+    EXPECT_THAT(m_Log.Problems(), HasSubstr("broken"));
 }
 
 }  // namespace

@@ -93,9 +93,6 @@ TEST_F(TeamsTest, OnlyTheCaptainKicksChangesTheStageOrStarts) {
     EXPECT_TRUE(captain.Take<CNotifyTeamInfo>().m_stTeam.m_playerList.at(1).m_isReady);
     EXPECT_NE(captain.Ask<CResponseUpdateTeamState>(CRequestUpdateTeamState{0, true}).m_nResultID,
               0);
-    const auto start = captain.Ask<CResponseTeamStartGame>(CRequestTeamStartGame{});
-    EXPECT_NE(start.m_nResultID, 0) << "team runs are not open yet";
-    EXPECT_FALSE(start.m_szReasonMessage.empty());
     mate.m_Inbox.clear();
 
     EXPECT_EQ(

@@ -1,20 +1,10 @@
 -- Two players talk in the world channel, with text and emoji, and one writes to the other alone.
-local kList = "WorldChatView/Image/ScrollView/List"
+require("social")
+local kList = CHAT_LIST
 
 local function open_chat()
     tap("BattleView/Bottom/Btn_Chat")
     wait("WorldChatView")
-end
-
-local function say(words)
-    enter("WorldChatView/Image/InputField", words)
-    tap("WorldChatView/Image/Btn_Send")
-end
-
-local function send_emoji(index)
-    tap("WorldChatView/Image/Btn_Expression")
-    wait("WorldChatView/Image/Emoji_Bg")
-    tap("WorldChatView/Image/Emoji_Bg/ScrollView/List/#" .. index)
 end
 
 -- "uin:text" of each line with that peer, both ways.

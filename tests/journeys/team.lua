@@ -1,16 +1,10 @@
 -- A captain forms a chieftain team, a mate joins from the list, readies and is kicked, comes back
 -- by invitation and leaves. Both are first raised, by the console, to the level that it asks for.
+require("social")
+
 local CHIEFTAIN_LEVEL = 3
 local LIST = "TeamView/Node_Team/ScrollView/List"
 local SLOTS = "TeamView/Node_CreatTeam/Node_Player/"
-
--- The world map's chieftain card, as the mine gate opens the map.
-local function open_team_screen()
-    GUIManager.ShowView("SelectWorldView")
-    tap("SelectWorldView/Img_Tog/Tog_Boss")
-    tap("SelectWorldView/Img_SelectPoint/ScrollViewBoss/List/#1")
-    wait("TeamView/Node_Team")
-end
 
 companion("mate", function()
     login("mate")
@@ -59,8 +53,6 @@ lead(function()
     wait_text(SLOTS .. "Obj_Player2/Img_PlayerBg/Txt_Ready", "已准备")
     screenshot("team_ready.png")
 
-    tap("TeamView/Btn_Function")
-    wait_tip("尚未开放")
     tap(SLOTS .. "Obj_Player2/Img_PlayerBg/Btn_Out")
     await("kicked")
     expect(shown(SLOTS .. "Obj_Player2/Img_PlayerBg"), false, "the kicked member's slot")

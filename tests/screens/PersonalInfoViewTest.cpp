@@ -62,6 +62,16 @@ TEST_F(PersonalInfoViewTest, TheProfileShowsTheAccountAndOnlyTheFilledRelicSlots
     Screenshot("profile");
 }
 
+TEST_F(PersonalInfoViewTest, EveryOpeningShowsTheAccountAsItIsThen) {
+    Open(6);
+    Views().HideView(ViewId::PersonalInfoView);
+    GamePlayer::Instance()->UpdateLvAndExp(4, 10);
+    Views().ShowView(ViewId::PersonalInfoView);
+    Step();
+    EXPECT_EQ(Info("Txt_Lv"), "4");
+    EXPECT_TRUE(IsVisible(std::string(kInfo)));
+}
+
 TEST_F(PersonalInfoViewTest, AnotherRoleGetsItsOwnModel) {
     Open(2);
     EXPECT_FALSE(IsVisible(fmt::format("{}/Player1_F_3", kInfo)));

@@ -162,6 +162,18 @@ TEST_F(RelicViewTest, TheShopOffersWhatThePackLacks) {
     }
     Screenshot("relic-shop");
 
+    // A held frame shows the relic's tip above its entry, at level 1.
+    const Node& frame = Below(Shown(list, 1), "Img_Bg");
+    const Vector2 centre = frame.LocalToWorld().Point(frame.LocalRect().Center());
+    PostPress(centre);
+    Wait(0.5);
+    EXPECT_TRUE(IsVisible("RelicView/Node_Contre/Img_Tip"));
+    EXPECT_THAT(TextAt("RelicView/Node_Contre/Img_Tip/Txt_Lv"), testing::EndsWith("等级:1"));
+    Screenshot("relic-shop-tip");
+    PostRelease(centre);
+    Step();
+    EXPECT_FALSE(IsVisible("RelicView/Node_Contre/Img_Tip"));
+
     Tap("RelicView/Node_Contre/Btn_Close");
     Views().ShowView(ViewId::RelicView);
     Step();

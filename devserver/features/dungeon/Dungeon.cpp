@@ -58,17 +58,34 @@ Dungeon::Dungeon(Realm& realm)
     realm.On(this, &Dungeon::Leave, NetMessageID::MSG_LEAVE_SCENE);
     realm.On(this, &Dungeon::Revive);
     realm.On(this, &Dungeon::Interact);
+    realm.On(this, &Dungeon::Move);
+    realm.On(this, &Dungeon::Roll);
+    realm.On(this, &Dungeon::ActInTeam);
     realm.Events().m_Console.Listen(
         [this](Player& player, const ConsoleCommand& command) { Obey(player, command); });
     // A client that comes back with its run's scene id carries on; any other arrival ends it.
     realm.Events().m_Connected.Listen([this](Player& player, Arrival arrival) {
-        if (arrival == Arrival::Fresh && RunOf(player)) {
+        TeamRun* team = TeamRunOf(player);
+        if (arrival == Arrival::ResumingRun && team) {
+            Reconnected(player, *team);
+        } else if (arrival == Arrival::Fresh && (RunOf(player) || team)) {
             End(player);
+        }
+    });
+    realm.Events().m_Disconnected.Listen([this](Player& player) {
+        if (TeamRun* team = TeamRunOf(player)) {
+            team->GoOffline(player.Uin());
+            FlushTeam(*team);
         }
     });
     realm.Events().m_CurrentHp.Listen([this](const Player& player, int& hp) {
         if (const SoloRun* run = RunOf(player); run && !run->IsOver()) {
             hp = run->Hp();
+        }
+        if (TeamRun* team = TeamRunOf(player)) {
+            if (const TeamRun::Member* member = team->MemberOf(player.Uin())) {
+                hp = member->m_Hp;
+            }
         }
     });
     realm.Events().m_Tick.Listen([this](float seconds) {
@@ -77,6 +94,14 @@ Dungeon::Dungeon(Realm& realm)
             if (Player* player = m_Realm.FindPlayer(uin)) {
                 Flush(*player, *run);
             }
+        }
+        std::vector<TeamRun*> teams;
+        for (auto& [id, run] : m_TeamRuns) {
+            teams.push_back(run.get());
+        }
+        for (TeamRun* run : teams) {
+            run->Tick(seconds);
+            FlushTeam(*run);
         }
     });
 }
@@ -109,29 +134,6 @@ CResponseEliteChallenge Dungeon::ChallengeElite(Player& player,
     return {.m_iMapIndex = request.m_iMapIndex};
 }
 
-void Dungeon::Start(Player& player, const Stage& stage) {
-    const Tables& tables = m_Realm.GetTables();
-    StageProgress::RequireOpen(player.Data(), tables, stage);
-    const Dice dice = [this](int low, int high) { return m_Realm.Roll(low, high); };
-    int nextId = kFirstRunId;
-    auto rooms = LayOutRun(tables, m_Plans.Of(stage.m_Kind, stage.m_Chapter, stage.m_Index),
-                           stage.m_Chapter, dice, [&] { return nextId++; });
-    Require(rooms.has_value(), "关卡暂时无法进入");
-    Launch(player, std::make_unique<SoloRun>(tables, dice, ++m_LastSceneId, stage, RunnerOf(player),
-                                             std::move(*rooms), nextId));
-}
-
-// Anyone may walk the tutorial again; it gives nothing to keep.
-void Dungeon::ChallengeTutorial(Player& player, const CommonProto&) {
-    const Tables& tables = m_Realm.GetTables();
-    int nextId = kFirstRunId;
-    auto rooms = LayOutTutorial(tables, [&] { return nextId++; });
-    Require(rooms.has_value(), "新手教程暂时无法进入");
-    const Dice dice = [this](int low, int high) { return m_Realm.Roll(low, high); };
-    Launch(player, std::make_unique<TutorialRun>(tables, dice, ++m_LastSceneId, RunnerOf(player),
-                                                 std::move(*rooms), nextId));
-}
-
 Runner Dungeon::RunnerOf(const Player& player) const {
     const Account& account = player.Data();
     return {.m_Id = player.Id(),
@@ -145,6 +147,40 @@ Runner Dungeon::RunnerOf(const Player& player) const {
             .m_Keys = account.Money(MoneyType::Key)};
 }
 
+Dice Dungeon::Roller() const {
+    return [&realm = m_Realm](int low, int high) { return realm.Roll(low, high); };
+}
+
+std::vector<LaidRoom> Dungeon::LayOut(const Stage& stage, int& nextId) {
+    nextId = kFirstRunId;
+    auto rooms =
+        LayOutRun(m_Realm.GetTables(), m_Plans.Of(stage.m_Kind, stage.m_Chapter, stage.m_Index),
+                  stage.m_Chapter, Roller(), [&] { return nextId++; });
+    Require(rooms.has_value(), "关卡暂时无法进入");
+    return std::move(*rooms);
+}
+
+void Dungeon::Start(Player& player, const Stage& stage) {
+    const Tables& tables = m_Realm.GetTables();
+    Require(!TeamRunOf(player), "您正在组队关卡中");
+    StageProgress::RequireOpen(player.Data(), tables, stage);
+    int nextId = 0;
+    std::vector<LaidRoom> rooms = LayOut(stage, nextId);
+    Launch(player, std::make_unique<SoloRun>(tables, Roller(), ++m_LastSceneId, stage,
+                                             RunnerOf(player), std::move(rooms), nextId));
+}
+
+// Anyone may walk the tutorial again; it gives nothing to keep.
+void Dungeon::ChallengeTutorial(Player& player, const CommonProto&) {
+    Require(!TeamRunOf(player), "您正在组队关卡中");
+    const Tables& tables = m_Realm.GetTables();
+    int nextId = kFirstRunId;
+    auto rooms = LayOutTutorial(tables, [&] { return nextId++; });
+    Require(rooms.has_value(), "新手教程暂时无法进入");
+    Launch(player, std::make_unique<TutorialRun>(tables, Roller(), ++m_LastSceneId,
+                                                 RunnerOf(player), std::move(*rooms), nextId));
+}
+
 void Dungeon::Launch(Player& player, std::unique_ptr<SoloRun> run) {
     m_Realm.Get<Town>().Leave(player);
     player.m_SceneId = run->SceneId();
@@ -153,6 +189,10 @@ void Dungeon::Launch(Player& player, std::unique_ptr<SoloRun> run) {
 }
 
 ResponseSceneLoadedProgress Dungeon::Loaded(Player& player, const RequestSceneLoadedProgress&) {
+    if (TeamRun* team = TeamRunOf(player)) {
+        LoadedInTeam(player, *team);
+        return {.m_iUin = player.Uin(), .m_iTemplateID = player.Data().m_TemplateId};
+    }
     SoloRun& run = LiveRun(player);
     Require(!run.IsLoaded(), "已经进入关卡");
     player.Send(run.Enter());
@@ -178,6 +218,11 @@ void Dungeon::Act(Player& player, const CRequestSoloAction& report) {
 }
 
 CResponsePickUpItem Dungeon::PickUp(Player& player, const CRequestPickUpItem& request) {
+    if (TeamRun* team = TeamRunOf(player)) {
+        CResponsePickUpItem reply{.m_aiEntityID = team->PickUp(player.Uin(), request.m_aiEntityID)};
+        FlushTeam(*team);
+        return reply;
+    }
     SoloRun& run = LiveRun(player);
     CResponsePickUpItem reply{.m_aiEntityID = run.PickUp(request.m_aiEntityID)};
     Flush(player, run);
@@ -250,15 +295,19 @@ ResponseCommonToClint Dungeon::UsePortal(Player& player, const CommonProto&) {
 }
 
 void Dungeon::Quit(Player& player, const CommonProto&) {
+    if (TeamRun* team = TeamRunOf(player)) {
+        QuitTeamRun(player, *team);
+        return;
+    }
     SoloRun& run = LiveRun(player);
     Require(run.HasBalance(), "新手教程不能放弃");
     Flush(player, run);
     Balance(player, run, false);
 }
 
-// A solo run has no second life: the loss follows the death.
-CResponseSceneRevive Dungeon::Revive(Player&, const CRequestSceneRevive&) {
-    throw Refusal("单人关卡不能复活");
+// A run has no second life: the loss follows the death, or the team's.
+CResponseSceneRevive Dungeon::Revive(Player& player, const CRequestSceneRevive&) {
+    throw Refusal(TeamRunOf(player) ? "组队关卡不能复活" : "单人关卡不能复活");
 }
 
 void Dungeon::Interact(Player& player, const CRequestSceneInteract& request) {
@@ -274,6 +323,7 @@ ResponseLeaveScene Dungeon::Leave(Player& player, const CommonProto&) {
 
 void Dungeon::End(Player& player) {
     m_Runs.erase(player.Uin());
+    LeaveTeamRun(player);
     player.m_SceneId = kNoScene;
 }
 
@@ -287,12 +337,15 @@ void Dungeon::Flush(Player& player, SoloRun& run) {
     }
 }
 
+void Dungeon::Balance(Player& player, SoloRun& run, bool won) {
+    Award(player, run.GetStage(), run.Finish(won));
+}
+
 // The run's counts go back to the account, and a win adds the stage's awards, all in this one
 // transaction: the run is over from here on, so nothing can be granted twice.
-void Dungeon::Balance(Player& player, SoloRun& run, bool won) {
+void Dungeon::Award(Player& player, const Stage& stage, const RunResult& result) {
     const Tables& tables = m_Realm.GetTables();
-    const Stage& stage = run.GetStage();
-    const RunResult result = run.Finish(won);
+    const bool won = result.m_Won;
     const int stars = StageProgress::EarnedStars(tables, stage, result);
     Account& account = player.Edit();
     account.m_Money[MoneyType::Gold] = result.m_Gold;

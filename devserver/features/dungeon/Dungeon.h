@@ -1,11 +1,13 @@
-// Solo dungeon runs: the challenge, the load, the run's reports and requests, and the balance that
-// saves its stars and awards to the account.
+// Dungeon runs, solo and in a team: the challenge or the team's start, the load, the run's reports
+// and requests, and the balance that saves its stars and awards to the account.
 #pragma once
 
 #include <map>
 #include <memory>
+#include <set>
 
 #include "devserver/features/dungeon/SoloRun.h"
+#include "devserver/features/dungeon/TeamRun.h"
 #include "devserver/realm/Realm.h"
 #include "protocol/CommonProto.h"
 #include "protocol/scene/SceneRequests.h"
@@ -18,6 +20,12 @@ public:
 
     // The run that the player is in, over or not; null outside one.
     SoloRun* RunOf(const Player& player);
+    // The team run that the player is in, over or not; null outside one.
+    TeamRun* TeamRunOf(const Player& player);
+
+    // Every member, the captain first, loads the stage in the server's scene mode. Refuses, before
+    // anything changes, a stage that one of them may not enter.
+    void StartTeamRun(const std::vector<int>& uins, const Stage& stage);
 
 private:
     CResponseCommonChallenge ChallengeCommon(Player& player,
@@ -44,18 +52,41 @@ private:
     Runner RunnerOf(const Player& player) const;
     // Moves the player out of the town and into the run, which starts loading.
     void Launch(Player& player, std::unique_ptr<SoloRun> run);
+    Dice Roller() const;
+    // Refused when the tables cannot give the stage its rooms. The ids of the run's objects
+    // start at `nextId` after them.
+    std::vector<LaidRoom> LayOut(const Stage& stage, int& nextId);
     SoloRun& LiveRun(Player& player);
     // Answers a request whose reply carries the entity, and sends what the run has to tell.
     ResponseCommonToClint Answer(Player& player, int entityId,
                                  const std::optional<std::string>& failure);
     void Flush(Player& player, SoloRun& run);
     void Balance(Player& player, SoloRun& run, bool won);
+    void Award(Player& player, const Stage& stage, const RunResult& result);
     void End(Player& player);
+
+    // The team run's side of the requests above.
+    void LoadedInTeam(Player& player, TeamRun& run);
+    void Move(Player& player, const RequestMoveOperation& move);
+    void Roll(Player& player, const CRequestRollOperation& roll);
+    void ActInTeam(Player& player, const CRequestServerAction& report);
+    void LeaveTeamRun(Player& player);
+    void QuitTeamRun(Player& player, TeamRun& run);
+    void Reconnected(Player& player, TeamRun& run);
+    // Sends what the run has to tell, then settles a run that has ended.
+    void FlushTeam(TeamRun& run);
+    void Settle(TeamRun& run);
+    void EndTeamRun(int sceneId);
 
     Realm& m_Realm;
     StagePlans m_Plans;
     // By uin.
     std::map<int, std::unique_ptr<SoloRun>> m_Runs;
+    // By scene id; and the scene id of each member's, until the member leaves it.
+    std::map<int, std::unique_ptr<TeamRun>> m_TeamRuns;
+    std::map<int, int> m_TeamRunOf;
+    // Team runs that have been balanced, by scene id.
+    std::set<int> m_Settled;
     int m_LastSceneId = 0;
 };
 

@@ -9,6 +9,7 @@
 #include "content/tables/room/GamePlayDesc.h"
 #include "content/terrain/TerrainDescContainer.h"
 #include "engine/base/Log.h"
+#include "scene/grid/SceneCollide.h"
 
 namespace lodestep::devserver {
 namespace {
@@ -347,6 +348,74 @@ std::optional<std::vector<LaidRoom>> LayOutRun(const Tables& tables, const Stage
     }
     Log::Warning("Cannot lay out a run of chapter {}: {}", chapter,
                  chooser.Missing().empty() ? "the grid has no room for it" : chooser.Missing());
+    return std::nullopt;
+}
+
+}  // namespace lodestep::devserver
+
+namespace lodestep::devserver {
+namespace {
+
+// How far inside a room a role lands after crossing, and at least stands.
+constexpr float kEntryDepth = 0.5f;
+constexpr float kInnerMargin = 0.3f;
+
+}  // namespace
+
+Vector3 RoomCentre(const GamePlayBase& room) {
+    const Vector2 centre =
+        room.m_vecMinPos + kCellSide * Vector2(kRoomColumns - 1, kRoomRows - 1) / 2.0f;
+    return {centre.x, 0.0f, centre.y};
+}
+
+Vector3 FloorNear(const CSceneCollide& grid, const GamePlayBase& room, Vector3 near) {
+    const Vector2 min = room.m_vecMinPos;
+    std::optional<Vector3> best;
+    float bestDistance = 0;
+    for (int row = 0; row < kRoomRows; ++row) {
+        for (int column = 0; column < kRoomColumns; ++column) {
+            // The cell's middle: a corner is shared with cells that may be pits.
+            const Vector2 middle = min + kCellSide * (Vector2(column, row) + 0.5f);
+            const Vector3 cell{middle.x, 0.0f, middle.y};
+            const Vector2 local = middle - min;
+            const bool isInner = local.x >= kInnerMargin && local.y >= kInnerMargin &&
+                                 local.x <= kCellSide * kRoomColumns - kInnerMargin &&
+                                 local.y <= kCellSide * kRoomRows - kInnerMargin;
+            if (!isInner || grid.GetBaseHeight(cell.x, cell.z) != 0.0f) {
+                continue;
+            }
+            const float distance = glm::distance(cell, near);
+            if (!best || distance < bestDistance) {
+                best = cell;
+                bestDistance = distance;
+            }
+        }
+    }
+    return best.value_or(near);
+}
+
+std::optional<Crossing> CrossTo(const CSceneCollide& grid, const std::vector<LaidRoom>& rooms,
+                                size_t from, Vector2Int to) {
+    const GamePlayBase& here = rooms[from].m_Base;
+    for (const Passage& passage : rooms[from].m_Passages) {
+        const GamePlayBase& next = rooms[passage.m_Room].m_Base;
+        if (next.m_iPosX != to.x || next.m_iPosZ != to.y) {
+            continue;
+        }
+        const auto door =
+            std::find_if(next.m_ListGameDoors.begin(), next.m_ListGameDoors.end(),
+                         [&](const stGameDoor& d) { return d.m_iEntityID == passage.m_OtherDoor; });
+        const bool isOpen =
+            door != next.m_ListGameDoors.end() &&
+            (door->m_cState == eDoorState::Opened || door->m_cState == eDoorState::Destory);
+        if (!isOpen) {
+            return std::nullopt;
+        }
+        const Vector2 inward(static_cast<float>(to.x - here.m_iPosX),
+                             static_cast<float>(to.y - here.m_iPosZ));
+        const Vector3 entry = door->m_vPos + kEntryDepth * Vector3(inward.x, 0, inward.y);
+        return Crossing{passage.m_Room, FloorNear(grid, next, entry)};
+    }
     return std::nullopt;
 }
 

@@ -10,6 +10,7 @@
 #include "protocol/scene/SceneRecords.h"
 
 namespace lodestep {
+class CSceneCollide;
 class Tables;
 struct GamePlayDesc;
 }  // namespace lodestep
@@ -55,6 +56,20 @@ void PlaceDoors(std::vector<LaidRoom>& rooms, const std::function<int()>& nextId
 
 // The tutorial's rooms (terrains 19901 to 19907) are laid out by the tutorial run alone.
 bool IsTutorialRoom(const GamePlayDesc& row);
+
+// The floor cell nearest to `near` that lies well inside the room; `near` itself where the room
+// has no floor at all.
+Vector3 FloorNear(const CSceneCollide& grid, const GamePlayBase& room, Vector3 near);
+Vector3 RoomCentre(const GamePlayBase& room);
+
+// Where a role lands that goes from room `from` to the room at (x, z): in through the door, on
+// the floor. Nothing when that room is no neighbour or the door between them is not open.
+struct Crossing {
+    size_t m_Room = 0;
+    Vector3 m_Entry{};
+};
+std::optional<Crossing> CrossTo(const CSceneCollide& grid, const std::vector<LaidRoom>& rooms,
+                                size_t from, Vector2Int to);
 
 // The row's world: the chapter whose rooms it holds.
 int WorldOf(const GamePlayDesc& row);

@@ -22,38 +22,18 @@ using namespace solo_run;
 
 SoloRun::SoloRun(const Tables& tables, Dice dice, int sceneId, const Stage& stage,
                  const Runner& runner, std::vector<LaidRoom> rooms, int firstFreeId)
-    : m_Tables(tables),
-      m_Dice(std::move(dice)),
-      m_SceneId(sceneId),
-      m_Stage(stage),
+    : RunRooms(tables, std::move(dice), sceneId, stage, std::move(rooms), firstFreeId),
       m_Runner(runner),
-      m_Rooms(std::move(rooms)),
-      m_Filled(m_Rooms.size(), false),
-      m_Cleared(m_Rooms.size(), false),
-      m_NextId(firstFreeId),
       m_Hp(std::max(1, runner.m_Attributes.m_MaxHp)),
       m_MaxHp(m_Hp),
       m_Gold(runner.m_Gold),
       m_Bombs(runner.m_Bombs),
       m_Keys(runner.m_Keys),
       m_RepentCost(Rules::kFirstRepentCost) {
-    std::vector<GamePlayBase> bases;
-    for (const LaidRoom& room : m_Rooms) {
-        bases.push_back(room.m_Base);
-    }
-    m_Grid.Initialize(bases, tables.TerrainContainer());
     if (runner.m_PetTemplateId != 0) {
         m_PetId = NewId();
         m_Entities[m_PetId] = {.m_Kind = EntityKind::Pet, .m_TemplateId = runner.m_PetTemplateId};
     }
-}
-
-int SoloRun::NewId() {
-    if (m_NextId > kLastId) {
-        Log::Warning("Run {} has used up its object ids", m_SceneId);
-        return 0;
-    }
-    return m_NextId++;
 }
 
 void SoloRun::SetCounts(int gold, int bombs, int keys) {
@@ -101,40 +81,6 @@ NotifyEnterScene SoloRun::Enter() {
     m_Loaded = true;
     Fill(0);
     return {m_SceneId, m_Runner.m_TemplateId, {role}};
-}
-
-Vector3 SoloRun::ToWorld(size_t room, Vector2 local) const {
-    return OnFloor(m_Rooms[room].m_Base.m_vecMinPos + local);
-}
-
-Vector3 SoloRun::Centre(size_t room) const {
-    return ToWorld(room, kCellSide * Vector2(kRoomColumns - 1, kRoomRows - 1) / 2.0f);
-}
-
-// The floor cell nearest to `near` that lies well inside the room; `near` itself where the room
-// has no floor at all.
-Vector3 SoloRun::FloorNear(size_t room, Vector3 near) const {
-    const Vector2 min = m_Rooms[room].m_Base.m_vecMinPos;
-    std::optional<Vector3> best;
-    float bestDistance = 0;
-    for (int row = 0; row < kRoomRows; ++row) {
-        for (int column = 0; column < kRoomColumns; ++column) {
-            const Vector3 cell = OnFloor(min + kCellSide * (Vector2(column, row) + 0.5f));
-            const Vector2 local = Vector2(cell.x, cell.z) - min;
-            const bool isInner = local.x >= kInnerMargin && local.y >= kInnerMargin &&
-                                 local.x <= kCellSide * kRoomColumns - kInnerMargin &&
-                                 local.y <= kCellSide * kRoomRows - kInnerMargin;
-            if (!isInner || m_Grid.GetBaseHeight(cell.x, cell.z) != 0.0f) {
-                continue;
-            }
-            const float distance = glm::distance(cell, near);
-            if (!best || distance < bestDistance) {
-                best = cell;
-                bestDistance = distance;
-            }
-        }
-    }
-    return best.value_or(near);
 }
 
 // ---- Filling a room ----
@@ -187,10 +133,7 @@ void SoloRun::Fill(size_t room) {
 
 // The doors close until the room's monsters are dead.
 void SoloRun::OnFilled(size_t room) {
-    CheckCleared(room);
-    if (!m_Cleared[room]) {
-        SetDoors(room, eDoorState::Opened, eDoorState::Closed);
-    }
+    CloseUntilCleared(room);
 }
 
 Vector3 SoloRun::SpawnSpotOf(size_t room, int) const {
@@ -198,12 +141,9 @@ Vector3 SoloRun::SpawnSpotOf(size_t room, int) const {
 }
 
 int SoloRun::AddMonster(size_t room, int templateId, const Vector3& pos) {
-    const MonsterDesc* row = m_Tables.MonsterContainer().GetMonsterData(templateId);
+    const MonsterDesc* row = MonsterRowFor(room, templateId);
     const int id = row ? NewId() : 0;
-    if (!row) {
-        Log::Warning("Room layout {} places unknown monster {}", m_Rooms[room].m_Row->m_id,
-                     templateId);
-    } else if (id != 0) {
+    if (row && id != 0) {
         const int hp = std::max(1, row->m_iHP);
         m_Entities[id] = {.m_Kind = EntityKind::Monster,
                           .m_TemplateId = templateId,
@@ -233,12 +173,7 @@ int SoloRun::AddItem(size_t room, int templateId, const Vector3& pos, bool asGoo
     } else if (id != 0) {
         m_Entities[id] = {
             .m_Kind = EntityKind::Item, .m_TemplateId = templateId, .m_Room = room, .m_Pos = pos};
-        const bool isGold = row->m_type == eItemType::Gold;
-        Emit(CSceneEventAddGameItem{{.m_iEntityID = id,
-                                     .m_vPos = pos,
-                                     .m_iTemplateID = templateId,
-                                     .m_shOwnerID = kNoEntity,
-                                     .m_fLifeTime = isGold ? Rules::kGoldLifeTime : 0.0f}});
+        Emit(ItemOnFloor(id, *row, pos));
     }
     return id;
 }

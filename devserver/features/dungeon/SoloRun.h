@@ -9,11 +9,9 @@
 #include <vector>
 
 #include "devserver/accounts/Attributes.h"
-#include "devserver/features/dungeon/RunLayout.h"
-#include "protocol/scene/SceneEventBatch.h"
+#include "devserver/features/dungeon/RunRooms.h"
 #include "protocol/scene/SceneMessages.h"
 #include "protocol/scene/SoloActions.h"
-#include "scene/grid/SceneCollide.h"
 
 namespace lodestep {
 struct GamePlayDesc;
@@ -22,12 +20,6 @@ struct BufferDesc;
 }  // namespace lodestep
 
 namespace lodestep::devserver {
-
-struct Stage {
-    eSceneType m_Kind = eSceneType::Common;
-    int m_Chapter = 0;
-    int m_Index = 0;  // the row's position, from 1
-};
 
 // Who plays the run, as the account has it at the start.
 struct Runner {
@@ -72,19 +64,16 @@ struct RunEntity {
     int m_State = 0;  // of chests and scene objects
 };
 
-class SoloRun {
+class SoloRun : public RunRooms {
 public:
     SoloRun(const Tables& tables, Dice dice, int sceneId, const Stage& stage, const Runner& runner,
             std::vector<LaidRoom> rooms, int firstFreeId);
-    virtual ~SoloRun() = default;
     SoloRun(const SoloRun&) = delete;
     SoloRun& operator=(const SoloRun&) = delete;
 
     // The tutorial ends by leaving: it has no balance, and it cannot be given up.
     virtual bool HasBalance() const { return true; }
 
-    int SceneId() const { return m_SceneId; }
-    const Stage& GetStage() const { return m_Stage; }
     bool IsLoaded() const { return m_Loaded; }
     bool IsOver() const { return m_Over; }
     int Hp() const { return m_Hp; }
@@ -92,7 +81,6 @@ public:
     int Bombs() const { return m_Bombs; }
     int Keys() const { return m_Keys; }
     size_t CurrentRoom() const { return m_Current; }
-    const std::vector<LaidRoom>& Rooms() const { return m_Rooms; }
     const std::map<int, RunEntity>& Entities() const { return m_Entities; }
 
     NotifyStartLoadScene StartLoad() const;
@@ -135,10 +123,8 @@ protected:
     // Where a scene object that the client asks for grows again in that room.
     virtual Vector3 SpawnSpotOf(size_t room, int templateId) const;
 
-    void Emit(CSceneEvent event) { m_Events.push_back(std::move(event)); }
+    void Emit(CSceneEvent event) override { m_Events.push_back(std::move(event)); }
     GameEntity RoleEntity(const Vector3& pos, eDoorFace facing) const;
-    Vector3 FloorNear(size_t room, Vector3 near) const;
-    Vector3 ToWorld(size_t room, Vector2 local) const;
     int AddSceneObject(size_t room, const GamePlayDesc& row, int templateId, const Vector3& pos,
                        const std::string& drop, float attack);
     void RestoreHp() { m_Hp = m_MaxHp; }
@@ -154,10 +140,7 @@ private:
         float m_Left;
     };
 
-    int NewId();
     void SetCounts(int gold, int bombs, int keys);
-
-    Vector3 Centre(size_t room) const;
 
     void Fill(size_t room);
     int AddMonster(size_t room, int templateId, const Vector3& pos);
@@ -166,12 +149,10 @@ private:
     int AddGeology(size_t room, int templateId, const Vector3& pos, float attack);
     void AddFromPool(size_t room, const std::string& pool, const Vector3& pos);
     void AddShopGoods(size_t room);
-    void SetDoors(size_t room, eDoorState from, eDoorState to);
-    void SetPassage(const Passage& passage, eDoorState state);
-    void CheckCleared(size_t room);
-    bool IsInvincible(const RunEntity& monster) const;
-    // Weighted picks from a reward pool, tossed around `pos`.
-    void Drop(const std::string& pool, size_t room, const Vector3& pos);
+    bool HoldsLivingMonster(size_t room) const override;
+    int AddLoot(size_t room, int templateId, const Vector3& pos) override {
+        return AddItem(room, templateId, pos, false);
+    }
 
     bool IsRoleSource(int id) const;
     int RoleDamage(int skillId, int source);
@@ -191,24 +172,14 @@ private:
     void RemoveBuff(int entity, eBufferResID look);
     void Track(int id, EntityKind kind, int templateId, int host);
     void GiveItem(const ItemDesc& row, int id);
-    const BufferDesc* BuffOf(const ItemDesc& row) const;
     int CountOf(const ItemDesc& row, MoneyType type) const;
     void Consume(const ItemDesc& row);
     void GiveRelic(int relicId);
     void GiveCurse(int curseId);
     void GivePotion(int potionId);
 
-    const Tables& m_Tables;
-    Dice m_Dice;
-    int m_SceneId;
-    Stage m_Stage;
     Runner m_Runner;
-    std::vector<LaidRoom> m_Rooms;
-    std::vector<bool> m_Filled;
-    std::vector<bool> m_Cleared;
-    CSceneCollide m_Grid;
     std::map<int, RunEntity> m_Entities;
-    int m_NextId;
     int m_PetId = 0;
 
     size_t m_Current = 0;

@@ -22,58 +22,12 @@ using namespace solo_run;
 
 // ---- Doors ----
 
-void SoloRun::SetPassage(const Passage& passage, eDoorState state) {
-    for (const int door : {passage.m_Door, passage.m_OtherDoor}) {
-        Emit(CSceneEventUpdateDoor{door, state});
-    }
-    for (LaidRoom& room : m_Rooms) {
-        for (stGameDoor& door : room.m_Base.m_ListGameDoors) {
-            if (door.m_iEntityID == passage.m_Door || door.m_iEntityID == passage.m_OtherDoor) {
-                door.m_cState = state;
-            }
-        }
-    }
-}
-
-// Each passage of the room whose door is in state `from`.
-void SoloRun::SetDoors(size_t room, eDoorState from, eDoorState to) {
-    for (const Passage& passage : m_Rooms[room].m_Passages) {
-        const auto& doors = m_Rooms[room].m_Base.m_ListGameDoors;
-        const auto door = std::find_if(doors.begin(), doors.end(), [&](const stGameDoor& d) {
-            return d.m_iEntityID == passage.m_Door;
-        });
-        if (door != doors.end() && door->m_cState == from) {
-            SetPassage(passage, to);
-        }
-    }
-}
-
-// What no blow harms; a room does not wait for it.
-bool SoloRun::IsInvincible(const RunEntity& monster) const {
-    const MonsterDesc* row = m_Tables.MonsterContainer().GetMonsterData(monster.m_TemplateId);
-    return row && row->m_isInvincible;
-}
-
-void SoloRun::CheckCleared(size_t room) {
-    if (m_Cleared[room]) {
-        return;
-    }
-    for (const auto& [id, entity] : m_Entities) {
-        if (entity.m_Kind == EntityKind::Monster && entity.m_Room == room && entity.m_Hp > 0 &&
-            !IsInvincible(entity)) {
-            return;
-        }
-    }
-    m_Cleared[room] = true;
-    if (!m_Filled[room]) {
-        return;
-    }
-    SetDoors(room, eDoorState::Closed, eDoorState::Opened);
-    // The boss's loot falls where its room's layout says.
-    if (m_Rooms[room].m_Base.m_iRoomType == eRoomType::BossRoom) {
-        const GamePlayDesc& layout = *m_Rooms[room].m_Row;
-        Drop(layout.m_dropID, room, ToWorld(room, layout.m_dropPos));
-    }
+bool SoloRun::HoldsLivingMonster(size_t room) const {
+    return std::ranges::any_of(m_Entities, [&](const auto& entry) {
+        const RunEntity& entity = entry.second;
+        return entity.m_Kind == EntityKind::Monster && entity.m_Room == room && entity.m_Hp > 0 &&
+               !IsInvincible(entity.m_TemplateId);
+    });
 }
 
 // ---- Solo actions ----
@@ -221,8 +175,7 @@ int SoloRun::DamageFrom(int source) const {
     const RunEntity& entity = found->second;
     switch (entity.m_Kind) {
         case EntityKind::Monster:
-            return Clamp(entity.m_MaxHp / Rules::kMonsterHpPerDamage, Rules::kFewestMonsterDamage,
-                         Rules::kMostMonsterDamage);
+            return MonsterBlow(entity.m_MaxHp);
         case EntityKind::Geology: {
             const GeologyDesc* row =
                 m_Tables.GeologyContianer().GetGeologyByID(entity.m_TemplateId);
@@ -276,7 +229,7 @@ void SoloRun::TakeDamage(const CSoloSceneTakeDamage& hit) {
     RunEntity& entity = found->second;
     switch (entity.m_Kind) {
         case EntityKind::Monster:
-            if (entity.m_Hp > 0 && !IsInvincible(entity)) {
+            if (entity.m_Hp > 0 && !IsInvincible(entity.m_TemplateId)) {
                 const bool byRole = IsRoleSource(source);
                 Hurt(target, entity,
                      byRole ? RoleDamage(hit.m_shSkillID, source) : DamageFrom(source),
@@ -392,25 +345,6 @@ void SoloRun::HitDoor(int id, int source) {
     }
 }
 
-void SoloRun::Drop(const std::string& pool, size_t room, const Vector3& pos) {
-    if (pool.empty()) {
-        return;
-    }
-    const RewardDesc* pick = Pick(m_Tables.RewardContainer().GetRewardDescByID(pool), m_Dice);
-    if (!pick || pick->m_type != "item") {
-        return;
-    }
-    const int templateId = ParseInt(pick->m_templateId).value_or(0);
-    for (int i = 0; i < std::max(1, pick->m_rewardCount); ++i) {
-        const int id = AddItem(room, templateId, FloorNear(room, pos), false);
-        if (id != 0) {
-            const float angle = static_cast<float>(m_Dice(0, 359)) * 3.14159265f / 180.0f;
-            Emit(CSceneEventAddForce{id,
-                                     kTossSpeed * Vector3(std::cos(angle), 1.0f, std::sin(angle))});
-        }
-    }
-}
-
 void SoloRun::FallIntoPit(int id, const Vector3& pos) {
     if (id == m_Runner.m_Id) {
         if (m_Hp <= 0) {
@@ -442,35 +376,14 @@ void SoloRun::Transmit(int64_t roomKey) {
     int x = 0;
     int z = 0;
     CGameCommon::parse_int64_key(roomKey, x, z);
-    for (const Passage& passage : m_Rooms[m_Current].m_Passages) {
-        const LaidRoom& next = m_Rooms[passage.m_Room];
-        if (next.m_Base.m_iPosX != x || next.m_Base.m_iPosZ != z) {
-            continue;
-        }
-        const auto door =
-            std::find_if(next.m_Base.m_ListGameDoors.begin(), next.m_Base.m_ListGameDoors.end(),
-                         [&](const stGameDoor& d) { return d.m_iEntityID == passage.m_OtherDoor; });
-        const bool isOpen =
-            door != next.m_Base.m_ListGameDoors.end() &&
-            (door->m_cState == eDoorState::Opened || door->m_cState == eDoorState::Destory);
-        if (!isOpen) {
-            Log::Info(
-                "Run {}: no open way from room {} to ({}, {}): its door is {}", m_SceneId,
-                m_Current, x, z,
-                door == next.m_Base.m_ListGameDoors.end() ? -1 : static_cast<int>(door->m_cState));
-            return;
-        }
-        // In through the door, well clear of the border.
-        const Vector2 inward =
-            Vector2(m_Rooms[m_Current].m_Base.m_iPosX - x, m_Rooms[m_Current].m_Base.m_iPosZ - z) *
-            -1.0f;
-        const Vector3 entry = door->m_vPos + kEntryDepth * Vector3(inward.x, 0, inward.y);
-        m_Current = passage.m_Room;
-        Emit(CSceneEventTransmit{m_Runner.m_Id, FloorNear(m_Current, entry)});
-        Fill(m_Current);
+    const std::optional<Crossing> crossing = CrossTo(m_Grid, m_Rooms, m_Current, {x, z});
+    if (!crossing) {
+        Log::Info("Run {}: no open way from room {} to ({}, {})", m_SceneId, m_Current, x, z);
         return;
     }
-    Log::Info("Run {}: room ({}, {}) is no neighbour of room {}", m_SceneId, x, z, m_Current);
+    m_Current = crossing->m_Room;
+    Emit(CSceneEventTransmit{m_Runner.m_Id, crossing->m_Entry});
+    Fill(m_Current);
 }
 
 // The time of the first buff row with that look, or the rules' time.

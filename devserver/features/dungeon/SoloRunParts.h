@@ -3,20 +3,21 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <optional>
 #include <utility>
 
+#include "content/tables/Tables.h"
+#include "content/tables/battle/BufferDesc.h"
 #include "content/tables/goods/ItemDesc.h"
+#include "content/tables/goods/RewardDesc.h"
 #include "devserver/features/dungeon/SoloRun.h"
 #include "engine/base/Strings.h"
 
 namespace lodestep::devserver::solo_run {
 
-constexpr int kLastId = 19999;
 constexpr int kMeleeSkill = 1;
 constexpr int kThrowSkill = 2;
-// How far inside a room the role lands after crossing, and at least stands.
-constexpr float kEntryDepth = 0.5f;
-constexpr float kInnerMargin = 0.3f;
 constexpr float kFallDownDelay = 0.6f;
 constexpr float kTossSpeed = 0.6f;
 constexpr int kPermille = 1000;
@@ -67,13 +68,77 @@ const Row* Pick(const RowList<Row>* rows, const Dice& dice) {
     return nullptr;
 }
 
+// Object ids of a run stay below the clients' own.
+constexpr int kLastId = 19999;
+
 template <class... Handlers>
 struct Overloaded : Handlers... {
     using Handlers::operator()...;
 };
 
+// An item that lies on the floor for anyone; gold only for a while.
+inline CSceneEventAddGameItem ItemOnFloor(int id, const ItemDesc& row, const Vector3& pos) {
+    const bool isGold = row.m_type == eItemType::Gold;
+    return {{.m_iEntityID = id,
+             .m_vPos = pos,
+             .m_iTemplateID = row.m_id,
+             .m_shOwnerID = kNoEntity,
+             .m_fLifeTime = isGold ? Rules::kGoldLifeTime : 0.0f}};
+}
+
 inline int PriceOf(const ItemDesc& row) {
     return std::max(0, ParseInt(row.m_price).value_or(0));
+}
+
+// An item's buff row says what taking it does: money of a kind, or healing.
+inline const BufferDesc* BuffOf(const Tables& tables, const ItemDesc& row) {
+    return tables.BufferContainer().GetBufferDescByStrId(row.m_strBuff + "1");
+}
+
+inline int MoneyIn(const Tables& tables, const ItemDesc& row, MoneyType type) {
+    const BufferDesc* buff = BuffOf(tables, row);
+    if (!buff || buff->m_effect1 != "money" ||
+        ParseInt(buff->m_param1_1).value_or(0) != static_cast<int>(type)) {
+        return 0;
+    }
+    return std::max(0, ParseInt(buff->m_param1_2).value_or(0));
+}
+
+inline int HealingIn(const Tables& tables, const ItemDesc& row) {
+    const BufferDesc* buff = BuffOf(tables, row);
+    const bool heals = buff && buff->m_effect1 == "heal" && buff->m_type == "instant";
+    return heals ? std::max(0, ParseInt(buff->m_param1_1).value_or(0)) : 0;
+}
+
+// A monster's blow takes a share of its own HP.
+inline int MonsterBlow(int maxHp) {
+    return Clamp(maxHp / Rules::kMonsterHpPerDamage, Rules::kFewestMonsterDamage,
+                 Rules::kMostMonsterDamage);
+}
+
+// What a reward pool drops: an item and how many of it; nothing for an empty pool or one that
+// drops no item.
+struct DropPick {
+    int m_TemplateId = 0;
+    int m_Count = 0;
+};
+
+inline std::optional<DropPick> PickDrop(const Tables& tables, const std::string& pool,
+                                        const Dice& dice) {
+    if (pool.empty()) {
+        return std::nullopt;
+    }
+    const RewardDesc* pick = Pick(tables.RewardContainer().GetRewardDescByID(pool), dice);
+    if (!pick || pick->m_type != "item") {
+        return std::nullopt;
+    }
+    return DropPick{ParseInt(pick->m_templateId).value_or(0), std::max(1, pick->m_rewardCount)};
+}
+
+// The push that tosses a dropped thing away from where it fell.
+inline Vector3 TossForce(const Dice& dice) {
+    const float angle = static_cast<float>(dice(0, 359)) * 3.14159265f / 180.0f;
+    return kTossSpeed * Vector3(std::cos(angle), 1.0f, std::sin(angle));
 }
 
 }  // namespace lodestep::devserver::solo_run

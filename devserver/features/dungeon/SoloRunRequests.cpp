@@ -40,24 +40,13 @@ void SoloRun::GiveItem(const ItemDesc& row, int id) {
     }
 }
 
-// An item's buff row says what taking it does: money of a kind, or healing.
-const BufferDesc* SoloRun::BuffOf(const ItemDesc& row) const {
-    return m_Tables.BufferContainer().GetBufferDescByStrId(row.m_strBuff + "1");
-}
-
 int SoloRun::CountOf(const ItemDesc& row, MoneyType type) const {
-    const BufferDesc* buff = BuffOf(row);
-    if (!buff || buff->m_effect1 != "money" ||
-        ParseInt(buff->m_param1_1).value_or(0) != static_cast<int>(type)) {
-        return 0;
-    }
-    return std::max(0, ParseInt(buff->m_param1_2).value_or(0));
+    return MoneyIn(m_Tables, row, type);
 }
 
 void SoloRun::Consume(const ItemDesc& row) {
-    const BufferDesc* buff = BuffOf(row);
-    if (buff && buff->m_effect1 == "heal" && buff->m_type == "instant") {
-        Heal(ParseInt(buff->m_param1_1).value_or(0));
+    if (const int healing = HealingIn(m_Tables, row); healing > 0) {
+        Heal(healing);
     }
     SetCounts(m_Gold + CountOf(row, MoneyType::Gold), m_Bombs + CountOf(row, MoneyType::Bomb),
               m_Keys + CountOf(row, MoneyType::Key));

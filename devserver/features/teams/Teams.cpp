@@ -5,6 +5,7 @@
 #include "content/tables/Tables.h"
 #include "content/tables/progress/MapDropDesc.h"
 #include "content/tables/settings/GlobalDesc.h"
+#include "devserver/features/dungeon/Dungeon.h"
 #include "protocol/scene/SceneTypes.h"
 
 namespace lodestep::devserver {
@@ -245,13 +246,26 @@ CResponseUpdateTeamState Teams::Ready(Player& player, const CRequestUpdateTeamSt
     return {{}, request.m_isReady};
 }
 
+// The reply goes first, then every member loads the run; the team stays together for afterwards,
+// nobody ready.
 CResponseTeamStartGame Teams::Start(Player& player, const CRequestTeamStartGame&) {
-    const Team& team = CaptainedTeam(player);
+    Team& team = CaptainedTeam(player);
     Require(team.m_Members.size() > 1, "队伍至少需要两名玩家");
     Require(std::ranges::all_of(team.m_Members.begin() + 1, team.m_Members.end(),
                                 &Team::Member::m_IsReady),
             "还有队员没有准备");
-    throw Refusal("组队副本尚未开放");
+    std::vector<int> uins;
+    for (const Team::Member& member : team.m_Members) {
+        RequireStage(m_Realm.FindPlayer(member.m_Uin)->Data(), team.m_MapType, team.m_MapIndex);
+        uins.push_back(member.m_Uin);
+    }
+    const BossStageColumns* stage = StageOf(m_Realm.GetTables(), team.m_MapType, team.m_MapIndex);
+    m_Realm.Get<Dungeon>().StartTeamRun(
+        uins, {static_cast<eSceneType>(team.m_MapType), stage->m_chapterId, team.m_MapIndex});
+    for (Team::Member& member : team.m_Members) {
+        member.m_IsReady = false;
+    }
+    return {};
 }
 
 CResponseTeamInviteRecommend Teams::Recommend(Player& player, const CRequestTeamInviteRecommend&) {
@@ -285,8 +299,21 @@ CResponseTeamInvite Teams::Invite(Player& player, const CRequestTeamInvite& requ
 
 void Teams::Disconnected(Player& player) {
     m_Watchers.erase(player.Uin());
+    if (m_Realm.Get<Dungeon>().TeamRunOf(player)) {
+        return;
+    }
     if (Team* team = EditTeamOf(player.Uin())) {
         Drop(*team, player.Uin());
+    }
+}
+
+void Teams::ForgetOffline(const std::vector<int>& uins) {
+    for (const int uin : uins) {
+        const Player* player = m_Realm.FindPlayer(uin);
+        Team* team = EditTeamOf(uin);
+        if (team && player && !player->IsOnline()) {
+            Drop(*team, uin);
+        }
     }
 }
 

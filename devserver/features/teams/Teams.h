@@ -30,6 +30,9 @@ public:
 
     // The player's team, if any: for team chat and team runs.
     const Team* TeamOf(int uin) const;
+    // A member who drops in a team run stays in the team until the run ends; then these, who are
+    // still away, leave it.
+    void ForgetOffline(const std::vector<int>& uins);
 
 private:
     CResponseGetTeamList List(Player& player, const CRequestGetTeamList&);

@@ -36,6 +36,7 @@ SDL_Texture* TextureUploads::CopyOf(const Texture& texture, SDL_Renderer* render
     }
     if (copy.m_Texture && !stale.IsEmpty()) {
         Upload(texture, stale, copy.m_Texture.get());
+        texture.ReleasePixels();
     }
     return copy.m_Texture.get();
 }

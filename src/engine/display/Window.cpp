@@ -1,5 +1,6 @@
 #include "engine/display/Window.h"
 
+#include <chrono>
 #include <stdexcept>
 
 #include "engine/display/TextureUploads.h"
@@ -167,7 +168,10 @@ PixelBlock Window::ReadPixels() const {
 }
 
 void Window::Present() {
+    const auto start = std::chrono::steady_clock::now();
     SDL_RenderPresent(NativeRenderer());
+    m_LastPresentSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 void Window::ForgetTextures() {

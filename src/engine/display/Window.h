@@ -27,6 +27,8 @@ public:
     // The frame that was drawn and has not been shown yet.
     PixelBlock ReadPixels() const;
     void Present();
+    // How long the graphics driver took to show the last frame: time that is not the game's own.
+    double LastPresentSeconds() const { return m_LastPresentSeconds; }
     // For when the graphics card has lost its copies.
     void ForgetTextures();
 
@@ -42,6 +44,7 @@ private:
     void DrawBatch(const Batcher& frame, const Batcher::Batch& batch, const Viewport& viewport);
 
     std::unique_ptr<Device> m_Device;
+    double m_LastPresentSeconds = 0.0;
 };
 
 }  // namespace lodestep

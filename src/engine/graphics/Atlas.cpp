@@ -6,7 +6,10 @@ namespace lodestep {
 namespace {
 
 constexpr int kCrispPageSide = 1024;
-constexpr int kSmoothPageSide = 2048;
+// Interface art and glyphs are wide rather than tall, and the town's fill about 750 rows: a square
+// page would leave most of its memory, and as much again in the graphics driver, unused.
+constexpr int kSmoothPageWidth = 2048;
+constexpr int kSmoothPageHeight = 1024;
 constexpr int kWhiteSide = 4;
 // Shelf heights are multiples of this, so that images of similar height share a shelf.
 constexpr int kShelfStep = 8;
@@ -35,12 +38,12 @@ Atlas& Atlas::Crisp() {
 }
 
 Atlas& Atlas::Smooth() {
-    static Atlas atlas(kSmoothPageSide, Filter::Linear);
+    static Atlas atlas(kSmoothPageWidth, kSmoothPageHeight, Filter::Linear);
     return atlas;
 }
 
 TextureRegion Atlas::Add(const PixelBlock& image) {
-    if (std::max(image.width, image.height) > m_PageSide / 2) {
+    if (GivesOwnTexture(image)) {
         return TextureRegion::Whole(Texture::Create(image, m_Filter));
     }
     return Place(image);
@@ -54,7 +57,7 @@ const TextureRegion& Atlas::White() {
 }
 
 void Atlas::Clear() {
-    *this = Atlas(m_PageSide, m_Filter);
+    *this = Atlas(m_PageWidth, m_PageHeight, m_Filter);
 }
 
 TextureRegion Atlas::Place(const PixelBlock& image) {
@@ -80,17 +83,17 @@ Atlas::Shelf* Atlas::FindShelf(int width, int height) {
 }
 
 Atlas::Shelf& Atlas::AddShelf(int height) {
-    if (!m_Page || m_UsedHeight + height > m_PageSide) {
+    if (!m_Page || m_UsedHeight + height > m_PageHeight) {
         AddPage();
     }
-    m_Shelves.push_back({m_Page, {0, m_UsedHeight, m_PageSide, height}});
+    m_Shelves.push_back({m_Page, {0, m_UsedHeight, m_PageWidth, height}});
     m_UsedHeight += height;
     return m_Shelves.back();
 }
 
 // Gaps in older pages are given up: what is loaded together is drawn together.
 void Atlas::AddPage() {
-    m_Page = Texture::Create(m_PageSide, m_PageSide, m_Filter);
+    m_Page = Texture::Create(m_PageWidth, m_PageHeight, m_Filter);
     m_UsedHeight = 0;
     m_Shelves.clear();
     m_White = Place(PixelBlock(kWhiteSide, kWhiteSide, Color32::From(colors::kWhite)));

@@ -10,7 +10,9 @@ namespace lodestep {
 
 class Atlas {
 public:
-    Atlas(int pageSide, Filter filter) : m_PageSide(pageSide), m_Filter(filter) {}
+    Atlas(int pageWidth, int pageHeight, Filter filter)
+        : m_PageWidth(pageWidth), m_PageHeight(pageHeight), m_Filter(filter) {}
+    Atlas(int pageSide, Filter filter) : Atlas(pageSide, pageSide, filter) {}
 
     // Pixel art.
     static Atlas& Crisp();
@@ -18,8 +20,11 @@ public:
     static Atlas& Smooth();
     static Atlas& For(Filter filter) { return filter == Filter::Nearest ? Crisp() : Smooth(); }
 
-    // An image too large to share a page gets a texture of its own.
+    // An image wider or taller than half a page gets a texture of its own.
     TextureRegion Add(const PixelBlock& image);
+    bool GivesOwnTexture(const PixelBlock& image) const {
+        return image.width > m_PageWidth / 2 || image.height > m_PageHeight / 2;
+    }
     // Opaque white on the newest page, for shapes of one colour.
     const TextureRegion& White();
     // Starts afresh. Regions given out stay good, as they keep their pages alive.
@@ -37,7 +42,8 @@ private:
     void AddPage();
     TextureRegion Place(const PixelBlock& image);
 
-    int m_PageSide;
+    int m_PageWidth;
+    int m_PageHeight;
     Filter m_Filter;
     std::vector<Shelf> m_Shelves;
     TexturePtr m_Page;

@@ -47,7 +47,7 @@ public:
         }
         const auto sprite =
             std::make_shared<Sprite>(std::string(path.substr(path.rfind('/') + 1)),
-                                     Atlas::For(image->filter).Add(image->pixels), image->layout);
+                                     Place(path, *image, Atlas::For(image->filter)), image->layout);
         m_Entries.emplace(path, Entry{sprite, image->isVector});
         return sprite;
     }
@@ -57,6 +57,19 @@ private:
         std::shared_ptr<Sprite> m_Sprite;
         bool m_IsVector;
     };
+
+    // A picture with a texture of its own can be read from its file again, so the texture need
+    // not keep its pixels once the display has them: a full-screen drawing is 4 MB each way.
+    static TextureRegion Place(std::string_view path, const ImageFile& image, Atlas& atlas) {
+        TextureRegion region = atlas.Add(image.pixels);
+        if (atlas.GivesOwnTexture(image.pixels)) {
+            region.texture->SetSource([path = std::string(path), density = Screen::Density()] {
+                const auto again = ReadImage(path, density);
+                return again ? again->pixels : PixelBlock();
+            });
+        }
+        return region;
+    }
 
     void Forget() {
         m_Entries.clear();
@@ -69,7 +82,7 @@ private:
         for (const auto& [path, entry] : m_Entries) {
             const auto image = entry.m_IsVector ? ReadImage(path, Screen::Density()) : std::nullopt;
             if (image) {
-                entry.m_Sprite->SetRegion(Atlas::Smooth().Add(image->pixels));
+                entry.m_Sprite->SetRegion(Place(path, *image, Atlas::Smooth()));
             }
         }
     }

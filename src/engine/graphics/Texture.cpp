@@ -25,8 +25,28 @@ size_t Texture::IndexOf(int x, int y) const {
     return static_cast<size_t>(m_Height - 1 - y) * m_Width + x;
 }
 
+const std::vector<Color32>& Texture::Pixels() const {
+    if (m_Pixels.empty()) {
+        m_Pixels.resize(static_cast<size_t>(m_Width) * m_Height);
+        if (m_Source) {
+            Write(0, 0, m_Source(), m_Pixels);
+        }
+    }
+    return m_Pixels;
+}
+
+std::span<const Color32> Texture::TopDownRows() const {
+    return Pixels();
+}
+
+void Texture::ReleasePixels() const {
+    if (m_Source && m_Changes.IsEmpty()) {
+        std::vector<Color32>().swap(m_Pixels);
+    }
+}
+
 Color32 Texture::GetPixel(int x, int y) const {
-    return m_Pixels[IndexOf(Clamp(x, 0, m_Width - 1), Clamp(y, 0, m_Height - 1))];
+    return Pixels()[IndexOf(Clamp(x, 0, m_Width - 1), Clamp(y, 0, m_Height - 1))];
 }
 
 PixelBlock Texture::GetPixels(const PixelRect& area) const {
@@ -40,6 +60,8 @@ PixelBlock Texture::GetPixels(const PixelRect& area) const {
 }
 
 void Texture::SetPixels(int x, int y, const PixelBlock& block) {
+    Pixels();
+    m_Source = nullptr;
     if (x >= m_Width || y >= m_Height || x <= -block.width || y <= -block.height) {
         return;
     }
@@ -47,13 +69,21 @@ void Texture::SetPixels(int x, int y, const PixelBlock& block) {
     const int bottom = std::max(y, 0);
     const PixelRect area{left, bottom, std::min(x + block.width, m_Width) - left,
                          std::min(y + block.height, m_Height) - bottom};
-    if (area.IsEmpty()) {
-        return;
+    if (!area.IsEmpty()) {
+        Write(x, y, block, m_Pixels);
+        NoteChange(area);
     }
-    for (int row = bottom; row < bottom + area.height; ++row) {
-        std::copy_n(&block.At(left - x, row - y), area.width, &m_Pixels[IndexOf(left, row)]);
+}
+
+// What falls outside the texture is left out.
+void Texture::Write(int x, int y, const PixelBlock& block, std::vector<Color32>& pixels) const {
+    const int left = std::max(x, 0);
+    const int bottom = std::max(y, 0);
+    const int right = std::min(x + block.width, m_Width);
+    const int top = std::min(y + block.height, m_Height);
+    for (int row = bottom; row < top; ++row) {
+        std::copy_n(&block.At(left - x, row - y), right - left, &pixels[IndexOf(left, row)]);
     }
-    NoteChange(area);
 }
 
 void Texture::NoteChange(const PixelRect& area) {

@@ -2,6 +2,7 @@
 // frame.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -31,10 +32,18 @@ public:
     // Overwrites, without blending. What falls outside the texture is left out.
     void SetPixels(int x, int y, const PixelBlock& block);
 
+    // How to make the pixels again, for a large picture that a file describes: once the display
+    // has its copy, the texture may give its own up, and makes them again when they are read.
+    // Writing to the texture forgets the source, as the file no longer describes it.
+    void SetSource(std::function<PixelBlock()> source) { m_Source = std::move(source); }
+    bool HasSource() const { return static_cast<bool>(m_Source); }
+
     // For the display, which keeps a copy of each texture and wants its top row first.
-    std::span<const Color32> TopDownRows() const { return m_Pixels; }
+    std::span<const Color32> TopDownRows() const;
     // The area written since the last call.
     PixelRect TakeChanges() const;
+    // For the display, once its copy is whole: gives the pixels up if they can be made again.
+    void ReleasePixels() const;
 
 private:
     struct Key {};
@@ -45,12 +54,17 @@ public:
 private:
     size_t IndexOf(int x, int y) const;
     void NoteChange(const PixelRect& area);
+    void Write(int x, int y, const PixelBlock& block, std::vector<Color32>& pixels) const;
+    // Makes the pixels again from the source if they were given up.
+    const std::vector<Color32>& Pixels() const;
 
     int m_Width;
     int m_Height;
     Filter m_Filter;
-    std::vector<Color32> m_Pixels;
+    // Empty while given up.
+    mutable std::vector<Color32> m_Pixels;
     mutable PixelRect m_Changes;
+    std::function<PixelBlock()> m_Source;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -32,16 +32,50 @@ TEST(Texture, BlocksOverwriteBottomUpAndAreCutAtTheEdges) {
         testing::ElementsAre(kBlue, kRed, kGreen, kBlue, kWhite, Color32{}, kGreen, kBlue, kBlue));
 }
 
+// The display gives the pixels of a texture with a source up; whatever reads them gets them back.
+TEST(Texture, PixelsGivenUpAreMadeAgainFromTheSourceUntilTheTextureIsWritten) {
+    int made = 0;
+    PixelBlock picture(2, 1);
+    picture.pixels = {kRed, kGreen};
+    const TexturePtr texture = Texture::Create(picture, Filter::Linear);
+    texture->SetSource([&] {
+        ++made;
+        return picture;
+    });
+
+    texture->ReleasePixels();
+    EXPECT_EQ(made, 0) << "a change the display has not taken yet keeps the pixels";
+    texture->TakeChanges();
+    texture->ReleasePixels();
+    EXPECT_EQ(texture->GetPixel(1, 0), kGreen);
+    EXPECT_THAT(texture->TopDownRows(), testing::ElementsAre(kRed, kGreen));
+    EXPECT_EQ(made, 1);
+
+    texture->ReleasePixels();
+    texture->SetPixels(0, 0, PixelBlock(1, 1, kBlue));
+    EXPECT_EQ(made, 2);
+    EXPECT_FALSE(texture->HasSource());
+    texture->TakeChanges();
+    texture->ReleasePixels();
+    EXPECT_THAT(texture->TopDownRows(), testing::ElementsAre(kBlue, kGreen));
+    EXPECT_EQ(made, 2);
+}
+
 TEST(Atlas, ImagesSurviveEachOtherAcrossPages) {
-    Atlas atlas(64, Filter::Nearest);
-    std::vector<std::pair<PixelBlock, TextureRegion>> added;
-    for (uint8_t i = 0; i < 90; ++i) {
-        const PixelBlock image(1 + i * 7 % 40, 1 + i * 11 % 35, {i, 1, 2, 255});
-        added.emplace_back(image, atlas.Add(image));
-    }
-    atlas.Clear();
-    for (const auto& [image, region] : added) {
-        EXPECT_EQ(region.texture->GetPixels(region.rect).pixels, image.pixels);
+    // Square pages, and pages as wide as the interface's: twice as wide as they are tall.
+    for (const auto& [width, height] : {std::pair{64, 64}, std::pair{64, 32}}) {
+        Atlas atlas(width, height, Filter::Nearest);
+        std::vector<std::pair<PixelBlock, TextureRegion>> added;
+        for (uint8_t i = 0; i < 90; ++i) {
+            const PixelBlock image(1 + i * 7 % 40, 1 + i * 11 % 35, {i, 1, 2, 255});
+            added.emplace_back(image, atlas.Add(image));
+        }
+        atlas.Clear();
+        for (const auto& [image, region] : added) {
+            EXPECT_EQ(region.texture->GetPixels(region.rect).pixels, image.pixels)
+                << width << " x " << height;
+            EXPECT_LE(region.rect.y + region.rect.height, region.texture->Height());
+        }
     }
 }
 
@@ -79,6 +113,23 @@ TEST_F(SpriteFiles, PixelArtHasItsHotspotBorderAndRowsBottomUp) {
     EXPECT_EQ(flag->Region().texture, Sprites::Load("white")->Region().texture);
     EXPECT_THAT(Sprites::LoadFolder("Art"), testing::ElementsAre(flag));
     EXPECT_FALSE(Sprites::Load("Art/none"));
+    EXPECT_EQ(m_Log.Problems(), "");
+}
+
+// Only a picture with a texture of its own may give its pixels up: a page is shared.
+TEST_F(SpriteFiles, ALargePictureCanBeReadFromItsFileAgain) {
+    m_Content.Add("panel.svg", kPanel);
+    m_Content.Add("backdrop.svg", R"(<svg width="1334" height="750">
+        <rect width="1334" height="750" fill="#f00"/></svg>)");
+    const SpritePtr backdrop = Sprites::Load("backdrop");
+    ASSERT_TRUE(backdrop);
+    const TexturePtr& texture = backdrop->Region().texture;
+    ASSERT_TRUE(texture->HasSource());
+    EXPECT_FALSE(Sprites::Load("panel")->Region().texture->HasSource());
+
+    texture->TakeChanges();
+    texture->ReleasePixels();
+    EXPECT_EQ(backdrop->GetPixels().At(1333, 749), kRed);
     EXPECT_EQ(m_Log.Problems(), "");
 }
 

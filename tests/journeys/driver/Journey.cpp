@@ -7,6 +7,7 @@
 #include "core/Debuger.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Guard.h"
+#include "engine/display/Window.h"
 #include "engine/objects/Time.h"
 #include "journeys/driver/Bindings.h"
 #include "services/script/ServiceBindings.h"
@@ -66,6 +67,7 @@ bool Journey::Run() {
     BindWorld(state);
     BindClient(state);
     BindProcesses(state);
+    m_FrameWatch.Bind(state);
 
     const bool hasEnded = state.Run("require 'steps' require 'game'", "library") &&
                           state.Run(source.value(), m_Options.m_Script.filename().string()) &&
@@ -88,8 +90,12 @@ std::string Journey::Name() const {
     return m_Options.m_Script.stem().string() + (companion.empty() ? "" : "-" + companion);
 }
 
+// The library's modules come first, as a journey may be named after the module it uses.
 std::optional<std::string> Journey::ReadModule(const std::string& name) const {
-    return ReadFile(std::filesystem::path(LODESTEP_JOURNEY_LIBRARY) / (name + ".lua"));
+    const std::filesystem::path file = name + ".lua";
+    const std::filesystem::path library = LODESTEP_JOURNEY_LIBRARY / file;
+    return ReadFile(std::filesystem::exists(library) ? library
+                                                     : m_Options.m_Script.parent_path() / file);
 }
 
 void Journey::BindClient(ScriptState& state) {
@@ -105,6 +111,7 @@ void Journey::BindClient(ScriptState& state) {
         CommonDefine::TutorialEnabled = true;
     });
     BindGlobal(state, "cut_link", &CutGameLink);
+    BindGlobal(state, "keep_real_time", [this] { m_Clock.KeepRealTime(); });
 }
 
 void Journey::BindProcesses(ScriptState& state) {
@@ -118,11 +125,17 @@ void Journey::BindProcesses(ScriptState& state) {
 }
 
 void Journey::StartClient() {
-    m_Client.emplace(m_Options.m_Client, ApplicationOptions{.headless = true});
+    m_Client.emplace(m_Options.m_Client, ApplicationOptions{.headless = !m_Options.m_InWindow});
 }
 
 void Journey::Frame(bool patient) {
-    m_Client->App().Step(m_Clock.WaitForFrame(patient));
+    const double elapsed = m_Clock.WaitForFrame(patient);
+    const auto start = std::chrono::steady_clock::now();
+    m_Client->App().Step(elapsed);
+    const Window* window = m_Client->App().GetWindow();
+    m_FrameWatch.Count(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+        window ? window->LastPresentSeconds() : 0.0);
     // The define table may have switched the log off, and with it the news of what is missing.
     Debuger::EnableLog = true;
     if (m_Client->HasFailed()) {

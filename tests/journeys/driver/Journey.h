@@ -1,4 +1,5 @@
-// One headless client played by a Lua script. docs/testing.md lists what a script can do.
+// One client, headless or in a window, played by a Lua script. docs/testing.md lists what a script
+// can do.
 #pragma once
 
 #include <list>
@@ -6,6 +7,7 @@
 #include "app/Client.h"
 #include "app/ClientOptions.h"
 #include "engine/platform/Files.h"
+#include "journeys/driver/FrameWatch.h"
 #include "journeys/driver/JourneyClock.h"
 #include "journeys/driver/LocalServer.h"
 #include "journeys/driver/ProblemWatch.h"
@@ -19,6 +21,8 @@ struct JourneyOptions {
     std::filesystem::path m_Script;
     bool m_IsFast = false;
     bool m_Serves = false;
+    // A real window, for measuring, rather than the headless frames of the tests.
+    bool m_InWindow = false;
     // Set for the further clients of a journey, by its first.
     std::string m_Companion;
     std::filesystem::path m_SharedFolder;
@@ -48,6 +52,7 @@ private:
     TemporaryFolder m_Folder;
     ProblemWatch m_Watch;
     JourneyClock m_Clock;
+    FrameWatch m_FrameWatch;
     std::optional<LocalServer> m_Server;
     std::list<ChildProcess> m_Companions;
     std::optional<Client> m_Client;

@@ -14,6 +14,8 @@ public:
     // Waits for the next frame, and gives its seconds of game time. A fast clock does not wait
     // unless it is asked to be `patient`, or the game would get ahead of the server.
     double WaitForFrame(bool patient);
+    // From now on frames follow the wall clock, as the game's own do.
+    void KeepRealTime() { m_IsFast = false; }
 
 private:
     bool m_IsFast;

@@ -1,4 +1,4 @@
-// lodestep-drive: the whole client, headless, played by a script.
+// lodestep-drive: the whole client, headless or in a window, played by a script.
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 
@@ -11,6 +11,8 @@ int main(int argc, char** argv) try {
     CLI::App line("Plays a Lua script through the real client. See docs/testing.md.");
     options.m_Client.AddTo(line);
     line.add_flag("--fast", options.m_IsFast, "Run frames as quickly as the server allows");
+    line.add_flag("--window", options.m_InWindow,
+                  "Show the client in a real window, to measure it");
     line.add_flag("--serve", options.m_Serves, "Start a local server for this journey alone");
     line.add_option("--companion", options.m_Companion)->group("");
     line.add_option("--shared-dir", options.m_SharedFolder)->group("");

@@ -73,6 +73,21 @@ TEST_F(HudPrompts, InteractTakesTheItemAndThenOpensTheChestBeneath) {
     EXPECT_TRUE(Tips().empty() && Shows(kAttack) && !Data().m_CurrentSelectObj);
 }
 
+// Opening the chest withdraws its prompt on the way; the prompt of the item beside it stays.
+TEST_F(HudPrompts, InteractOpensTheChestAndKeepsTheItemBeside) {
+    EnterDungeon();
+    Item& item = Make<Item>(eBattleObjType::ITEM, 6);
+    Approach(item);
+    ApproachChest("chest");
+    Press(kInteract);
+    EXPECT_EQ(TakeCalls(), (Lines{"chest"}));
+    EXPECT_TRUE(Shows("Img_Tip") && Shows(kInteract) && !Shows(kAttack));
+    EXPECT_EQ(Data().m_CurrentSelectObj.Get(), &item);
+    Press(kInteract);
+    EXPECT_EQ(TakeCalls(), (Lines{"pick"}));
+    EXPECT_TRUE(!Shows("Img_Tip") && Shows(kAttack) && !Data().m_CurrentSelectObj);
+}
+
 TEST_F(HudPrompts, GoodsGetACardThatFitsItsTextsAndStaysInTheRoom) {
     EnterDungeon();
     RoomInfo& shop = AddRoom({0, 0}, eRoomType::ShopRoom, {});

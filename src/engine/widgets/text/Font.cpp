@@ -48,28 +48,33 @@ PixelBlock Inked(const PixelBlock& mask, float spread) {
 
 }  // namespace
 
+// Measuring and drawing each have a font of their own, as every change of size, hinting or
+// outline makes the library drop what it has cached and set up the face again.
 class Font::Face {
 public:
     Face() {
         if (TTF_Init() == 0) {
-            m_Font.reset(TTF_OpenFont(kFontFile, kMeasuringSize));
-        }
-        if (!m_Font) {
+            m_Measuring = Open();
+            m_Drawing = Open();
+        } else {
             Log::Error("{}: {}", kFontFile, TTF_GetError());
+        }
+        if (m_Measuring) {
+            TTF_SetFontHinting(m_Measuring.get(), TTF_HINTING_NONE);
         }
     }
 
     float Advance(char32_t code) {
         int advance = 0;
-        if (!IsInvisible(code) && Select(kMeasuringSize, TTF_HINTING_NONE)) {
-            TTF_GlyphMetrics32(m_Font.get(), code, nullptr, nullptr, nullptr, nullptr, &advance);
+        if (!IsInvisible(code) && m_Measuring) {
+            TTF_GlyphMetrics32(m_Measuring.get(), code, nullptr, nullptr, nullptr, nullptr,
+                               &advance);
         }
         return static_cast<float>(advance) / kMeasuringSize;
     }
 
     Glyph Rasterise(const GlyphKey& key) {
-        if (IsInvisible(key.code) || IsWhiteSpace(key.code) ||
-            !Select(key.size, TTF_HINTING_LIGHT)) {
+        if (IsInvisible(key.code) || IsWhiteSpace(key.code) || !Select(key.size, 0)) {
             return {};
         }
         const Vector2Int topLeft = TopLeftOf(key.code) + Vector2Int(-key.outline, key.outline);
@@ -85,32 +90,61 @@ public:
     }
 
 private:
-    bool Select(int size, int hinting) {
-        if (!m_Font) {
+    using FontPointer = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
+
+    static FontPointer Open() {
+        FontPointer font(TTF_OpenFont(kFontFile, kMeasuringSize), &TTF_CloseFont);
+        if (!font) {
+            Log::Error("{}: {}", kFontFile, TTF_GetError());
+        }
+        return font;
+    }
+
+    // Changes only what differs from the last glyph's settings.
+    bool Select(int size, int outline) {
+        if (!m_Drawing) {
             return false;
         }
-        TTF_SetFontOutline(m_Font.get(), 0);
-        TTF_SetFontHinting(m_Font.get(), hinting);
-        return TTF_SetFontSize(m_Font.get(), size) == 0;
+        if (!m_IsHinted) {
+            TTF_SetFontHinting(m_Drawing.get(), TTF_HINTING_LIGHT);
+            m_IsHinted = true;
+        }
+        if (outline != m_Outline) {
+            TTF_SetFontOutline(m_Drawing.get(), outline);
+            m_Outline = outline;
+        }
+        if (size != m_Size) {
+            if (TTF_SetFontSize(m_Drawing.get(), size) != 0) {
+                m_Size = 0;
+                return false;
+            }
+            m_Size = size;
+        }
+        return true;
     }
 
     // A glyph is rendered into its line's box, which grows to hold what sticks out.
     Vector2Int TopLeftOf(char32_t code) const {
         int left = 0;
         int top = 0;
-        TTF_GlyphMetrics32(m_Font.get(), code, &left, nullptr, nullptr, &top, nullptr);
-        return {std::min(left, 0), std::max(top, TTF_FontAscent(m_Font.get()))};
+        TTF_GlyphMetrics32(m_Drawing.get(), code, &left, nullptr, nullptr, &top, nullptr);
+        return {std::min(left, 0), std::max(top, TTF_FontAscent(m_Drawing.get()))};
     }
 
     PixelBlock Render(char32_t code, int outline) {
-        TTF_SetFontOutline(m_Font.get(), outline);
+        Select(m_Size, outline);
         const SdlPointer<SDL_Surface> image(
-            TTF_RenderGlyph32_Blended(m_Font.get(), code, {255, 255, 255, 255}));
+            TTF_RenderGlyph32_Blended(m_Drawing.get(), code, {255, 255, 255, 255}));
         return image ? PixelBlock::FromTopDownRows(image->pixels, image->w, image->h, image->pitch)
                      : PixelBlock();
     }
 
-    std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)> m_Font{nullptr, &TTF_CloseFont};
+    FontPointer m_Measuring{nullptr, &TTF_CloseFont};
+    FontPointer m_Drawing{nullptr, &TTF_CloseFont};
+    // What m_Drawing is set to; it opens at the measuring size, unhinted, without an outline.
+    int m_Size = kMeasuringSize;
+    int m_Outline = 0;
+    bool m_IsHinted = false;
 };
 
 Font::Font() : m_Face(std::make_unique<Face>()) {

@@ -97,7 +97,7 @@ void Interaction::OnBtnInteractClick() {
                selected->m_eType == eBattleObjType::DOOR) {
         SendLogicEvent(LogicEventType::UseItem);
     }
-    m_prompts.Pop();
+    m_prompts.Pop(selected.Get());
 }
 
 bool Interaction::SelectSceneObj(const SceneObj& object) {

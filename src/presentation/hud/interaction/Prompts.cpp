@@ -102,24 +102,27 @@ void Prompts::ShowTipNotice(const Args& args) {
     }
 }
 
-void Prompts::HideTipNotice(const Args& args) {
+bool Prompts::Withdraw(const BattleObj* object) {
     const auto queued =
         std::find_if(m_listPackageTip.begin(), m_listPackageTip.end(),
-                     [&](const Args& prompt) { return ObjectOf(prompt) == ObjectOf(args); });
-    const bool wasQueued = queued != m_listPackageTip.end();
-    if (wasQueued) {
-        m_listPackageTip.erase(queued);
+                     [object](const Args& prompt) { return ObjectOf(prompt) == object; });
+    if (queued == m_listPackageTip.end()) {
+        return false;
     }
+    m_listPackageTip.erase(queued);
+    return true;
+}
+
+void Prompts::HideTipNotice(const Args& args) {
+    const bool wasQueued = Withdraw(ObjectOf(args));
     const bool isUsedUp = args[1].Bool();
     if (!(wasQueued || isUsedUp) || !ShowNewest()) {
         HideAll();
     }
 }
 
-void Prompts::Pop() {
-    if (!m_listPackageTip.empty()) {
-        m_listPackageTip.pop_front();
-    }
+void Prompts::Pop(const BattleObj* used) {
+    Withdraw(used);
     if (!ShowNewest()) {
         HideAll();
         BattleData::Instance().m_CurrentSelectObj = nullptr;
@@ -128,7 +131,7 @@ void Prompts::Pop() {
 
 void Prompts::Update() {
     if (!m_listPackageTip.empty() && !ObjectOf(m_listPackageTip.front())) {
-        Pop();
+        Pop(nullptr);
     }
     m_detail.UpdateTip();
 }

@@ -17,8 +17,9 @@ class Prompts : HudPart {
 public:
     Prompts(BattleView& hud, ActionButtons& actions, CommonTips& tips);
 
-    // Drops the shown prompt and selects the next object, or none.
-    void Pop();
+    // Drops the prompt of `used`, if it is still queued, and selects the newest object left, or
+    // none. Using an object may have withdrawn its prompt already and shown the next one.
+    void Pop(const BattleObj* used);
     void Update();
 
 private:
@@ -26,6 +27,8 @@ private:
     // The object, and whether it is used up. Walking away from one that is not queued hides
     // whatever prompt is shown; one that is used up has often been popped already, and does not.
     void HideTipNotice(const Args& args);
+    // Takes the prompt of `object` off the queue; false when it had none.
+    bool Withdraw(const BattleObj* object);
     // False when no living object has a prompt left.
     bool ShowNewest();
     void ShowGoods(BattleObj& object, const Args& args);

@@ -22,6 +22,7 @@
 #include "net/account/GameChar.h"
 #include "presentation/BattleData.h"
 #include "presentation/input/Joystick.h"
+#include "presentation/objects/player/Player.h"
 #include "services/logic/CommonNetLogic.h"
 #include "ui/GUIManager.h"
 
@@ -103,8 +104,13 @@ void PersonalInfoView::Init() {
         ->SetActive(GameFlow::Instance().IsGameState(GameStateId::GameMenu));
 }
 
+// Every opening fills the profile afresh, also when its tab was left on.
 void PersonalInfoView::OnShow() {
+    const bool wasShown = m_selfInfo->Enabled();
     m_tabs.Select(0);
+    if (wasShown) {
+        m_selfInfo->Show();
+    }
 }
 
 void PersonalInfoView::TogClick(bool isInfo) {
@@ -137,7 +143,8 @@ void PersonalInfoView::OnBtnRenameClick() {
         return;
     }
     m_selfInfo->SetName(name);
-    if (BattleData::Instance().m_PlayerSelf) {
+    if (const Handle<Player> self = BattleData::Instance().m_PlayerSelf) {
+        self->m_strName = name;
         SendLogicEvent(LogicEventType::UpdateNickName);
     }
     GetChild("Node/Img_Rename")->SetActive(false);

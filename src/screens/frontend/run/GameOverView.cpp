@@ -46,6 +46,7 @@ float ResultHeight(const NotifyGameBalance& balance, bool hasAwards) {
     if (!hasAwards) {
         return kConditionsHeight;
     }
+    // A main map shows its three condition rows above the awards even when no star was earned.
     return isMain || balance.m_iStarMask != 0 ? kFullHeight : kAwardsHeight;
 }
 

@@ -31,6 +31,7 @@ public:
 
     void Update() override;
     void OnReceiveLogicEvent(const EventPackage& package) override;
+    // Hidden early, it would no longer hand over to the HUD once the rooms are built.
     EscapeState OnEscape() override { return EscapeState::Wait; }
 
 private:

@@ -48,7 +48,7 @@ void MainView::Update() {
     GetChild<Text>("Btn_TeamStart/Text")
         ->SetText(m_fTime <= 0
                       ? std::string("开始匹配")
-                      : fmt::format("开始匹配{:02}s", static_cast<int>(std::round(m_fTime))));
+                      : fmt::format("开始匹配{:02}s", static_cast<int>(std::nearbyint(m_fTime))));
 }
 
 }  // namespace lodestep

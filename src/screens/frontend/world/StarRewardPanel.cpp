@@ -43,8 +43,10 @@ void StarRewardPanel::UpdateRewardBox(int chapter) {
         return;
     }
     const int goal = rows->back()->m_starCount;
+    // A chapter whose last box asks for no stars has no bar to fill.
     GetChild<Image>("Img_Progress")
-        ->SetFillAmount(static_cast<float>(m_iCurrentStarCount) / static_cast<float>(goal));
+        ->SetFillAmount(
+            goal > 0 ? static_cast<float>(m_iCurrentStarCount) / static_cast<float>(goal) : 0.0f);
     for (int box = 1; box <= kBoxCount; ++box) {
         const StarRewardDesc* row = Rewards().GetRewardDesc(chapter, box);
         GetChild(BoxPath(box))->SetActive(row != nullptr);

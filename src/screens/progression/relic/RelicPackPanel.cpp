@@ -93,6 +93,7 @@ void RelicView::NodeRelic::OnPackCellPressed(TemplateRelic& cell) {
         m_currentSelect->SetMark(false);
     }
     if (m_currentSelect == &cell) {
+        // A second press takes the choice back, and with it the cell's own mark.
         cell.SetMark(false);
         ClearChoice();
     } else {

@@ -92,7 +92,7 @@ void TemplateShopItem::OnBtnBgClickUp() {
 }
 
 void TemplateShopItem::OnBtnBgClickLong() {
-    const Vector3 at = GetChild("Img_Bg")->Position();
+    const Vector3 at = GetNode().Position();
     Owner<RelicView::NodeShop>().View().SetTip(
         {at.x, at.y + kTipAbove * BattleData::Instance().m_fScreenScale}, m_iTemplateId, 1);
 }

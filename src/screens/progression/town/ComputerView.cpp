@@ -218,7 +218,7 @@ void ComputerView::ChangeCoins(int delta) {
     m_inputToCoin->SetText(std::to_string(result));
     SetToCoinTime(result);
     const Handle<UIClickEvent>& opposite = delta < 0 ? m_btnToCoinAdd : m_btnToCoinReduce;
-    if (!IsInteractable(opposite) && result > 0 && result < kMostCoins) {
+    if (!IsInteractable(opposite)) {
         SetInteractable(opposite, true);
     }
 }
@@ -351,7 +351,7 @@ void ComputerView::ChangeSaft(int delta, bool isFirstStep) {
     }
     m_inputSaft->SetText(std::to_string(result));
     const Handle<UIClickEvent>& opposite = delta < 0 ? m_btnSaftAdd : m_btnSaftReduce;
-    if (!IsInteractable(opposite) && result > 0) {
+    if (!IsInteractable(opposite)) {
         SetInteractable(opposite, true);
     }
     MoveSliderTo(result);

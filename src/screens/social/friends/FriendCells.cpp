@@ -93,10 +93,12 @@ void FriendView::TemplateChat::UpdateData(const ChatInfo& info) {
         GetNode().SetHeight(textSize.y + kBubbleTextMargin);
         return;
     }
-    GetChild("Img_ChatBg")->SetWidth(kEmojiBubbleHeight + kBubbleTextMargin);
-    if (!info.m_strMsg.empty()) {
-        m_emoji.Play(info.m_strMsg, EmojiAnimation::Replay::WhereItStood, 0);
+    // An emoji without a key leaves the bubble as it stood.
+    if (info.m_strMsg.empty()) {
+        return;
     }
+    GetChild("Img_ChatBg")->SetWidth(kEmojiBubbleHeight + kBubbleTextMargin);
+    m_emoji.Play(info.m_strMsg, EmojiAnimation::Replay::WhereItStood, 0);
     GetNode().SetHeight(kEmojiBubbleHeight);
 }
 

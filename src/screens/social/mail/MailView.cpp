@@ -59,7 +59,9 @@ void MailView::Template::Init() {
 }
 
 int MailView::Template::SurplusDays(int expireTime, int64_t now) {
-    const int left = expireTime - static_cast<int>(now);
+    // Counted in 32 bits, wrapping as the clock's and the server's seconds may.
+    const auto left = static_cast<int32_t>(static_cast<uint32_t>(expireTime) -
+                                           static_cast<uint32_t>(static_cast<int32_t>(now)));
     const int days = left / kSecondsPerDay + (left % kSecondsPerDay != 0 ? 1 : 0);
     return std::max(days, 1);
 }

@@ -104,6 +104,7 @@ void DailyTaskView::UpdateTask() {
         GetChild("Img_Centre/ScrollView/List")
             ->SetHeight(kRowPitch * static_cast<float>(tasks.size()) - kRowGap);
     } else {
+        // A list that shrank while scrolled down would otherwise stay out of reach.
         m_ScrollView->SetVerticalPosition(1);
     }
 }
