@@ -28,16 +28,19 @@ for _, door in ipairs(doors_out(start)) do
     go_through(side_of(door))
     break
 end
-local fell = false
+-- What the player carries goes home, won or lost: only a win adds the stage's awards.
+local GOLD = "BattleView/Top_Right/Img_MoneyBg/Img_Gold/Text"
+local fell, carried = false, gold
 eventually("the run to be lost", function()
     for _, line in ipairs(texts("BattleView/Top_Left")) do
         fell = fell or line:match("^0/%d+$") ~= nil
     end
+    if shown(GOLD) then carried = tonumber(text(GOLD)) or carried end
     return shown(RESULT)
 end, 240)
 assert(fell, "the run ended with the player's health left")
 screenshot("lost.png")
 return_to_town()
-expect(account():gold(), gold, "the gold after losing a run")
+expect(account():gold(), carried, "the gold after losing a run")
 open_world_map()
 expect(chapter_stars(), 0, "the chapter's stars")
