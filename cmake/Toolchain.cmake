@@ -22,6 +22,13 @@ if(LODESTEP_SANITIZERS)
     add_link_options(-fsanitize=${LODESTEP_SANITIZERS})
 endif()
 
+# Coverage for libFuzzer everywhere; only the fuzz targets link its main (tests/fuzz/).
+option(LODESTEP_FUZZ "Build the fuzz targets with libFuzzer (clang only)" OFF)
+if(LODESTEP_FUZZ)
+    # clang 14 cannot lay out the function check's prologue beside the coverage sections.
+    add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize=function)
+endif()
+
 find_program(LODESTEP_CCACHE ccache)
 if(LODESTEP_CCACHE)
     # Relative paths let several checkouts share one cache; the rest admits precompiled headers.

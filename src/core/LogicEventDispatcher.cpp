@@ -67,6 +67,14 @@ void LogicEventDispatcher::RemoveListener(const Object* target) {
     }
 }
 
+size_t LogicEventDispatcher::ListenerCount() const {
+    size_t count = 0;
+    for (const HandlerList& handlers : m_EventList) {
+        count += std::ranges::count_if(handlers, [](const auto& held) { return held->Target(); });
+    }
+    return count;
+}
+
 void LogicEventDispatcher::SendLogicEvent(const EventPackage& package) {
     const HandlerList* handlers = Find(package.EventType);
     if (handlers == nullptr) {

@@ -68,6 +68,9 @@ public:
         RemoveListener(eventType, LogicEventHandler(owner, std::move(operation)));
     }
 
+    // The handlers whose owners are alive, of every type.
+    size_t ListenerCount() const;
+
     // Calls the handlers in registration order. One added during a delivery takes part in it;
     // removing one that has had its turn makes the next in line miss that delivery.
     void SendLogicEvent(const EventPackage& package);

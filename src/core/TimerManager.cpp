@@ -145,6 +145,17 @@ void TimerManager::ClearTimerWithPrefix(std::string_view prefix) {
     }
 }
 
+size_t TimerManager::Count() const {
+    size_t count = 0;
+    for (const Schedule* schedule : {&m_real, &m_fixed}) {
+        for (const TimerList* list : {&schedule->m_running, &schedule->m_pending}) {
+            count +=
+                std::ranges::count_if(*list, [](const auto& timer) { return !timer->HasEnded(); });
+        }
+    }
+    return count;
+}
+
 void TimerManager::Destroy(std::string_view key) {
     // A copy, as the key may belong to a pending timer.
     const auto named = [name = std::string(key)](const Timer& timer) {

@@ -95,6 +95,9 @@ public:
     void SetScale(std::string_view key, float scale);
     void ClearTimerWithPrefix(std::string_view prefix);
 
+    // The timers that have not ended, pending ones included.
+    size_t Count() const;
+
     void Destroy(std::string_view key);
     void DestroyByTarget(const Object* handlerTarget);
     void Clear();

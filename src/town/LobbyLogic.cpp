@@ -48,8 +48,10 @@ void CLobbyLogic::AddPlayers(const CResponseRoomPlayer& room) {
             m_stSelfRole.OnEnterLobby(*this);
         }
     }
+    // So it is when the roster was asked for after a lost link but before the town was entered
+    // again; that entry asks for it once more.
     if (!isSelfListed) {
-        Debuger::LogWarning("the town's roster lacks the own player {}", GamePlayer::PlayerID());
+        Debuger::Log("the town's roster lacks the own player {}", GamePlayer::PlayerID());
     }
 }
 

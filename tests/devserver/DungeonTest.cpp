@@ -557,17 +557,23 @@ TEST_F(DungeonTest, AReconnectedRunNeitherLosesNorDoublesItsAwards) {
               1);
     second.Hangup();
 
+    // The result, which the link may have lost, comes again on the way back, and again when asked
+    // for; neither grants anything a second time.
     TestClient& third = LogIn("flaky", scene);
+    EXPECT_EQ(third.TakeAll<NotifyGameBalance>(NetMessageID::MSG_SCENE_GAME_BALANCE).size(), 1);
+    third.Post(CommonProto(0), NetMessageID::MSG_SCENE_REQUEST_BALANCE);
+    EXPECT_EQ(third.Take<NotifyGameBalance>(NetMessageID::MSG_SCENE_GAME_BALANCE).m_iGameResult, 1);
     EXPECT_NE(third.Ask<ResponseCommonToClint>(CommonProto(0), NetMessageID::MSG_SCENE_USE_PORTAL)
                   .m_iResultID,
               0);
     EXPECT_EQ(PlayerOf(third).Data().Money(MoneyType::Gold), gold + 100);
     EXPECT_EQ(PlayerOf(third).Data().PropCount(30001), 1);
 
-    // A fresh login drops a run that is left.
+    // A fresh login drops a run that is left, and its result.
     TestClient& fresh = LogIn("flaky");
     EXPECT_EQ(fresh.Take<CResponseGameLogin>().m_iSceneID, kNoScene);
     EXPECT_EQ(PlayerOf(fresh).m_SceneId, kNoScene);
+    EXPECT_THAT(fresh.TakeAll<NotifyGameBalance>(NetMessageID::MSG_SCENE_GAME_BALANCE), IsEmpty());
 }
 
 TEST_F(DungeonTest, BrokenOrUnknownReportsChangeNothing) {

@@ -99,6 +99,21 @@ TEST_F(Connection, ABadPacketIsDroppedAndTheNextIsHandled) {
     EXPECT_EQ(m_game.AcceptedCount(), 1);
 }
 
+// The verification names the account and the game server, so only the login server may send it.
+TEST_F(Connection, TheGameServerCannotSendTheVerification) {
+    int verified = 0;
+    NetMessageDispatcher::Instance().AddListener(MSG_ACCOUNT_VERIFY, [&](ByteSpan) {
+        ++verified;
+        return true;
+    });
+    ConnectGame();
+    m_game.Write(ScriptedServer::Frame(MSG_ACCOUNT_VERIFY, {}));
+    Push(CommonProto(5), kEcho);
+    EXPECT_EQ(verified, 0);
+    EXPECT_THAT(m_log.Problems(), HasSubstr("GameNetwork dropped MSG_ACCOUNT_VERIFY"));
+    EXPECT_THAT(m_handled, ElementsAre(5));
+}
+
 TEST_F(Connection, AnIdKeepsItsFirstHandler) {
     NetMessageDispatcher::Instance().AddListener(kEcho, [](ByteSpan) { return true; });
     EXPECT_THAT(m_log.Problems(), HasSubstr("message is repeated: MSG_NOTIFY_PLAYER_LEVEL"));

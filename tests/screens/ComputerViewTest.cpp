@@ -8,8 +8,10 @@
 #include "engine/widgets/controls/Toggle.h"
 #include "net/account/GameChar.h"
 #include "protocol/lobby/PlayerMessages.h"
+#include "screens/frontend/guide/GuideView.h"
 #include "screens/progression/town/ComputerView.h"
 #include "services/guide/GuideManager.h"
+#include "support/Highlights.h"
 
 namespace lodestep {
 namespace {
@@ -117,16 +119,19 @@ TEST_F(ComputerViewTest, AMintCoolDownCountsDownAndThenTurnsTheButtonOff) {
 TEST_F(ComputerViewTest, TheTutorialsMintButtonLetsThePlayerLeave) {
     CommonDefine::IsGuideMode = true;
     GuideManager::Instance().m_iGuideId = 56;
+    ViewRegistry::Register<GuideView>();
     Open(100, 0);
     EXPECT_FALSE(At<Toggle>("ComputerView/Img_Bg/Left/ScrollView/List/Tog_4").Enabled());
+    ASSERT_TRUE(IsVisible(kGuideFrame));
+    ExpectFramed(At(kGuideFrame), At("ComputerView/Img_Bg/Btn_Grade"));
     Tap("ComputerView/Img_Bg/Btn_Close");
     EXPECT_TRUE(IsVisible("ComputerView"));
     Tap("ComputerView/Img_Bg/Btn_Grade");
     EXPECT_EQ(GuideManager::Instance().m_iGuideId, 57);
+    EXPECT_FALSE(IsVisible(kGuideFrame));
     EXPECT_TRUE(At<Toggle>("ComputerView/Img_Bg/Left/ScrollView/List/Tog_4").Enabled());
     Tap("ComputerView/Img_Bg/Btn_Close");
     EXPECT_FALSE(IsVisible("ComputerView"));
-    // The tips go to the tutorial's screen, which is not here.
     TakeProblems();
     CommonDefine::IsGuideMode = false;
 }

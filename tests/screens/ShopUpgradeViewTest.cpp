@@ -1,5 +1,6 @@
 #include "support/UiFixture.h"
 
+#include "content/tables/room/NpcDesc.h"
 #include "core/GamePlayer.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/text/Text.h"
@@ -50,6 +51,19 @@ TEST_F(ShopUpgradeViewTest, EachChainOffersItsNextUpgradeAndTheBoughtOnesFollow)
     EXPECT_EQ(TextIn(Goods(0), "Txt_Title"), "加长货架");
     EXPECT_TRUE(Goods(0).Find("Btn_Buy")->GetComponent<Button>()->Interactable());
     EXPECT_FLOAT_EQ(At(kList).Size().x, 5 * 233 + 21);
+}
+
+TEST_F(ShopUpgradeViewTest, TheMerchantsRowGivesTheTitleAndTheLine) {
+    Open(0, 0);
+    NpcDesc merchant;
+    merchant.m_name = "金算盘";
+    merchant.m_dialogue = "要点什么？";
+    const std::vector<const NpcDesc*> rows{&merchant};
+    SendLogicEventForce(ViewId::ShopUpgradeView, LogicEventType::ShowUpgradeView, {rows});
+    Step();
+    EXPECT_EQ(TextAt("ShopUpgradeView/Image/Txt_Title"), "金算盘");
+    EXPECT_EQ(TextAt("ShopUpgradeView/Image/Txt_Desc"), "要点什么？");
+    Screenshot("shop-merchant");
 }
 
 TEST_F(ShopUpgradeViewTest, AnIdSharesItsBitWithTheIdThirtyTwoBelow) {

@@ -10,8 +10,10 @@
 #include "net/account/GameChar.h"
 #include "protocol/lobby/PlayerMessages.h"
 #include "protocol/lobby/ProgressionMessages.h"
+#include "screens/frontend/guide/GuideView.h"
 #include "screens/progression/equipment/UpgradeView.h"
 #include "services/guide/GuideManager.h"
+#include "support/Highlights.h"
 #include "ui/GUIManager.h"
 
 namespace lodestep {
@@ -166,6 +168,28 @@ TEST_F(UpgradeViewTest, TheTutorialLeadsThroughTwoUpgradesToTheCloseButton) {
     Tap("UpgradeView/Node_Contre/Btn_Close");
     EXPECT_FALSE(IsVisible("UpgradeView"));
     // The tips go to the tutorial's screen and the requests to a server, neither of which is here.
+    TakeProblems();
+    CommonDefine::IsGuideMode = false;
+}
+
+// The tutorial's shapes must stand out from what they mark: a frame that only retraces a button's
+// own rim, or a ring round the corner that a button hangs from, shows the player nothing.
+TEST_F(UpgradeViewTest, TheTutorialsHighlightsStandAroundTheButtonsTheyMark) {
+    ViewRegistry::Register<GuideView>();
+    CommonDefine::IsGuideMode = true;
+    GuideManager::Instance().m_iGuideId = 59;
+    Open({{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}}, {{kCopperOre, 9}});
+    const std::string grade = fmt::format("{}/Img_BtnBg/Btn_Grade", kCentre);
+    ASSERT_TRUE(IsVisible(kGuideFrame));
+    ExpectFramed(At(kGuideFrame), At(grade));
+
+    Tap(grade);
+    Tap(Left(3));
+    Tap(grade);
+    ASSERT_TRUE(IsVisible(kGuideRing));
+    EXPECT_LT(Distance(WorldRect(At(kGuideRing)).Center(),
+                       WorldRect(At("UpgradeView/Node_Contre/Btn_Close")).Center()),
+              1.0f);
     TakeProblems();
     CommonDefine::IsGuideMode = false;
 }

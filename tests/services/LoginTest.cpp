@@ -78,7 +78,9 @@ TEST_F(Login, ANewPlayerCreatesARoleAndReachesTheTown) {
     Expect(m_game, MSG_HALL_HEARTBEAT);
 
     Push(CResponseEnterRoom{});
+    // Again after a lost link: the town asks for its roster, which may have been lost with it.
     Push(CResponseEnterRoom{});
+    Expect(m_game, MSG_LOBBY_SYNC_PLAYERS);
     EXPECT_EQ(m_flow.m_state, GameStateId::GameMenu);
     EXPECT_THAT(m_flow.m_calls, ElementsAre("enter"));
     EXPECT_FALSE(m_views.IsShown(ViewId::ModePopView));

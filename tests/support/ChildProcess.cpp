@@ -51,6 +51,13 @@ ChildProcess::~ChildProcess() {
     }
 }
 
+int ChildProcess::Stop() {
+    if (!ExitStatus()) {
+        kill(m_Id, SIGTERM);
+    }
+    return Wait();
+}
+
 std::optional<int> ChildProcess::Reap(bool waits) {
     if (int status = 0; !m_Status && waitpid(m_Id, &status, waits ? 0 : WNOHANG) == m_Id) {
         m_Status = WIFEXITED(status) ? WEXITSTATUS(status) : kSignalled + WTERMSIG(status);

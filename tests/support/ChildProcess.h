@@ -18,6 +18,8 @@ public:
     // Nothing while it runs; 128 plus the signal's number when one ended it.
     std::optional<int> ExitStatus() { return Reap(false); }
     int Wait() { return Reap(true).value(); }
+    // Asks it to end with SIGTERM, and waits until it has.
+    int Stop();
 
 private:
     std::optional<int> Reap(bool waits);

@@ -37,10 +37,12 @@ TEST_F(Population, EventsAboutTheOwnRoleOrAboutStrangersChangeNothing) {
                                            "DeletObject 100002"));
 }
 
+// As it is when asked for between a reconnection and the town's entry that follows.
 TEST_F(Population, ARosterWithoutTheOwnPlayerIsLoggedAndTheRestWorks) {
     LogCapture log;
     m_town.OnEnterLobby({{Record(2, {5, 5})}});
-    EXPECT_THAT(log.Problems(), HasSubstr("roster"));
+    EXPECT_THAT(log.All(), HasSubstr("roster"));
+    EXPECT_EQ(log.Problems(), "");
     Roll();
     Cast(2);
     m_town.NavigateToPositon({9, 9});

@@ -63,13 +63,16 @@ Dungeon::Dungeon(Realm& realm)
     realm.On(this, &Dungeon::ActInTeam);
     realm.Events().m_Console.Listen(
         [this](Player& player, const ConsoleCommand& command) { Obey(player, command); });
-    // A client that comes back with its run's scene id carries on; any other arrival ends it.
+    // A client that comes back with its run's scene id carries on, and hears again how a run
+    // that ended while it was away ended; any other arrival ends the run.
     realm.Events().m_Connected.Listen([this](Player& player, Arrival arrival) {
         TeamRun* team = TeamRunOf(player);
         if (arrival == Arrival::ResumingRun && team) {
             Reconnected(player, *team);
         } else if (arrival == Arrival::Fresh && (RunOf(player) || team)) {
             End(player);
+        } else if (arrival == Arrival::ResumingRun) {
+            Remind(player);
         }
     });
     realm.Events().m_Disconnected.Listen([this](Player& player) {
@@ -186,6 +189,7 @@ void Dungeon::Launch(Player& player, std::unique_ptr<SoloRun> run) {
     player.m_SceneId = run->SceneId();
     player.Send(run->StartLoad());
     m_Runs[player.Uin()] = std::move(run);
+    m_Outcomes.erase(player.Uin());
 }
 
 ResponseSceneLoadedProgress Dungeon::Loaded(Player& player, const RequestSceneLoadedProgress&) {
@@ -294,9 +298,14 @@ ResponseCommonToClint Dungeon::UsePortal(Player& player, const CommonProto&) {
     return reply;
 }
 
+// Asked again for a run that is over, as the result was lost with the link, it tells the result.
 void Dungeon::Quit(Player& player, const CommonProto&) {
     if (TeamRun* team = TeamRunOf(player)) {
         QuitTeamRun(player, *team);
+        return;
+    }
+    if (const SoloRun* run = RunOf(player); run && run->IsOver()) {
+        Remind(player);
         return;
     }
     SoloRun& run = LiveRun(player);
@@ -321,9 +330,16 @@ ResponseLeaveScene Dungeon::Leave(Player& player, const CommonProto&) {
     return {.m_iUin = player.Uin()};
 }
 
+void Dungeon::Remind(Player& player) {
+    if (const auto found = m_Outcomes.find(player.Uin()); found != m_Outcomes.end()) {
+        player.Send(found->second.m_Notice, found->second.m_Id);
+    }
+}
+
 void Dungeon::End(Player& player) {
     m_Runs.erase(player.Uin());
     LeaveTeamRun(player);
+    m_Outcomes.erase(player.Uin());
     player.m_SceneId = kNoScene;
 }
 
@@ -382,6 +398,7 @@ void Dungeon::Award(Player& player, const Stage& stage, const RunResult& result)
         m_Realm.Events().m_Deed.Raise(player, {Deed::Kind::KillMonster, result.m_Kills});
     }
     player.Send(balance, BalanceIdOf(stage.m_Kind));
+    m_Outcomes[player.Uin()] = {balance, BalanceIdOf(stage.m_Kind)};
     Log::Info("Player {} {} stage {}-{} in {} s with stars {:03b}", player.Uin(),
               won ? "won" : "lost", stage.m_Chapter, stage.m_Index, result.m_Seconds, stars);
 }

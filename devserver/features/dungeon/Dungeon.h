@@ -10,6 +10,7 @@
 #include "devserver/features/dungeon/TeamRun.h"
 #include "devserver/realm/Realm.h"
 #include "protocol/CommonProto.h"
+#include "protocol/scene/SceneMessages.h"
 #include "protocol/scene/SceneRequests.h"
 
 namespace lodestep::devserver {
@@ -63,6 +64,8 @@ private:
     void Flush(Player& player, SoloRun& run);
     void Balance(Player& player, SoloRun& run, bool won);
     void Award(Player& player, const Stage& stage, const RunResult& result);
+    // Sends a finished run's result again, for a client whose link lost it.
+    void Remind(Player& player);
     void End(Player& player);
 
     // The team run's side of the requests above.
@@ -80,6 +83,12 @@ private:
 
     Realm& m_Realm;
     StagePlans m_Plans;
+    // A finished run's result, kept until the player leaves the run.
+    struct Outcome {
+        NotifyGameBalance m_Notice;
+        NetMessageID m_Id;
+    };
+
     // By uin.
     std::map<int, std::unique_ptr<SoloRun>> m_Runs;
     // By scene id; and the scene id of each member's, until the member leaves it.
@@ -87,6 +96,7 @@ private:
     std::map<int, int> m_TeamRunOf;
     // Team runs that have been balanced, by scene id.
     std::set<int> m_Settled;
+    std::map<int, Outcome> m_Outcomes;
     int m_LastSceneId = 0;
 };
 

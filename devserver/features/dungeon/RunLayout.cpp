@@ -374,10 +374,9 @@ Vector3 FloorNear(const CSceneCollide& grid, const GamePlayBase& room, Vector3 n
     float bestDistance = 0;
     for (int row = 0; row < kRoomRows; ++row) {
         for (int column = 0; column < kRoomColumns; ++column) {
-            // The cell's middle: a corner is shared with cells that may be pits.
-            const Vector2 middle = min + kCellSide * (Vector2(column, row) + 0.5f);
-            const Vector3 cell{middle.x, 0.0f, middle.y};
-            const Vector2 local = middle - min;
+            const Vector2 corner = min + kCellSide * Vector2(column, row);
+            const Vector3 cell{corner.x, 0.0f, corner.y};
+            const Vector2 local = corner - min + Vector2(kCellSide / 2);
             const bool isInner = local.x >= kInnerMargin && local.y >= kInnerMargin &&
                                  local.x <= kCellSide * kRoomColumns - kInnerMargin &&
                                  local.y <= kCellSide * kRoomRows - kInnerMargin;

@@ -75,7 +75,6 @@ template <class... Handlers>
 struct Overloaded : Handlers... {
     using Handlers::operator()...;
 };
-// Spelled out, as not every compiler deduces an aggregate's arguments yet.
 template <class... Handlers>
 Overloaded(Handlers...) -> Overloaded<Handlers...>;
 

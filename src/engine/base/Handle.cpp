@@ -38,6 +38,11 @@ Object::~Object() {
     Expire();
 }
 
+size_t Object::LiveCount() {
+    const SlotTable& slots = Slots();
+    return slots.m_Generations.size() - slots.m_Free.size();
+}
+
 void Object::Expire() {
     if (m_Id.IsAlive()) {
         SlotTable& slots = Slots();

@@ -30,6 +30,9 @@ public:
 
     Id ObjectId() const { return m_Id; }
 
+    // How many objects are alive now, for finding what long play leaves behind.
+    static size_t LiveCount();
+
 protected:
     // Empties every handle now, for an object whose memory has to outlast its life.
     void Expire();

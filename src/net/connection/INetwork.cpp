@@ -108,6 +108,11 @@ void INetwork::ProcessBytes() {
         if (dispatcher.IsUnBlocked(m_iBlockCSMsgId)) {
             ClearBlock();
         }
+        if (!IsFromItsServer(packet->m_head.m_shMessageID)) {
+            Debuger::LogError("{} dropped {}, which its server does not send", m_Name,
+                              ToString(packet->m_head.m_shMessageID));
+            continue;
+        }
         dispatcher.RecieveMessage(*packet);
     }
     if (m_HandleBuffer.IsBroken()) {

@@ -74,6 +74,8 @@ protected:
     virtual void OnConnectedFailed() {}
     virtual void OnDisconnected() {}
     virtual void OnSendMsgTimeOut();
+    // Whether this connection's server may send that message.
+    virtual bool IsFromItsServer(NetMessageID) const { return true; }
 
     std::string m_Name;
     PacketSplitter m_HandleBuffer{PacketDirection::ToClient};

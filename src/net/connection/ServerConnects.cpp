@@ -60,6 +60,10 @@ GameNetConnect::GameNetConnect() : NetworkConnect("GameNetwork") {
     m_IsKeptAlive = true;
 }
 
+bool GameNetConnect::IsFromItsServer(NetMessageID id) const {
+    return id != NetMessageID::MSG_ACCOUNT_VERIFY && id != NetMessageID::MSG_WHITE_ACCOUNT_VERIFY;
+}
+
 void GameNetConnect::OnConnectedFailed() {
     Debuger::Log("---GameNetwork----OnConnectedFailed---------");
     OnReConnectGameServer();

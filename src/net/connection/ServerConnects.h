@@ -38,6 +38,8 @@ private:
     void OnConnectedFailed() override;
     void OnDisconnected() override;
     void OnSendMsgTimeOut() override;
+    // Not the verification, which would name the account and the game server.
+    bool IsFromItsServer(NetMessageID id) const override;
     void OnReConnectGameServer();
     void ReEnterGameServer();
 

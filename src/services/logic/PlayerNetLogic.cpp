@@ -40,7 +40,9 @@ void ResGameData(const CResponseGetGameData& snapshot) {
     }
 }
 
-// The town is entered whatever the result says.
+// The town is entered whatever the result says. Entered again after a lost link, it asks for its
+// roster afresh: the server has put the player back at the gate, and the town's first request
+// may have been lost with the link, which would leave it loading for good.
 void OnResponseEnterRoom(GameChar& account, const CResponseEnterRoom&) {
     const int progress = account.GuideProcess();
     if (progress == kGuideNotStarted && !CommonDefine::IsGuideMode) {
@@ -54,6 +56,8 @@ void OnResponseEnterRoom(GameChar& account, const CResponseEnterRoom&) {
     if (!GameFlow::Instance().IsGameState(GameStateId::GameMenu)) {
         ServicePresenter::Instance().InitBattleData();
         GameFlow::Instance().EnterGameState(GameStateId::GameMenu);
+    } else {
+        NetLogic<PlayerNetLogic>().ReqPlayerInfo();
     }
 }
 

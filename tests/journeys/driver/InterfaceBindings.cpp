@@ -4,6 +4,7 @@
 #include "engine/widgets/controls/InputField.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "engine/widgets/pointer/HitTest.h"
+#include "engine/widgets/pointer/PointerHandler.h"
 #include "engine/widgets/text/Text.h"
 #include "journeys/driver/Bindings.h"
 #include "ui/GUIManager.h"
@@ -101,6 +102,32 @@ Vector2 Aim(std::string_view path) {
     return Centre(path);
 }
 
+// A widget that a press would reach, and where to press it.
+struct Target {
+    std::string m_Path;
+    Vector2 m_Point{0.0f};
+};
+
+// Every shown widget that hears the pointer and is not covered at its centre, as a random player
+// would find them.
+std::vector<Target> Targets() {
+    std::vector<Target> targets;
+    for (const Handle<Component>& component :
+         GUIManager::CanvasNode().GetComponentsInChildren<Component>()) {
+        const Node& node = component->GetNode();
+        if (!component->IsRunning() || !dynamic_cast<const PointerHandler*>(component.Get()) ||
+            node.IsDoomed()) {
+            continue;
+        }
+        const Vector2 point = node.LocalToWorld().Point(node.LocalRect().Center());
+        const Handle<Graphic> hit = TopGraphicAt(point);
+        if (hit && hit->GetNode().IsWithin(node)) {
+            targets.push_back({node.Path(), point});
+        }
+    }
+    return targets;
+}
+
 Key KeyNamed(std::string_view name) {
     constexpr std::string_view kNamed[] = {"space",  "escape", "return", "tab",     "backspace",
                                            "delete", "left",   "right",  "up",      "down",
@@ -136,6 +163,8 @@ void BindWidgetQueries(ScriptState& state) {
     BindGlobal(state, "is_on", [](Path path) { return ShownWidget<Toggle>(path).IsOn(); });
     BindGlobal(state, "centre", &Centre);
     BindGlobal(state, "aim", &Aim);
+    ScriptClass<Target>(state).Field("path", &Target::m_Path).Field("point", &Target::m_Point);
+    BindGlobal(state, "targets", &Targets);
 }
 
 void BindInput(ScriptState& state) {

@@ -77,6 +77,10 @@ bool Journey::Run() {
         Screenshot(Name() + "-failure.png");
     }
     m_Client.reset();
+    const int serverStatus = m_Server ? m_Server->Stop() : 0;
+    if (serverStatus != 0) {
+        Log::Error("the server ended with the status {}", serverStatus);
+    }
 
     const size_t problems = m_Watch.Problems().size();
     const bool hasPassed = hasEnded && problems == 0 && CaughtFailureCount() == 0;
@@ -121,7 +125,10 @@ void Journey::BindProcesses(ScriptState& state) {
         .Constant("companion", m_Options.m_Companion)
         .Constant("folder", m_Options.m_SharedFolder.string())
         .Function("start_companion", [this](const std::string& name) { StartCompanion(name); })
-        .Function("has_companions", [this] { return HasCompanionsRunning(); });
+        .Function("has_companions", [this] { return HasCompanionsRunning(); })
+        // What would fail the journey so far: caught failures and logged problems.
+        .Function("caught_failures", &CaughtFailureCount)
+        .Function("problems", [this] { return m_Watch.Problems().size(); });
 }
 
 void Journey::StartClient() {

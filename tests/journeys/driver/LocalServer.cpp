@@ -32,6 +32,12 @@ void LocalServer::Start() {
     }
 }
 
+int LocalServer::Stop() {
+    const int status = m_Process ? m_Process->Stop() : 0;
+    m_Process.reset();
+    return status;
+}
+
 bool LocalServer::ReadPorts(const std::filesystem::path& outputFile) {
     const std::string output = ReadFile(outputFile).value_or("");
     return output.ends_with('\n') && std::sscanf(output.c_str(), "ready login=%d game=%d http=%d",

@@ -14,6 +14,8 @@ public:
     void Kill() { m_Process.reset(); }
     // Again, with the same ports and saves.
     void Start();
+    // Lets it end by itself, which checks for leaks in a sanitized build. Its exit status.
+    int Stop();
     // Whether it ended without having been killed.
     bool HasCrashed() { return m_Process && m_Process->ExitStatus(); }
 

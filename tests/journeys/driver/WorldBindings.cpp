@@ -1,6 +1,12 @@
+#include <malloc.h>
+
+#include <fstream>
+
 #include "app/GameMain.h"
 #include "core/GamePlayer.h"
 #include "core/LogicEventDispatcher.h"
+#include "core/TimerManager.h"
+#include "engine/base/Strings.h"
 #include "engine/objects/World.h"
 #include "engine/rendering/Camera.h"
 #include "journeys/driver/Bindings.h"
@@ -25,7 +31,20 @@
 #include "services/logic/PlayerNetLogic.h"
 #include "services/stores/ChatManage.h"
 #include "town/LobbyLogic.h"
+#include "town/TownIds.h"
 #include "ui/script/ScriptBinder.h"
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LODESTEP_ASAN 1
+#endif
+#elif defined(__SANITIZE_ADDRESS__)
+#define LODESTEP_ASAN 1
+#endif
+#ifdef LODESTEP_ASAN
+// The address sanitizer's allocator keeps the heap, and counts it itself.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace lodestep {
 
@@ -125,6 +144,83 @@ std::vector<int> SightGoods() {
     return ids;
 }
 
+// What long play could pile up, counted now. The town's clouds come and go with the time
+// spent there, and the shelf of loaded templates fills as new kinds are shown: both are counted
+// apart, as nodes and their components.
+struct Census {
+    size_t m_HeapBytes = 0;
+    size_t m_ResidentKb = 0;
+    size_t m_Objects = 0;
+    size_t m_Nodes = 0;
+    size_t m_Clouds = 0;
+    size_t m_Sky = 0;
+    size_t m_Shelf = 0;
+    size_t m_Timers = 0;
+    size_t m_Listeners = 0;
+};
+
+size_t HeapBytes() {
+#ifdef LODESTEP_ASAN
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+#endif
+}
+
+size_t ResidentKb() {
+    std::ifstream statm("/proc/self/statm");
+    size_t pages = 0;
+    size_t resident = 0;
+    statm >> pages >> resident;
+    return resident * static_cast<size_t>(sysconf(_SC_PAGESIZE)) / 1024;
+}
+
+bool IsCloud(const Node& node) {
+    const std::optional<int> id = ParseInt(node.Name());
+    return id && *id >= TownIds::kCloudBase && *id < TownIds::kCloudBase + TownIds::kCloudCount;
+}
+
+// The node and its components, with all below it.
+size_t ObjectsIn(const Node& top) {
+    size_t count = 0;
+    top.Walk([&](const Node& node) {
+        ++count;
+        node.ForEachComponent<Component>([&](const Component&) { ++count; });
+    });
+    return count;
+}
+
+Census TakeCensus() {
+    Census census{.m_HeapBytes = HeapBytes(),
+                  .m_ResidentKb = ResidentKb(),
+                  .m_Objects = Object::LiveCount(),
+                  .m_Shelf = ObjectsIn(World::Current().Shelf()),
+                  .m_Timers = TimerManager::Instance().Count(),
+                  .m_Listeners = LogicEventDispatcher::Instance().ListenerCount()};
+    const Node& root = World::Current().Root();
+    for (int i = 0; i < root.ChildCount(); ++i) {
+        const Node& top = root.Child(i);
+        if (IsCloud(top)) {
+            ++census.m_Clouds;
+            census.m_Sky += ObjectsIn(top);
+        } else {
+            top.Walk([&](const Node&) { ++census.m_Nodes; });
+        }
+    }
+    return census;
+}
+
+// Every node's path, so that a census that has grown can say where.
+std::vector<std::string> NodePaths() {
+    std::vector<std::string> paths;
+    const World& world = World::Current();
+    for (const Node* top : {&world.Root(), &world.Shelf()}) {
+        top->Walk([&](const Node& node) { paths.push_back(node.Path()); });
+    }
+    return paths;
+}
+
 std::string_view StateName() {
     const GameState* state = GameMain::Instance().CurrentState();
     return state != nullptr && state->IsLoadFinished() ? NameOf(state->Id()) : "loading";
@@ -199,6 +295,18 @@ void BindWorld(ScriptState& state) {
     BindGlobal(state, "to_screen", [](const Vector3& point) {
         return Vector2(Camera::Main()->WorldToScreenPoint(point));
     });
+    ScriptClass<Census>(state)
+        .Field("heap", &Census::m_HeapBytes)
+        .Field("resident_kb", &Census::m_ResidentKb)
+        .Field("objects", &Census::m_Objects)
+        .Field("nodes", &Census::m_Nodes)
+        .Field("clouds", &Census::m_Clouds)
+        .Field("sky", &Census::m_Sky)
+        .Field("shelf", &Census::m_Shelf)
+        .Field("timers", &Census::m_Timers)
+        .Field("listeners", &Census::m_Listeners);
+    BindGlobal(state, "census", &TakeCensus);
+    BindGlobal(state, "node_paths", &NodePaths);
     const auto probe = std::make_shared<PingProbe>();
     ScriptModule(state, "driver")
         .Function("send_command",

@@ -309,9 +309,16 @@ end
 -- The second town stretch, from the row after the run: the computer, then the smith, whose two
 -- upgrades end the tutorial.
 function second_town_stretch()
-    talk_until(57)
+    -- The computer keeps the player until the highlighted mint button is pressed.
+    talk_until(56)
     open_computer()
+    wait("GuideView/Img_Rectangle")
     screenshot("tutorial_computer.png")
+    tap("ComputerView/Img_Bg/Btn_Close")
+    expect(guide_step(), 56, "the row while the computer waits")
+    tap("ComputerView/Img_Bg/Btn_Grade")
+    expect(guide_step(), 57, "the row after minting")
+    assert(not shown("GuideView/Img_Rectangle"), "the mint highlight stays")
     tap("ComputerView/Img_Bg/Btn_Close")
     talk_until(59)
     open_smith()

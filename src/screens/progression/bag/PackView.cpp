@@ -46,10 +46,10 @@ void PackView::Init() {
     NeedUpdate = true;
     OnPress("Img_Hide", [this] { Hide(); });
     OnClickWithSound("Image/Btn_Return", [this] { Hide(); });
-    for (const auto& [tab, path] :
+    for (const auto& [tabOfToggle, path] :
          {std::pair{Tab::All, "Image/Tog_All"}, std::pair{Tab::Stuff, "Image/Tog_Stuff"},
           std::pair{Tab::Gem, "Image/Tog_Gem"}}) {
-        m_tabs.Add(*this, path, [this, tab = tab] {
+        m_tabs.Add(*this, path, [this, tab = tabOfToggle] {
             if (tab != m_togCurrent) {
                 m_togCurrent = tab;
                 UpdateItemList(tab);

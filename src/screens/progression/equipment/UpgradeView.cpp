@@ -54,6 +54,11 @@ void Tip(const Args& args) {
     SendLogicEventForce(ViewId::GuideView, LogicEventType::GuideShowTip, args);
 }
 
+// The close button hangs from the window's corner, so its position is not its middle.
+Vector3 CentreOf(const Node& node) {
+    return node.LocalToWorld().Point(Vector3(node.LocalRect().Center(), 0));
+}
+
 void GuideToFront() {
     if (GUIManager::Instance().IsViewEnabled(ViewId::GuideView)) {
         GUIManager::Instance().GetView(ViewId::GuideView)->GetNode().SetAsLastSibling();
@@ -390,7 +395,7 @@ void UpgradeView::GuideAfterUpgrade() {
             m_listToggle[static_cast<size_t>(i)]->SetEnabled(true);
         }
         SendLogicEvent(LogicEventType::GuideHideTip);
-        Tip({GetChild("Node_Contre/Btn_Close")->Position(), kCloseTip});
+        Tip({CentreOf(*GetChild("Node_Contre/Btn_Close")), kCloseTip});
     }
 }
 
