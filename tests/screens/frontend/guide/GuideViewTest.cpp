@@ -327,7 +327,8 @@ TEST_F(GuideScreen, TheOpeningTextScrollsAwayFadesAndLeadsOn) {
 }
 
 TEST_F(GuideScreen, TheBackgroundFadesInFiftyTicks) {
-    SetRows(1, {{"first_run", "", "rolling", "很久以前"}, {"first_run", "", "forced_dialogue", "醒醒"}});
+    SetRows(1, {{"first_run", "", "rolling", "很久以前"},
+                {"first_run", "", "forced_dialogue", "醒醒"}});
     EnterTutorialRoom(GuideRoom::kFirst);
     const auto alpha = [] { return At<Image>("GuideView/Img_BgScroll").GetColor().a; };
     for (int frame = 0; frame < 1000 && alpha() == 1; ++frame) {
