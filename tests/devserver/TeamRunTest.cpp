@@ -345,6 +345,7 @@ TEST_F(TeamRunTest, TheWayOutWinsTheRunForEveryoneAndKeepsTheTeam) {
             client->TakeAll<NotifyGameBalance>(NetMessageID::MSG_SCENE_ELITE_BALANCE);
         ASSERT_EQ(balance.size(), 1u);
         EXPECT_EQ(balance[0].m_iGameResult, 1);
+        EXPECT_EQ(balance[0].m_iStarMask, 0);  // a team stage has no stars
         EXPECT_EQ(PlayerOf(*client).Data().m_Elite.m_Cleared, 1);
     }
     EXPECT_EQ(m_Mate->Ask<ResponseLeaveScene>(CommonProto{}).m_nResultID, 0);
