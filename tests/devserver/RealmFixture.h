@@ -9,6 +9,7 @@
 #include "content/tables/Tables.h"
 #include "devserver/realm/LoginService.h"
 #include "engine/platform/Files.h"
+#include "protocol/lobby/PlayerMessages.h"
 
 namespace lodestep::devserver {
 
