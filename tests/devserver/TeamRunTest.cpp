@@ -334,6 +334,17 @@ TEST_F(TeamRunTest, AMemberWhoDropsComesBackToAReplayAndOneWhoLeavesIsGone) {
     EXPECT_THAT(back.TakeAll<NotifyGameBalance>(NetMessageID::MSG_SCENE_ELITE_BALANCE), IsEmpty());
 }
 
+TEST_F(TeamRunTest, AMemberWhoDropsAndComesBackFreshHasLeftTheRunAndTheTeam) {
+    Begin();
+    m_Mate->Hangup();
+    TestClient& back = LogIn("mate");
+    const Team* team = m_Realm->Get<Teams>().TeamOf(m_Captain->m_Uin);
+    ASSERT_NE(team, nullptr);
+    EXPECT_EQ(team->m_Members.size(), 1u);
+    EXPECT_EQ(m_Realm->Get<Teams>().TeamOf(back.m_Uin), nullptr);
+    EXPECT_EQ(back.Ask<CResponseCreateTeam>(CRequestCreateTeam{0, kElite, 1}).m_nResultID, 0);
+}
+
 TEST_F(TeamRunTest, TheWayOutWinsTheRunForEveryoneAndKeepsTheTeam) {
     Begin();
     for (const Vector2Int room : LineToWayOut()) {
