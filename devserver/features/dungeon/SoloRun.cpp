@@ -54,26 +54,12 @@ NotifyStartLoadScene SoloRun::StartLoad() const {
                               .m_listPotion = m_Potions,
                               .m_listRelic = m_Relics,
                               .m_listCurse = m_Curses};
-    for (const LaidRoom& room : m_Rooms) {
-        load.m_listGamePlay.push_back(room.m_Base);
-    }
+    load.m_listGamePlay = RoomBases();
     return load;
 }
 
 GameEntity SoloRun::RoleEntity(const Vector3& pos, eDoorFace facing) const {
-    return {.m_iEntityID = m_Runner.m_Id,
-            .m_iUin = m_Runner.m_Uin,
-            .m_strName = m_Runner.m_Name,
-            .m_iTotalHP = m_MaxHp,
-            .m_iCurHP = m_Hp,
-            .m_vPos = pos,
-            .m_cFacing = static_cast<int>(facing),
-            .m_iTemplateID = m_Runner.m_TemplateId,
-            .m_fMoveSpeed = Rules::kMoveSpeed,
-            .m_fThrowGravity = Rules::kThrowGravity,
-            .m_fThrowSpeed = Rules::kThrowSpeed,
-            .m_shPetObjectID = m_PetId,
-            .m_shPetTemplateID = m_PetId != 0 ? m_Runner.m_PetTemplateId : 0};
+    return RoleEntityOf(m_Runner, m_PetId, m_Hp, m_MaxHp, pos, static_cast<int>(facing));
 }
 
 NotifyEnterScene SoloRun::Enter() {
@@ -85,57 +71,6 @@ NotifyEnterScene SoloRun::Enter() {
 
 // ---- Filling a room ----
 
-void SoloRun::Fill(size_t room) {
-    if (m_Filled[room]) {
-        return;
-    }
-    m_Filled[room] = true;
-    const GamePlayDesc& row = *m_Rooms[room].m_Row;
-    for (const GamePlayDesc::Monster& monster : row.m_MonsterList) {
-        AddMonster(room, monster.m_id, ToWorld(room, monster.m_pos));
-    }
-    const bool isShop = m_Rooms[room].m_Base.m_iRoomType == eRoomType::ShopRoom;
-    for (const GamePlayDesc::Item& item : row.m_ItemList) {
-        AddItem(room, item.m_id, ToWorld(room, item.m_pos), isShop);
-    }
-    if (isShop && row.m_ItemList.empty()) {
-        AddShopGoods(room);
-    }
-    for (const GamePlayDesc::Chest& chest : row.m_ChestList) {
-        AddChest(room, chest.m_id, ToWorld(room, chest.m_pos));
-    }
-    for (const GamePlayDesc::SceneObject& object : row.m_SceneObjectList) {
-        const int id = AddSceneObject(room, row, object.m_id, ToWorld(room, object.m_pos),
-                                      object.m_dropID, object.m_attack);
-        if (id != 0 && !object.m_Directions.empty()) {
-            CSceneEventSetWayPoints way{id};
-            for (const Vector2 point : object.m_Directions) {
-                way.m_aWayPoints.push_back(ToWorld(room, point));
-            }
-            Emit(way);
-        }
-    }
-    for (const GamePlayDesc::Geology& geology : row.m_GeologyList) {
-        const int id =
-            AddGeology(room, geology.m_id, ToWorld(room, geology.m_pos), geology.m_attack);
-        for (const GamePlayDesc::ParterInfo& partner : geology.m_ParterInfoList) {
-            const int partnerId = AddGeology(room, partner.m_id, ToWorld(room, partner.m_pos), 0);
-            if (id != 0 && partnerId != 0) {
-                Emit(CSceneEventAddPartner{id, partnerId});
-            }
-        }
-    }
-    for (const GamePlayDesc::Random& slot : row.m_RandomList) {
-        AddFromPool(room, slot.m_id, ToWorld(room, slot.m_pos));
-    }
-    OnFilled(room);
-}
-
-// The doors close until the room's monsters are dead.
-void SoloRun::OnFilled(size_t room) {
-    CloseUntilCleared(room);
-}
-
 Vector3 SoloRun::SpawnSpotOf(size_t room, int) const {
     return FloorNear(room, Centre(room));
 }
@@ -143,16 +78,8 @@ Vector3 SoloRun::SpawnSpotOf(size_t room, int) const {
 int SoloRun::AddMonster(size_t room, int templateId, const Vector3& pos) {
     const MonsterDesc* row = MonsterRowFor(room, templateId);
     const int id = row ? NewId() : 0;
-    if (row && id != 0) {
-        const int hp = std::max(1, row->m_iHP);
-        m_Entities[id] = {.m_Kind = EntityKind::Monster,
-                          .m_TemplateId = templateId,
-                          .m_Hp = hp,
-                          .m_MaxHp = hp,
-                          .m_Room = room,
-                          .m_Pos = pos};
-        Emit(CSceneEventAddMonster{
-            {.m_iEntityID = id, .m_iTotalHP = hp, .m_vPos = pos, .m_iTemplateID = templateId}});
+    if (id != 0) {
+        m_Entities[id] = NewMonster(id, *row, room, pos);
     }
     return id;
 }
@@ -171,9 +98,7 @@ int SoloRun::AddItem(size_t room, int templateId, const Vector3& pos, bool asGoo
                           .m_Price = PriceOf(*row)};
         Emit(CSceneEventAddGoods{{id, pos, templateId, PriceOf(*row)}});
     } else if (id != 0) {
-        m_Entities[id] = {
-            .m_Kind = EntityKind::Item, .m_TemplateId = templateId, .m_Room = room, .m_Pos = pos};
-        Emit(ItemOnFloor(id, *row, pos));
+        m_Entities[id] = NewLoot(id, *row, room, pos);
     }
     return id;
 }
@@ -200,12 +125,13 @@ int SoloRun::AddChest(size_t room, int templateId, const Vector3& pos) {
     return id;
 }
 
-int SoloRun::AddSceneObject(size_t room, const GamePlayDesc& layout, int templateId,
-                            const Vector3& pos, const std::string& drop, float attack) {
+int SoloRun::AddSceneObject(size_t room, int templateId, const Vector3& pos,
+                            const std::string& drop, float attack) {
     const SceneObjectDesc* row = m_Tables.SceneObjectContainer().GetSceneObjectInfoByID(templateId);
     const int id = row ? NewId() : 0;
     if (!row) {
-        Log::Warning("Room layout {} places unknown scene object {}", layout.m_id, templateId);
+        Log::Warning("Room layout {} places unknown scene object {}", m_Rooms[room].m_Row->m_id,
+                     templateId);
     } else if (id != 0) {
         m_Entities[id] = {.m_Kind = EntityKind::SceneObject,
                           .m_TemplateId = templateId,
@@ -239,33 +165,10 @@ int SoloRun::AddGeology(size_t room, int templateId, const Vector3& pos, float a
     return id;
 }
 
-void SoloRun::AddFromPool(size_t room, const std::string& pool, const Vector3& pos) {
-    const RandomDesc* pick = Pick(m_Tables.RandomContainer().GetRandomInfoByID(pool), m_Dice);
-    if (!pick) {
-        Log::Warning("Room layout {} names the empty or unknown random pool \"{}\"",
-                     m_Rooms[room].m_Row->m_id, pool);
-        return;
-    }
-    const int templateId = ParseInt(pick->m_templateId).value_or(0);
-    const std::string_view table = pick->m_type;
-    if (table == "monster") {
-        AddMonster(room, templateId, pos);
-    } else if (table == "chest") {
-        AddChest(room, templateId, pos);
-    } else if (table == "sceneObject") {
-        AddSceneObject(room, *m_Rooms[room].m_Row, templateId, pos, "", 0);
-    } else if (table == "geology") {
-        AddGeology(room, templateId, pos, 0);
-    } else if (templateId != 0) {
-        AddItem(room, templateId, pos, m_Rooms[room].m_Base.m_iRoomType == eRoomType::ShopRoom);
-    }
-}
-
-// A shop whose layout shows no goods of its own lays out some from the shop's pool.
+// From the shop's pool.
 void SoloRun::AddShopGoods(size_t room) {
     const auto* pool = m_Tables.RewardContainer().GetRewardDescByID(Rules::kShopGoods);
-    const Vector3 centre =
-        ToWorld(room, {kCellSide * (kRoomColumns - 1) / 2.0f, kCellSide * (kRoomRows - 1) / 2.0f});
+    const Vector3 centre = Centre(room);
     for (int i = 0; i < Rules::kShopGoodsCount; ++i) {
         const RewardDesc* pick = Pick(pool, m_Dice);
         if (pick && pick->m_type == "item") {

@@ -20,16 +20,6 @@ namespace lodestep::devserver {
 
 using namespace solo_run;
 
-// ---- Doors ----
-
-bool SoloRun::HoldsLivingMonster(size_t room) const {
-    return std::ranges::any_of(m_Entities, [&](const auto& entry) {
-        const RunEntity& entity = entry.second;
-        return entity.m_Kind == EntityKind::Monster && entity.m_Room == room && entity.m_Hp > 0 &&
-               !IsInvincible(entity.m_TemplateId);
-    });
-}
-
 // ---- Solo actions ----
 
 void SoloRun::Track(int id, EntityKind kind, int templateId, int host) {
@@ -88,7 +78,7 @@ void SoloRun::Apply(const CSoloSceneAction& action) {
             [&](const CSoloSceneDeleteChest& a) { forget(a.m_shEntityID); },
             [&](const CSoloSceneDeleteItem& a) { forget(a.m_shEntityID); },
             [&](const CSoloSceneSpawnSceneObject& a) {
-                AddSceneObject(m_Current, *m_Rooms[m_Current].m_Row, a.m_shTemplateID,
+                AddSceneObject(m_Current, a.m_shTemplateID,
                                SpawnSpotOf(m_Current, a.m_shTemplateID), "", 0);
             },
             // An ordinary run has no revivals: a dead role stays dead.
@@ -279,24 +269,16 @@ void SoloRun::Heal(int amount) {
     Emit(CSceneEventUpdateHP{m_Runner.m_Id, amount, m_Hp, eDamageType::HPRecover});
 }
 
+// The view removes what dies by itself; the ledger keeps the dead monster so that its id is not
+// reused and later hits on it are ignored.
 void SoloRun::Hurt(int id, RunEntity& target, int amount, eDamageType type) {
     amount = std::min(amount, target.m_Hp);
     target.m_Hp -= amount;
     Emit(CSceneEventUpdateHP{id, -amount, target.m_Hp, type});
     if (target.m_Hp == 0) {
-        Kill(id, target);
+        ++m_Kills;
+        Killed(id, target);
     }
-}
-
-// The view removes what dies by itself; the ledger keeps the dead monster so that its id is not
-// reused and later hits on it are ignored.
-void SoloRun::Kill(int id, RunEntity& target) {
-    Emit(CSceneEventUpdateState{id, eStateDefine::DEATH});
-    ++m_Kills;
-    if (m_Rooms[target.m_Room].m_Base.m_iRoomType != eRoomType::BossRoom) {
-        Drop(std::string(Rules::kMonsterDrop), target.m_Room, target.m_Pos);
-    }
-    CheckCleared(target.m_Room);
 }
 
 void SoloRun::HitObject(int id, RunEntity& object, int source) {

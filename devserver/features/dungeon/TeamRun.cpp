@@ -57,20 +57,8 @@ TeamRun::Member* TeamRun::FindById(int id) {
 }
 
 GameEntity TeamRun::Describe(const Member& member) const {
-    const Runner& runner = member.m_Runner;
-    return {.m_iEntityID = runner.m_Id,
-            .m_iUin = runner.m_Uin,
-            .m_strName = runner.m_Name,
-            .m_iTotalHP = member.m_MaxHp,
-            .m_iCurHP = member.m_Hp,
-            .m_vPos = member.m_Pos,
-            .m_cFacing = member.m_Facing,
-            .m_iTemplateID = runner.m_TemplateId,
-            .m_fMoveSpeed = Rules::kMoveSpeed,
-            .m_fThrowGravity = Rules::kThrowGravity,
-            .m_fThrowSpeed = Rules::kThrowSpeed,
-            .m_shPetObjectID = member.m_PetId,
-            .m_shPetTemplateID = member.m_PetId != 0 ? runner.m_PetTemplateId : 0};
+    return RoleEntityOf(member.m_Runner, member.m_PetId, member.m_Hp, member.m_MaxHp, member.m_Pos,
+                        member.m_Facing);
 }
 
 NotifyStartLoadScene TeamRun::StartLoad(int uin) const {
@@ -81,10 +69,8 @@ NotifyStartLoadScene TeamRun::StartLoad(int uin) const {
                               .m_iMapIndex = m_Stage.m_Index,
                               .m_iGold = member ? member->m_Gold : 0,
                               .m_iKey = member ? member->m_Keys : 0,
-                              .m_iBomb = member ? member->m_Bombs : 0};
-    for (const LaidRoom& room : m_Rooms) {
-        load.m_listGamePlay.push_back(room.m_Base);
-    }
+                              .m_iBomb = member ? member->m_Bombs : 0,
+                              .m_listGamePlay = RoomBases()};
     return load;
 }
 
@@ -169,73 +155,36 @@ size_t TeamRun::RoomAt(Vector3 pos, size_t near) const {
     return near;
 }
 
-void TeamRun::Fill(size_t room) {
-    if (m_Filled[room]) {
-        return;
-    }
-    m_Filled[room] = true;
-    const GamePlayDesc& row = *m_Rooms[room].m_Row;
-    for (const GamePlayDesc::Monster& monster : row.m_MonsterList) {
-        AddMonster(room, monster.m_id, ToWorld(room, monster.m_pos));
-    }
-    for (const GamePlayDesc::Item& item : row.m_ItemList) {
-        if (m_Rooms[room].m_Base.m_iRoomType != eRoomType::ShopRoom) {
-            AddLoot(room, item.m_id, ToWorld(room, item.m_pos));
-        }
-    }
-    for (const GamePlayDesc::Random& slot : row.m_RandomList) {
-        const RandomDesc* pick =
-            Pick(m_Tables.RandomContainer().GetRandomInfoByID(slot.m_id), m_Dice);
-        if (pick && pick->m_type == "monster") {
-            AddMonster(room, ParseInt(pick->m_templateId).value_or(0), ToWorld(room, slot.m_pos));
-        }
-    }
-    CloseUntilCleared(room);
-}
-
 int TeamRun::AddMonster(size_t room, int templateId, const Vector3& pos) {
     const MonsterDesc* row = MonsterRowFor(room, templateId);
     const int id = row ? NewId() : 0;
     if (id == 0) {
         return 0;
     }
-    const int hp = std::max(1, row->m_iHP);
-    Thing monster{.m_Kind = EntityKind::Monster,
-                  .m_TemplateId = templateId,
-                  .m_Hp = hp,
-                  .m_MaxHp = hp,
-                  .m_Room = room,
-                  .m_Pos = pos,
-                  .m_Wait = kWakeUpSeconds};
+    Thing monster{NewMonster(id, *row, room, pos)};
+    monster.m_Wait = kWakeUpSeconds;
     for (const int skill : row->m_aiSkillList) {
         if (const SkillDesc* desc = m_Tables.SkillContainer().GetSkillDescInfoByID(skill)) {
             monster.m_Cooldowns[skill] = desc->m_initCDTime;
         }
     }
     m_Things[id] = monster;
-    Emit(CSceneEventAddMonster{
-        {.m_iEntityID = id, .m_iTotalHP = hp, .m_vPos = pos, .m_iTemplateID = templateId}});
     return id;
+}
+
+void TeamRun::AddLayoutItem(size_t room, int templateId, const Vector3& pos) {
+    if (m_Rooms[room].m_Base.m_iRoomType != eRoomType::ShopRoom) {
+        AddLoot(room, templateId, pos);
+    }
 }
 
 int TeamRun::AddLoot(size_t room, int templateId, const Vector3& pos) {
     const ItemDesc* row = m_Tables.ItemContainer().GetItemData(templateId);
     const int id = row ? NewId() : 0;
-    if (id == 0) {
-        return 0;
+    if (id != 0) {
+        m_Things[id] = {NewLoot(id, *row, room, pos)};
     }
-    m_Things[id] = {
-        .m_Kind = EntityKind::Item, .m_TemplateId = templateId, .m_Room = room, .m_Pos = pos};
-    Emit(ItemOnFloor(id, *row, pos));
     return id;
-}
-
-bool TeamRun::HoldsLivingMonster(size_t room) const {
-    return std::ranges::any_of(m_Things, [&](const auto& entry) {
-        const Thing& thing = entry.second;
-        return thing.m_Kind == EntityKind::Monster && thing.m_Room == room && thing.m_Hp > 0 &&
-               !IsInvincible(thing.m_TemplateId);
-    });
 }
 
 // A fight room is fought by the whole team: those alive elsewhere are brought in with the one who
@@ -384,16 +333,17 @@ void TeamRun::PlaceBomb(Member& member, const Vector3& pos) {
         row->m_aiSkillList.empty()
             ? nullptr
             : m_Tables.SkillContainer().GetSkillDescInfoByID(row->m_aiSkillList.front());
-    m_Things[id] = {.m_Kind = EntityKind::Bomb,
-                    .m_TemplateId = kDefaultBomb,
-                    .m_Hp = 1,
-                    .m_MaxHp = 1,
-                    .m_Room = member.m_Room,
-                    .m_Pos = pos,
-                    .m_Host = member.Id(),
-                    .m_Wait = blast && blast->m_initCDTime > 0 ? blast->m_initCDTime : kBombFuse,
-                    .m_Skill = blast ? blast->m_id : 0,
-                    .m_Radius = BlastRadius(blast)};
+    Thing bomb{{.m_Kind = EntityKind::Bomb,
+                .m_TemplateId = kDefaultBomb,
+                .m_Hp = 1,
+                .m_MaxHp = 1,
+                .m_Room = member.m_Room,
+                .m_Pos = pos,
+                .m_Host = member.Id()}};
+    bomb.m_Wait = blast && blast->m_initCDTime > 0 ? blast->m_initCDTime : kBombFuse;
+    bomb.m_Skill = blast ? blast->m_id : 0;
+    bomb.m_Radius = BlastRadius(blast);
+    m_Things[id] = bomb;
     Emit(CSceneEventAddMonster{
         {.m_iEntityID = id, .m_iTotalHP = 1, .m_vPos = pos, .m_iTemplateID = kDefaultBomb}});
 }
@@ -428,12 +378,8 @@ void TeamRun::HitMonster(Member& member, int target, int damage, eDamageType typ
         return;
     }
     monster.m_IsMoving = false;
-    Emit(CSceneEventUpdateState{target, eStateDefine::DEATH});
     ++member.m_Kills;
-    if (m_Rooms[monster.m_Room].m_Base.m_iRoomType != eRoomType::BossRoom) {
-        Drop(std::string(Rules::kMonsterDrop), monster.m_Room, monster.m_Pos);
-    }
-    CheckCleared(monster.m_Room);
+    Killed(target, monster);
 }
 
 void TeamRun::HurtMember(Member& member, int amount, eDamageType type) {

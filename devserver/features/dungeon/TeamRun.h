@@ -11,7 +11,7 @@
 
 #include "content/tables/battle/SkillDesc.h"
 #include "devserver/features/dungeon/RunRooms.h"
-#include "devserver/features/dungeon/SoloRun.h"
+#include "protocol/scene/SceneMessages.h"
 #include "protocol/scene/SceneRequests.h"
 #include "protocol/scene/ServerActions.h"
 
@@ -97,15 +97,8 @@ public:
     std::vector<int> TakeCountsChanged() { return std::exchange(m_CountsChanged, {}); }
 
 private:
-    struct Thing {
-        EntityKind m_Kind = EntityKind::Monster;
-        int m_TemplateId = 0;
-        int m_Hp = 0;
-        int m_MaxHp = 0;
-        size_t m_Room = 0;
-        Vector3 m_Pos{};
-        // The member or monster that fired the shot or placed the bomb.
-        int m_Host = kNoEntity;
+    // A monster, shot, bomb or item, with what the server's tick moves it by.
+    struct Thing : RunEntity {
         // A monster waits this long before it acts; a bomb's fuse; a shot's life.
         float m_Wait = 0;
         bool m_IsMoving = false;
@@ -129,10 +122,13 @@ private:
     GameEntity Describe(const Member& member) const;
     size_t RoomAt(Vector3 pos, size_t near) const;
 
-    void Fill(size_t room);
-    int AddMonster(size_t room, int templateId, const Vector3& pos);
+    int AddMonster(size_t room, int templateId, const Vector3& pos) override;
+    // Outside a shop: the team buys nothing.
+    void AddLayoutItem(size_t room, int templateId, const Vector3& pos) override;
     int AddLoot(size_t room, int templateId, const Vector3& pos) override;
-    bool HoldsLivingMonster(size_t room) const override;
+    bool HoldsLivingMonster(size_t room) const override {
+        return AnyHarmableMonster(m_Things, room);
+    }
     void Cross(Member& member, size_t room, const Vector3& entry);
 
     void CastSkill(Member& member, const CServerCastSkillAction& cast);

@@ -305,16 +305,17 @@ void TeamRun::Shoot(int id, const Thing& monster, const SkillDesc::Bullet& bulle
     direction = length > 0 ? direction / length : Vector3(0, 0, -1);
     const float speed = row->m_fSpeed > 0 ? row->m_fSpeed : kPlainShotSpeed;
     const Vector3 from = monster.m_Pos + Vector3(0, bullet.m_fHeight, 0);
-    m_Things[shotId] = {.m_Kind = EntityKind::Bullet,
-                        .m_TemplateId = bulletTemplate,
-                        .m_Hp = 1,
-                        .m_Room = monster.m_Room,
-                        .m_Pos = from,
-                        .m_Host = id,
-                        .m_Wait = row->m_fDurTime > 0 ? row->m_fDurTime : kPlainShotLife,
-                        .m_Velocity = direction * speed,
-                        .m_Radius = row->m_fRadius > 0 ? row->m_fRadius : kPlainShotRadius,
-                        .m_SendsPositions = IsPositionedShot(row->m_iType)};
+    Thing shot{{.m_Kind = EntityKind::Bullet,
+                .m_TemplateId = bulletTemplate,
+                .m_Hp = 1,
+                .m_Room = monster.m_Room,
+                .m_Pos = from,
+                .m_Host = id}};
+    shot.m_Wait = row->m_fDurTime > 0 ? row->m_fDurTime : kPlainShotLife;
+    shot.m_Velocity = direction * speed;
+    shot.m_Radius = row->m_fRadius > 0 ? row->m_fRadius : kPlainShotRadius;
+    shot.m_SendsPositions = IsPositionedShot(row->m_iType);
+    m_Things[shotId] = shot;
     Emit(CSceneEventAddBullet{.m_iEntityID = shotId,
                               .m_iTemplateID = bulletTemplate,
                               .m_vPos = from,

@@ -94,7 +94,7 @@ std::optional<std::string> TutorialRun::UsePortal() {
 // The client opens the doors by the lesson; the last room gets the portal home.
 void TutorialRun::OnFilled(size_t room) {
     if (room + 1 == Rooms().size()) {
-        AddSceneObject(room, *Rooms()[room].m_Row, kPortal, kPortalPos, "", 0);
+        AddSceneObject(room, kPortal, kPortalPos, "", 0);
     }
 }
 
