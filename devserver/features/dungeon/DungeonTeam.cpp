@@ -128,7 +128,7 @@ void Dungeon::Reconnected(Player& player, TeamRun& run) {
     run.ComeBack(player.Uin());
     player.Send(run.Replay());
     if (const TeamRun::Member* member = run.MemberOf(player.Uin())) {
-        player.Send(run.RoleData(*member));
+        player.Send(member->RoleData());
     }
     FlushTeam(run);
 }
@@ -161,7 +161,7 @@ void Dungeon::FlushTeam(TeamRun& run) {
     for (const int uin : run.TakeCountsChanged()) {
         const TeamRun::Member* member = run.MemberOf(uin);
         if (Player* player = m_Realm.FindPlayer(uin); player && member) {
-            player->Send(run.RoleData(*member));
+            player->Send(member->RoleData());
         }
     }
     Settle(run);

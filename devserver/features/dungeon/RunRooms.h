@@ -8,6 +8,7 @@
 #include "devserver/accounts/Attributes.h"
 #include "devserver/features/dungeon/RunLayout.h"
 #include "protocol/scene/SceneEventBatch.h"
+#include "protocol/scene/SceneMessages.h"
 #include "scene/grid/SceneCollide.h"
 
 namespace lodestep {
@@ -50,9 +51,32 @@ struct RunResult {
     int m_Kills = 0;
 };
 
-// The role as the players see it.
-GameEntity RoleEntityOf(const Runner& runner, int petId, int hp, int maxHp, const Vector3& pos,
-                        int facing);
+// A role's side of a run: who plays it, its HP, what it carries, and what it did.
+struct RunRole {
+    explicit RunRole(const Runner& runner);
+
+    int Id() const { return m_Runner.m_Id; }
+    // What the role's own boomerang is called in the reports, on the wire's 16 bits.
+    int BoomerangId() const { return static_cast<int16_t>(m_Runner.m_Id + kBoomerangIDOffset); }
+    // As the players see it.
+    GameEntity Entity(const Vector3& pos, int facing) const;
+    NotifyRoleData RoleData() const { return {m_Runner.m_Uin, m_Gold, m_Bombs, m_Keys}; }
+    // None goes below 0; true when what the role carries changed.
+    bool SetCounts(int gold, int bombs, int keys);
+    // The attack, now and then raised by a critical blow; at least 1.
+    int Blow(int attack, const Dice& dice) const;
+    RunResult Result(bool won, float seconds) const;
+
+    Runner m_Runner;
+    int m_PetId = 0;
+    int m_Hp = 0;
+    int m_MaxHp = 0;
+    int m_Gold = 0;
+    int m_Bombs = 0;
+    int m_Keys = 0;
+    int m_Hits = 0;
+    int m_Kills = 0;
+};
 
 enum class EntityKind { Monster, Item, Goods, Chest, SceneObject, Geology, Bullet, Bomb, Pet };
 

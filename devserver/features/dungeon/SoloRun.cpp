@@ -23,24 +23,17 @@ using namespace solo_run;
 SoloRun::SoloRun(const Tables& tables, Dice dice, int sceneId, const Stage& stage,
                  const Runner& runner, std::vector<LaidRoom> rooms, int firstFreeId)
     : RunRooms(tables, std::move(dice), sceneId, stage, std::move(rooms), firstFreeId),
-      m_Runner(runner),
-      m_Hp(std::max(1, runner.m_Attributes.m_MaxHp)),
-      m_MaxHp(m_Hp),
-      m_Gold(runner.m_Gold),
-      m_Bombs(runner.m_Bombs),
-      m_Keys(runner.m_Keys),
+      m_Role(runner),
       m_RepentCost(Rules::kFirstRepentCost) {
     if (runner.m_PetTemplateId != 0) {
-        m_PetId = NewId();
-        m_Entities[m_PetId] = {.m_Kind = EntityKind::Pet, .m_TemplateId = runner.m_PetTemplateId};
+        m_Role.m_PetId = NewId();
+        m_Entities[m_Role.m_PetId] = {.m_Kind = EntityKind::Pet,
+                                      .m_TemplateId = runner.m_PetTemplateId};
     }
 }
 
 void SoloRun::SetCounts(int gold, int bombs, int keys) {
-    m_CountsChanged = m_CountsChanged || gold != m_Gold || bombs != m_Bombs || keys != m_Keys;
-    m_Gold = std::max(gold, 0);
-    m_Bombs = std::max(bombs, 0);
-    m_Keys = std::max(keys, 0);
+    m_CountsChanged = m_Role.SetCounts(gold, bombs, keys) || m_CountsChanged;
 }
 
 NotifyStartLoadScene SoloRun::StartLoad() const {
@@ -48,9 +41,9 @@ NotifyStartLoadScene SoloRun::StartLoad() const {
                               .m_iSceneMode = kSoloSceneMode,
                               .m_iChapterID = m_Stage.m_Chapter,
                               .m_iMapIndex = m_Stage.m_Index,
-                              .m_iGold = m_Gold,
-                              .m_iKey = m_Keys,
-                              .m_iBomb = m_Bombs,
+                              .m_iGold = m_Role.m_Gold,
+                              .m_iKey = m_Role.m_Keys,
+                              .m_iBomb = m_Role.m_Bombs,
                               .m_listPotion = m_Potions,
                               .m_listRelic = m_Relics,
                               .m_listCurse = m_Curses};
@@ -59,14 +52,14 @@ NotifyStartLoadScene SoloRun::StartLoad() const {
 }
 
 GameEntity SoloRun::RoleEntity(const Vector3& pos, eDoorFace facing) const {
-    return RoleEntityOf(m_Runner, m_PetId, m_Hp, m_MaxHp, pos, static_cast<int>(facing));
+    return m_Role.Entity(pos, static_cast<int>(facing));
 }
 
 NotifyEnterScene SoloRun::Enter() {
     const GameEntity role = RoleEntity(FloorNear(0, Centre(0)), eDoorFace::Back);
     m_Loaded = true;
     Fill(0);
-    return {m_SceneId, m_Runner.m_TemplateId, {role}};
+    return {m_SceneId, m_Role.m_Runner.m_TemplateId, {role}};
 }
 
 // ---- Filling a room ----

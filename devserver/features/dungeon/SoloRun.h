@@ -31,17 +31,17 @@ public:
 
     bool IsLoaded() const { return m_Loaded; }
     bool IsOver() const { return m_Over; }
-    int Hp() const { return m_Hp; }
-    int Gold() const { return m_Gold; }
-    int Bombs() const { return m_Bombs; }
-    int Keys() const { return m_Keys; }
+    int Hp() const { return m_Role.m_Hp; }
+    int Gold() const { return m_Role.m_Gold; }
+    int Bombs() const { return m_Role.m_Bombs; }
+    int Keys() const { return m_Role.m_Keys; }
     size_t CurrentRoom() const { return m_Current; }
     const std::map<int, RunEntity>& Entities() const { return m_Entities; }
 
     NotifyStartLoadScene StartLoad() const;
     // The enter notice, once; then the start room fills.
     NotifyEnterScene Enter();
-    NotifyRoleData RoleData() const { return {m_Runner.m_Uin, m_Gold, m_Bombs, m_Keys}; }
+    NotifyRoleData RoleData() const { return m_Role.RoleData(); }
 
     void Apply(const CSoloSceneAction& action);
     void Tick(float seconds);
@@ -64,7 +64,7 @@ public:
 
     // The run is over; later reports change nothing.
     RunResult Finish(bool won);
-    bool IsRoleDead() const { return m_Hp <= 0; }
+    bool IsRoleDead() const { return m_Role.m_Hp <= 0; }
 
     std::vector<CSceneEvent> TakeEvents() { return std::exchange(m_Events, {}); }
     // The gold, bomb or key count has changed since the last call.
@@ -80,7 +80,7 @@ protected:
     GameEntity RoleEntity(const Vector3& pos, eDoorFace facing) const;
     int AddSceneObject(size_t room, int templateId, const Vector3& pos, const std::string& drop,
                        float attack) override;
-    void RestoreHp() { m_Hp = m_MaxHp; }
+    void RestoreHp() { m_Role.m_Hp = m_Role.m_MaxHp; }
 
 private:
     struct Buff {
@@ -140,27 +140,18 @@ private:
     void GiveCurse(int curseId);
     void GivePotion(int potionId);
 
-    Runner m_Runner;
+    RunRole m_Role;
     std::map<int, RunEntity> m_Entities;
-    int m_PetId = 0;
 
     size_t m_Current = 0;
-    int m_Hp;
-    int m_MaxHp;
-    int m_Gold;
-    int m_Bombs;
-    int m_Keys;
     std::vector<int> m_Potions;
     std::vector<int> m_Relics;
     std::vector<int> m_Curses;
     std::vector<Buff> m_Buffs;
     std::vector<PendingFall> m_Falls;
     int m_RepentCost;
-    int m_Kills = 0;
-    int m_Hits = 0;
     float m_Seconds = 0;
     bool m_Loaded = false;
-    bool m_Entered = false;
     bool m_Over = false;
     bool m_CountsChanged = false;
     std::vector<CSceneEvent> m_Events;

@@ -25,18 +25,10 @@ TeamRun::TeamRun(const Tables& tables, Dice dice, int sceneId, const Stage& stag
     // Side by side in the start room, the captain in the middle.
     const Vector3 centre = Centre(0);
     for (size_t i = 0; i < runners.size(); ++i) {
-        const Runner& runner = runners[i];
-        const size_t step = (i + 1) / 2;
-        const float offset = kStandApart * static_cast<float>(step) * (i % 2 ? 1.0f : -1.0f);
-        Member member{.m_Runner = runner,
-                      .m_Hp = std::max(1, runner.m_Attributes.m_MaxHp),
-                      .m_Pos = FloorNear(0, centre + Vector3(offset, 0, 0)),
-                      .m_Facing = static_cast<int>(eDoorFace::Back),
-                      .m_Gold = runner.m_Gold,
-                      .m_Bombs = runner.m_Bombs,
-                      .m_Keys = runner.m_Keys};
-        member.m_MaxHp = member.m_Hp;
-        member.m_PetId = runner.m_PetTemplateId != 0 ? NewId() : 0;
+        Member member{RunRole(runners[i])};
+        member.m_PetId = runners[i].m_PetTemplateId != 0 ? NewId() : 0;
+        member.m_Pos = FloorNear(0, centre + Vector3(OffsetInRow(i), 0, 0));
+        member.m_Facing = static_cast<int>(eDoorFace::Back);
         m_Members.push_back(member);
     }
 }
@@ -54,11 +46,6 @@ const TeamRun::Member* TeamRun::MemberOf(int uin) const {
 TeamRun::Member* TeamRun::FindById(int id) {
     const auto found = std::ranges::find(m_Members, id, &Member::Id);
     return found == m_Members.end() ? nullptr : &*found;
-}
-
-GameEntity TeamRun::Describe(const Member& member) const {
-    return RoleEntityOf(member.m_Runner, member.m_PetId, member.m_Hp, member.m_MaxHp, member.m_Pos,
-                        member.m_Facing);
 }
 
 NotifyStartLoadScene TeamRun::StartLoad(int uin) const {
@@ -94,7 +81,7 @@ bool TeamRun::Load(int uin) {
 NotifyEnterScene TeamRun::Enter() const {
     NotifyEnterScene enter{m_SceneId, m_Members.front().m_Runner.m_TemplateId, {}};
     for (const Member& member : m_Members) {
-        enter.m_astPlayer.push_back(Describe(member));
+        enter.m_astPlayer.push_back(member.Describe());
     }
     return enter;
 }
@@ -109,7 +96,7 @@ NotifyGameReplay TeamRun::Replay() const {
     }
     for (const Member& member : m_Members) {
         if (!member.m_HasLeft) {
-            replay.m_astPlayer.push_back(Describe(member));
+            replay.m_astPlayer.push_back(member.Describe());
         }
     }
     for (const auto& [id, thing] : m_Things) {
@@ -128,17 +115,10 @@ NotifyGameReplay TeamRun::Replay() const {
     return replay;
 }
 
-NotifyRoleData TeamRun::RoleData(const Member& member) const {
-    return {member.m_Runner.m_Uin, member.m_Gold, member.m_Bombs, member.m_Keys};
-}
-
 void TeamRun::SetCounts(Member& member, int gold, int bombs, int keys) {
-    if (gold != member.m_Gold || bombs != member.m_Bombs || keys != member.m_Keys) {
+    if (member.SetCounts(gold, bombs, keys)) {
         m_CountsChanged.push_back(member.m_Runner.m_Uin);
     }
-    member.m_Gold = std::max(gold, 0);
-    member.m_Bombs = std::max(bombs, 0);
-    member.m_Keys = std::max(keys, 0);
 }
 
 // ---- Rooms ----
@@ -192,7 +172,7 @@ int TeamRun::AddLoot(size_t room, int templateId, const Vector3& pos) {
 // in at once: their own client is told where it stands, the others see them arrive.
 void TeamRun::Cross(Member& member, size_t room, const Vector3& entry) {
     const bool bringsTeam = !m_Filled[room];
-    int brought = 0;
+    size_t brought = 0;
     for (Member& each : m_Members) {
         const bool isCrosser = &each == &member;
         if (!isCrosser && !(bringsTeam && each.IsAlive() && each.m_Room != room)) {
@@ -200,10 +180,7 @@ void TeamRun::Cross(Member& member, size_t room, const Vector3& entry) {
         }
         Vector3 spot = entry;
         if (!isCrosser) {
-            ++brought;
-            const int step = (brought + 1) / 2;
-            const float side =
-                kStandApart * static_cast<float>(step) * (brought % 2 ? 1.0f : -1.0f);
+            const float side = OffsetInRow(++brought);
             const Vector3 along =
                 std::abs(entry.x - each.m_Pos.x) > std::abs(entry.z - each.m_Pos.z)
                     ? Vector3(0, 0, side)
@@ -216,7 +193,7 @@ void TeamRun::Cross(Member& member, size_t room, const Vector3& entry) {
         each.m_IsMoving = false;
         each.m_FallLeft = -1;
         if (!isCrosser) {
-            EmitToOthers(each, CSceneEventRevive{Describe(each)});
+            EmitToOthers(each, CSceneEventRevive{each.Describe()});
         }
         Emit(CSceneEventTransmit{each.Id(), spot});
     }
@@ -266,7 +243,7 @@ void TeamRun::Act(int uin, const CServerSceneAction& action) {
         Overloaded{
             [&](const CServerCastSkillAction& a) { CastSkill(member, a); },
             [&](const CServerCharacterAttackAction& a) {
-                HitByMember(member, a.m_shTargetID, MemberDamage(member, attributes.m_Melee),
+                HitByMember(member, a.m_shTargetID, member.Blow(attributes.m_Melee, m_Dice),
                             eDamageType::Normal);
             },
             [&](const CServerAddBoomerangAction& a) {
@@ -279,11 +256,10 @@ void TeamRun::Act(int uin, const CServerSceneAction& action) {
             },
             // Every client reports every boomerang that it sees hit: only the thrower's counts.
             [&](const CServerBoomerangAttackAction& a) {
-                const bool isOwn =
-                    member.m_Boomerangs.contains(a.m_shSrcEntityID) ||
-                    a.m_shSrcEntityID == static_cast<int16_t>(member.Id() + kBoomerangIDOffset);
+                const bool isOwn = member.m_Boomerangs.contains(a.m_shSrcEntityID) ||
+                                   a.m_shSrcEntityID == member.BoomerangId();
                 if (isOwn) {
-                    HitByMember(member, a.m_shDstEntityID, MemberDamage(member, attributes.m_Throw),
+                    HitByMember(member, a.m_shDstEntityID, member.Blow(attributes.m_Throw, m_Dice),
                                 eDamageType::Normal);
                 }
             },
@@ -293,7 +269,7 @@ void TeamRun::Act(int uin, const CServerSceneAction& action) {
                 }
             },
             [&](const CServerSceneRelicAttack& a) {
-                HitByMember(member, a.m_shDstEntityID, MemberDamage(member, attributes.m_Melee),
+                HitByMember(member, a.m_shDstEntityID, member.Blow(attributes.m_Melee, m_Dice),
                             eDamageType::Normal);
             },
             [&](const CServerScenePetAttack& a) {
@@ -346,15 +322,6 @@ void TeamRun::PlaceBomb(Member& member, const Vector3& pos) {
     m_Things[id] = bomb;
     Emit(CSceneEventAddMonster{
         {.m_iEntityID = id, .m_iTotalHP = 1, .m_vPos = pos, .m_iTemplateID = kDefaultBomb}});
-}
-
-int TeamRun::MemberDamage(const Member& member, int attack) const {
-    const Attributes& attributes = member.m_Runner.m_Attributes;
-    int damage = attack;
-    if (attributes.m_Crit > 0 && m_Dice(1, kPermille) <= attributes.m_Crit) {
-        damage += damage * attributes.m_CritHurt / kPermille;
-    }
-    return std::max(1, damage);
 }
 
 // Only a living monster of the member's own room can be hit.
@@ -456,7 +423,7 @@ void TeamRun::GoOffline(int uin) {
 void TeamRun::ComeBack(int uin) {
     if (Member* member = Find(uin); member && !member->m_HasLeft) {
         member->m_IsOnline = true;
-        Emit(CSceneEventAddRole{Describe(*member)});
+        Emit(CSceneEventAddRole{member->Describe()});
     }
 }
 
@@ -492,18 +459,7 @@ TeamRun::Outcome TeamRun::GetOutcome() const {
 
 RunResult TeamRun::ResultOf(int uin, bool won) const {
     const Member* member = MemberOf(uin);
-    if (!member) {
-        return {};
-    }
-    return {.m_Won = won,
-            .m_Seconds = static_cast<int>(m_Seconds),
-            .m_Hp = member->m_Hp,
-            .m_MaxHp = member->m_MaxHp,
-            .m_Hits = member->m_Hits,
-            .m_Gold = member->m_Gold,
-            .m_Bombs = member->m_Bombs,
-            .m_Keys = member->m_Keys,
-            .m_Kills = member->m_Kills};
+    return member ? member->Result(won, m_Seconds) : RunResult{};
 }
 
 }  // namespace lodestep::devserver

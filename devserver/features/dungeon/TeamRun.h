@@ -19,11 +19,7 @@ namespace lodestep::devserver {
 
 class TeamRun final : public RunRooms {
 public:
-    struct Member {
-        Runner m_Runner;
-        int m_PetId = 0;
-        int m_Hp = 0;
-        int m_MaxHp = 0;
+    struct Member : RunRole {
         Vector3 m_Pos{};
         int m_Facing = 0;
         size_t m_Room = 0;
@@ -31,18 +27,13 @@ public:
         bool m_IsLoaded = false;
         bool m_IsOnline = true;
         bool m_HasLeft = false;
-        int m_Hits = 0;
-        int m_Kills = 0;
-        int m_Gold = 0;
-        int m_Bombs = 0;
-        int m_Keys = 0;
         // The boomerangs in flight that this member reported as its own.
         std::set<int> m_Boomerangs;
         // Until the member climbs out of a pit; below 0 when it is in none.
         float m_FallLeft = -1;
         Vector3 m_FallPos{};
 
-        int Id() const { return m_Runner.m_Id; }
+        GameEntity Describe() const { return Entity(m_Pos, m_Facing); }
         bool IsAlive() const { return m_Hp > 0 && !m_HasLeft; }
         // What the monsters go for.
         bool IsTarget() const { return IsAlive() && m_IsOnline && m_FallLeft < 0; }
@@ -69,7 +60,6 @@ public:
     bool Load(int uin);
     NotifyEnterScene Enter() const;
     NotifyGameReplay Replay() const;
-    NotifyRoleData RoleData(const Member& member) const;
 
     // What a member reports of its own role.
     void Move(int uin, const RequestMoveOperation& move);
@@ -119,7 +109,6 @@ private:
     void EmitToOthers(const Member& member, CSceneEvent event) {
         m_Events.push_back({std::move(event), member.m_Runner.m_Uin});
     }
-    GameEntity Describe(const Member& member) const;
     size_t RoomAt(Vector3 pos, size_t near) const;
 
     int AddMonster(size_t room, int templateId, const Vector3& pos) override;
@@ -135,7 +124,6 @@ private:
     void PlaceBomb(Member& member, const Vector3& pos);
     void HitByMember(Member& member, int target, int damage, eDamageType type);
     void HitMonster(Member& member, int target, int damage, eDamageType type);
-    int MemberDamage(const Member& member, int attack) const;
     void HurtMember(Member& member, int amount, eDamageType type);
     void FallIntoPit(Member& member, const Vector3& pos);
     void SetCounts(Member& member, int gold, int bombs, int keys);

@@ -373,7 +373,7 @@ void TeamRun::Blast(int id, Thing& bomb) {
         }
     }
     for (const int other : struck) {
-        HitMonster(*placer, other, MemberDamage(*placer, placer->m_Runner.m_Attributes.m_Bomb),
+        HitMonster(*placer, other, placer->Blow(placer->m_Runner.m_Attributes.m_Bomb, m_Dice),
                    eDamageType::Bomb);
     }
 }
