@@ -261,12 +261,13 @@ void RunRooms::Killed(int id, const RunEntity& monster) {
 }
 
 const MonsterDesc* RunRooms::MonsterRowFor(size_t room, int templateId) const {
-    const MonsterDesc* row = m_Tables.MonsterContainer().GetMonsterData(templateId);
-    if (!row) {
-        Log::Warning("Room layout {} places unknown monster {}", m_Rooms[room].m_Row->m_id,
-                     templateId);
-    }
-    return row;
+    return Known(room, m_Tables.MonsterContainer().GetMonsterData(templateId), "monster",
+                 templateId);
+}
+
+void RunRooms::WarnUnknown(size_t room, std::string_view what, int templateId) const {
+    Log::Warning("Room layout {} places unknown {} {}", m_Rooms[room].m_Row->m_id, what,
+                 templateId);
 }
 
 bool RunRooms::IsInvincible(int monsterTemplate) const {

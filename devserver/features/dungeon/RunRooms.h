@@ -175,7 +175,15 @@ protected:
     // may be cleared.
     void Killed(int id, const RunEntity& monster);
 
-    // The monster's row; null, with a warning that names the room's layout, for an unknown one.
+    // The row of what the room's layout places; null, with a warning that names the layout, for
+    // an unknown one.
+    template <class Row>
+    const Row* Known(size_t room, const Row* row, std::string_view what, int templateId) const {
+        if (!row) {
+            WarnUnknown(room, what, templateId);
+        }
+        return row;
+    }
     const MonsterDesc* MonsterRowFor(size_t room, int templateId) const;
     // What no blow harms; a room does not wait for it.
     bool IsInvincible(int monsterTemplate) const;
@@ -190,6 +198,7 @@ protected:
     CSceneCollide m_Grid;
 
 private:
+    void WarnUnknown(size_t room, std::string_view what, int templateId) const;
     void AddFromPool(size_t room, const std::string& pool, const Vector3& pos);
 
     int m_NextId;

@@ -78,12 +78,10 @@ int SoloRun::AddMonster(size_t room, int templateId, const Vector3& pos) {
 }
 
 int SoloRun::AddItem(size_t room, int templateId, const Vector3& pos, bool asGoods) {
-    const ItemDesc* row = m_Tables.ItemContainer().GetItemData(templateId);
+    const ItemDesc* row =
+        Known(room, m_Tables.ItemContainer().GetItemData(templateId), "item", templateId);
     const int id = row ? NewId() : 0;
-    if (!row) {
-        Log::Warning("Room layout {} places unknown item {}", m_Rooms[room].m_Row->m_id,
-                     templateId);
-    } else if (id != 0 && asGoods) {
+    if (id != 0 && asGoods) {
         m_Entities[id] = {.m_Kind = EntityKind::Goods,
                           .m_TemplateId = templateId,
                           .m_Room = room,
@@ -97,12 +95,10 @@ int SoloRun::AddItem(size_t room, int templateId, const Vector3& pos, bool asGoo
 }
 
 int SoloRun::AddChest(size_t room, int templateId, const Vector3& pos) {
-    const ChestDesc* row = m_Tables.ChestContainer().GetChestDecodeInfoByID(templateId);
+    const ChestDesc* row = Known(room, m_Tables.ChestContainer().GetChestDecodeInfoByID(templateId),
+                                 "chest", templateId);
     const int id = row ? NewId() : 0;
-    if (!row) {
-        Log::Warning("Room layout {} places unknown chest {}", m_Rooms[room].m_Row->m_id,
-                     templateId);
-    } else if (id != 0) {
+    if (id != 0) {
         const int state = row->m_type == kBombChest ? static_cast<int>(kStateBlocked) : 0;
         m_Entities[id] = {.m_Kind = EntityKind::Chest,
                           .m_TemplateId = templateId,
@@ -120,12 +116,11 @@ int SoloRun::AddChest(size_t room, int templateId, const Vector3& pos) {
 
 int SoloRun::AddSceneObject(size_t room, int templateId, const Vector3& pos,
                             const std::string& drop, float attack) {
-    const SceneObjectDesc* row = m_Tables.SceneObjectContainer().GetSceneObjectInfoByID(templateId);
+    const SceneObjectDesc* row =
+        Known(room, m_Tables.SceneObjectContainer().GetSceneObjectInfoByID(templateId),
+              "scene object", templateId);
     const int id = row ? NewId() : 0;
-    if (!row) {
-        Log::Warning("Room layout {} places unknown scene object {}", m_Rooms[room].m_Row->m_id,
-                     templateId);
-    } else if (id != 0) {
+    if (id != 0) {
         m_Entities[id] = {.m_Kind = EntityKind::SceneObject,
                           .m_TemplateId = templateId,
                           .m_Hp = row->m_iHP,
@@ -141,12 +136,10 @@ int SoloRun::AddSceneObject(size_t room, int templateId, const Vector3& pos,
 }
 
 int SoloRun::AddGeology(size_t room, int templateId, const Vector3& pos, float attack) {
-    const GeologyDesc* row = m_Tables.GeologyContianer().GetGeologyByID(templateId);
+    const GeologyDesc* row =
+        Known(room, m_Tables.GeologyContianer().GetGeologyByID(templateId), "hazard", templateId);
     const int id = row ? NewId() : 0;
-    if (!row) {
-        Log::Warning("Room layout {} places unknown hazard {}", m_Rooms[room].m_Row->m_id,
-                     templateId);
-    } else if (id != 0) {
+    if (id != 0) {
         m_Entities[id] = {.m_Kind = EntityKind::Geology,
                           .m_TemplateId = templateId,
                           .m_Room = room,
