@@ -362,24 +362,30 @@ constexpr float kInnerMargin = 0.3f;
 
 }  // namespace
 
+Vector3 CellCentre(const GamePlayBase& room, Vector2Int cell) {
+    const Vector2 centre = room.m_vecMinPos + kCellSide * Vector2(cell);
+    return {centre.x, 0.0f, centre.y};
+}
+
 Vector3 RoomCentre(const GamePlayBase& room) {
     const Vector2 centre =
         room.m_vecMinPos + kCellSide * Vector2(kRoomColumns - 1, kRoomRows - 1) / 2.0f;
     return {centre.x, 0.0f, centre.y};
 }
 
+// A cell's centre, not a corner: the client reads the cell under a point by truncation, so at a
+// corner it may take any of the four cells there, a pit or a wall beside the floor cell tested
+// here.
 Vector3 FloorNear(const CSceneCollide& grid, const GamePlayBase& room, Vector3 near) {
-    const Vector2 min = room.m_vecMinPos;
     std::optional<Vector3> best;
     float bestDistance = 0;
     for (int row = 0; row < kRoomRows; ++row) {
         for (int column = 0; column < kRoomColumns; ++column) {
-            const Vector2 corner = min + kCellSide * Vector2(column, row);
-            const Vector3 cell{corner.x, 0.0f, corner.y};
-            const Vector2 local = corner - min + Vector2(kCellSide / 2);
-            const bool isInner = local.x >= kInnerMargin && local.y >= kInnerMargin &&
-                                 local.x <= kCellSide * kRoomColumns - kInnerMargin &&
-                                 local.y <= kCellSide * kRoomRows - kInnerMargin;
+            const Vector3 cell = CellCentre(room, {column, row});
+            const Vector2 fromEdge = kCellSide * (Vector2(column, row) + 0.5f);
+            const bool isInner = fromEdge.x >= kInnerMargin && fromEdge.y >= kInnerMargin &&
+                                 fromEdge.x <= kCellSide * kRoomColumns - kInnerMargin &&
+                                 fromEdge.y <= kCellSide * kRoomRows - kInnerMargin;
             if (!isInner || grid.GetBaseHeight(cell.x, cell.z) != 0.0f) {
                 continue;
             }

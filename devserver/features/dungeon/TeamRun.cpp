@@ -123,7 +123,8 @@ void TeamRun::SetCounts(Member& member, int gold, int bombs, int keys) {
 
 // ---- Rooms ----
 
-// The room whose cells hold the point; `near` where none does. A cell is centred on its corner.
+// The room whose cells hold the point; `near` where none does. A room's edge lies half a cell
+// before the centre of its first cell.
 size_t TeamRun::RoomAt(Vector3 pos, size_t near) const {
     const Vector2 size = kCellSide * Vector2(kRoomColumns, kRoomRows);
     for (size_t room = 0; room < m_Rooms.size(); ++room) {

@@ -45,19 +45,17 @@ bool IsPositionedShot(eBulletType type) {
 class RoomPaths {
 public:
     RoomPaths(const CSceneCollide& grid, const GamePlayBase& room, bool flies)
-        : m_Grid(grid), m_Min(room.m_vecMinPos), m_Flies(flies) {}
+        : m_Grid(grid), m_Room(room), m_Flies(flies) {}
 
-    // A cell is centred on its corner of the room's grid of points.
+    // The cell whose centre lies nearest, within the room.
     Vector2Int CellOf(const Vector3& pos) const {
-        return {std::clamp(static_cast<int>(std::round((pos.x - m_Min.x) / kCellSide)), 0,
+        const Vector2 min = m_Room.m_vecMinPos;
+        return {std::clamp(static_cast<int>(std::round((pos.x - min.x) / kCellSide)), 0,
                            kRoomColumns - 1),
-                std::clamp(static_cast<int>(std::round((pos.z - m_Min.y) / kCellSide)), 0,
+                std::clamp(static_cast<int>(std::round((pos.z - min.y) / kCellSide)), 0,
                            kRoomRows - 1)};
     }
-    Vector3 CentreOf(Vector2Int cell) const {
-        const Vector2 centre = m_Min + kCellSide * Vector2(cell);
-        return {centre.x, 0.0f, centre.y};
-    }
+    Vector3 CentreOf(Vector2Int cell) const { return CellCentre(m_Room, cell); }
     bool IsOpen(Vector2Int cell) const {
         if (cell.x < 0 || cell.y < 0 || cell.x >= kRoomColumns || cell.y >= kRoomRows) {
             return false;
@@ -105,7 +103,7 @@ public:
 
 private:
     const CSceneCollide& m_Grid;
-    Vector2 m_Min;
+    const GamePlayBase& m_Room;
     bool m_Flies;
 };
 
