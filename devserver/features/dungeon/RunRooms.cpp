@@ -199,6 +199,13 @@ void RunRooms::Drop(const std::string& pool, size_t room, const Vector3& pos) {
     }
 }
 
+bool RunRooms::TakeHp(int id, int& hp, int amount, eDamageType type) {
+    amount = std::min(amount, hp);
+    hp -= amount;
+    Emit(CSceneEventUpdateHP{id, -amount, hp, type});
+    return hp == 0;
+}
+
 void RunRooms::Killed(int id, const RunEntity& monster) {
     Emit(CSceneEventUpdateState{id, eStateDefine::DEATH});
     if (m_Rooms[monster.m_Room].m_Base.m_iRoomType != eRoomType::BossRoom) {

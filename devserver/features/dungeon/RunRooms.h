@@ -117,6 +117,8 @@ protected:
     void CheckCleared(size_t room);
     // A room just filled stays closed until its monsters are dead.
     void CloseUntilCleared(size_t room);
+    // Takes up to `amount` of the HP and tells the players; true when that leaves none.
+    bool TakeHp(int id, int& hp, int amount, eDamageType type);
     // The monster has just died: it is told, drops its loot outside a boss's room, and its room
     // may be cleared.
     void Killed(int id, const RunEntity& monster);

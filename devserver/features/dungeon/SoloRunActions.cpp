@@ -251,10 +251,7 @@ void SoloRun::TakeDamage(const CSoloSceneTakeDamage& hit) {
 }
 
 void SoloRun::HurtRole(int amount, eDamageType type) {
-    amount = std::min(amount, m_Role.m_Hp);
-    m_Role.m_Hp -= amount;
-    Emit(CSceneEventUpdateHP{m_Role.Id(), -amount, m_Role.m_Hp, type});
-    if (m_Role.m_Hp == 0) {
+    if (TakeHp(m_Role.Id(), m_Role.m_Hp, amount, type)) {
         Emit(CSceneEventUpdateState{m_Role.Id(), eStateDefine::DEATH});
     }
 }
@@ -268,10 +265,7 @@ void SoloRun::Heal(int amount) {
 // The view removes what dies by itself; the ledger keeps the dead monster so that its id is not
 // reused and later hits on it are ignored.
 void SoloRun::Hurt(int id, RunEntity& target, int amount, eDamageType type) {
-    amount = std::min(amount, target.m_Hp);
-    target.m_Hp -= amount;
-    Emit(CSceneEventUpdateHP{id, -amount, target.m_Hp, type});
-    if (target.m_Hp == 0) {
+    if (TakeHp(id, target.m_Hp, amount, type)) {
         ++m_Role.m_Kills;
         Killed(id, target);
     }

@@ -339,10 +339,7 @@ void TeamRun::HitMonster(Member& member, int target, int damage, eDamageType typ
         IsInvincible(monster.m_TemplateId)) {
         return;
     }
-    const int amount = std::min(damage, monster.m_Hp);
-    monster.m_Hp -= amount;
-    Emit(CSceneEventUpdateHP{target, -amount, monster.m_Hp, type});
-    if (monster.m_Hp > 0) {
+    if (!TakeHp(target, monster.m_Hp, damage, type)) {
         return;
     }
     monster.m_IsMoving = false;
@@ -354,11 +351,8 @@ void TeamRun::HurtMember(Member& member, int amount, eDamageType type) {
     if (!member.IsAlive()) {
         return;
     }
-    amount = std::min(amount, member.m_Hp);
-    member.m_Hp -= amount;
     ++member.m_Hits;
-    Emit(CSceneEventUpdateHP{member.Id(), -amount, member.m_Hp, type});
-    if (member.m_Hp == 0) {
+    if (TakeHp(member.Id(), member.m_Hp, amount, type)) {
         member.m_IsMoving = false;
         Emit(CSceneEventUpdateState{member.Id(), eStateDefine::DEATH});
     }
