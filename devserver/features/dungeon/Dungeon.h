@@ -82,6 +82,8 @@ private:
     // Sends what the run has to tell, then settles a run that has ended.
     void FlushTeam(TeamRun& run);
     void Settle(TeamRun& run);
+    // Once no member is left in it.
+    void EndTeamRunOnceEmpty(int sceneId);
     void EndTeamRun(int sceneId);
 
     Realm& m_Realm;

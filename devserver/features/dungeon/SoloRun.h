@@ -94,6 +94,8 @@ private:
     };
 
     void SetCounts(int gold, int bombs, int keys);
+    // Spends one of the role's keys; false when it has none.
+    bool TakeKey();
 
     int AddMonster(size_t room, int templateId, const Vector3& pos) override;
     int AddItem(size_t room, int templateId, const Vector3& pos, bool asGoods);

@@ -159,21 +159,19 @@ int SoloRun::DamageFrom(int source) const {
         return Rules::kPlainDamage;
     }
     const RunEntity& entity = found->second;
+    // What its placement says, else its row.
+    const auto attackOf = [&](const auto* row) {
+        const int attack = entity.m_Attack > 0 ? entity.m_Attack : row ? row->m_iAttack : 0;
+        return attack > 0 ? attack : Rules::kPlainDamage;
+    };
     switch (entity.m_Kind) {
         case EntityKind::Monster:
             return MonsterBlow(entity.m_MaxHp);
-        case EntityKind::Geology: {
-            const GeologyDesc* row =
-                m_Tables.GeologyContianer().GetGeologyByID(entity.m_TemplateId);
-            const int attack = entity.m_Attack > 0 ? entity.m_Attack : row ? row->m_iAttack : 0;
-            return attack > 0 ? attack : Rules::kPlainDamage;
-        }
-        case EntityKind::SceneObject: {
-            const SceneObjectDesc* row =
-                m_Tables.SceneObjectContainer().GetSceneObjectInfoByID(entity.m_TemplateId);
-            const int attack = entity.m_Attack > 0 ? entity.m_Attack : row ? row->m_iAttack : 0;
-            return attack > 0 ? attack : Rules::kPlainDamage;
-        }
+        case EntityKind::Geology:
+            return attackOf(m_Tables.GeologyContianer().GetGeologyByID(entity.m_TemplateId));
+        case EntityKind::SceneObject:
+            return attackOf(
+                m_Tables.SceneObjectContainer().GetSceneObjectInfoByID(entity.m_TemplateId));
         default:
             return Rules::kPlainDamage;
     }

@@ -20,6 +20,20 @@ namespace lodestep::devserver {
 
 using namespace solo_run;
 
+namespace {
+
+constexpr const char* kNoKey = "钥匙不足";
+
+}  // namespace
+
+bool SoloRun::TakeKey() {
+    if (m_Role.m_Keys < 1) {
+        return false;
+    }
+    SetCounts(m_Role.m_Gold, m_Role.m_Bombs, m_Role.m_Keys - 1);
+    return true;
+}
+
 // ---- Requests ----
 
 void SoloRun::GiveItem(const ItemDesc& row, int id) {
@@ -98,11 +112,8 @@ std::optional<std::string> SoloRun::OpenChest(int id) {
     RunEntity& chest = found->second;
     const ChestDesc* row = m_Tables.ChestContainer().GetChestDecodeInfoByID(chest.m_TemplateId);
     const bool needsKey = row && row->m_type == kKeyChest;
-    if (needsKey && m_Role.m_Keys < 1) {
-        return "钥匙不足";
-    }
-    if (needsKey) {
-        SetCounts(m_Role.m_Gold, m_Role.m_Bombs, m_Role.m_Keys - 1);
+    if (needsKey && !TakeKey()) {
+        return kNoKey;
     }
     chest.m_State = static_cast<int>(kStateOpened);
     Emit(CSceneEventUpdateState{id, kStateOpened});
@@ -119,10 +130,9 @@ std::optional<std::string> SoloRun::OpenDoor(int id) {
             if (room.m_Base.m_ListGameDoors[i].m_cState != eDoorState::Locked) {
                 return "这扇门不用钥匙";
             }
-            if (m_Role.m_Keys < 1) {
-                return "钥匙不足";
+            if (!TakeKey()) {
+                return kNoKey;
             }
-            SetCounts(m_Role.m_Gold, m_Role.m_Bombs, m_Role.m_Keys - 1);
             SetPassage(room.m_Passages[i], eDoorState::Opened);
             return std::nullopt;
         }
@@ -140,10 +150,9 @@ std::optional<std::string> SoloRun::OpenIronWall(int id) {
         row->m_iType != eSceneObjectType::LockedIronWall || found->second.m_State != 0) {
         return "没有这道铁墙";
     }
-    if (m_Role.m_Keys < 1) {
-        return "钥匙不足";
+    if (!TakeKey()) {
+        return kNoKey;
     }
-    SetCounts(m_Role.m_Gold, m_Role.m_Bombs, m_Role.m_Keys - 1);
     found->second.m_State = static_cast<int>(kStateOpened);
     Emit(CSceneEventUpdateState{id, kStateOpened});
     return std::nullopt;
