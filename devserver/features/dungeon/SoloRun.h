@@ -104,7 +104,7 @@ private:
         AddItem(room, templateId, pos, IsShop(room));
     }
     void AddPoolItem(size_t room, int templateId, const Vector3& pos) override {
-        AddItem(room, templateId, pos, IsShop(room));
+        AddLayoutItem(room, templateId, pos);
     }
     int AddChest(size_t room, int templateId, const Vector3& pos) override;
     int AddGeology(size_t room, int templateId, const Vector3& pos, float attack) override;
