@@ -71,6 +71,7 @@ protected:
     // Each places a thing of the room's layout and tells the players; its id, or 0. A run that
     // holds no such things leaves them out.
     virtual int AddMonster(size_t room, int templateId, const Vector3& pos) = 0;
+    // An item that the layout places, and one that a random slot picks.
     virtual void AddLayoutItem(size_t room, int templateId, const Vector3& pos) = 0;
     virtual void AddPoolItem(size_t /*room*/, int /*templateId*/, const Vector3& /*pos*/) {}
     // A shop whose layout shows no goods of its own.
@@ -102,6 +103,7 @@ protected:
     void Drop(const std::string& pool, size_t room, const Vector3& pos);
     // A monster that a blow can harm still lives in the room.
     virtual bool HoldsLivingMonster(size_t room) const = 0;
+    // The same, over a run's records by id.
     template <class Entities>
     bool AnyHarmableMonster(const Entities& entities, size_t room) const {
         for (const auto& [id, entity] : entities) {
