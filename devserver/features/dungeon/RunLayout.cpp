@@ -1,6 +1,7 @@
 #include "devserver/features/dungeon/RunLayout.h"
 
 #include <array>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -302,6 +303,16 @@ eDoorFace SideTowards(Vector2Int from, Vector2Int to) {
         }
     }
     return eDoorFace::None;
+}
+
+eDoorFace FaceAlong(const Vector3& direction) {
+    if (direction.x == 0.0f && direction.z == 0.0f) {
+        return eDoorFace::Back;
+    }
+    if (std::abs(direction.x) >= std::abs(direction.z)) {
+        return direction.x < 0 ? eDoorFace::Left : eDoorFace::Right;
+    }
+    return direction.z > 0 ? eDoorFace::Forward : eDoorFace::Back;
 }
 
 GamePlayBase BaseOf(const GamePlayDesc& row, Vector2Int pos, eRoomType type) {

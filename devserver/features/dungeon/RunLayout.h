@@ -53,6 +53,8 @@ std::optional<std::vector<LaidRoom>> LayOutRun(const Tables& tables, const Stage
 Vector2Int StepTowards(eDoorFace side);
 // The side of `from` that faces its neighbour `to`; None when they do not touch.
 eDoorFace SideTowards(Vector2Int from, Vector2Int to);
+// The face that looks most nearly along the direction: forward is +z, left -x; back for none.
+eDoorFace FaceAlong(const Vector3& direction);
 
 // The room as the start-load message lays it out, without doors, at that place in the run.
 GamePlayBase BaseOf(const GamePlayDesc& row, Vector2Int pos, eRoomType type);

@@ -23,14 +23,6 @@ float FlatDistance(const Vector3& a, const Vector3& b) {
     return glm::length(Vector2(b.x - a.x, b.z - a.z));
 }
 
-// The face index that looks along the step: 1 forward (+z), 2 back, 3 left (-x), 4 right.
-int FacingOf(const Vector3& step) {
-    if (std::abs(step.x) >= std::abs(step.z)) {
-        return static_cast<int>(step.x < 0 ? eDoorFace::Left : eDoorFace::Right);
-    }
-    return static_cast<int>(step.z > 0 ? eDoorFace::Forward : eDoorFace::Back);
-}
-
 // The angle that the clients turn (0, 0, 1) by to face along the step.
 float AngleOf(const Vector3& step) {
     return std::atan2(-step.x, step.z) * kDegreesPerRadian;
@@ -276,7 +268,7 @@ void TeamRun::Walk(int id, Thing& monster, const Member& target, float dt) {
         return;
     }
     monster.m_Pos = next;
-    Emit(CSceneEventUpdatePosition{id, monster.m_Pos, FacingOf(way)});
+    Emit(CSceneEventUpdatePosition{id, monster.m_Pos, static_cast<int>(FaceAlong(way))});
     if (!monster.m_IsMoving) {
         monster.m_IsMoving = true;
         Emit(CSceneEventUpdateState{id, eStateDefine::MOVE});
