@@ -420,6 +420,10 @@ TEST_F(ShippedTeamRunTest, EveryTeamStageIsWonThroughItsRooms) {
                                : NetMessageID::MSG_SCENE_CHIEFTAIN_BALANCE);
             ASSERT_EQ(balance.size(), 1u);
             EXPECT_EQ(balance[0].m_iGameResult, 1);
+            // The server's scene holds monsters and loose loot; the team buys nothing.
+            EXPECT_THAT(m_Seen.m_Chests, IsEmpty());
+            EXPECT_THAT(m_Seen.m_Objects, IsEmpty());
+            EXPECT_THAT(m_Seen.m_Goods, IsEmpty());
             m_Seen = {};
             m_MateSeen = {};
         }
