@@ -1,6 +1,7 @@
 // Keeps the graphics card's copy of each texture up to date, for as long as the texture lives.
 #pragma once
 
+#include <cstdint>
 #include <unordered_map>
 
 #include "engine/graphics/SdlPointer.h"
@@ -10,18 +11,26 @@ namespace lodestep {
 
 class TextureUploads {
 public:
+    // A texture that is quick to make again and has not been drawn for this long, as on a
+    // screen that is hidden, gives its copy on the card up until it is drawn again.
+    static constexpr int kIdleFrames = 3 * 60;
+
     // Null when the card cannot hold the texture.
     SDL_Texture* CopyOf(const Texture& texture, SDL_Renderer* renderer);
+    // Once a frame, before drawing it.
     void DropUnused();
     void DropAll() { m_Copies.clear(); }
+    size_t CopyCount() const { return m_Copies.size(); }
 
 private:
     struct Copy {
         std::weak_ptr<const Texture> m_Original;
         SdlPointer<SDL_Texture> m_Texture;
+        int64_t m_LastFrame = 0;
     };
 
     std::unordered_map<const Texture*, Copy> m_Copies;
+    int64_t m_Frame = 0;
 };
 
 }  // namespace lodestep

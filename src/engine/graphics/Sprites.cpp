@@ -58,17 +58,13 @@ private:
         bool m_IsVector;
     };
 
-    // A picture with a texture of its own can be read from its file again, so the texture need
-    // not keep its pixels once the display has them: a full-screen drawing is 4 MB each way.
+    // The atlas's pages and a picture's own texture need not keep their pixels once the display
+    // has them, as the file can be read again: a full-screen drawing is 4 MB each way.
     static TextureRegion Place(std::string_view path, const ImageFile& image, Atlas& atlas) {
-        TextureRegion region = atlas.Add(image.pixels);
-        if (atlas.GivesOwnTexture(image.pixels)) {
-            region.texture->SetSource([path = std::string(path), density = Screen::Density()] {
-                const auto again = ReadImage(path, density);
-                return again ? again->pixels : PixelBlock();
-            });
-        }
-        return region;
+        return atlas.Add(image.pixels, [path = std::string(path), density = Screen::Density()] {
+            const auto again = ReadImage(path, density);
+            return again ? again->pixels : PixelBlock();
+        });
     }
 
     void Forget() {
