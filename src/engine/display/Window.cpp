@@ -178,6 +178,10 @@ void Window::ForgetTextures() {
     m_Device->m_Textures.DropAll();
 }
 
+size_t Window::TextureCopyCount() const {
+    return m_Device->m_Textures.CopyCount();
+}
+
 SDL_Renderer* Window::NativeRenderer() const {
     return m_Device->m_Renderer.get();
 }

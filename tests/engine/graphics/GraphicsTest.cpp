@@ -3,6 +3,7 @@
 #include "engine/display/Rasteriser.h"
 #include "engine/graphics/Atlas.h"
 #include "engine/graphics/Batcher.h"
+#include "engine/graphics/PackedPixels.h"
 #include "engine/graphics/Sprites.h"
 #include "engine/graphics/Stage.h"
 #include "engine/graphics/images/ImageFile.h"
@@ -114,6 +115,26 @@ TEST(Texture, APageOfPiecesGivesItsPixelsUpAndMakesOnlyThePiecesReadAgain) {
     page->ForgetChanges();
     page->ReleasePixels();
     EXPECT_TRUE(page->HoldsPixels()) << "a plain write is described by nothing";
+}
+
+TEST(PackedPixels, UnpackAsTheyWerePackedAndFlatColourPacksSmall) {
+    PixelBlock mixed(7, 3);
+    const Color32 colours[] = {kRed, kRed, kGreen, kBlue, kBlue, kBlue, kWhite};
+    for (size_t i = 0; i < mixed.pixels.size(); ++i) {
+        mixed.pixels[i] = colours[i * i % std::size(colours)];
+    }
+    PixelBlock stripes(40, 30, kBlue);
+    for (int x = 0; x < 40; x += 2) {
+        stripes.At(x, 7) = kRed;
+    }
+    for (const PixelBlock& block : {PixelBlock(), PixelBlock(1, 1, kRed), PixelBlock(2, 1, kRed),
+                                    PixelBlock(3, 2, kGreen), mixed, stripes}) {
+        const PixelBlock back = PackedPixels(block).Unpack();
+        EXPECT_EQ(back.width, block.width);
+        EXPECT_EQ(back.height, block.height);
+        EXPECT_EQ(back.pixels, block.pixels) << block.width << " x " << block.height;
+    }
+    EXPECT_LT(PackedPixels(stripes).SizeInBytes(), stripes.pixels.size());
 }
 
 TEST(Atlas, ImagesSurviveEachOtherAcrossPages) {

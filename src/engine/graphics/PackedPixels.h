@@ -1,0 +1,26 @@
+// A picture's pixels kept small while nothing shows them: runs of one colour, and stretches of
+// colours that change, which flat vector art and its gradients pack to a tenth or so.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/graphics/PixelBlock.h"
+
+namespace lodestep {
+
+class PackedPixels {
+public:
+    explicit PackedPixels(const PixelBlock& block);
+
+    PixelBlock Unpack() const;
+    size_t SizeInBytes() const { return m_Words.size() * sizeof(uint32_t); }
+
+private:
+    int m_Width;
+    int m_Height;
+    // Each run or stretch is a word of its length and kind, then one colour or its colours.
+    std::vector<uint32_t> m_Words;
+};
+
+}  // namespace lodestep
