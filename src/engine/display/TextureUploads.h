@@ -12,8 +12,8 @@ namespace lodestep {
 class TextureUploads {
 public:
     // A texture that is quick to make again and has not been drawn for this long, as on a
-    // screen that is hidden, gives its copy on the card up until it is drawn again.
-    static constexpr int kIdleFrames = 3 * 60;
+    // screen that was hidden, gives its copy on the card up until it is drawn again.
+    static constexpr int kIdleFrames = 2;
 
     // Null when the card cannot hold the texture.
     SDL_Texture* CopyOf(const Texture& texture, SDL_Renderer* renderer);

@@ -5,7 +5,6 @@
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/Atlas.h"
-#include "engine/graphics/PackedPixels.h"
 #include "engine/graphics/Screen.h"
 #include "engine/graphics/images/ImageFile.h"
 
@@ -61,21 +60,17 @@ private:
 
     // The atlas's pages need not keep their pixels once the display has them, as the files can
     // be read again. A picture with a texture of its own (a full-screen drawing, 4 MB each way)
-    // keeps them packed instead, so quick to make again that the display may let its own copy
-    // go while the picture is not shown.
+    // is kept packed instead, so that the display may let its copy go while it is not shown.
     static TextureRegion Place(std::string_view path, const ImageFile& image, Atlas& atlas) {
+        TextureRegion region =
+            atlas.Add(image.pixels, [path = std::string(path), density = Screen::Density()] {
+                const auto again = ReadImage(path, density);
+                return again ? again->pixels : PixelBlock();
+            });
         if (atlas.GivesOwnTexture(image.pixels)) {
-            TextureRegion region = atlas.Add(
-                image.pixels, [packed = std::make_shared<const PackedPixels>(image.pixels)] {
-                    return packed->Unpack();
-                });
-            region.texture->SetQuickToMakeAgain(true);
-            return region;
+            region.texture->KeepPacked();
         }
-        return atlas.Add(image.pixels, [path = std::string(path), density = Screen::Density()] {
-            const auto again = ReadImage(path, density);
-            return again ? again->pixels : PixelBlock();
-        });
+        return region;
     }
 
     void Forget() {

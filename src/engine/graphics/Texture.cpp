@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/graphics/PackedPixels.h"
+
 namespace lodestep {
 
 Texture::Texture(Key, int width, int height, Filter filter)
@@ -73,6 +75,7 @@ std::span<const Color32> Texture::TopDownRows() const {
 void Texture::ForgetChanges() const {
     m_Changes = {};
     m_Waiting.clear();
+    m_AreChangesWaiting = false;
 }
 
 void Texture::ReleasePixels() const {
@@ -110,6 +113,7 @@ void Texture::SetPixels(int x, int y, const PixelBlock& block) {
     if (!area.IsEmpty()) {
         Write(x, y, block, m_Pixels);
         NoteChange(area);
+        m_AreChangesWaiting = false;
     }
 }
 
@@ -117,6 +121,19 @@ void Texture::SetSource(PixelSource source) {
     m_Source = std::move(source);
     m_Pieces.clear();
     m_CanBeMadeAgain = static_cast<bool>(m_Source);
+    m_IsQuickToMakeAgain = false;
+}
+
+void Texture::KeepPacked() {
+    PixelBlock whole(m_Width, m_Height);
+    for (int y = 0; y < m_Height; ++y) {
+        std::copy_n(&Pixels()[IndexOf(0, y)], m_Width, &whole.At(0, y));
+    }
+    SetSource([packed = std::make_shared<const PackedPixels>(whole)] { return packed->Unpack(); });
+    m_IsQuickToMakeAgain = true;
+    // The display may have taken none of it yet.
+    NoteChange({0, 0, m_Width, m_Height});
+    std::vector<Color32>().swap(m_Pixels);
 }
 
 void Texture::AddPiece(int x, int y, const PixelBlock& block, PixelSource source) {
@@ -131,7 +148,9 @@ void Texture::AddPiece(int x, int y, const PixelBlock& block, PixelSource source
     m_Pieces.push_back({{x, y, block.width, block.height}, std::move(source)});
     if (!m_Pixels.empty()) {
         Write(x, y, block, m_Pixels);
+        m_AreChangesWaiting = false;
     } else {
+        m_AreChangesWaiting = m_AreChangesWaiting || m_Changes.IsEmpty();
         Waiting& waiting = m_Waiting.emplace_back(Waiting{area, {}});
         waiting.m_Rows.reserve(static_cast<size_t>(area.width) * area.height);
         for (int row = area.y + area.height - 1; row >= area.y; --row) {

@@ -44,11 +44,12 @@ public:
     // pixels are given up, a piece waits alone for the display, and reading one area makes only
     // the pieces over it again.
     void AddPiece(int x, int y, const PixelBlock& block, PixelSource source);
+    // For a large picture, written whole: keeps the pixels packed from now on and unpacks them
+    // when they are read, which takes a few milliseconds, so that the display may also let its
+    // own copy go while the texture is not drawn. Writing to it unpacks it for good.
+    void KeepPacked();
     bool CanBeMadeAgain() const { return m_CanBeMadeAgain; }
-    // Whether the file or the packed copy behind the pixels makes them in a few milliseconds, so
-    // that the display may let its own copy go while the texture is not drawn.
     bool IsQuickToMakeAgain() const { return m_IsQuickToMakeAgain; }
-    void SetQuickToMakeAgain(bool isQuick) { m_IsQuickToMakeAgain = isQuick; }
     bool HoldsPixels() const { return !m_Pixels.empty(); }
 
     // For the display, which keeps a copy of each texture and wants its top row first.
@@ -95,6 +96,8 @@ private:
     mutable std::vector<Color32> m_Pixels;
     mutable PixelRect m_Changes;
     mutable std::vector<Waiting> m_Waiting;
+    // Whether every change since the display last took them waits in m_Waiting.
+    mutable bool m_AreChangesWaiting = false;
     PixelSource m_Source;
     std::vector<Piece> m_Pieces;
     bool m_CanBeMadeAgain = true;
@@ -106,13 +109,13 @@ void Texture::TakeChanges(Send&& send) const {
     if (m_Changes.IsEmpty()) {
         return;
     }
-    if (m_Pixels.empty()) {
+    if (m_Pixels.empty() && m_AreChangesWaiting) {
         for (const Waiting& piece : m_Waiting) {
             send(piece.m_Area, piece.m_Rows.data(), piece.m_Area.width);
         }
     } else {
         const PixelRect& area = m_Changes;
-        send(area, &m_Pixels[IndexOf(area.x, area.y + area.height - 1)], m_Width);
+        send(area, &Pixels()[IndexOf(area.x, area.y + area.height - 1)], m_Width);
     }
     ForgetChanges();
 }

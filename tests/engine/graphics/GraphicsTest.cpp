@@ -117,6 +117,31 @@ TEST(Texture, APageOfPiecesGivesItsPixelsUpAndMakesOnlyThePiecesReadAgain) {
     EXPECT_TRUE(page->HoldsPixels()) << "a plain write is described by nothing";
 }
 
+// A large picture or a baked room is kept packed, also before the display first takes it.
+TEST(Texture, APackedTextureUnpacksForTheDisplayAndForReadersUntilItIsWritten) {
+    PixelBlock picture(3, 2, kBlue);
+    picture.At(0, 1) = kRed;
+    const TexturePtr texture = Texture::Create(picture, Filter::Nearest);
+    texture->KeepPacked();
+    EXPECT_FALSE(texture->HoldsPixels());
+    EXPECT_TRUE(texture->IsQuickToMakeAgain());
+
+    EXPECT_THAT(TakenChanges(*texture),
+                testing::ElementsAre(testing::Pair(
+                    PixelRect{0, 0, 3, 2}, testing::ElementsAre(kRed, kBlue, kBlue, kBlue, kBlue,
+                                                                kBlue))));
+    texture->ReleasePixels();
+    EXPECT_FALSE(texture->HoldsPixels());
+    EXPECT_EQ(texture->GetPixel(0, 1), kRed);
+
+    texture->SetPixels(2, 0, PixelBlock(1, 1, kGreen));
+    texture->ForgetChanges();
+    texture->ReleasePixels();
+    EXPECT_TRUE(texture->HoldsPixels());
+    EXPECT_FALSE(texture->IsQuickToMakeAgain());
+    EXPECT_EQ(texture->GetPixel(0, 1), kRed);
+}
+
 TEST(PackedPixels, UnpackAsTheyWerePackedAndFlatColourPacksSmall) {
     PixelBlock mixed(7, 3);
     const Color32 colours[] = {kRed, kRed, kGreen, kBlue, kBlue, kBlue, kWhite};

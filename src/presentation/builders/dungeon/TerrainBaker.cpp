@@ -118,15 +118,11 @@ bool CanBake(Vector2Int cells) {
     return cells.x > 0 && cells.y > 0 && cells.x <= kLargestRoom && cells.y <= kLargestRoom;
 }
 
-// The pieces bake the picture again, so that it need not keep its pixels once the display has
-// them: a large room's is several MB.
+// A large room's picture is several MB, and only the room the player is in is shown.
 SpritePtr CreatSprite(Vector2Int cells, const PieceTable& base, const PieceTable& overlay,
                       const PieceTable& decoration) {
     const TexturePtr texture = Bake(cells, base, overlay, decoration);
-    texture->SetSource([cells, base, overlay, decoration] {
-        const TexturePtr again = Bake(cells, base, overlay, decoration);
-        return again->GetPixels({0, 0, again->Width(), again->Height()});
-    });
+    texture->KeepPacked();
     return Sprite::Create(texture, {0.5f, 0.5f}, kPixelsPerUnit);
 }
 
