@@ -51,11 +51,15 @@ SDL_Texture* TextureUploads::CopyOf(const Texture& texture, SDL_Renderer* render
 
 void TextureUploads::DropUnused() {
     ++m_Frame;
+    std::erase_if(m_Copies, [](const auto& entry) { return entry.second.m_Original.expired(); });
+}
+
+void TextureUploads::DropIdle() {
     std::erase_if(m_Copies, [this](const auto& entry) {
         const Copy& copy = entry.second;
         const std::shared_ptr<const Texture> original = copy.m_Original.lock();
-        return !original ||
-               (original->IsQuickToMakeAgain() && m_Frame - copy.m_LastFrame > kIdleFrames);
+        return original && original->IsQuickToMakeAgain() &&
+               m_Frame - copy.m_LastFrame >= kIdleFrames;
     });
 }
 

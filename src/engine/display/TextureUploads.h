@@ -11,14 +11,16 @@ namespace lodestep {
 
 class TextureUploads {
 public:
-    // A texture that is quick to make again and has not been drawn for this long, as on a
-    // screen that was hidden, gives its copy on the card up until it is drawn again.
-    static constexpr int kIdleFrames = 2;
+    // A texture that is quick to make again and was not drawn in this many frames, as on a
+    // screen that was just hidden, gives its copy on the card up until it is drawn again.
+    static constexpr int kIdleFrames = 1;
 
     // Null when the card cannot hold the texture.
     SDL_Texture* CopyOf(const Texture& texture, SDL_Renderer* renderer);
-    // Once a frame, before drawing it.
+    // Once a frame, before drawing it: the copies of textures that are gone.
     void DropUnused();
+    // Once a frame, after drawing it.
+    void DropIdle();
     void DropAll() { m_Copies.clear(); }
     size_t CopyCount() const { return m_Copies.size(); }
 

@@ -117,6 +117,7 @@ void Window::Draw(const Batcher& frame, const Color& background) {
     for (const Batcher::Batch& batch : frame.Batches()) {
         DrawBatch(frame, batch, viewport);
     }
+    m_Device->m_Textures.DropIdle();
     SDL_RenderSetClipRect(renderer, nullptr);
 }
 
