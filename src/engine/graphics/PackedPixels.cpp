@@ -14,10 +14,13 @@ uint32_t Word(Color32 pixel) {
     return std::bit_cast<uint32_t>(pixel);
 }
 
+Color32 Pixel(uint32_t word) {
+    return std::bit_cast<Color32>(word);
+}
+
 }  // namespace
 
-PackedPixels::PackedPixels(const PixelBlock& block) : m_Width(block.width), m_Height(block.height) {
-    const std::vector<Color32>& pixels = block.pixels;
+PackedPixels::PackedPixels(std::span<const Color32> pixels) {
     size_t stretch = 0;
     const auto endStretch = [&](size_t end) {
         if (end > stretch) {
@@ -43,21 +46,18 @@ PackedPixels::PackedPixels(const PixelBlock& block) : m_Width(block.width), m_He
     m_Words.shrink_to_fit();
 }
 
-PixelBlock PackedPixels::Unpack() const {
-    PixelBlock block(m_Width, m_Height);
-    auto out = block.pixels.begin();
+void PackedPixels::AppendTo(std::vector<Color32>& pixels) const {
     for (size_t i = 0; i < m_Words.size();) {
         const uint32_t length = m_Words[i] >> 1;
         if (m_Words[i] & kIsRun) {
-            out = std::fill_n(out, length, std::bit_cast<Color32>(m_Words[i + 1]));
+            pixels.insert(pixels.end(), length, Pixel(m_Words[i + 1]));
             i += 2;
         } else {
-            out = std::transform(m_Words.begin() + i + 1, m_Words.begin() + i + 1 + length, out,
-                                 [](uint32_t word) { return std::bit_cast<Color32>(word); });
+            std::transform(m_Words.begin() + i + 1, m_Words.begin() + i + 1 + length,
+                           std::back_inserter(pixels), Pixel);
             i += 1 + length;
         }
     }
-    return block;
 }
 
 }  // namespace lodestep

@@ -1,8 +1,9 @@
-// A picture's pixels kept small while nothing shows them: runs of one colour, and stretches of
-// colours that change, which flat vector art and its gradients pack to a tenth or so.
+// Pixels kept small while nothing shows them: runs of one colour, and stretches of colours that
+// change, which flat vector art and its gradients pack to a tenth or so.
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/graphics/PixelBlock.h"
@@ -11,14 +12,13 @@ namespace lodestep {
 
 class PackedPixels {
 public:
-    explicit PackedPixels(const PixelBlock& block);
+    explicit PackedPixels(std::span<const Color32> pixels);
 
-    PixelBlock Unpack() const;
+    // Unpacks them after what `pixels` holds.
+    void AppendTo(std::vector<Color32>& pixels) const;
     size_t SizeInBytes() const { return m_Words.size() * sizeof(uint32_t); }
 
 private:
-    int m_Width;
-    int m_Height;
     // Each run or stretch is a word of its length and kind, then one colour or its colours.
     std::vector<uint32_t> m_Words;
 };

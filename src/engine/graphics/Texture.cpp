@@ -13,6 +13,8 @@ Texture::Texture(Key, int width, int height, Filter filter)
       m_Filter(filter),
       m_Pixels(static_cast<size_t>(m_Width) * m_Height) {}
 
+Texture::~Texture() = default;
+
 TexturePtr Texture::Create(int width, int height, Filter filter) {
     return std::make_shared<Texture>(Key{}, width, height, filter);
 }
@@ -28,7 +30,10 @@ size_t Texture::IndexOf(int x, int y) const {
 }
 
 const std::vector<Color32>& Texture::Pixels() const {
-    if (m_Pixels.empty()) {
+    if (m_Pixels.empty() && m_Packed) {
+        m_Pixels.reserve(static_cast<size_t>(m_Width) * m_Height);
+        m_Packed->AppendTo(m_Pixels);
+    } else if (m_Pixels.empty()) {
         m_Pixels.resize(static_cast<size_t>(m_Width) * m_Height);
         if (m_Source) {
             Write(0, 0, m_Source(), m_Pixels);
@@ -91,7 +96,7 @@ Color32 Texture::GetPixel(int x, int y) const {
 PixelBlock Texture::GetPixels(const PixelRect& area) const {
     const bool isInside = area.x >= 0 && area.y >= 0 && area.x + area.width <= m_Width &&
                           area.y + area.height <= m_Height;
-    if (m_Pixels.empty() && !m_Source && isInside) {
+    if (m_Pixels.empty() && !m_Source && !m_Packed && isInside) {
         return PiecesOver(area);
     }
     PixelBlock block(area.width, area.height);
@@ -107,8 +112,8 @@ void Texture::SetPixels(int x, int y, const PixelBlock& block) {
     Pixels();
     m_Source = nullptr;
     m_Pieces.clear();
+    m_Packed.reset();
     m_CanBeMadeAgain = false;
-    m_IsQuickToMakeAgain = false;
     const PixelRect area = Clipped(x, y, block);
     if (!area.IsEmpty()) {
         Write(x, y, block, m_Pixels);
@@ -120,24 +125,23 @@ void Texture::SetPixels(int x, int y, const PixelBlock& block) {
 void Texture::SetSource(PixelSource source) {
     m_Source = std::move(source);
     m_Pieces.clear();
+    m_Packed.reset();
     m_CanBeMadeAgain = static_cast<bool>(m_Source);
-    m_IsQuickToMakeAgain = false;
 }
 
 void Texture::KeepPacked() {
-    PixelBlock whole(m_Width, m_Height);
-    for (int y = 0; y < m_Height; ++y) {
-        std::copy_n(&Pixels()[IndexOf(0, y)], m_Width, &whole.At(0, y));
-    }
-    SetSource([packed = std::make_shared<const PackedPixels>(whole)] { return packed->Unpack(); });
-    m_IsQuickToMakeAgain = true;
+    m_Packed = std::make_unique<const PackedPixels>(Pixels());
+    m_Source = nullptr;
+    m_Pieces.clear();
+    m_CanBeMadeAgain = true;
     // The display may have taken none of it yet.
     NoteChange({0, 0, m_Width, m_Height});
+    m_AreChangesWaiting = false;
     std::vector<Color32>().swap(m_Pixels);
 }
 
 void Texture::AddPiece(int x, int y, const PixelBlock& block, PixelSource source) {
-    if (!m_CanBeMadeAgain || !source) {
+    if (!m_CanBeMadeAgain || !source || m_Packed) {
         SetPixels(x, y, block);
         return;
     }

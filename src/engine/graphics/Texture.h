@@ -13,6 +13,8 @@ namespace lodestep {
 
 enum class Filter { Nearest, Linear };
 
+class PackedPixels;
+
 // Makes a picture's pixels again, from what describes it: a file, or a copy kept packed.
 using PixelSource = std::function<PixelBlock()>;
 
@@ -49,7 +51,7 @@ public:
     // own copy go while the texture is not drawn. Writing to it unpacks it for good.
     void KeepPacked();
     bool CanBeMadeAgain() const { return m_CanBeMadeAgain; }
-    bool IsQuickToMakeAgain() const { return m_IsQuickToMakeAgain; }
+    bool IsQuickToMakeAgain() const { return m_Packed != nullptr; }
     bool HoldsPixels() const { return !m_Pixels.empty(); }
 
     // For the display, which keeps a copy of each texture and wants its top row first.
@@ -68,6 +70,7 @@ private:
 
 public:
     Texture(Key, int width, int height, Filter filter);
+    ~Texture();
 
 private:
     struct Piece {
@@ -100,8 +103,9 @@ private:
     mutable bool m_AreChangesWaiting = false;
     PixelSource m_Source;
     std::vector<Piece> m_Pieces;
+    // Top row first, like the pixels.
+    std::unique_ptr<const PackedPixels> m_Packed;
     bool m_CanBeMadeAgain = true;
-    bool m_IsQuickToMakeAgain = false;
 };
 
 template <typename Send>

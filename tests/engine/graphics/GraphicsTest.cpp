@@ -154,12 +154,13 @@ TEST(PackedPixels, UnpackAsTheyWerePackedAndFlatColourPacksSmall) {
     }
     for (const PixelBlock& block : {PixelBlock(), PixelBlock(1, 1, kRed), PixelBlock(2, 1, kRed),
                                     PixelBlock(3, 2, kGreen), mixed, stripes}) {
-        const PixelBlock back = PackedPixels(block).Unpack();
-        EXPECT_EQ(back.width, block.width);
-        EXPECT_EQ(back.height, block.height);
-        EXPECT_EQ(back.pixels, block.pixels) << block.width << " x " << block.height;
+        std::vector<Color32> back = {kWhite};
+        PackedPixels(block.pixels).AppendTo(back);
+        ASSERT_EQ(back.size(), block.pixels.size() + 1);
+        EXPECT_EQ(std::vector(back.begin() + 1, back.end()), block.pixels)
+            << block.width << " x " << block.height;
     }
-    EXPECT_LT(PackedPixels(stripes).SizeInBytes(), stripes.pixels.size());
+    EXPECT_LT(PackedPixels(stripes.pixels).SizeInBytes(), stripes.pixels.size());
 }
 
 TEST(Atlas, ImagesSurviveEachOtherAcrossPages) {
