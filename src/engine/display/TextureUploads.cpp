@@ -35,8 +35,8 @@ SDL_Texture* TextureUploads::CopyOf(const Texture& texture, SDL_Renderer* render
         copy = {texture.weak_from_this(), CreateLike(texture, renderer), m_Frame};
         if (copy.m_Texture) {
             texture.ForgetChanges();
-            Upload(texture, {0, 0, texture.Width(), texture.Height()},
-                   texture.TopDownRows().data(), texture.Width(), copy.m_Texture.get());
+            Upload(texture, {0, 0, texture.Width(), texture.Height()}, texture.TopDownRows().data(),
+                   texture.Width(), copy.m_Texture.get());
         }
     } else if (copy.m_Texture) {
         texture.TakeChanges([&](const PixelRect& area, const Color32* top, int rowLength) {

@@ -99,7 +99,9 @@ void Atlas::AddPage() {
     m_Page = Texture::Create(m_PageWidth, m_PageHeight, m_Filter);
     m_UsedHeight = 0;
     m_Shelves.clear();
-    const auto white = [] { return PixelBlock(kWhiteSide, kWhiteSide, Color32::From(colors::kWhite)); };
+    const auto white = [] {
+        return PixelBlock(kWhiteSide, kWhiteSide, Color32::From(colors::kWhite));
+    };
     m_White = Place(white(), white);
 }
 

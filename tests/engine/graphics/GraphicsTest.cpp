@@ -90,18 +90,17 @@ TEST(Texture, APageOfPiecesGivesItsPixelsUpAndMakesOnlyThePiecesReadAgain) {
     const TexturePtr page = Texture::Create(4, 2);
     page->AddPiece(0, 0, PixelBlock(2, 1, kRed), piece('a', kRed));
     page->AddPiece(2, 1, PixelBlock(2, 1, kBlue), piece('b', kBlue));
-    EXPECT_THAT(TakenChanges(*page),
-                testing::ElementsAre(testing::Pair(PixelRect{0, 0, 4, 2},
-                                                   testing::ElementsAre(Color32{}, Color32{}, kBlue,
-                                                                        kBlue, kRed, kRed,
-                                                                        Color32{}, Color32{}))));
+    EXPECT_THAT(TakenChanges(*page), testing::ElementsAre(testing::Pair(
+                                         PixelRect{0, 0, 4, 2},
+                                         testing::ElementsAre(Color32{}, Color32{}, kBlue, kBlue,
+                                                              kRed, kRed, Color32{}, Color32{}))));
     page->ReleasePixels();
     ASSERT_FALSE(page->HoldsPixels());
 
     page->AddPiece(0, 1, PixelBlock(2, 1, kGreen), piece('c', kGreen));
     EXPECT_THAT(TakenChanges(*page),
-                testing::ElementsAre(testing::Pair(PixelRect{0, 1, 2, 1},
-                                                   testing::ElementsAre(kGreen, kGreen))));
+                testing::ElementsAre(
+                    testing::Pair(PixelRect{0, 1, 2, 1}, testing::ElementsAre(kGreen, kGreen))));
     EXPECT_TRUE(made.empty()) << "nothing was made again for the display";
     page->ReleasePixels();
 
@@ -126,10 +125,10 @@ TEST(Texture, APackedTextureUnpacksForTheDisplayAndForReadersUntilItIsWritten) {
     EXPECT_FALSE(texture->HoldsPixels());
     EXPECT_TRUE(texture->IsQuickToMakeAgain());
 
-    EXPECT_THAT(TakenChanges(*texture),
-                testing::ElementsAre(testing::Pair(
-                    PixelRect{0, 0, 3, 2}, testing::ElementsAre(kRed, kBlue, kBlue, kBlue, kBlue,
-                                                                kBlue))));
+    EXPECT_THAT(
+        TakenChanges(*texture),
+        testing::ElementsAre(testing::Pair(
+            PixelRect{0, 0, 3, 2}, testing::ElementsAre(kRed, kBlue, kBlue, kBlue, kBlue, kBlue))));
     texture->ReleasePixels();
     EXPECT_FALSE(texture->HoldsPixels());
     EXPECT_EQ(texture->GetPixel(0, 1), kRed);
@@ -232,8 +231,8 @@ TEST_F(SpriteFiles, PicturesAreReadFromTheirFilesAgainOnceTheDisplayHasThem) {
     const SpritePtr panel = Sprites::Load("panel");
     ASSERT_TRUE(backdrop && panel);
     const TextureRegion grey = panel->GreyRegion();
-    for (const TexturePtr& texture : {backdrop->Region().texture, panel->Region().texture,
-                                      grey.texture}) {
+    for (const TexturePtr& texture :
+         {backdrop->Region().texture, panel->Region().texture, grey.texture}) {
         ASSERT_TRUE(texture->CanBeMadeAgain());
         texture->ForgetChanges();
         texture->ReleasePixels();

@@ -56,8 +56,9 @@ std::vector<uint8_t> CoverageOf(const PixelBlock& ink) {
 
 PixelBlock InkOf(const std::vector<uint8_t>& coverage, int width) {
     PixelBlock ink(width, width > 0 ? static_cast<int>(coverage.size()) / width : 0);
-    std::transform(coverage.begin(), coverage.end(), ink.pixels.begin(),
-                   [](uint8_t alpha) { return Color32{255, 255, 255, alpha}; });
+    std::transform(coverage.begin(), coverage.end(), ink.pixels.begin(), [](uint8_t alpha) {
+        return Color32{255, 255, 255, alpha};
+    });
     return ink;
 }
 
@@ -99,9 +100,8 @@ public:
         }
         const PixelBlock ink = Inked(mask, key.bold ? key.size * kBoldSpread : 0);
         const Vector2Int size{ink.width, ink.height};
-        return {Atlas::Smooth().Add(ink, [coverage = CoverageOf(ink), width = ink.width] {
-                    return InkOf(coverage, width);
-                }),
+        return {Atlas::Smooth().Add(ink, [coverage = CoverageOf(ink),
+                                          width = ink.width] { return InkOf(coverage, width); }),
                 Rect::FromCorners(Vector2(topLeft.x, topLeft.y - size.y),
                                   Vector2(topLeft.x + size.x, topLeft.y))};
     }
