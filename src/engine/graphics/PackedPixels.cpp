@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace lodestep {
 namespace {
@@ -17,6 +18,8 @@ uint32_t Word(Color32 pixel) {
 Color32 Pixel(uint32_t word) {
     return std::bit_cast<Color32>(word);
 }
+
+static_assert(sizeof(Color32) == sizeof(uint32_t));
 
 }  // namespace
 
@@ -47,14 +50,21 @@ PackedPixels::PackedPixels(std::span<const Color32> pixels) {
 }
 
 void PackedPixels::AppendTo(std::vector<Color32>& pixels) const {
+    size_t count = 0;
+    for (size_t i = 0; i < m_Words.size(); i += m_Words[i] & kIsRun ? 2 : 1 + (m_Words[i] >> 1)) {
+        count += m_Words[i] >> 1;
+    }
+    const size_t start = pixels.size();
+    pixels.resize(start + count);
+    Color32* out = pixels.data() + start;
     for (size_t i = 0; i < m_Words.size();) {
         const uint32_t length = m_Words[i] >> 1;
         if (m_Words[i] & kIsRun) {
-            pixels.insert(pixels.end(), length, Pixel(m_Words[i + 1]));
+            out = std::fill_n(out, length, Pixel(m_Words[i + 1]));
             i += 2;
         } else {
-            std::transform(m_Words.begin() + i + 1, m_Words.begin() + i + 1 + length,
-                           std::back_inserter(pixels), Pixel);
+            std::memcpy(static_cast<void*>(out), &m_Words[i + 1], length * sizeof(Color32));
+            out += length;
             i += 1 + length;
         }
     }
