@@ -1,4 +1,5 @@
-// Keeps the graphics card's copy of each texture up to date, for as long as the texture lives.
+// Keeps the graphics card's copy of each texture up to date: for as long as the texture lives, or,
+// for one that is quick to make again, for as long as it is drawn.
 #pragma once
 
 #include <cstdint>
