@@ -7,7 +7,7 @@
 #include <string_view>
 
 struct Mix_Chunk;
-struct _Mix_Music;
+struct _Mix_Music;  // NOLINT(bugprone-reserved-identifier): the mixer's own name for a stream
 
 namespace lodestep {
 

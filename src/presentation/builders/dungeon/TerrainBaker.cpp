@@ -87,7 +87,7 @@ void ClearOpenCells(Texture& texture) {
 TexturePtr Bake(Vector2Int cells, const PieceTable& base, const PieceTable& overlay,
                 const PieceTable& decoration) {
     PieceImages images;
-    const TexturePtr texture = Texture::Create(cells.x * kCell, cells.y * kCell);
+    TexturePtr texture = Texture::Create(cells.x * kCell, cells.y * kCell);
     for (const auto& [key, sprite] : base) {
         texture->SetPixels(key.x, key.y, PaddedToCell(images.Of(sprite)));
     }
