@@ -81,7 +81,7 @@ AudioChannel::AudioChannel(AudioClipPtr clip, bool isLoop, float gain) : m_Clip(
     if (m_Clip->Stream()) {
         g_StreamOwner = this;
         SetGain(gain);
-        Mix_PlayMusic(m_Clip->Stream(), isLoop ? -1 : 1);
+        Mix_PlayMusic(m_Clip->Stream(), isLoop ? -1 : 0);
         return;
     }
     m_Channel = Mix_GroupAvailable(-1);
