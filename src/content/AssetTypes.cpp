@@ -70,7 +70,7 @@ AnyAsset DecodeAsset(AssetType type, const std::string& name, std::string_view b
         case AssetType::Material:
             return Material::Parse(bytes, name);
         case AssetType::AudioClip:
-            return AudioClip::Decode(name, bytes);
+            return AudioClip::Decode(name, std::string(bytes));
         case AssetType::Text:
             return MakeText(std::string(bytes));
     }

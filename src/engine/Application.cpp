@@ -11,6 +11,7 @@
 #include "engine/input/SdlInput.h"
 #include "engine/objects/World.h"
 #include "engine/picking/MousePicker.h"
+#include "engine/platform/Memory.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/GraphicsComponents.h"
 #include "engine/rendering/WorldPainter.h"
@@ -35,6 +36,7 @@ struct Application::Parts {
 
 Application::Application(const ApplicationOptions& options)
     : m_Parts(std::make_unique<Parts>()), m_HeadlessSize(options.windowSize) {
+    ReturnLargeBlocksWhenFreed();
     if (options.headless) {
         Screen::SetWindow(m_HeadlessSize, m_HeadlessSize);
     } else {

@@ -29,21 +29,43 @@ AudioClipPtr ReadClip(std::string_view path) {
     return clip;
 }
 
+SDL_RWops* Reading(const std::string& bytes) {
+    return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+}
+
 }  // namespace
 
 AudioClip::AudioClip(std::string name, Mix_Chunk* samples)
     : m_Name(std::move(name)),
       m_Samples(samples, Mix_FreeChunk),
+      m_Stream(nullptr, Mix_FreeMusic),
       m_Length(static_cast<float>(samples->alen) / AudioDevice::kBytesPerSecond) {}
+
+AudioClip::AudioClip(std::string name, std::unique_ptr<std::string> bytes, Mix_Music* stream,
+                     float length)
+    : m_Name(std::move(name)),
+      m_Samples(nullptr, Mix_FreeChunk),
+      m_Bytes(std::move(bytes)),
+      m_Stream(stream, Mix_FreeMusic),
+      m_Length(length) {}
 
 AudioClipPtr AudioClip::Load(std::string_view path) {
     return LoadedClips().Get(path, ReadClip);
 }
 
-AudioClipPtr AudioClip::Decode(std::string name, std::string_view bytes) {
+// Only a stream knows its length before it is decoded.
+AudioClipPtr AudioClip::Decode(std::string name, std::string bytes) {
     AudioDevice::PrepareDecoding();
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    Mix_Chunk* samples = Mix_LoadWAV_RW(stream, /*freesrc=*/1);
+    auto kept = std::make_unique<std::string>(std::move(bytes));
+    if (Mix_Music* stream = Mix_LoadMUS_RW(Reading(*kept), /*freesrc=*/1)) {
+        const double length = Mix_MusicDuration(stream);
+        if (length > kLongestDecoded) {
+            return std::make_shared<AudioClip>(std::move(name), std::move(kept), stream,
+                                               static_cast<float>(length));
+        }
+        Mix_FreeMusic(stream);
+    }
+    Mix_Chunk* samples = Mix_LoadWAV_RW(Reading(*kept), /*freesrc=*/1);
     return samples ? std::make_shared<AudioClip>(std::move(name), samples) : nullptr;
 }
 

@@ -20,6 +20,7 @@ enum class Output { Closed, Silent, Audible };
 Output g_Output = Output::Closed;
 // The mixer reuses a channel once its clip has ended; only the latest user may touch it.
 std::array<const AudioChannel*, kChannelCount> g_ChannelOwners{};
+const AudioChannel* g_StreamOwner = nullptr;
 
 bool OpenMixer() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -58,6 +59,7 @@ void AudioDevice::Close() {
     }
     g_Output = Output::Closed;
     g_ChannelOwners.fill(nullptr);
+    g_StreamOwner = nullptr;
 }
 
 void AudioDevice::PrepareDecoding() {
@@ -73,9 +75,16 @@ void AudioDevice::PrepareDecoding() {
 }
 
 AudioChannel::AudioChannel(AudioClipPtr clip, bool isLoop, float gain) : m_Clip(std::move(clip)) {
-    if (g_Output == Output::Audible) {
-        m_Channel = Mix_GroupAvailable(-1);
+    if (g_Output != Output::Audible) {
+        return;
     }
+    if (m_Clip->Stream()) {
+        g_StreamOwner = this;
+        SetGain(gain);
+        Mix_PlayMusic(m_Clip->Stream(), isLoop ? -1 : 0);
+        return;
+    }
+    m_Channel = Mix_GroupAvailable(-1);
     if (m_Channel >= 0) {
         g_ChannelOwners[m_Channel] = this;
         SetGain(gain);
@@ -88,16 +97,27 @@ AudioChannel::~AudioChannel() {
         Mix_HaltChannel(m_Channel);
         g_ChannelOwners[m_Channel] = nullptr;
     }
+    if (OwnsStream()) {
+        Mix_HaltMusic();
+        g_StreamOwner = nullptr;
+    }
 }
 
 void AudioChannel::SetGain(float gain) {
     if (OwnsChannel()) {
         Mix_Volume(m_Channel, ToMixerVolume(gain));
     }
+    if (OwnsStream()) {
+        Mix_VolumeMusic(ToMixerVolume(gain));
+    }
 }
 
 bool AudioChannel::OwnsChannel() const {
     return m_Channel >= 0 && g_ChannelOwners[m_Channel] == this;
+}
+
+bool AudioChannel::OwnsStream() const {
+    return g_StreamOwner == this;
 }
 
 }  // namespace lodestep

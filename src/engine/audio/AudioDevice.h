@@ -22,7 +22,8 @@ public:
 // One clip on its way to the device, for as long as this object lives.
 class AudioChannel {
 public:
-    // Stays silent when the device is closed or all of its channels are busy.
+    // Stays silent when the device is closed or all of its channels are busy. The device streams
+    // one long clip at a time: a newer one takes its place.
     AudioChannel(AudioClipPtr clip, bool isLoop, float gain);
     ~AudioChannel();
     AudioChannel(const AudioChannel&) = delete;
@@ -33,6 +34,7 @@ public:
 
 private:
     bool OwnsChannel() const;
+    bool OwnsStream() const;
 
     AudioClipPtr m_Clip;
     int m_Channel = -1;

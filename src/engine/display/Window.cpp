@@ -117,6 +117,7 @@ void Window::Draw(const Batcher& frame, const Color& background) {
     for (const Batcher::Batch& batch : frame.Batches()) {
         DrawBatch(frame, batch, viewport);
     }
+    m_Device->m_Textures.DropIdle();
     SDL_RenderSetClipRect(renderer, nullptr);
 }
 
@@ -176,6 +177,10 @@ void Window::Present() {
 
 void Window::ForgetTextures() {
     m_Device->m_Textures.DropAll();
+}
+
+size_t Window::TextureCopyCount() const {
+    return m_Device->m_Textures.CopyCount();
 }
 
 SDL_Renderer* Window::NativeRenderer() const {

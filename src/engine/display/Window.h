@@ -31,6 +31,8 @@ public:
     double LastPresentSeconds() const { return m_LastPresentSeconds; }
     // For when the graphics card has lost its copies.
     void ForgetTextures();
+    // How many textures the graphics card holds copies of.
+    size_t TextureCopyCount() const;
 
     // For measuring against drawing with SDL directly.
     SDL_Renderer* NativeRenderer() const;

@@ -42,11 +42,13 @@ Atlas& Atlas::Smooth() {
     return atlas;
 }
 
-TextureRegion Atlas::Add(const PixelBlock& image) {
+TextureRegion Atlas::Add(const PixelBlock& image, PixelSource source) {
     if (GivesOwnTexture(image)) {
-        return TextureRegion::Whole(Texture::Create(image, m_Filter));
+        TexturePtr texture = Texture::Create(image, m_Filter);
+        texture->SetSource(std::move(source));
+        return TextureRegion::Whole(std::move(texture));
     }
-    return Place(image);
+    return Place(image, std::move(source));
 }
 
 const TextureRegion& Atlas::White() {
@@ -60,7 +62,7 @@ void Atlas::Clear() {
     *this = Atlas(m_PageWidth, m_PageHeight, m_Filter);
 }
 
-TextureRegion Atlas::Place(const PixelBlock& image) {
+TextureRegion Atlas::Place(const PixelBlock& image, PixelSource source) {
     const PixelBlock padded = WithMargin(image);
     Shelf* shelf = FindShelf(padded.width, padded.height);
     if (!shelf) {
@@ -69,7 +71,8 @@ TextureRegion Atlas::Place(const PixelBlock& image) {
     const PixelRect place = shelf->m_Free;
     shelf->m_Free.x += padded.width;
     shelf->m_Free.width -= padded.width;
-    shelf->m_Page->SetPixels(place.x, place.y, padded);
+    shelf->m_Page->AddPiece(place.x, place.y, padded,
+                            [source = std::move(source)] { return WithMargin(source()); });
     return {shelf->m_Page, {place.x + kMargin, place.y + kMargin, image.width, image.height}};
 }
 
@@ -96,7 +99,10 @@ void Atlas::AddPage() {
     m_Page = Texture::Create(m_PageWidth, m_PageHeight, m_Filter);
     m_UsedHeight = 0;
     m_Shelves.clear();
-    m_White = Place(PixelBlock(kWhiteSide, kWhiteSide, Color32::From(colors::kWhite)));
+    const auto white = [] {
+        return PixelBlock(kWhiteSide, kWhiteSide, Color32::From(colors::kWhite));
+    };
+    m_White = Place(white(), white);
 }
 
 }  // namespace lodestep

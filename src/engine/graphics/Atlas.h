@@ -20,8 +20,9 @@ public:
     static Atlas& Smooth();
     static Atlas& For(Filter filter) { return filter == Filter::Nearest ? Crisp() : Smooth(); }
 
-    // An image wider or taller than half a page gets a texture of its own.
-    TextureRegion Add(const PixelBlock& image);
+    // An image wider or taller than half a page gets a texture of its own. `source` makes the
+    // image again, so that the pages need not keep their pixels once the display has them.
+    TextureRegion Add(const PixelBlock& image, PixelSource source);
     bool GivesOwnTexture(const PixelBlock& image) const {
         return image.width > m_PageWidth / 2 || image.height > m_PageHeight / 2;
     }
@@ -40,7 +41,7 @@ private:
     Shelf* FindShelf(int width, int height);
     Shelf& AddShelf(int height);
     void AddPage();
-    TextureRegion Place(const PixelBlock& image);
+    TextureRegion Place(const PixelBlock& image, PixelSource source);
 
     int m_PageWidth;
     int m_PageHeight;

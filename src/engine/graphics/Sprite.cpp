@@ -16,12 +16,20 @@ Color32 ToWhite(Color32 pixel) {
     return {255, 255, 255, pixel.a};
 }
 
+PixelBlock Recolour(PixelBlock block, Color32 (*recolour)(Color32)) {
+    std::transform(block.pixels.begin(), block.pixels.end(), block.pixels.begin(), recolour);
+    return block;
+}
+
+// Made again from the sprite's own pixels, which its page makes again from their file.
 const TextureRegion& Recoloured(TextureRegion& kept, const Sprite& sprite,
                                 Color32 (*recolour)(Color32)) {
     if (!kept.texture) {
-        PixelBlock block = sprite.GetPixels();
-        std::transform(block.pixels.begin(), block.pixels.end(), block.pixels.begin(), recolour);
-        kept = Atlas::For(sprite.Region().texture->GetFilter()).Add(block);
+        const TextureRegion& from = sprite.Region();
+        kept = Atlas::For(from.texture->GetFilter())
+                   .Add(Recolour(sprite.GetPixels(), recolour), [from, recolour] {
+                       return Recolour(from.texture->GetPixels(from.rect), recolour);
+                   });
     }
     return kept;
 }

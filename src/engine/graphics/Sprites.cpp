@@ -58,15 +58,17 @@ private:
         bool m_IsVector;
     };
 
-    // A picture with a texture of its own can be read from its file again, so the texture need
-    // not keep its pixels once the display has them: a full-screen drawing is 4 MB each way.
+    // The atlas's pages need not keep their pixels once the display has them, as the files can
+    // be read again. A picture with a texture of its own (a full-screen drawing, 4 MB each way)
+    // is kept packed instead, so that the display may let its copy go while it is not shown.
     static TextureRegion Place(std::string_view path, const ImageFile& image, Atlas& atlas) {
-        TextureRegion region = atlas.Add(image.pixels);
-        if (atlas.GivesOwnTexture(image.pixels)) {
-            region.texture->SetSource([path = std::string(path), density = Screen::Density()] {
+        TextureRegion region =
+            atlas.Add(image.pixels, [path = std::string(path), density = Screen::Density()] {
                 const auto again = ReadImage(path, density);
                 return again ? again->pixels : PixelBlock();
             });
+        if (atlas.GivesOwnTexture(image.pixels)) {
+            region.texture->KeepPacked();
         }
         return region;
     }

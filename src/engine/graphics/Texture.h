@@ -13,6 +13,11 @@ namespace lodestep {
 
 enum class Filter { Nearest, Linear };
 
+class PackedPixels;
+
+// Makes a picture's pixels again, from what describes it: a file, or a copy kept packed.
+using PixelSource = std::function<PixelBlock()>;
+
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
     // The longest side that graphics cards can be relied on to take.
@@ -29,19 +34,34 @@ public:
     // A place outside the texture reads as the nearest edge pixel.
     Color32 GetPixel(int x, int y) const;
     PixelBlock GetPixels(const PixelRect& area) const;
-    // Overwrites, without blending. What falls outside the texture is left out.
+    // Overwrites, without blending. What falls outside the texture is left out. The texture can
+    // no longer be made again, as nothing describes what was written.
     void SetPixels(int x, int y, const PixelBlock& block);
 
     // How to make the pixels again, for a large picture that a file describes: once the display
     // has its copy, the texture may give its own up, and makes them again when they are read.
-    // Writing to the texture forgets the source, as the file no longer describes it.
-    void SetSource(std::function<PixelBlock()> source) { m_Source = std::move(source); }
-    bool HasSource() const { return static_cast<bool>(m_Source); }
+    void SetSource(PixelSource source);
+    // Writes a picture that `source` makes again, as an atlas places its images. A texture that
+    // was blank or had a source and since took only such pieces can be made again too; while its
+    // pixels are given up, a piece waits alone for the display, and reading one area makes only
+    // the pieces over it again.
+    void AddPiece(int x, int y, const PixelBlock& block, PixelSource source);
+    // For a large picture, written whole: keeps the pixels packed from now on and unpacks them
+    // when they are read, which takes a few milliseconds, so that the display may also let its
+    // own copy go while the texture is not drawn. Writing to it unpacks it for good.
+    void KeepPacked();
+    bool CanBeMadeAgain() const { return m_CanBeMadeAgain; }
+    bool IsQuickToMakeAgain() const { return m_Packed != nullptr; }
+    bool HoldsPixels() const { return !m_Pixels.empty(); }
 
     // For the display, which keeps a copy of each texture and wants its top row first.
     std::span<const Color32> TopDownRows() const;
-    // The area written since the last call.
-    PixelRect TakeChanges() const;
+    // Hands the display what was written since the last call: send(area, top row, row length),
+    // the rows running down from `top row` with `row length` pixels from one to the next.
+    template <typename Send>
+    void TakeChanges(Send&& send) const;
+    // Forgets what was written, for a display that is about to take the whole texture.
+    void ForgetChanges() const;
     // For the display, once its copy is whole: gives the pixels up if they can be made again.
     void ReleasePixels() const;
 
@@ -50,13 +70,27 @@ private:
 
 public:
     Texture(Key, int width, int height, Filter filter);
+    ~Texture();
 
 private:
+    struct Piece {
+        PixelRect m_Area;
+        PixelSource m_Source;
+    };
+    // A piece written while the pixels were given up, with its rows top-down.
+    struct Waiting {
+        PixelRect m_Area;
+        std::vector<Color32> m_Rows;
+    };
+
     size_t IndexOf(int x, int y) const;
+    PixelRect Clipped(int x, int y, const PixelBlock& block) const;
     void NoteChange(const PixelRect& area);
     void Write(int x, int y, const PixelBlock& block, std::vector<Color32>& pixels) const;
-    // Makes the pixels again from the source if they were given up.
+    // Makes the pixels again from the source and the pieces if they were given up.
     const std::vector<Color32>& Pixels() const;
+    // The pieces over `area`, made again, without making the whole texture.
+    PixelBlock PiecesOver(const PixelRect& area) const;
 
     int m_Width;
     int m_Height;
@@ -64,8 +98,31 @@ private:
     // Empty while given up.
     mutable std::vector<Color32> m_Pixels;
     mutable PixelRect m_Changes;
-    std::function<PixelBlock()> m_Source;
+    mutable std::vector<Waiting> m_Waiting;
+    // Whether every change since the display last took them waits in m_Waiting.
+    mutable bool m_AreChangesWaiting = false;
+    PixelSource m_Source;
+    std::vector<Piece> m_Pieces;
+    // Top row first, like the pixels.
+    std::unique_ptr<const PackedPixels> m_Packed;
+    bool m_CanBeMadeAgain = true;
 };
+
+template <typename Send>
+void Texture::TakeChanges(Send&& send) const {
+    if (m_Changes.IsEmpty()) {
+        return;
+    }
+    if (m_Pixels.empty() && m_AreChangesWaiting) {
+        for (const Waiting& piece : m_Waiting) {
+            send(piece.m_Area, piece.m_Rows.data(), piece.m_Area.width);
+        }
+    } else {
+        const PixelRect& area = m_Changes;
+        send(area, &Pixels()[IndexOf(area.x, area.y + area.height - 1)], m_Width);
+    }
+    ForgetChanges();
+}
 
 using TexturePtr = std::shared_ptr<Texture>;
 

@@ -44,6 +44,22 @@ TEST_F(AudioDeviceTest, TheQuietestSettingStillReachesTheDevice) {
     EXPECT_TRUE(Eventually([&] { return HasSounded(); }));
 }
 
+// Music is read from its file as it plays rather than decoded whole.
+TEST_F(AudioDeviceTest, ALongClipIsStreamedAndAShortOneDecoded) {
+    const AudioClipPtr music = AudioClip::Load("Audio/music_01");
+    const AudioClipPtr click = AudioClip::Load("Audio/click");
+    ASSERT_TRUE(music && click);
+    EXPECT_TRUE(music->Stream() && !music->Samples());
+    EXPECT_GT(music->Length(), AudioClip::kLongestDecoded);
+    EXPECT_TRUE(click->Samples() && !click->Stream());
+    EXPECT_LT(click->Length(), 1.0f);
+    ASSERT_TRUE(Open("disk"));
+
+    const AudioChannel channel(music, /*isLoop=*/true, 1.0f);
+
+    EXPECT_TRUE(Eventually([&] { return HasSounded(); }));
+}
+
 TEST_F(AudioDeviceTest, WithoutADeviceClipsStillLoadAndDamagedOnesAreNamed) {
     EXPECT_FALSE(Open("none"));
     const TempContent content;

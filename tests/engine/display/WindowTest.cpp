@@ -6,6 +6,8 @@
 
 #include "engine/Application.h"
 #include "engine/display/Rasteriser.h"
+#include "engine/display/TextureUploads.h"
+#include "engine/display/Window.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Files.h"
 #include "engine/rendering/Camera.h"
@@ -101,6 +103,32 @@ TEST_F(RealWindow, ShowsEveryWidgetAtAnySizeAndMapsTheMouseBack) {
     ASSERT_TRUE(
         Operate("mousemove --window %1 300 250 mousedown 1", [] { return Input::MouseHeld(); }));
     EXPECT_LT(Distance(Input::MousePosition(), Vector2(200, 650)), 1.0f);
+}
+
+// The card lets a drawing with a texture of its own go while it is not shown, as on a hidden
+// screen, and the drawing shows as before when it is shown again.
+TEST_F(RealWindow, AHiddenDrawingLetsTheCardsCopyGoAndShowsAgain) {
+    m_Content.Add("Looks/Backdrop.svg", R"(<svg width="1334" height="750">
+        <rect width="1334" height="750" fill="#246"/><circle cx="600" cy="300" r="200" fill="#fa0"/>
+        </svg>)");
+    m_Content.Add("Backdrop.xml", R"(<Node anchor="stretch">
+        <Image name="Backdrop" anchor="stretch" sprite="Looks/Backdrop"/></Node>)");
+    Node& canvas = Canvas::Create().GetNode();
+    Templates::Load("Backdrop")->Instantiate(canvas);
+    m_App->Step();
+    const size_t shown = m_App->GetWindow()->TextureCopyCount();
+    ExpectSameAsHeadless("backdrop");
+
+    canvas.Find("Backdrop")->SetActive(false);
+    for (int frame = 0; frame <= TextureUploads::kIdleFrames; ++frame) {
+        m_App->Step();
+    }
+    EXPECT_EQ(m_App->GetWindow()->TextureCopyCount(), shown - 1);
+
+    canvas.Find("Backdrop")->SetActive(true);
+    m_App->Step();
+    EXPECT_EQ(m_App->GetWindow()->TextureCopyCount(), shown);
+    ExpectSameAsHeadless("backdrop-again");
 }
 
 }  // namespace

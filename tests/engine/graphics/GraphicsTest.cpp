@@ -1,6 +1,9 @@
+#include <map>
+
 #include "engine/display/Rasteriser.h"
 #include "engine/graphics/Atlas.h"
 #include "engine/graphics/Batcher.h"
+#include "engine/graphics/PackedPixels.h"
 #include "engine/graphics/Sprites.h"
 #include "engine/graphics/Stage.h"
 #include "engine/graphics/images/ImageFile.h"
@@ -45,7 +48,7 @@ TEST(Texture, PixelsGivenUpAreMadeAgainFromTheSourceUntilTheTextureIsWritten) {
 
     texture->ReleasePixels();
     EXPECT_EQ(made, 0) << "a change the display has not taken yet keeps the pixels";
-    texture->TakeChanges();
+    texture->ForgetChanges();
     texture->ReleasePixels();
     EXPECT_EQ(texture->GetPixel(1, 0), kGreen);
     EXPECT_THAT(texture->TopDownRows(), testing::ElementsAre(kRed, kGreen));
@@ -54,11 +57,109 @@ TEST(Texture, PixelsGivenUpAreMadeAgainFromTheSourceUntilTheTextureIsWritten) {
     texture->ReleasePixels();
     texture->SetPixels(0, 0, PixelBlock(1, 1, kBlue));
     EXPECT_EQ(made, 2);
-    EXPECT_FALSE(texture->HasSource());
-    texture->TakeChanges();
+    EXPECT_FALSE(texture->CanBeMadeAgain());
+    texture->ForgetChanges();
     texture->ReleasePixels();
     EXPECT_THAT(texture->TopDownRows(), testing::ElementsAre(kBlue, kGreen));
     EXPECT_EQ(made, 2);
+}
+
+// What the display is handed of each change: the area, its top row and the pixels to the next row.
+std::vector<std::pair<PixelRect, std::vector<Color32>>> TakenChanges(const Texture& texture) {
+    std::vector<std::pair<PixelRect, std::vector<Color32>>> taken;
+    texture.TakeChanges([&](const PixelRect& area, const Color32* top, int rowLength) {
+        std::vector<Color32> rows;
+        for (int y = 0; y < area.height; ++y) {
+            rows.insert(rows.end(), top + y * rowLength, top + y * rowLength + area.width);
+        }
+        taken.emplace_back(area, rows);
+    });
+    return taken;
+}
+
+// An atlas page is made of pieces that can each be made again: once the display has it, a new
+// piece waits for the display alone, and reading an area makes only the pieces over it again.
+TEST(Texture, APageOfPiecesGivesItsPixelsUpAndMakesOnlyThePiecesReadAgain) {
+    std::map<char, int> made;
+    const auto piece = [&](char name, Color32 color) {
+        return [&made, name, color] {
+            ++made[name];
+            return PixelBlock(2, 1, color);
+        };
+    };
+    const TexturePtr page = Texture::Create(4, 2);
+    page->AddPiece(0, 0, PixelBlock(2, 1, kRed), piece('a', kRed));
+    page->AddPiece(2, 1, PixelBlock(2, 1, kBlue), piece('b', kBlue));
+    EXPECT_THAT(TakenChanges(*page), testing::ElementsAre(testing::Pair(
+                                         PixelRect{0, 0, 4, 2},
+                                         testing::ElementsAre(Color32{}, Color32{}, kBlue, kBlue,
+                                                              kRed, kRed, Color32{}, Color32{}))));
+    page->ReleasePixels();
+    ASSERT_FALSE(page->HoldsPixels());
+
+    page->AddPiece(0, 1, PixelBlock(2, 1, kGreen), piece('c', kGreen));
+    EXPECT_THAT(TakenChanges(*page),
+                testing::ElementsAre(
+                    testing::Pair(PixelRect{0, 1, 2, 1}, testing::ElementsAre(kGreen, kGreen))));
+    EXPECT_TRUE(made.empty()) << "nothing was made again for the display";
+    page->ReleasePixels();
+
+    EXPECT_THAT(page->GetPixels({1, 0, 2, 1}).pixels, testing::ElementsAre(kRed, Color32{}));
+    EXPECT_THAT(made, testing::ElementsAre(testing::Pair('a', 1)));
+    EXPECT_THAT(page->TopDownRows(), testing::ElementsAre(kGreen, kGreen, kBlue, kBlue, kRed, kRed,
+                                                          Color32{}, Color32{}));
+    EXPECT_TRUE(page->CanBeMadeAgain());
+
+    page->SetPixels(0, 0, PixelBlock(1, 1, kWhite));
+    page->ForgetChanges();
+    page->ReleasePixels();
+    EXPECT_TRUE(page->HoldsPixels()) << "a plain write is described by nothing";
+}
+
+// A large picture or a baked room is kept packed, also before the display first takes it.
+TEST(Texture, APackedTextureUnpacksForTheDisplayAndForReadersUntilItIsWritten) {
+    PixelBlock picture(3, 2, kBlue);
+    picture.At(0, 1) = kRed;
+    const TexturePtr texture = Texture::Create(picture, Filter::Nearest);
+    texture->KeepPacked();
+    EXPECT_FALSE(texture->HoldsPixels());
+    EXPECT_TRUE(texture->IsQuickToMakeAgain());
+
+    EXPECT_THAT(
+        TakenChanges(*texture),
+        testing::ElementsAre(testing::Pair(
+            PixelRect{0, 0, 3, 2}, testing::ElementsAre(kRed, kBlue, kBlue, kBlue, kBlue, kBlue))));
+    texture->ReleasePixels();
+    EXPECT_FALSE(texture->HoldsPixels());
+    EXPECT_EQ(texture->GetPixel(0, 1), kRed);
+
+    texture->SetPixels(2, 0, PixelBlock(1, 1, kGreen));
+    texture->ForgetChanges();
+    texture->ReleasePixels();
+    EXPECT_TRUE(texture->HoldsPixels());
+    EXPECT_FALSE(texture->IsQuickToMakeAgain());
+    EXPECT_EQ(texture->GetPixel(0, 1), kRed);
+}
+
+TEST(PackedPixels, UnpackAsTheyWerePackedAndFlatColourPacksSmall) {
+    PixelBlock mixed(7, 3);
+    const Color32 colours[] = {kRed, kRed, kGreen, kBlue, kBlue, kBlue, kWhite};
+    for (size_t i = 0; i < mixed.pixels.size(); ++i) {
+        mixed.pixels[i] = colours[i * i % std::size(colours)];
+    }
+    PixelBlock stripes(40, 30, kBlue);
+    for (int x = 0; x < 40; x += 2) {
+        stripes.At(x, 7) = kRed;
+    }
+    for (const PixelBlock& block : {PixelBlock(), PixelBlock(1, 1, kRed), PixelBlock(2, 1, kRed),
+                                    PixelBlock(3, 2, kGreen), mixed, stripes}) {
+        std::vector<Color32> back = {kWhite};
+        PackedPixels(block.pixels).AppendTo(back);
+        ASSERT_EQ(back.size(), block.pixels.size() + 1);
+        EXPECT_EQ(std::vector(back.begin() + 1, back.end()), block.pixels)
+            << block.width << " x " << block.height;
+    }
+    EXPECT_LT(PackedPixels(stripes.pixels).SizeInBytes(), stripes.pixels.size());
 }
 
 TEST(Atlas, ImagesSurviveEachOtherAcrossPages) {
@@ -68,13 +169,17 @@ TEST(Atlas, ImagesSurviveEachOtherAcrossPages) {
         std::vector<std::pair<PixelBlock, TextureRegion>> added;
         for (uint8_t i = 0; i < 90; ++i) {
             const PixelBlock image(1 + i * 7 % 40, 1 + i * 11 % 35, {i, 1, 2, 255});
-            added.emplace_back(image, atlas.Add(image));
+            added.emplace_back(image, atlas.Add(image, [image] { return image; }));
         }
         atlas.Clear();
         for (const auto& [image, region] : added) {
             EXPECT_EQ(region.texture->GetPixels(region.rect).pixels, image.pixels)
                 << width << " x " << height;
             EXPECT_LE(region.rect.y + region.rect.height, region.texture->Height());
+            region.texture->ForgetChanges();
+            region.texture->ReleasePixels();
+            EXPECT_EQ(region.texture->GetPixels(region.rect).pixels, image.pixels)
+                << "made again, " << width << " x " << height;
         }
     }
 }
@@ -116,20 +221,29 @@ TEST_F(SpriteFiles, PixelArtHasItsHotspotBorderAndRowsBottomUp) {
     EXPECT_EQ(m_Log.Problems(), "");
 }
 
-// Only a picture with a texture of its own may give its pixels up: a page is shared.
-TEST_F(SpriteFiles, ALargePictureCanBeReadFromItsFileAgain) {
+// A picture with a texture of its own and a page of small ones give their pixels up once the
+// display has them, and read them from the files again; so do the greyed pictures made of them.
+TEST_F(SpriteFiles, PicturesAreReadFromTheirFilesAgainOnceTheDisplayHasThem) {
     m_Content.Add("panel.svg", kPanel);
     m_Content.Add("backdrop.svg", R"(<svg width="1334" height="750">
         <rect width="1334" height="750" fill="#f00"/></svg>)");
     const SpritePtr backdrop = Sprites::Load("backdrop");
-    ASSERT_TRUE(backdrop);
-    const TexturePtr& texture = backdrop->Region().texture;
-    ASSERT_TRUE(texture->HasSource());
-    EXPECT_FALSE(Sprites::Load("panel")->Region().texture->HasSource());
+    const SpritePtr panel = Sprites::Load("panel");
+    ASSERT_TRUE(backdrop && panel);
+    const TextureRegion grey = panel->GreyRegion();
+    for (const TexturePtr& texture :
+         {backdrop->Region().texture, panel->Region().texture, grey.texture}) {
+        ASSERT_TRUE(texture->CanBeMadeAgain());
+        texture->ForgetChanges();
+        texture->ReleasePixels();
+        EXPECT_FALSE(texture->HoldsPixels());
+    }
 
-    texture->TakeChanges();
-    texture->ReleasePixels();
     EXPECT_EQ(backdrop->GetPixels().At(1333, 749), kRed);
+    EXPECT_EQ(panel->GetPixels().At(19, 9), kRed);
+    EXPECT_EQ(panel->GetPixels().At(19, 0).a, 0);
+    const Color32 greyRed = grey.texture->GetPixels(grey.rect).At(19, 9);
+    EXPECT_EQ(greyRed, (Color32{76, 76, 76, 255}));
     EXPECT_EQ(m_Log.Problems(), "");
 }
 

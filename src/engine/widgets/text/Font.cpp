@@ -46,6 +46,22 @@ PixelBlock Inked(const PixelBlock& mask, float spread) {
     return ink;
 }
 
+// A glyph is white ink; its coverage alone makes it again, at a quarter of the memory.
+std::vector<uint8_t> CoverageOf(const PixelBlock& ink) {
+    std::vector<uint8_t> coverage(ink.pixels.size());
+    std::transform(ink.pixels.begin(), ink.pixels.end(), coverage.begin(),
+                   [](Color32 pixel) { return pixel.a; });
+    return coverage;
+}
+
+PixelBlock InkOf(const std::vector<uint8_t>& coverage, int width) {
+    PixelBlock ink(width, width > 0 ? static_cast<int>(coverage.size()) / width : 0);
+    std::transform(coverage.begin(), coverage.end(), ink.pixels.begin(), [](uint8_t alpha) {
+        return Color32{255, 255, 255, alpha};
+    });
+    return ink;
+}
+
 }  // namespace
 
 // Measuring and drawing each have a font of their own, as every change of size, hinting or
@@ -84,7 +100,8 @@ public:
         }
         const PixelBlock ink = Inked(mask, key.bold ? key.size * kBoldSpread : 0);
         const Vector2Int size{ink.width, ink.height};
-        return {Atlas::Smooth().Add(ink),
+        return {Atlas::Smooth().Add(ink, [coverage = CoverageOf(ink),
+                                          width = ink.width] { return InkOf(coverage, width); }),
                 Rect::FromCorners(Vector2(topLeft.x, topLeft.y - size.y),
                                   Vector2(topLeft.x + size.x, topLeft.y))};
     }

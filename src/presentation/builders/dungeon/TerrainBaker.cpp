@@ -1,6 +1,7 @@
 #include "presentation/builders/dungeon/TerrainBaker.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace lodestep {
 
@@ -18,10 +19,26 @@ bool IsClear(Color32 pixel) {
     return pixel.a < kFaintestVisible;
 }
 
-PixelBlock PixelsAt(const PieceTable& table, Vector2Int key) {
-    const SpritePtr* sprite = table.Find(key);
-    return sprite ? (*sprite)->GetPixels() : PixelBlock();
-}
+// The pixels of each piece, read once a bake: a piece's page may have given its own up, and then
+// makes the piece again from its file each time it is read.
+class PieceImages {
+public:
+    const PixelBlock& Of(const SpritePtr& sprite) {
+        const auto [entry, isNew] = m_Images.try_emplace(sprite.get());
+        if (isNew) {
+            entry->second = sprite->GetPixels();
+        }
+        return entry->second;
+    }
+
+    PixelBlock At(const PieceTable& table, Vector2Int key) {
+        const SpritePtr* sprite = table.Find(key);
+        return sprite ? Of(*sprite) : PixelBlock();
+    }
+
+private:
+    std::unordered_map<const Sprite*, PixelBlock> m_Images;
+};
 
 // A low piece still takes its whole cell.
 PixelBlock PaddedToCell(PixelBlock block) {
@@ -45,12 +62,13 @@ bool IsTallAndOpen(const PixelBlock& block) {
            IsClear(block.At(kCellCentre, kCellCentre));
 }
 
-PixelBlock MergeOverlay(Vector2Int key, const PieceTable& base, const PieceTable& overlay) {
-    PixelBlock block = PixelsAt(overlay, key);
+PixelBlock MergeOverlay(Vector2Int key, const PieceTable& base, const PieceTable& overlay,
+                        PieceImages& images) {
+    PixelBlock block = images.At(overlay, key);
     if (IsTallAndOpen(block)) {
-        ShowThrough(block, PixelsAt(overlay, key - Vector2Int(0, kCell)), kCellArea);
+        ShowThrough(block, images.At(overlay, key - Vector2Int(0, kCell)), kCellArea);
     } else {
-        ShowThrough(block, PixelsAt(base, key), 0);
+        ShowThrough(block, images.At(base, key), 0);
     }
     return block;
 }
@@ -64,6 +82,25 @@ void ClearOpenCells(Texture& texture) {
             }
         }
     }
+}
+
+TexturePtr Bake(Vector2Int cells, const PieceTable& base, const PieceTable& overlay,
+                const PieceTable& decoration) {
+    PieceImages images;
+    TexturePtr texture = Texture::Create(cells.x * kCell, cells.y * kCell);
+    for (const auto& [key, sprite] : base) {
+        texture->SetPixels(key.x, key.y, PaddedToCell(images.Of(sprite)));
+    }
+    for (const auto& [key, sprite] : overlay) {
+        texture->SetPixels(key.x, key.y, MergeOverlay(key, base, overlay, images));
+    }
+    for (const auto& [key, sprite] : decoration) {
+        texture->SetPixels(key.x, key.y, images.Of(sprite));
+    }
+    if (static_cast<int>(base.size()) < cells.x * cells.y) {
+        ClearOpenCells(*texture);
+    }
+    return texture;
 }
 
 }  // namespace
@@ -81,21 +118,11 @@ bool CanBake(Vector2Int cells) {
     return cells.x > 0 && cells.y > 0 && cells.x <= kLargestRoom && cells.y <= kLargestRoom;
 }
 
+// A large room's picture is several MB, and only the room the player is in is shown.
 SpritePtr CreatSprite(Vector2Int cells, const PieceTable& base, const PieceTable& overlay,
                       const PieceTable& decoration) {
-    const TexturePtr texture = Texture::Create(cells.x * kCell, cells.y * kCell);
-    for (const auto& [key, sprite] : base) {
-        texture->SetPixels(key.x, key.y, PaddedToCell(sprite->GetPixels()));
-    }
-    for (const auto& [key, sprite] : overlay) {
-        texture->SetPixels(key.x, key.y, MergeOverlay(key, base, overlay));
-    }
-    for (const auto& [key, sprite] : decoration) {
-        texture->SetPixels(key.x, key.y, sprite->GetPixels());
-    }
-    if (static_cast<int>(base.size()) < cells.x * cells.y) {
-        ClearOpenCells(*texture);
-    }
+    const TexturePtr texture = Bake(cells, base, overlay, decoration);
+    texture->KeepPacked();
     return Sprite::Create(texture, {0.5f, 0.5f}, kPixelsPerUnit);
 }
 
