@@ -160,9 +160,7 @@ void Camera_Controller::SetDirections(int i) {
             Trap& trap = m_TrapTarget->m_Trap;
             if (i == 2 && (m_TrapKind == TrapType::arrow || m_TrapKind == TrapType::sacrifice)) {
                 for (const Handle<Node>& partner : trap.m_parterList) {
-                    if (partner) {
-                        partner->Destroy();
-                    }
+                    DestroyObject(partner);
                 }
                 trap.m_parterList = std::move(oldParters);
                 SetAllActive(trap.m_parterList, true);

@@ -385,9 +385,7 @@ void BindTasks(ScriptModule& editor) {
                 return;
             }
             const Record<TaskInfo> task = layer->m_TaskList[static_cast<size_t>(index)];
-            if (task->m_gameObject) {
-                task->m_gameObject->Destroy();
-            }
+            DestroyObject(task->m_gameObject);
             layer->m_TaskList.erase(layer->m_TaskList.begin() + index);
             if (layer->m_ChooseTask == task) {
                 layer->m_ChooseTask = nullptr;

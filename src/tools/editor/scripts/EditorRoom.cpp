@@ -25,12 +25,6 @@ namespace {
 
 constexpr const char* kCellTemplate = "RPGMaker/Base/Cell";
 
-void DestroyObject(const Handle<Node>& node) {
-    if (node) {
-        node->Destroy();
-    }
-}
-
 void DestroyLayer(const MapInfo& layer) {
     const auto destroy = [](const auto& store) {
         for (const auto& [key, record] : store) {
