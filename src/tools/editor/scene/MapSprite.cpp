@@ -306,7 +306,7 @@ void MapSprite::Clear() {
 }
 
 int MapSprite::DoorSideAt() const {
-    const RPGMakerData& data = const_cast<MapSprite*>(this)->Data();
+    const RPGMakerData& data = Data();
     const int width = ParseSide(data.m_strWidth);
     const int height = ParseSide(data.m_strHeight);
     const float cx = RoundTo((static_cast<float>(width) * 0.5f - 1.0f) * 0.2f, 1);
@@ -331,17 +331,9 @@ int MapSprite::DoorSideAt() const {
     }
 }
 
-void MapSprite::PlaceDoor() {
-    RPGMakerData& data = Data();
-    const int side = DoorSideAt();
-    if (side == 0) {
-        return;
-    }
-    const DoorDesc* row = DataManager::Instance().DoorContainer().GetDoorInfoByID(data.m_iDoorTool);
-    const Handle<Node> pattern = row ? Templates::Load(row->m_res) : nullptr;
-    if (!pattern) {
-        return;
-    }
+// How many cells the door's side wall runs from this cell to the room's edge.
+float MapSprite::DoorCellsToEdge(int side) const {
+    const RPGMakerData& data = Data();
     const Vector2 key = Key();
     const int width = ParseSide(data.m_strWidth);
     const int height = ParseSide(data.m_strHeight);
@@ -360,33 +352,58 @@ void MapSprite::PlaceDoor() {
             cells = (static_cast<float>(width - 1) * 0.2f - key.x) / 0.2f;
             break;
     }
-    const float n = std::nearbyint(cells);
-    const bool across = side <= 2;
-    Node& door = pattern->Instantiate();
-    door.SetPosition(across ? Vector3(key.x + 0.1f, key.y, 0.0f)
-                            : Vector3(key.x, key.y + 0.1f, 0.0f));
-    if (const Handle<Node> body = door.Find("Hide/DynamicBody")) {
-        if (SpriteRenderer* sprite = body->FindComponent<SpriteRenderer>()) {
-            const Vector2 size = sprite->Size();
-            sprite->SetSize(across ? Vector2(size.x, n * 0.2f) : Vector2(n * 0.2f, size.y));
-        }
-        Vector3 local = body->LocalPosition();
-        switch (side) {
-            case 1:
-                local.y = n * 0.1f + 0.5f;
-                break;
-            case 2:
-                local.y = -0.1f * n - 0.1f;
-                break;
-            case 3:
-                local.x = -0.1f * n - 0.1f;
-                break;
-            default:
-                local.x = 0.1f * n + 0.1f;
-                break;
-        }
-        body->SetLocalPosition(local);
+    return std::nearbyint(cells);
+}
+
+namespace {
+
+// The hidden body of the door stretches over the cells to the edge, and sits halfway along them.
+void FitDoorBody(Node& door, int side, float cells) {
+    const Handle<Node> body = door.Find("Hide/DynamicBody");
+    if (!body) {
+        return;
     }
+    const bool across = side <= 2;
+    if (SpriteRenderer* sprite = body->FindComponent<SpriteRenderer>()) {
+        const Vector2 size = sprite->Size();
+        sprite->SetSize(across ? Vector2(size.x, cells * 0.2f) : Vector2(cells * 0.2f, size.y));
+    }
+    Vector3 local = body->LocalPosition();
+    switch (side) {
+        case 1:
+            local.y = cells * 0.1f + 0.5f;
+            break;
+        case 2:
+            local.y = -0.1f * cells - 0.1f;
+            break;
+        case 3:
+            local.x = -0.1f * cells - 0.1f;
+            break;
+        default:
+            local.x = 0.1f * cells + 0.1f;
+            break;
+    }
+    body->SetLocalPosition(local);
+}
+
+}  // namespace
+
+void MapSprite::PlaceDoor() {
+    RPGMakerData& data = Data();
+    const int side = DoorSideAt();
+    if (side == 0) {
+        return;
+    }
+    const DoorDesc* row = DataManager::Instance().DoorContainer().GetDoorInfoByID(data.m_iDoorTool);
+    const Handle<Node> pattern = row ? Templates::Load(row->m_res) : nullptr;
+    if (!pattern) {
+        return;
+    }
+    const Vector2 key = Key();
+    Node& door = pattern->Instantiate();
+    door.SetPosition(side <= 2 ? Vector3(key.x + 0.1f, key.y, 0.0f)
+                               : Vector3(key.x, key.y + 0.1f, 0.0f));
+    FitDoorBody(door, side, DoorCellsToEdge(side));
     if (data.m_iDoorState == 2) {
         CommonHelper::ChangeDoorState(door);
     }
