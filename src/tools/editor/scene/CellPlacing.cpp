@@ -56,6 +56,30 @@ Record<T> NewPlaced(Node* object, int id) {
     return record;
 }
 
+// A copy of the chosen template among the room's textures, where the mouse does not pick it, and
+// its record; the record that it replaces loses its object.
+template <class Info>
+Record<Info> NewTexture(const Node& pattern, Vector3 at, const Record<Info>& replaced) {
+    RPGMakerData& data = RPGMakerData::Instance();
+    auto record = std::make_shared<Info>();
+    Node& object = pattern.Instantiate(data.m_MapTextureBase);
+    object.SetPosition(at);
+    object.SetLayer(kUnpickedLayer);
+    record->m_gameObject = object;
+    record->m_strPath = data.m_strChoosePath;
+    if (replaced) {
+        DestroyObject(replaced->m_gameObject);
+    }
+    return record;
+}
+
+// Widens a piece that runs over several cells.
+void Widen(Node& piece, int cells) {
+    Vector3 local = piece.LocalScale();
+    local.x *= static_cast<float>(cells);
+    piece.SetLocalScale(local);
+}
+
 Vector2 XYOf(const RPGMakerBase& record) {
     const Vector3 at = record.m_gameObject->Position();
     return {at.x, at.y};
@@ -113,9 +137,7 @@ Record<BackgroundInfo> MapSprite::CreateBackground(const Node* chooseObject, int
     if (!floor->m_gameObject) {
         return nullptr;
     }
-    Vector3 local = floor->m_gameObject->LocalScale();
-    local.x *= static_cast<float>(scale);
-    floor->m_gameObject->SetLocalScale(local);
+    Widen(*floor->m_gameObject, scale);
     return floor;
 }
 
@@ -124,15 +146,8 @@ Record<MapTextureInfo> MapSprite::CreateMapTexture(const Node* chooseObject) {
     if (!IsTemplate(chooseObject)) {
         return nullptr;
     }
-    auto texture = std::make_shared<MapTextureInfo>();
-    Node& object = chooseObject->Instantiate(data.m_MapTextureBase);
-    object.SetPosition(Here(kMapTextureZ));
-    object.SetLayer(kUnpickedLayer);
-    texture->m_gameObject = object;
-    texture->m_strPath = data.m_strChoosePath;
-    if (const Record<MapTextureInfo> old = data.GetMapTexture(Key())) {
-        DestroyObject(old->m_gameObject);
-    }
+    const Record<MapTextureInfo> texture =
+        NewTexture(*chooseObject, Here(kMapTextureZ), data.GetMapTexture(Key()));
     data.SetSortingEvent(*texture, "Wall");
     data.SetMapTexture(Key(), texture);
     return texture;
@@ -151,9 +166,7 @@ Record<MapTextureInfo> MapSprite::CreateMapTexture(const Node* chooseObject, int
 Record<MapTextureInfo> MapSprite::CreateMapTexture(const Node* chooseObject, int, int scale) {
     Record<MapTextureInfo> texture = CreateMapTexture(chooseObject);
     if (texture) {
-        Vector3 local = texture->m_gameObject->LocalScale();
-        local.x *= static_cast<float>(scale);
-        texture->m_gameObject->SetLocalScale(local);
+        Widen(*texture->m_gameObject, scale);
     }
     return texture;
 }
@@ -172,15 +185,8 @@ Record<DecorateInfo> MapSprite::CreateDecorate(const Node* chooseObject) {
     if (!IsTemplate(chooseObject)) {
         return nullptr;
     }
-    auto decoration = std::make_shared<DecorateInfo>();
-    Node& object = chooseObject->Instantiate(data.m_MapTextureBase);
-    object.SetPosition(Here(kDecorationZ));
-    object.SetLayer(kUnpickedLayer);
-    decoration->m_gameObject = object;
-    decoration->m_strPath = data.m_strChoosePath;
-    if (const Record<DecorateInfo> old = data.GetDecorate(Key())) {
-        DestroyObject(old->m_gameObject);
-    }
+    const Record<DecorateInfo> decoration =
+        NewTexture(*chooseObject, Here(kDecorationZ), data.GetDecorate(Key()));
     data.SetDecorate(Key(), decoration);
     return decoration;
 }
