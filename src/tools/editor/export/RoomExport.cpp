@@ -6,7 +6,6 @@
 #include <optional>
 #include <pugixml.hpp>
 #include <set>
-#include <sstream>
 #include <stdexcept>
 #include <vector>
 
@@ -16,6 +15,7 @@
 #include "core/Debuger.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Strings.h"
+#include "engine/platform/Files.h"
 #include "tools/editor/export/EditorText.h"
 #include "tools/editor/state/RPGMakerData.h"
 
@@ -102,14 +102,12 @@ int Digit(int value, const char* what) {
     return value;
 }
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+std::string ReadTable(const std::string& path) {
+    std::optional<std::string> text = ReadFile(path);
+    if (!text) {
         throw ExportError("读不了 " + path);
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
+    return *std::move(text);
 }
 
 std::vector<TableRow> ReadRows(const pugi::xml_node& root) {
@@ -239,7 +237,7 @@ public:
 private:
     void LoadTable() {
         const std::string path = m_Folders.ServerTable();
-        const std::string text = ReadFile(path);
+        const std::string text = ReadTable(path);
         const auto parsed = m_Table.load_buffer(
             text.data(), text.size(),
             pugi::parse_default | pugi::parse_comments | pugi::parse_declaration);
