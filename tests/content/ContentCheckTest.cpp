@@ -3,9 +3,7 @@
 // are as the screens and the local server expect.
 #include <gmock/gmock.h>
 
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "ContentWalk.h"
 #include "content/tables/DataManager.h"
@@ -22,6 +20,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/base/Strings.h"
 #include "engine/objects/World.h"
+#include "engine/platform/Files.h"
 #include "engine/rendering/GraphicsComponents.h"
 #include "engine/templates/XmlElement.h"
 #include "support/LogCapture.h"
@@ -85,10 +84,7 @@ protected:
     // The local server's description of the stages' runs.
     static XmlElement ServerStages() {
         const auto file = Assets::DefaultFolder().parent_path() / "devserver/stages.xml";
-        std::ifstream in(file);
-        std::stringstream text;
-        text << in.rdbuf();
-        return XmlElement::Parse(text.str(), file.string()).value_or(XmlElement{});
+        return XmlElement::Parse(ReadFile(file).value_or(""), file.string()).value_or(XmlElement{});
     }
 
     World m_World;
