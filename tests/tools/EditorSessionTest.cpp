@@ -321,6 +321,34 @@ TEST_F(EditorSessionTest, ATrapEditKeepsTheRecordItBeganWith) {
     EXPECT_TRUE(layer.GetSceneObjectInfo(CellKey(3, 3))->m_Trap.m_dicDirections.empty());
 }
 
+// The delete tool takes the record with its object, and a trap's partners with the trap.
+TEST_F(EditorSessionTest, DeletingAnObjectTakesWhatItMadeWithIt) {
+    PaintGround();
+    PlaceMonsterAndChest();
+    PlaceArrowTrap();
+    MapInfo& layer = *Data().GetMapInfo();
+    const Record<GeologyInfo> pedal = layer.GetGeologyInfo(CellKey(7, 8));
+    ASSERT_TRUE(pedal);
+    const std::vector<Handle<Node>> launchers = pedal->m_Trap.m_parterList;
+    ASSERT_EQ(launchers.size(), 2u);
+    ASSERT_EQ(layer.m_dicBreakItemTopInfo.size(), 1u);
+    const Handle<Node> monster = layer.m_dicBreakItemTopInfo.begin()->second->m_gameObject;
+
+    Tap("Canvas/Toolbar/Tool_Delete");
+    Pick("Canvas/Toolbar/DeleteKind", kGeology);
+    Tap(Cell(7, 8));
+    Pick("Canvas/Toolbar/DeleteKind", kMonster);
+    Tap(Cell(6, 6));
+    Frames(1);
+
+    EXPECT_FALSE(layer.GetGeologyInfo(CellKey(7, 8)));
+    EXPECT_FALSE(pedal->m_gameObject);
+    EXPECT_FALSE(launchers[0] || launchers[1]);
+    EXPECT_EQ(layer.m_dicBreakItemTopInfo.size(), 0u);
+    EXPECT_FALSE(monster);
+    EXPECT_EQ(layer.m_dicChestInfo.size(), 1u) << "only what the tool is set to goes";
+}
+
 TEST_F(EditorSessionTest, HandlersIgnoreWhatIsMissingOrOutOfRange) {
     Camera_Controller& controller = Controller();
     // With nothing chosen.
