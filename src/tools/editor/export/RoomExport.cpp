@@ -2,7 +2,6 @@
 
 #include <bit>
 #include <cmath>
-#include <fstream>
 #include <optional>
 #include <pugixml.hpp>
 #include <set>
@@ -17,6 +16,7 @@
 #include "engine/base/Strings.h"
 #include "engine/platform/Files.h"
 #include "tools/editor/export/EditorText.h"
+#include "tools/editor/export/FileSet.h"
 #include "tools/editor/state/RPGMakerData.h"
 
 namespace lodestep::editor {
@@ -130,69 +130,6 @@ std::vector<TableRow> ReadRows(const pugi::xml_node& root) {
     }
     return rows;
 }
-
-// Files are written beside their targets, through links, and moved over them once all are.
-class FileSet {
-public:
-    void Add(const std::string& path, std::string content) {
-        std::error_code error;
-        std::filesystem::path target = std::filesystem::weakly_canonical(path, error);
-        if (error) {
-            target = path;
-        }
-        for (const File& file : m_Files) {
-            if (file.m_Path == target) {
-                return;  // the server's copy is linked to the client's
-            }
-        }
-        m_Files.push_back({target, std::move(content)});
-    }
-
-    void Commit() {
-        for (const File& file : m_Files) {
-            WriteTemporary(file);
-        }
-        for (const File& file : m_Files) {
-            std::error_code error;
-            std::filesystem::rename(Temporary(file), file.m_Path, error);
-            if (error) {
-                throw ExportError(
-                    fmt::format("写不了 {}: {}", file.m_Path.string(), error.message()));
-            }
-        }
-    }
-
-    ~FileSet() {
-        for (const File& file : m_Files) {
-            std::error_code error;
-            std::filesystem::remove(Temporary(file), error);
-        }
-    }
-
-private:
-    struct File {
-        std::filesystem::path m_Path;
-        std::string m_Content;
-    };
-
-    static std::filesystem::path Temporary(const File& file) {
-        return file.m_Path.string() + ".saving";
-    }
-
-    static void WriteTemporary(const File& file) {
-        if (!std::filesystem::is_directory(file.m_Path.parent_path())) {
-            throw ExportError("文件夹不存在: " + file.m_Path.parent_path().string());
-        }
-        std::ofstream out(Temporary(file), std::ios::binary | std::ios::trunc);
-        out.write(file.m_Content.data(), static_cast<std::streamsize>(file.m_Content.size()));
-        out.close();
-        if (!out) {
-            throw ExportError("写不了 " + Temporary(file).string());
-        }
-    }
-
-    std::vector<File> m_Files;
-};
 
 class Builder {
 public:
