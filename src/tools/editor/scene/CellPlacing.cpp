@@ -146,7 +146,7 @@ Record<MapTextureInfo> MapSprite::CreateMapTexture(const Node* chooseObject) {
     if (!IsTemplate(chooseObject)) {
         return nullptr;
     }
-    const Record<MapTextureInfo> texture =
+    Record<MapTextureInfo> texture =
         NewTexture(*chooseObject, Here(kMapTextureZ), data.GetMapTexture(Key()));
     data.SetSortingEvent(*texture, "Wall");
     data.SetMapTexture(Key(), texture);
@@ -185,7 +185,7 @@ Record<DecorateInfo> MapSprite::CreateDecorate(const Node* chooseObject) {
     if (!IsTemplate(chooseObject)) {
         return nullptr;
     }
-    const Record<DecorateInfo> decoration =
+    Record<DecorateInfo> decoration =
         NewTexture(*chooseObject, Here(kDecorationZ), data.GetDecorate(Key()));
     data.SetDecorate(Key(), decoration);
     return decoration;
