@@ -23,11 +23,8 @@ void RealmTest::Restart(bool allowConsole) {
 
 TestClient& RealmTest::Verify(const std::string& login) {
     LoginService service(*m_Realm, 0);
-    const auto verified = TestClient(service).Ask<CResponseAccountVerify>(
-        CRequestAccountVerify{login, "-"}, NetMessageID::MSG_ACCOUNT_VERIFY);
     TestClient& client = m_Clients.emplace_back(*m_Realm);
-    client.m_Uin = verified.m_iUin;
-    client.m_Signature = verified.m_szSignature;
+    client.Verify(service, login);
     return client;
 }
 

@@ -340,6 +340,17 @@ TEST_F(TeamRunTest, AMemberWhoDropsComesBackToAReplayAndOneWhoLeavesIsGone) {
     EXPECT_THAT(back.TakeAll<NotifyGameBalance>(NetMessageID::MSG_SCENE_ELITE_BALANCE), IsEmpty());
 }
 
+TEST_F(TeamRunTest, AMemberWhoDropsAndComesBackFreshHasLeftTheRunAndTheTeam) {
+    Begin();
+    m_Mate->Hangup();
+    TestClient& back = LogIn("mate");
+    const Team* team = m_Realm->Get<Teams>().TeamOf(m_Captain->m_Uin);
+    ASSERT_NE(team, nullptr);
+    EXPECT_EQ(team->m_Members.size(), 1u);
+    EXPECT_EQ(m_Realm->Get<Teams>().TeamOf(back.m_Uin), nullptr);
+    EXPECT_EQ(back.Ask<CResponseCreateTeam>(CRequestCreateTeam{0, kElite, 1}).m_nResultID, 0);
+}
+
 TEST_F(TeamRunTest, TheWayOutWinsTheRunForEveryoneAndKeepsTheTeam) {
     Begin();
     for (const Vector2Int room : LineToWayOut()) {
@@ -351,6 +362,7 @@ TEST_F(TeamRunTest, TheWayOutWinsTheRunForEveryoneAndKeepsTheTeam) {
             client->TakeAll<NotifyGameBalance>(NetMessageID::MSG_SCENE_ELITE_BALANCE);
         ASSERT_EQ(balance.size(), 1u);
         EXPECT_EQ(balance[0].m_iGameResult, 1);
+        EXPECT_EQ(balance[0].m_iStarMask, 0);  // a team stage has no stars
         EXPECT_EQ(PlayerOf(*client).Data().m_Elite.m_Cleared, 1);
     }
     EXPECT_EQ(m_Mate->Ask<ResponseLeaveScene>(CommonProto{}).m_nResultID, 0);
@@ -414,6 +426,10 @@ TEST_F(ShippedTeamRunTest, EveryTeamStageIsWonThroughItsRooms) {
                                : NetMessageID::MSG_SCENE_CHIEFTAIN_BALANCE);
             ASSERT_EQ(balance.size(), 1u);
             EXPECT_EQ(balance[0].m_iGameResult, 1);
+            // The server's scene holds monsters and loose loot; the team buys nothing.
+            EXPECT_THAT(m_Seen.m_Chests, IsEmpty());
+            EXPECT_THAT(m_Seen.m_Objects, IsEmpty());
+            EXPECT_THAT(m_Seen.m_Goods, IsEmpty());
             m_Seen = {};
             m_MateSeen = {};
         }

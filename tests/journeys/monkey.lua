@@ -255,7 +255,7 @@ local function start_a_run()
         open_world_map()
         -- The random player may have left the map on another tab.
         local main_tab = "SelectWorldView/Img_Tog/Tog_Main"
-        if shown(main_tab) then tap(main_tab) end
+        tap_if_shown(main_tab)
         start_stage(1, 1)
     end)
     release_all()

@@ -14,6 +14,7 @@ namespace {
 // Object ids of a run start above every player id, so that none can meet the role's.
 constexpr int kFirstRunId = 3000;
 constexpr size_t kMostAwards = 6;
+constexpr const char* kNotInRun = "不在关卡中";
 
 NetMessageID BalanceIdOf(eSceneType kind) {
     switch (kind) {
@@ -116,7 +117,7 @@ SoloRun* Dungeon::RunOf(const Player& player) {
 
 SoloRun& Dungeon::LiveRun(Player& player) {
     SoloRun* run = RunOf(player);
-    Require(run && !run->IsOver(), "不在关卡中");
+    Require(run && !run->IsOver(), kNotInRun);
     return *run;
 }
 
@@ -241,17 +242,19 @@ ResponseCommonToClint Dungeon::Answer(Player& player, int entityId,
     return {static_cast<int16_t>(failure ? 1 : 0), entityId, failure.value_or("")};
 }
 
+ResponseCommonToClint Dungeon::Ask(Player& player, int entityId,
+                                   std::optional<std::string> (SoloRun::*request)(int)) {
+    SoloRun* run = RunOf(player);
+    return Answer(player, entityId, run && !run->IsOver() ? (run->*request)(entityId) : kNotInRun);
+}
+
 // These replies carry the entity before the reason, so they refuse on their own.
 ResponseCommonToClint Dungeon::OpenChest(Player& player, const CRequestUseKey& request) {
-    SoloRun* run = RunOf(player);
-    return Answer(player, request.m_iEntityID,
-                  run && !run->IsOver() ? run->OpenChest(request.m_iEntityID) : "不在关卡中");
+    return Ask(player, request.m_iEntityID, &SoloRun::OpenChest);
 }
 
 ResponseCommonToClint Dungeon::OpenDoor(Player& player, const CRequestUseKey& request) {
-    SoloRun* run = RunOf(player);
-    return Answer(player, request.m_iEntityID,
-                  run && !run->IsOver() ? run->OpenDoor(request.m_iEntityID) : "不在关卡中");
+    return Ask(player, request.m_iEntityID, &SoloRun::OpenDoor);
 }
 
 void Dungeon::OpenIronWall(Player& player, const CRequestUseKey& request) {
@@ -264,15 +267,11 @@ void Dungeon::OpenIronWall(Player& player, const CRequestUseKey& request) {
 }
 
 ResponseCommonToClint Dungeon::UsePotion(Player& player, const CRequestUsePotion& request) {
-    SoloRun* run = RunOf(player);
-    return Answer(player, request.m_iPotionID,
-                  run && !run->IsOver() ? run->UsePotion(request.m_iPotionID) : "不在关卡中");
+    return Ask(player, request.m_iPotionID, &SoloRun::UsePotion);
 }
 
 ResponseCommonToClint Dungeon::Buy(Player& player, const CRequestBuyGoods& request) {
-    SoloRun* run = RunOf(player);
-    return Answer(player, request.m_iEntityID,
-                  run && !run->IsOver() ? run->Buy(request.m_iEntityID) : "不在关卡中");
+    return Ask(player, request.m_iEntityID, &SoloRun::Buy);
 }
 
 // Always answered: the altar waits for it.
@@ -280,7 +279,7 @@ ResponseAltarPray Dungeon::Pray(Player& player, const RequestAltarPray& request)
     SoloRun* run = RunOf(player);
     int curse = 0;
     const std::optional<std::string> failure =
-        run && !run->IsOver() ? run->Pray(request.m_iPrayType, curse) : "不在关卡中";
+        run && !run->IsOver() ? run->Pray(request.m_iPrayType, curse) : kNotInRun;
     if (run) {
         Flush(player, *run);
     }
@@ -290,7 +289,7 @@ ResponseAltarPray Dungeon::Pray(Player& player, const RequestAltarPray& request)
 
 ResponseCommonToClint Dungeon::UsePortal(Player& player, const CommonProto&) {
     SoloRun* run = RunOf(player);
-    const std::optional<std::string> failure = run ? run->UsePortal() : "不在关卡中";
+    const std::optional<std::string> failure = run ? run->UsePortal() : kNotInRun;
     ResponseCommonToClint reply = Answer(player, 0, failure);
     if (!failure) {
         Balance(player, *run, true);

@@ -61,6 +61,9 @@ private:
     // Answers a request whose reply carries the entity, and sends what the run has to tell.
     ResponseCommonToClint Answer(Player& player, int entityId,
                                  const std::optional<std::string>& failure);
+    // Asks the run, unless it is over, on behalf of such a request.
+    ResponseCommonToClint Ask(Player& player, int entityId,
+                              std::optional<std::string> (SoloRun::*request)(int));
     void Flush(Player& player, SoloRun& run);
     void Balance(Player& player, SoloRun& run, bool won);
     void Award(Player& player, const Stage& stage, const RunResult& result);
@@ -79,6 +82,8 @@ private:
     // Sends what the run has to tell, then settles a run that has ended.
     void FlushTeam(TeamRun& run);
     void Settle(TeamRun& run);
+    // Once no member is left in it.
+    void EndTeamRunOnceEmpty(int sceneId);
     void EndTeamRun(int sceneId);
 
     Realm& m_Realm;

@@ -114,11 +114,7 @@ void Dungeon::LeaveTeamRun(Player& player) {
         run->Leave(player.Uin());
         FlushTeam(*run);
     }
-    const bool anyoneLeft = std::ranges::any_of(
-        m_TeamRunOf, [&](const auto& entry) { return entry.second == sceneId; });
-    if (!anyoneLeft) {
-        EndTeamRun(sceneId);
-    }
+    EndTeamRunOnceEmpty(sceneId);
 }
 
 void Dungeon::Reconnected(Player& player, TeamRun& run) {
@@ -128,7 +124,7 @@ void Dungeon::Reconnected(Player& player, TeamRun& run) {
     run.ComeBack(player.Uin());
     player.Send(run.Replay());
     if (const TeamRun::Member* member = run.MemberOf(player.Uin())) {
-        player.Send(run.RoleData(*member));
+        player.Send(member->RoleData());
     }
     FlushTeam(run);
 }
@@ -161,7 +157,7 @@ void Dungeon::FlushTeam(TeamRun& run) {
     for (const int uin : run.TakeCountsChanged()) {
         const TeamRun::Member* member = run.MemberOf(uin);
         if (Player* player = m_Realm.FindPlayer(uin); player && member) {
-            player->Send(run.RoleData(*member));
+            player->Send(member->RoleData());
         }
     }
     Settle(run);
@@ -193,6 +189,10 @@ void Dungeon::Settle(TeamRun& run) {
         m_Realm.FindPlayer(uin)->m_SceneId = kNoScene;
     }
     m_Realm.Get<Teams>().ForgetOffline(offline);
+    EndTeamRunOnceEmpty(sceneId);
+}
+
+void Dungeon::EndTeamRunOnceEmpty(int sceneId) {
     const bool anyoneLeft = std::ranges::any_of(
         m_TeamRunOf, [&](const auto& entry) { return entry.second == sceneId; });
     if (!anyoneLeft) {

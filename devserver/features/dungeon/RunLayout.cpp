@@ -1,6 +1,7 @@
 #include "devserver/features/dungeon/RunLayout.h"
 
 #include <array>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -304,6 +305,16 @@ eDoorFace SideTowards(Vector2Int from, Vector2Int to) {
     return eDoorFace::None;
 }
 
+eDoorFace FaceAlong(const Vector3& direction) {
+    if (direction.x == 0.0f && direction.z == 0.0f) {
+        return eDoorFace::Back;
+    }
+    if (std::abs(direction.x) >= std::abs(direction.z)) {
+        return direction.x < 0 ? eDoorFace::Left : eDoorFace::Right;
+    }
+    return direction.z > 0 ? eDoorFace::Forward : eDoorFace::Back;
+}
+
 GamePlayBase BaseOf(const GamePlayDesc& row, Vector2Int pos, eRoomType type) {
     return {.m_iGamePlayID = row.m_id,
             .m_iTterrainId = row.m_terrainId,
@@ -362,24 +373,30 @@ constexpr float kInnerMargin = 0.3f;
 
 }  // namespace
 
+Vector3 CellCentre(const GamePlayBase& room, Vector2Int cell) {
+    const Vector2 centre = room.m_vecMinPos + kCellSide * Vector2(cell);
+    return {centre.x, 0.0f, centre.y};
+}
+
 Vector3 RoomCentre(const GamePlayBase& room) {
     const Vector2 centre =
         room.m_vecMinPos + kCellSide * Vector2(kRoomColumns - 1, kRoomRows - 1) / 2.0f;
     return {centre.x, 0.0f, centre.y};
 }
 
+// A cell's centre, not a corner: the client reads the cell under a point by truncation, so at a
+// corner it may take any of the four cells there, a pit or a wall beside the floor cell tested
+// here.
 Vector3 FloorNear(const CSceneCollide& grid, const GamePlayBase& room, Vector3 near) {
-    const Vector2 min = room.m_vecMinPos;
     std::optional<Vector3> best;
     float bestDistance = 0;
     for (int row = 0; row < kRoomRows; ++row) {
         for (int column = 0; column < kRoomColumns; ++column) {
-            const Vector2 corner = min + kCellSide * Vector2(column, row);
-            const Vector3 cell{corner.x, 0.0f, corner.y};
-            const Vector2 local = corner - min + Vector2(kCellSide / 2);
-            const bool isInner = local.x >= kInnerMargin && local.y >= kInnerMargin &&
-                                 local.x <= kCellSide * kRoomColumns - kInnerMargin &&
-                                 local.y <= kCellSide * kRoomRows - kInnerMargin;
+            const Vector3 cell = CellCentre(room, {column, row});
+            const Vector2 fromEdge = kCellSide * (Vector2(column, row) + 0.5f);
+            const bool isInner = fromEdge.x >= kInnerMargin && fromEdge.y >= kInnerMargin &&
+                                 fromEdge.x <= kCellSide * kRoomColumns - kInnerMargin &&
+                                 fromEdge.y <= kCellSide * kRoomRows - kInnerMargin;
             if (!isInner || grid.GetBaseHeight(cell.x, cell.z) != 0.0f) {
                 continue;
             }

@@ -38,6 +38,11 @@ inline constexpr int kRoomColumns = 24;
 inline constexpr int kRoomRows = 12;
 inline constexpr float kCellSide = 0.2f;
 
+// As on the client's collision grid, a room's m_vecMinPos is the centre of its first cell: cell
+// (column, row) is centred a whole number of cells from it, and the room's edge lies half a cell
+// before it. A point a whole number of cells plus a half from it is a corner that four cells share.
+Vector3 CellCentre(const GamePlayBase& room, Vector2Int cell);
+
 // The first room is the start room. Nothing when the tables cannot give the stage its rooms: the
 // missing row or terrain is logged by name.
 std::optional<std::vector<LaidRoom>> LayOutRun(const Tables& tables, const StagePlan& plan,
@@ -48,6 +53,8 @@ std::optional<std::vector<LaidRoom>> LayOutRun(const Tables& tables, const Stage
 Vector2Int StepTowards(eDoorFace side);
 // The side of `from` that faces its neighbour `to`; None when they do not touch.
 eDoorFace SideTowards(Vector2Int from, Vector2Int to);
+// The face that looks most nearly along the direction: forward is +z, left -x; back for none.
+eDoorFace FaceAlong(const Vector3& direction);
 
 // The room as the start-load message lays it out, without doors, at that place in the run.
 GamePlayBase BaseOf(const GamePlayDesc& row, Vector2Int pos, eRoomType type);
@@ -57,8 +64,8 @@ void PlaceDoors(std::vector<LaidRoom>& rooms, const std::function<int()>& nextId
 // The tutorial's rooms (terrains 19901 to 19907) are laid out by the tutorial run alone.
 bool IsTutorialRoom(const GamePlayDesc& row);
 
-// The floor cell nearest to `near` that lies well inside the room; `near` itself where the room
-// has no floor at all.
+// The centre of the floor cell nearest to `near` that lies well inside the room; `near` itself
+// where the room has no floor at all.
 Vector3 FloorNear(const CSceneCollide& grid, const GamePlayBase& room, Vector3 near);
 Vector3 RoomCentre(const GamePlayBase& room);
 

@@ -8,61 +8,16 @@
 #include <utility>
 #include <vector>
 
-#include "devserver/accounts/Attributes.h"
 #include "devserver/features/dungeon/RunRooms.h"
 #include "protocol/scene/SceneMessages.h"
 #include "protocol/scene/SoloActions.h"
 
 namespace lodestep {
-struct GamePlayDesc;
 struct ItemDesc;
 struct BufferDesc;
 }  // namespace lodestep
 
 namespace lodestep::devserver {
-
-// Who plays the run, as the account has it at the start.
-struct Runner {
-    int m_Id = 0;
-    int m_Uin = 0;
-    std::string m_Name;
-    int m_TemplateId = 0;
-    int m_PetTemplateId = 0;
-    Attributes m_Attributes;
-    int m_Gold = 0;
-    int m_Bombs = 0;
-    int m_Keys = 0;
-};
-
-// How the run ended, for the balance.
-struct RunResult {
-    bool m_Won = false;
-    int m_Seconds = 0;
-    int m_Hp = 0;
-    int m_MaxHp = 0;
-    // The blows and falls that the role took.
-    int m_Hits = 0;
-    int m_Gold = 0;
-    int m_Bombs = 0;
-    int m_Keys = 0;
-    int m_Kills = 0;
-};
-
-enum class EntityKind { Monster, Item, Goods, Chest, SceneObject, Geology, Bullet, Bomb, Pet };
-
-struct RunEntity {
-    EntityKind m_Kind = EntityKind::Monster;
-    int m_TemplateId = 0;
-    int m_Hp = 0;
-    int m_MaxHp = 0;
-    size_t m_Room = 0;
-    Vector3 m_Pos{};
-    int m_Host = kNoEntity;
-    int m_Price = 0;   // of goods
-    int m_Attack = 0;  // what a placed hazard or object takes, when its placement says
-    std::string m_Drop;
-    int m_State = 0;  // of chests and scene objects
-};
 
 class SoloRun : public RunRooms {
 public:
@@ -76,17 +31,17 @@ public:
 
     bool IsLoaded() const { return m_Loaded; }
     bool IsOver() const { return m_Over; }
-    int Hp() const { return m_Hp; }
-    int Gold() const { return m_Gold; }
-    int Bombs() const { return m_Bombs; }
-    int Keys() const { return m_Keys; }
+    int Hp() const { return m_Role.m_Hp; }
+    int Gold() const { return m_Role.m_Gold; }
+    int Bombs() const { return m_Role.m_Bombs; }
+    int Keys() const { return m_Role.m_Keys; }
     size_t CurrentRoom() const { return m_Current; }
     const std::map<int, RunEntity>& Entities() const { return m_Entities; }
 
     NotifyStartLoadScene StartLoad() const;
     // The enter notice, once; then the start room fills.
     NotifyEnterScene Enter();
-    NotifyRoleData RoleData() const { return {m_Runner.m_Uin, m_Gold, m_Bombs, m_Keys}; }
+    NotifyRoleData RoleData() const { return m_Role.RoleData(); }
 
     void Apply(const CSoloSceneAction& action);
     void Tick(float seconds);
@@ -109,15 +64,13 @@ public:
 
     // The run is over; later reports change nothing.
     RunResult Finish(bool won);
-    bool IsRoleDead() const { return m_Hp <= 0; }
+    bool IsRoleDead() const { return m_Role.m_Hp <= 0; }
 
     std::vector<CSceneEvent> TakeEvents() { return std::exchange(m_Events, {}); }
     // The gold, bomb or key count has changed since the last call.
     bool TakeCountsChanged() { return std::exchange(m_CountsChanged, false); }
 
 protected:
-    // A room has just been filled on its first entry.
-    virtual void OnFilled(size_t room);
     // The role asks to live again where it fell.
     virtual void Revive(const CSoloSceneRevive&) {}
     // Where a scene object that the client asks for grows again in that room.
@@ -125,9 +78,9 @@ protected:
 
     void Emit(CSceneEvent event) override { m_Events.push_back(std::move(event)); }
     GameEntity RoleEntity(const Vector3& pos, eDoorFace facing) const;
-    int AddSceneObject(size_t room, const GamePlayDesc& row, int templateId, const Vector3& pos,
-                       const std::string& drop, float attack);
-    void RestoreHp() { m_Hp = m_MaxHp; }
+    int AddSceneObject(size_t room, int templateId, const Vector3& pos, const std::string& drop,
+                       float attack) override;
+    void RestoreHp() { m_Role.m_Hp = m_Role.m_MaxHp; }
 
 private:
     struct Buff {
@@ -141,15 +94,27 @@ private:
     };
 
     void SetCounts(int gold, int bombs, int keys);
+    // Spends one of the role's keys; false when it has none.
+    bool TakeKey();
 
-    void Fill(size_t room);
-    int AddMonster(size_t room, int templateId, const Vector3& pos);
+    int AddMonster(size_t room, int templateId, const Vector3& pos) override;
     int AddItem(size_t room, int templateId, const Vector3& pos, bool asGoods);
-    int AddChest(size_t room, int templateId, const Vector3& pos);
-    int AddGeology(size_t room, int templateId, const Vector3& pos, float attack);
-    void AddFromPool(size_t room, const std::string& pool, const Vector3& pos);
-    void AddShopGoods(size_t room);
-    bool HoldsLivingMonster(size_t room) const override;
+    // In a shop, goods for sale.
+    void AddLayoutItem(size_t room, int templateId, const Vector3& pos) override {
+        AddItem(room, templateId, pos, IsShop(room));
+    }
+    void AddPoolItem(size_t room, int templateId, const Vector3& pos) override {
+        AddLayoutItem(room, templateId, pos);
+    }
+    int AddChest(size_t room, int templateId, const Vector3& pos) override;
+    int AddGeology(size_t room, int templateId, const Vector3& pos, float attack) override;
+    void AddShopGoods(size_t room) override;
+    bool IsShop(size_t room) const {
+        return m_Rooms[room].m_Base.m_iRoomType == eRoomType::ShopRoom;
+    }
+    bool HoldsLivingMonster(size_t room) const override {
+        return AnyHarmableMonster(m_Entities, room);
+    }
     int AddLoot(size_t room, int templateId, const Vector3& pos) override {
         return AddItem(room, templateId, pos, false);
     }
@@ -161,7 +126,6 @@ private:
     void TakeDamage(const CSoloSceneTakeDamage& hit);
     void HurtRole(int amount, eDamageType type);
     void Hurt(int id, RunEntity& target, int amount, eDamageType type);
-    void Kill(int id, RunEntity& target);
     void HitObject(int id, RunEntity& object, int source);
     void HitDoor(int id, int source);
     void Heal(int amount);
@@ -178,27 +142,18 @@ private:
     void GiveCurse(int curseId);
     void GivePotion(int potionId);
 
-    Runner m_Runner;
+    RunRole m_Role;
     std::map<int, RunEntity> m_Entities;
-    int m_PetId = 0;
 
     size_t m_Current = 0;
-    int m_Hp;
-    int m_MaxHp;
-    int m_Gold;
-    int m_Bombs;
-    int m_Keys;
     std::vector<int> m_Potions;
     std::vector<int> m_Relics;
     std::vector<int> m_Curses;
     std::vector<Buff> m_Buffs;
     std::vector<PendingFall> m_Falls;
     int m_RepentCost;
-    int m_Kills = 0;
-    int m_Hits = 0;
     float m_Seconds = 0;
     bool m_Loaded = false;
-    bool m_Entered = false;
     bool m_Over = false;
     bool m_CountsChanged = false;
     std::vector<CSceneEvent> m_Events;

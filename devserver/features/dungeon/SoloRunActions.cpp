@@ -20,16 +20,6 @@ namespace lodestep::devserver {
 
 using namespace solo_run;
 
-// ---- Doors ----
-
-bool SoloRun::HoldsLivingMonster(size_t room) const {
-    return std::ranges::any_of(m_Entities, [&](const auto& entry) {
-        const RunEntity& entity = entry.second;
-        return entity.m_Kind == EntityKind::Monster && entity.m_Room == room && entity.m_Hp > 0 &&
-               !IsInvincible(entity.m_TemplateId);
-    });
-}
-
 // ---- Solo actions ----
 
 void SoloRun::Track(int id, EntityKind kind, int templateId, int host) {
@@ -88,7 +78,7 @@ void SoloRun::Apply(const CSoloSceneAction& action) {
             [&](const CSoloSceneDeleteChest& a) { forget(a.m_shEntityID); },
             [&](const CSoloSceneDeleteItem& a) { forget(a.m_shEntityID); },
             [&](const CSoloSceneSpawnSceneObject& a) {
-                AddSceneObject(m_Current, *m_Rooms[m_Current].m_Row, a.m_shTemplateID,
+                AddSceneObject(m_Current, a.m_shTemplateID,
                                SpawnSpotOf(m_Current, a.m_shTemplateID), "", 0);
             },
             // An ordinary run has no revivals: a dead role stays dead.
@@ -106,16 +96,15 @@ void SoloRun::Apply(const CSoloSceneAction& action) {
                         bomb = template_;
                     }
                 }
-                Track(a.m_shBombEntityID, EntityKind::Bomb, bomb, m_Runner.m_Id);
-                SetCounts(m_Gold, m_Bombs - 1, m_Keys);
+                Track(a.m_shBombEntityID, EntityKind::Bomb, bomb, m_Role.Id());
+                SetCounts(m_Role.m_Gold, m_Role.m_Bombs - 1, m_Role.m_Keys);
             },
             [&](const CSoloSceneCondDrop&) {
                 const GamePlayDesc& row = *m_Rooms[m_Current].m_Row;
                 Drop(row.m_dropID, m_Current, ToWorld(m_Current, row.m_dropPos));
             },
             [&](const CSoloSceneRelicAttack& a) {
-                TakeDamage(
-                    {kMeleeSkill, m_Runner.m_Id, a.m_vSrcPos, a.m_shDstEntityID, a.m_vDstPos});
+                TakeDamage({kMeleeSkill, m_Role.Id(), a.m_vSrcPos, a.m_shDstEntityID, a.m_vDstPos});
             },
             [&](const CSoloSceneMonsterTreat& a) {
                 const int target =
@@ -137,26 +126,23 @@ void SoloRun::Apply(const CSoloSceneAction& action) {
 }
 
 bool SoloRun::IsRoleSource(int id) const {
-    if (id == m_Runner.m_Id || id == m_PetId ||
-        id == static_cast<int16_t>(m_Runner.m_Id + kBoomerangIDOffset)) {
+    if (id == m_Role.Id() || id == m_Role.m_PetId || id == m_Role.BoomerangId()) {
         return true;
     }
     const auto found = m_Entities.find(id);
-    return found != m_Entities.end() && found->second.m_Host == m_Runner.m_Id;
+    return found != m_Entities.end() && found->second.m_Host == m_Role.Id();
 }
 
 int SoloRun::RoleDamage(int skillId, int source) {
-    const Attributes& attributes = m_Runner.m_Attributes;
+    const Attributes& attributes = m_Role.m_Runner.m_Attributes;
     const auto found = m_Entities.find(source);
     const bool isBomb = found != m_Entities.end() && found->second.m_Kind == EntityKind::Bomb;
-    const bool isThrow = skillId == kThrowSkill ||
-                         source == static_cast<int16_t>(m_Runner.m_Id + kBoomerangIDOffset) ||
+    const bool isThrow = skillId == kThrowSkill || source == m_Role.BoomerangId() ||
                          (found != m_Entities.end() && found->second.m_Kind == EntityKind::Bullet);
-    int damage = isBomb ? attributes.m_Bomb : isThrow ? attributes.m_Throw : attributes.m_Melee;
-    if (attributes.m_Crit > 0 && m_Dice(1, kPermille) <= attributes.m_Crit) {
-        damage += damage * attributes.m_CritHurt / kPermille;
-    }
-    return std::max(1, damage);
+    return m_Role.Blow(isBomb    ? attributes.m_Bomb
+                       : isThrow ? attributes.m_Throw
+                                 : attributes.m_Melee,
+                       m_Dice);
 }
 
 // What a blow of anything but the role takes.
@@ -173,21 +159,19 @@ int SoloRun::DamageFrom(int source) const {
         return Rules::kPlainDamage;
     }
     const RunEntity& entity = found->second;
+    // What its placement says, else its row.
+    const auto attackOf = [&](const auto* row) {
+        const int attack = entity.m_Attack > 0 ? entity.m_Attack : row ? row->m_iAttack : 0;
+        return attack > 0 ? attack : Rules::kPlainDamage;
+    };
     switch (entity.m_Kind) {
         case EntityKind::Monster:
             return MonsterBlow(entity.m_MaxHp);
-        case EntityKind::Geology: {
-            const GeologyDesc* row =
-                m_Tables.GeologyContianer().GetGeologyByID(entity.m_TemplateId);
-            const int attack = entity.m_Attack > 0 ? entity.m_Attack : row ? row->m_iAttack : 0;
-            return attack > 0 ? attack : Rules::kPlainDamage;
-        }
-        case EntityKind::SceneObject: {
-            const SceneObjectDesc* row =
-                m_Tables.SceneObjectContainer().GetSceneObjectInfoByID(entity.m_TemplateId);
-            const int attack = entity.m_Attack > 0 ? entity.m_Attack : row ? row->m_iAttack : 0;
-            return attack > 0 ? attack : Rules::kPlainDamage;
-        }
+        case EntityKind::Geology:
+            return attackOf(m_Tables.GeologyContianer().GetGeologyByID(entity.m_TemplateId));
+        case EntityKind::SceneObject:
+            return attackOf(
+                m_Tables.SceneObjectContainer().GetSceneObjectInfoByID(entity.m_TemplateId));
         default:
             return Rules::kPlainDamage;
     }
@@ -214,9 +198,9 @@ eDamageType SoloRun::DamageTypeOf(int source) const {
 void SoloRun::TakeDamage(const CSoloSceneTakeDamage& hit) {
     const int target = hit.m_shDstEntityID;
     const int source = hit.m_shSrcEntityID;
-    if (target == m_Runner.m_Id) {
-        if (m_Hp > 0 && !IsRoleSource(source)) {
-            ++m_Hits;
+    if (target == m_Role.Id()) {
+        if (m_Role.m_Hp > 0 && !IsRoleSource(source)) {
+            ++m_Role.m_Hits;
             HurtRole(DamageFrom(source), DamageTypeOf(source));
         }
         return;
@@ -265,38 +249,24 @@ void SoloRun::TakeDamage(const CSoloSceneTakeDamage& hit) {
 }
 
 void SoloRun::HurtRole(int amount, eDamageType type) {
-    amount = std::min(amount, m_Hp);
-    m_Hp -= amount;
-    Emit(CSceneEventUpdateHP{m_Runner.m_Id, -amount, m_Hp, type});
-    if (m_Hp == 0) {
-        Emit(CSceneEventUpdateState{m_Runner.m_Id, eStateDefine::DEATH});
+    if (TakeHp(m_Role.Id(), m_Role.m_Hp, amount, type)) {
+        Emit(CSceneEventUpdateState{m_Role.Id(), eStateDefine::DEATH});
     }
 }
 
 void SoloRun::Heal(int amount) {
-    amount = std::clamp(amount, 0, m_MaxHp - m_Hp);
-    m_Hp += amount;
-    Emit(CSceneEventUpdateHP{m_Runner.m_Id, amount, m_Hp, eDamageType::HPRecover});
-}
-
-void SoloRun::Hurt(int id, RunEntity& target, int amount, eDamageType type) {
-    amount = std::min(amount, target.m_Hp);
-    target.m_Hp -= amount;
-    Emit(CSceneEventUpdateHP{id, -amount, target.m_Hp, type});
-    if (target.m_Hp == 0) {
-        Kill(id, target);
-    }
+    amount = std::clamp(amount, 0, m_Role.m_MaxHp - m_Role.m_Hp);
+    m_Role.m_Hp += amount;
+    Emit(CSceneEventUpdateHP{m_Role.Id(), amount, m_Role.m_Hp, eDamageType::HPRecover});
 }
 
 // The view removes what dies by itself; the ledger keeps the dead monster so that its id is not
 // reused and later hits on it are ignored.
-void SoloRun::Kill(int id, RunEntity& target) {
-    Emit(CSceneEventUpdateState{id, eStateDefine::DEATH});
-    ++m_Kills;
-    if (m_Rooms[target.m_Room].m_Base.m_iRoomType != eRoomType::BossRoom) {
-        Drop(std::string(Rules::kMonsterDrop), target.m_Room, target.m_Pos);
+void SoloRun::Hurt(int id, RunEntity& target, int amount, eDamageType type) {
+    if (TakeHp(id, target.m_Hp, amount, type)) {
+        ++m_Role.m_Kills;
+        Killed(id, target);
     }
-    CheckCleared(target.m_Room);
 }
 
 void SoloRun::HitObject(int id, RunEntity& object, int source) {
@@ -346,12 +316,12 @@ void SoloRun::HitDoor(int id, int source) {
 }
 
 void SoloRun::FallIntoPit(int id, const Vector3& pos) {
-    if (id == m_Runner.m_Id) {
-        if (m_Hp <= 0) {
+    if (id == m_Role.Id()) {
+        if (m_Role.m_Hp <= 0) {
             return;
         }
         Emit(CSceneEventFallIntoPit{id, pos});
-        ++m_Hits;
+        ++m_Role.m_Hits;
         HurtRole(Rules::kPitDamage, eDamageType::Normal);
         m_Falls.push_back({FloorNear(m_Current, pos), kFallDownDelay});
         return;
@@ -365,7 +335,7 @@ void SoloRun::FallIntoPit(int id, const Vector3& pos) {
     const size_t room = found->second.m_Room;
     if (found->second.m_Kind == EntityKind::Monster && found->second.m_Hp > 0) {
         found->second.m_Hp = 0;
-        ++m_Kills;
+        ++m_Role.m_Kills;
         CheckCleared(room);
     } else if (found->second.m_Kind == EntityKind::Item) {
         m_Entities.erase(found);
@@ -382,7 +352,7 @@ void SoloRun::Transmit(int64_t roomKey) {
         return;
     }
     m_Current = crossing->m_Room;
-    Emit(CSceneEventTransmit{m_Runner.m_Id, crossing->m_Entry});
+    Emit(CSceneEventTransmit{m_Role.Id(), crossing->m_Entry});
     Fill(m_Current);
 }
 
@@ -406,7 +376,7 @@ void SoloRun::AddBuff(int entity, eBufferResID look) {
     const float seconds = SecondsOf(look);
     m_Buffs.push_back({entity, look, seconds});
     Emit(CSceneEventAddBuffer{entity, look});
-    if (entity == m_Runner.m_Id) {
+    if (entity == m_Role.Id()) {
         Emit(CSceneEventShowBuffer{entity, look, 1, seconds});
     }
 }
@@ -437,7 +407,7 @@ void SoloRun::Tick(float seconds) {
     for (PendingFall& fall : m_Falls) {
         fall.m_Left -= seconds;
         if (fall.m_Left <= 0) {
-            Emit(CSceneEventFallDown{m_Runner.m_Id, fall.m_Pos, static_cast<int>(eDoorFace::Back)});
+            Emit(CSceneEventFallDown{m_Role.Id(), fall.m_Pos, static_cast<int>(eDoorFace::Back)});
         }
     }
     std::erase_if(m_Falls, [](const PendingFall& fall) { return fall.m_Left <= 0; });

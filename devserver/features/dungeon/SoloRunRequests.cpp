@@ -20,12 +20,26 @@ namespace lodestep::devserver {
 
 using namespace solo_run;
 
+namespace {
+
+constexpr const char* kNoKey = "钥匙不足";
+
+}  // namespace
+
+bool SoloRun::TakeKey() {
+    if (m_Role.m_Keys < 1) {
+        return false;
+    }
+    SetCounts(m_Role.m_Gold, m_Role.m_Bombs, m_Role.m_Keys - 1);
+    return true;
+}
+
 // ---- Requests ----
 
 void SoloRun::GiveItem(const ItemDesc& row, int id) {
     std::vector<GoldShare> gold;
     if (row.m_type == eItemType::Gold) {
-        gold.push_back({m_Runner.m_Id, CountOf(row, MoneyType::Gold)});
+        gold.push_back({m_Role.Id(), CountOf(row, MoneyType::Gold)});
     }
     Emit(CSceneEventPickUpItem{id, static_cast<int>(row.m_type), gold});
     switch (row.m_type) {
@@ -48,29 +62,30 @@ void SoloRun::Consume(const ItemDesc& row) {
     if (const int healing = HealingIn(m_Tables, row); healing > 0) {
         Heal(healing);
     }
-    SetCounts(m_Gold + CountOf(row, MoneyType::Gold), m_Bombs + CountOf(row, MoneyType::Bomb),
-              m_Keys + CountOf(row, MoneyType::Key));
+    SetCounts(m_Role.m_Gold + CountOf(row, MoneyType::Gold),
+              m_Role.m_Bombs + CountOf(row, MoneyType::Bomb),
+              m_Role.m_Keys + CountOf(row, MoneyType::Key));
 }
 
 void SoloRun::GivePotion(int potionId) {
     m_Potions.push_back(potionId);
-    Emit(CSceneEventAddPotion{m_Runner.m_Id, potionId});
+    Emit(CSceneEventAddPotion{m_Role.Id(), potionId});
 }
 
 void SoloRun::GiveRelic(int relicId) {
     m_Relics.push_back(relicId);
-    Emit(CSceneEventAddRelic{m_Runner.m_Id, relicId, 1});
+    Emit(CSceneEventAddRelic{m_Role.Id(), relicId, 1});
 }
 
 void SoloRun::GiveCurse(int curseId) {
     m_Curses.push_back(curseId);
-    Emit(CSceneEventAddCurse{m_Runner.m_Id, curseId});
+    Emit(CSceneEventAddCurse{m_Role.Id(), curseId});
 }
 
 // No distance is checked: the fetching pet brings items from afar.
 std::vector<int> SoloRun::PickUp(const std::vector<int>& ids) {
     std::vector<int> taken;
-    if (m_Over || m_Hp <= 0) {
+    if (m_Over || m_Role.m_Hp <= 0) {
         return taken;
     }
     for (const int id : ids) {
@@ -97,11 +112,8 @@ std::optional<std::string> SoloRun::OpenChest(int id) {
     RunEntity& chest = found->second;
     const ChestDesc* row = m_Tables.ChestContainer().GetChestDecodeInfoByID(chest.m_TemplateId);
     const bool needsKey = row && row->m_type == kKeyChest;
-    if (needsKey && m_Keys < 1) {
-        return "钥匙不足";
-    }
-    if (needsKey) {
-        SetCounts(m_Gold, m_Bombs, m_Keys - 1);
+    if (needsKey && !TakeKey()) {
+        return kNoKey;
     }
     chest.m_State = static_cast<int>(kStateOpened);
     Emit(CSceneEventUpdateState{id, kStateOpened});
@@ -118,10 +130,9 @@ std::optional<std::string> SoloRun::OpenDoor(int id) {
             if (room.m_Base.m_ListGameDoors[i].m_cState != eDoorState::Locked) {
                 return "这扇门不用钥匙";
             }
-            if (m_Keys < 1) {
-                return "钥匙不足";
+            if (!TakeKey()) {
+                return kNoKey;
             }
-            SetCounts(m_Gold, m_Bombs, m_Keys - 1);
             SetPassage(room.m_Passages[i], eDoorState::Opened);
             return std::nullopt;
         }
@@ -139,10 +150,9 @@ std::optional<std::string> SoloRun::OpenIronWall(int id) {
         row->m_iType != eSceneObjectType::LockedIronWall || found->second.m_State != 0) {
         return "没有这道铁墙";
     }
-    if (m_Keys < 1) {
-        return "钥匙不足";
+    if (!TakeKey()) {
+        return kNoKey;
     }
-    SetCounts(m_Gold, m_Bombs, m_Keys - 1);
     found->second.m_State = static_cast<int>(kStateOpened);
     Emit(CSceneEventUpdateState{id, kStateOpened});
     return std::nullopt;
@@ -150,11 +160,11 @@ std::optional<std::string> SoloRun::OpenIronWall(int id) {
 
 std::optional<std::string> SoloRun::UsePotion(int potionId) {
     const auto held = std::find(m_Potions.begin(), m_Potions.end(), potionId);
-    if (held == m_Potions.end() || m_Hp <= 0) {
+    if (held == m_Potions.end() || m_Role.m_Hp <= 0) {
         return "没有这瓶药水";
     }
     m_Potions.erase(held);
-    Emit(CSceneEventDeletePotion{m_Runner.m_Id, potionId});
+    Emit(CSceneEventDeletePotion{m_Role.Id(), potionId});
     if (const ItemDesc* row = m_Tables.ItemContainer().GetItemData(potionId)) {
         Consume(*row);
     }
@@ -166,11 +176,11 @@ std::optional<std::string> SoloRun::Buy(int id) {
     if (found == m_Entities.end() || found->second.m_Kind != EntityKind::Goods) {
         return "没有这件商品";
     }
-    if (m_Gold < found->second.m_Price) {
+    if (m_Role.m_Gold < found->second.m_Price) {
         return "金币不足";
     }
     const ItemDesc* row = m_Tables.ItemContainer().GetItemData(found->second.m_TemplateId);
-    SetCounts(m_Gold - found->second.m_Price, m_Bombs, m_Keys);
+    SetCounts(m_Role.m_Gold - found->second.m_Price, m_Role.m_Bombs, m_Role.m_Keys);
     m_Entities.erase(found);
     if (row) {
         GiveItem(*row, id);
@@ -216,20 +226,20 @@ std::optional<std::string> SoloRun::Pray(int kind, int& curseId) {
     if (m_Curses.empty()) {
         return "身上没有诅咒";
     }
-    if (m_Hp <= m_RepentCost) {
+    if (m_Role.m_Hp <= m_RepentCost) {
         return "生命不足";
     }
     HurtRole(m_RepentCost, eDamageType::Normal);
     curseId = m_Curses.back();
     m_Curses.pop_back();
-    Emit(CSceneEventDeleteCurse{m_Runner.m_Id, curseId});
+    Emit(CSceneEventDeleteCurse{m_Role.Id(), curseId});
     m_RepentCost += Rules::kRepentCostStep;
-    Emit(CSceneEventRepentCostHP{m_Runner.m_Id, m_RepentCost});
+    Emit(CSceneEventRepentCostHP{m_Role.Id(), m_RepentCost});
     return std::nullopt;
 }
 
 std::optional<std::string> SoloRun::UsePortal() {
-    if (m_Over || m_Hp <= 0) {
+    if (m_Over || m_Role.m_Hp <= 0) {
         return "无法传送";
     }
     if (m_Rooms[m_Current].m_Base.m_iRoomType != eRoomType::NextRoom) {
@@ -246,23 +256,23 @@ std::optional<std::string> SoloRun::UsePortal() {
 void SoloRun::Interact(int id) {
     const auto found = m_Entities.find(id);
     if (found == m_Entities.end() || found->second.m_Kind != EntityKind::SceneObject ||
-        found->second.m_Room != m_Current || m_Hp <= 0) {
+        found->second.m_Room != m_Current || m_Role.m_Hp <= 0) {
         return;
     }
     const SceneObjectDesc* row =
         m_Tables.SceneObjectContainer().GetSceneObjectInfoByID(found->second.m_TemplateId);
     if (row && row->m_iType == eSceneObjectType::Bubble) {
-        AddBuff(m_Runner.m_Id, eBufferResID::Bubble);
+        AddBuff(m_Role.Id(), eBufferResID::Bubble);
     }
 }
 
 bool SoloRun::Obey(std::string_view word, int amount) {
     if (word == "gold") {
-        SetCounts(m_Gold + amount, m_Bombs, m_Keys);
+        SetCounts(m_Role.m_Gold + amount, m_Role.m_Bombs, m_Role.m_Keys);
     } else if (word == "bomb") {
-        SetCounts(m_Gold, m_Bombs + amount, m_Keys);
+        SetCounts(m_Role.m_Gold, m_Role.m_Bombs + amount, m_Role.m_Keys);
     } else if (word == "key") {
-        SetCounts(m_Gold, m_Bombs, m_Keys + amount);
+        SetCounts(m_Role.m_Gold, m_Role.m_Bombs, m_Role.m_Keys + amount);
     } else if (word == "potion" || word == "relic" || word == "curse") {
         const ItemDesc* row = m_Tables.ItemContainer().GetItemData(amount);
         const eItemType wanted = word == "potion"  ? eItemType::Potion
@@ -285,7 +295,7 @@ bool SoloRun::Obey(std::string_view word, int amount) {
             look > static_cast<int>(eBufferResID::AddAttackAndHP)) {
             Log::Info("Console: no buff {}", amount);
         } else {
-            AddBuff(m_Runner.m_Id, static_cast<eBufferResID>(look));
+            AddBuff(m_Role.Id(), static_cast<eBufferResID>(look));
         }
     } else {
         return false;
@@ -295,15 +305,7 @@ bool SoloRun::Obey(std::string_view word, int amount) {
 
 RunResult SoloRun::Finish(bool won) {
     m_Over = true;
-    return {.m_Won = won,
-            .m_Seconds = static_cast<int>(m_Seconds),
-            .m_Hp = m_Hp,
-            .m_MaxHp = m_MaxHp,
-            .m_Hits = m_Hits,
-            .m_Gold = m_Gold,
-            .m_Bombs = m_Bombs,
-            .m_Keys = m_Keys,
-            .m_Kills = m_Kills};
+    return m_Role.Result(won, m_Seconds);
 }
 
 }  // namespace lodestep::devserver

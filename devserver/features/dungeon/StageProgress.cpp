@@ -80,14 +80,14 @@ bool Meets(std::string_view condition, int star, const RunResult& result) {
 
 }  // namespace
 
+// Only a main stage has stars: a team stage names no conditions, and its result panel makes room
+// for star rows whenever the mask is not 0.
 int StageProgress::EarnedStars(const Tables& tables, const Stage& stage, const RunResult& result) {
-    if (!result.m_Won) {
+    if (!result.m_Won || stage.m_Kind != eSceneType::Common) {
         return 0;
     }
     const MapDropDesc* row =
-        stage.m_Kind == eSceneType::Common
-            ? tables.MapDropContianer().GetMapDropDescInfo(stage.m_Chapter, stage.m_Index)
-            : nullptr;
+        tables.MapDropContianer().GetMapDropDescInfo(stage.m_Chapter, stage.m_Index);
     const std::string empty;
     const std::array<const std::string*, 3> conditions{row ? &row->m_star1_cond : &empty,
                                                        row ? &row->m_star2_cond : &empty,

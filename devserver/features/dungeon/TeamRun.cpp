@@ -25,18 +25,10 @@ TeamRun::TeamRun(const Tables& tables, Dice dice, int sceneId, const Stage& stag
     // Side by side in the start room, the captain in the middle.
     const Vector3 centre = Centre(0);
     for (size_t i = 0; i < runners.size(); ++i) {
-        const Runner& runner = runners[i];
-        const size_t step = (i + 1) / 2;
-        const float offset = kStandApart * static_cast<float>(step) * (i % 2 ? 1.0f : -1.0f);
-        Member member{.m_Runner = runner,
-                      .m_Hp = std::max(1, runner.m_Attributes.m_MaxHp),
-                      .m_Pos = FloorNear(0, centre + Vector3(offset, 0, 0)),
-                      .m_Facing = static_cast<int>(eDoorFace::Back),
-                      .m_Gold = runner.m_Gold,
-                      .m_Bombs = runner.m_Bombs,
-                      .m_Keys = runner.m_Keys};
-        member.m_MaxHp = member.m_Hp;
-        member.m_PetId = runner.m_PetTemplateId != 0 ? NewId() : 0;
+        Member member{RunRole(runners[i])};
+        member.m_PetId = runners[i].m_PetTemplateId != 0 ? NewId() : 0;
+        member.m_Pos = FloorNear(0, centre + Vector3(OffsetInRow(i), 0, 0));
+        member.m_Facing = static_cast<int>(eDoorFace::Back);
         m_Members.push_back(member);
     }
 }
@@ -56,23 +48,6 @@ TeamRun::Member* TeamRun::FindById(int id) {
     return found == m_Members.end() ? nullptr : &*found;
 }
 
-GameEntity TeamRun::Describe(const Member& member) const {
-    const Runner& runner = member.m_Runner;
-    return {.m_iEntityID = runner.m_Id,
-            .m_iUin = runner.m_Uin,
-            .m_strName = runner.m_Name,
-            .m_iTotalHP = member.m_MaxHp,
-            .m_iCurHP = member.m_Hp,
-            .m_vPos = member.m_Pos,
-            .m_cFacing = member.m_Facing,
-            .m_iTemplateID = runner.m_TemplateId,
-            .m_fMoveSpeed = Rules::kMoveSpeed,
-            .m_fThrowGravity = Rules::kThrowGravity,
-            .m_fThrowSpeed = Rules::kThrowSpeed,
-            .m_shPetObjectID = member.m_PetId,
-            .m_shPetTemplateID = member.m_PetId != 0 ? runner.m_PetTemplateId : 0};
-}
-
 NotifyStartLoadScene TeamRun::StartLoad(int uin) const {
     const Member* member = MemberOf(uin);
     NotifyStartLoadScene load{.m_iSceneType = m_Stage.m_Kind,
@@ -81,10 +56,8 @@ NotifyStartLoadScene TeamRun::StartLoad(int uin) const {
                               .m_iMapIndex = m_Stage.m_Index,
                               .m_iGold = member ? member->m_Gold : 0,
                               .m_iKey = member ? member->m_Keys : 0,
-                              .m_iBomb = member ? member->m_Bombs : 0};
-    for (const LaidRoom& room : m_Rooms) {
-        load.m_listGamePlay.push_back(room.m_Base);
-    }
+                              .m_iBomb = member ? member->m_Bombs : 0,
+                              .m_listGamePlay = RoomBases()};
     return load;
 }
 
@@ -108,7 +81,7 @@ bool TeamRun::Load(int uin) {
 NotifyEnterScene TeamRun::Enter() const {
     NotifyEnterScene enter{m_SceneId, m_Members.front().m_Runner.m_TemplateId, {}};
     for (const Member& member : m_Members) {
-        enter.m_astPlayer.push_back(Describe(member));
+        enter.m_astPlayer.push_back(member.Describe());
     }
     return enter;
 }
@@ -123,7 +96,7 @@ NotifyGameReplay TeamRun::Replay() const {
     }
     for (const Member& member : m_Members) {
         if (!member.m_HasLeft) {
-            replay.m_astPlayer.push_back(Describe(member));
+            replay.m_astPlayer.push_back(member.Describe());
         }
     }
     for (const auto& [id, thing] : m_Things) {
@@ -142,22 +115,16 @@ NotifyGameReplay TeamRun::Replay() const {
     return replay;
 }
 
-NotifyRoleData TeamRun::RoleData(const Member& member) const {
-    return {member.m_Runner.m_Uin, member.m_Gold, member.m_Bombs, member.m_Keys};
-}
-
 void TeamRun::SetCounts(Member& member, int gold, int bombs, int keys) {
-    if (gold != member.m_Gold || bombs != member.m_Bombs || keys != member.m_Keys) {
+    if (member.SetCounts(gold, bombs, keys)) {
         m_CountsChanged.push_back(member.m_Runner.m_Uin);
     }
-    member.m_Gold = std::max(gold, 0);
-    member.m_Bombs = std::max(bombs, 0);
-    member.m_Keys = std::max(keys, 0);
 }
 
 // ---- Rooms ----
 
-// The room whose cells hold the point; `near` where none does. A cell is centred on its corner.
+// The room whose cells hold the point; `near` where none does. A room's edge lies half a cell
+// before the centre of its first cell.
 size_t TeamRun::RoomAt(Vector3 pos, size_t near) const {
     const Vector2 size = kCellSide * Vector2(kRoomColumns, kRoomRows);
     for (size_t room = 0; room < m_Rooms.size(); ++room) {
@@ -169,73 +136,36 @@ size_t TeamRun::RoomAt(Vector3 pos, size_t near) const {
     return near;
 }
 
-void TeamRun::Fill(size_t room) {
-    if (m_Filled[room]) {
-        return;
-    }
-    m_Filled[room] = true;
-    const GamePlayDesc& row = *m_Rooms[room].m_Row;
-    for (const GamePlayDesc::Monster& monster : row.m_MonsterList) {
-        AddMonster(room, monster.m_id, ToWorld(room, monster.m_pos));
-    }
-    for (const GamePlayDesc::Item& item : row.m_ItemList) {
-        if (m_Rooms[room].m_Base.m_iRoomType != eRoomType::ShopRoom) {
-            AddLoot(room, item.m_id, ToWorld(room, item.m_pos));
-        }
-    }
-    for (const GamePlayDesc::Random& slot : row.m_RandomList) {
-        const RandomDesc* pick =
-            Pick(m_Tables.RandomContainer().GetRandomInfoByID(slot.m_id), m_Dice);
-        if (pick && pick->m_type == "monster") {
-            AddMonster(room, ParseInt(pick->m_templateId).value_or(0), ToWorld(room, slot.m_pos));
-        }
-    }
-    CloseUntilCleared(room);
-}
-
 int TeamRun::AddMonster(size_t room, int templateId, const Vector3& pos) {
     const MonsterDesc* row = MonsterRowFor(room, templateId);
     const int id = row ? NewId() : 0;
     if (id == 0) {
         return 0;
     }
-    const int hp = std::max(1, row->m_iHP);
-    Thing monster{.m_Kind = EntityKind::Monster,
-                  .m_TemplateId = templateId,
-                  .m_Hp = hp,
-                  .m_MaxHp = hp,
-                  .m_Room = room,
-                  .m_Pos = pos,
-                  .m_Wait = kWakeUpSeconds};
+    Thing monster{NewMonster(id, *row, room, pos)};
+    monster.m_Wait = kWakeUpSeconds;
     for (const int skill : row->m_aiSkillList) {
         if (const SkillDesc* desc = m_Tables.SkillContainer().GetSkillDescInfoByID(skill)) {
             monster.m_Cooldowns[skill] = desc->m_initCDTime;
         }
     }
     m_Things[id] = monster;
-    Emit(CSceneEventAddMonster{
-        {.m_iEntityID = id, .m_iTotalHP = hp, .m_vPos = pos, .m_iTemplateID = templateId}});
     return id;
+}
+
+void TeamRun::AddLayoutItem(size_t room, int templateId, const Vector3& pos) {
+    if (m_Rooms[room].m_Base.m_iRoomType != eRoomType::ShopRoom) {
+        AddLoot(room, templateId, pos);
+    }
 }
 
 int TeamRun::AddLoot(size_t room, int templateId, const Vector3& pos) {
     const ItemDesc* row = m_Tables.ItemContainer().GetItemData(templateId);
     const int id = row ? NewId() : 0;
-    if (id == 0) {
-        return 0;
+    if (id != 0) {
+        m_Things[id] = {NewLoot(id, *row, room, pos)};
     }
-    m_Things[id] = {
-        .m_Kind = EntityKind::Item, .m_TemplateId = templateId, .m_Room = room, .m_Pos = pos};
-    Emit(ItemOnFloor(id, *row, pos));
     return id;
-}
-
-bool TeamRun::HoldsLivingMonster(size_t room) const {
-    return std::ranges::any_of(m_Things, [&](const auto& entry) {
-        const Thing& thing = entry.second;
-        return thing.m_Kind == EntityKind::Monster && thing.m_Room == room && thing.m_Hp > 0 &&
-               !IsInvincible(thing.m_TemplateId);
-    });
 }
 
 // A fight room is fought by the whole team: those alive elsewhere are brought in with the one who
@@ -243,7 +173,7 @@ bool TeamRun::HoldsLivingMonster(size_t room) const {
 // in at once: their own client is told where it stands, the others see them arrive.
 void TeamRun::Cross(Member& member, size_t room, const Vector3& entry) {
     const bool bringsTeam = !m_Filled[room];
-    int brought = 0;
+    size_t brought = 0;
     for (Member& each : m_Members) {
         const bool isCrosser = &each == &member;
         if (!isCrosser && !(bringsTeam && each.IsAlive() && each.m_Room != room)) {
@@ -251,10 +181,7 @@ void TeamRun::Cross(Member& member, size_t room, const Vector3& entry) {
         }
         Vector3 spot = entry;
         if (!isCrosser) {
-            ++brought;
-            const int step = (brought + 1) / 2;
-            const float side =
-                kStandApart * static_cast<float>(step) * (brought % 2 ? 1.0f : -1.0f);
+            const float side = OffsetInRow(++brought);
             const Vector3 along =
                 std::abs(entry.x - each.m_Pos.x) > std::abs(entry.z - each.m_Pos.z)
                     ? Vector3(0, 0, side)
@@ -267,7 +194,7 @@ void TeamRun::Cross(Member& member, size_t room, const Vector3& entry) {
         each.m_IsMoving = false;
         each.m_FallLeft = -1;
         if (!isCrosser) {
-            EmitToOthers(each, CSceneEventRevive{Describe(each)});
+            EmitToOthers(each, CSceneEventRevive{each.Describe()});
         }
         Emit(CSceneEventTransmit{each.Id(), spot});
     }
@@ -317,7 +244,7 @@ void TeamRun::Act(int uin, const CServerSceneAction& action) {
         Overloaded{
             [&](const CServerCastSkillAction& a) { CastSkill(member, a); },
             [&](const CServerCharacterAttackAction& a) {
-                HitByMember(member, a.m_shTargetID, MemberDamage(member, attributes.m_Melee),
+                HitByMember(member, a.m_shTargetID, member.Blow(attributes.m_Melee, m_Dice),
                             eDamageType::Normal);
             },
             [&](const CServerAddBoomerangAction& a) {
@@ -330,11 +257,10 @@ void TeamRun::Act(int uin, const CServerSceneAction& action) {
             },
             // Every client reports every boomerang that it sees hit: only the thrower's counts.
             [&](const CServerBoomerangAttackAction& a) {
-                const bool isOwn =
-                    member.m_Boomerangs.contains(a.m_shSrcEntityID) ||
-                    a.m_shSrcEntityID == static_cast<int16_t>(member.Id() + kBoomerangIDOffset);
+                const bool isOwn = member.m_Boomerangs.contains(a.m_shSrcEntityID) ||
+                                   a.m_shSrcEntityID == member.BoomerangId();
                 if (isOwn) {
-                    HitByMember(member, a.m_shDstEntityID, MemberDamage(member, attributes.m_Throw),
+                    HitByMember(member, a.m_shDstEntityID, member.Blow(attributes.m_Throw, m_Dice),
                                 eDamageType::Normal);
                 }
             },
@@ -344,7 +270,7 @@ void TeamRun::Act(int uin, const CServerSceneAction& action) {
                 }
             },
             [&](const CServerSceneRelicAttack& a) {
-                HitByMember(member, a.m_shDstEntityID, MemberDamage(member, attributes.m_Melee),
+                HitByMember(member, a.m_shDstEntityID, member.Blow(attributes.m_Melee, m_Dice),
                             eDamageType::Normal);
             },
             [&](const CServerScenePetAttack& a) {
@@ -384,27 +310,19 @@ void TeamRun::PlaceBomb(Member& member, const Vector3& pos) {
         row->m_aiSkillList.empty()
             ? nullptr
             : m_Tables.SkillContainer().GetSkillDescInfoByID(row->m_aiSkillList.front());
-    m_Things[id] = {.m_Kind = EntityKind::Bomb,
-                    .m_TemplateId = kDefaultBomb,
-                    .m_Hp = 1,
-                    .m_MaxHp = 1,
-                    .m_Room = member.m_Room,
-                    .m_Pos = pos,
-                    .m_Host = member.Id(),
-                    .m_Wait = blast && blast->m_initCDTime > 0 ? blast->m_initCDTime : kBombFuse,
-                    .m_Skill = blast ? blast->m_id : 0,
-                    .m_Radius = BlastRadius(blast)};
+    Thing bomb{{.m_Kind = EntityKind::Bomb,
+                .m_TemplateId = kDefaultBomb,
+                .m_Hp = 1,
+                .m_MaxHp = 1,
+                .m_Room = member.m_Room,
+                .m_Pos = pos,
+                .m_Host = member.Id()}};
+    bomb.m_Wait = blast && blast->m_initCDTime > 0 ? blast->m_initCDTime : kBombFuse;
+    bomb.m_Skill = blast ? blast->m_id : 0;
+    bomb.m_Radius = BlastRadius(blast);
+    m_Things[id] = bomb;
     Emit(CSceneEventAddMonster{
         {.m_iEntityID = id, .m_iTotalHP = 1, .m_vPos = pos, .m_iTemplateID = kDefaultBomb}});
-}
-
-int TeamRun::MemberDamage(const Member& member, int attack) const {
-    const Attributes& attributes = member.m_Runner.m_Attributes;
-    int damage = attack;
-    if (attributes.m_Crit > 0 && m_Dice(1, kPermille) <= attributes.m_Crit) {
-        damage += damage * attributes.m_CritHurt / kPermille;
-    }
-    return std::max(1, damage);
 }
 
 // Only a living monster of the member's own room can be hit.
@@ -421,30 +339,20 @@ void TeamRun::HitMonster(Member& member, int target, int damage, eDamageType typ
         IsInvincible(monster.m_TemplateId)) {
         return;
     }
-    const int amount = std::min(damage, monster.m_Hp);
-    monster.m_Hp -= amount;
-    Emit(CSceneEventUpdateHP{target, -amount, monster.m_Hp, type});
-    if (monster.m_Hp > 0) {
+    if (!TakeHp(target, monster.m_Hp, damage, type)) {
         return;
     }
     monster.m_IsMoving = false;
-    Emit(CSceneEventUpdateState{target, eStateDefine::DEATH});
     ++member.m_Kills;
-    if (m_Rooms[monster.m_Room].m_Base.m_iRoomType != eRoomType::BossRoom) {
-        Drop(std::string(Rules::kMonsterDrop), monster.m_Room, monster.m_Pos);
-    }
-    CheckCleared(monster.m_Room);
+    Killed(target, monster);
 }
 
 void TeamRun::HurtMember(Member& member, int amount, eDamageType type) {
     if (!member.IsAlive()) {
         return;
     }
-    amount = std::min(amount, member.m_Hp);
-    member.m_Hp -= amount;
     ++member.m_Hits;
-    Emit(CSceneEventUpdateHP{member.Id(), -amount, member.m_Hp, type});
-    if (member.m_Hp == 0) {
+    if (TakeHp(member.Id(), member.m_Hp, amount, type)) {
         member.m_IsMoving = false;
         Emit(CSceneEventUpdateState{member.Id(), eStateDefine::DEATH});
     }
@@ -510,7 +418,7 @@ void TeamRun::GoOffline(int uin) {
 void TeamRun::ComeBack(int uin) {
     if (Member* member = Find(uin); member && !member->m_HasLeft) {
         member->m_IsOnline = true;
-        Emit(CSceneEventAddRole{Describe(*member)});
+        Emit(CSceneEventAddRole{member->Describe()});
     }
 }
 
@@ -546,18 +454,7 @@ TeamRun::Outcome TeamRun::GetOutcome() const {
 
 RunResult TeamRun::ResultOf(int uin, bool won) const {
     const Member* member = MemberOf(uin);
-    if (!member) {
-        return {};
-    }
-    return {.m_Won = won,
-            .m_Seconds = static_cast<int>(m_Seconds),
-            .m_Hp = member->m_Hp,
-            .m_MaxHp = member->m_MaxHp,
-            .m_Hits = member->m_Hits,
-            .m_Gold = member->m_Gold,
-            .m_Bombs = member->m_Bombs,
-            .m_Keys = member->m_Keys,
-            .m_Kills = member->m_Kills};
+    return member ? member->Result(won, m_Seconds) : RunResult{};
 }
 
 }  // namespace lodestep::devserver

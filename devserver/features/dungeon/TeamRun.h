@@ -11,7 +11,7 @@
 
 #include "content/tables/battle/SkillDesc.h"
 #include "devserver/features/dungeon/RunRooms.h"
-#include "devserver/features/dungeon/SoloRun.h"
+#include "protocol/scene/SceneMessages.h"
 #include "protocol/scene/SceneRequests.h"
 #include "protocol/scene/ServerActions.h"
 
@@ -19,11 +19,7 @@ namespace lodestep::devserver {
 
 class TeamRun final : public RunRooms {
 public:
-    struct Member {
-        Runner m_Runner;
-        int m_PetId = 0;
-        int m_Hp = 0;
-        int m_MaxHp = 0;
+    struct Member : RunRole {
         Vector3 m_Pos{};
         int m_Facing = 0;
         size_t m_Room = 0;
@@ -31,18 +27,13 @@ public:
         bool m_IsLoaded = false;
         bool m_IsOnline = true;
         bool m_HasLeft = false;
-        int m_Hits = 0;
-        int m_Kills = 0;
-        int m_Gold = 0;
-        int m_Bombs = 0;
-        int m_Keys = 0;
         // The boomerangs in flight that this member reported as its own.
         std::set<int> m_Boomerangs;
         // Until the member climbs out of a pit; below 0 when it is in none.
         float m_FallLeft = -1;
         Vector3 m_FallPos{};
 
-        int Id() const { return m_Runner.m_Id; }
+        GameEntity Describe() const { return Entity(m_Pos, m_Facing); }
         bool IsAlive() const { return m_Hp > 0 && !m_HasLeft; }
         // What the monsters go for.
         bool IsTarget() const { return IsAlive() && m_IsOnline && m_FallLeft < 0; }
@@ -69,7 +60,6 @@ public:
     bool Load(int uin);
     NotifyEnterScene Enter() const;
     NotifyGameReplay Replay() const;
-    NotifyRoleData RoleData(const Member& member) const;
 
     // What a member reports of its own role.
     void Move(int uin, const RequestMoveOperation& move);
@@ -97,15 +87,8 @@ public:
     std::vector<int> TakeCountsChanged() { return std::exchange(m_CountsChanged, {}); }
 
 private:
-    struct Thing {
-        EntityKind m_Kind = EntityKind::Monster;
-        int m_TemplateId = 0;
-        int m_Hp = 0;
-        int m_MaxHp = 0;
-        size_t m_Room = 0;
-        Vector3 m_Pos{};
-        // The member or monster that fired the shot or placed the bomb.
-        int m_Host = kNoEntity;
+    // A monster, shot, bomb or item, with what the server's tick moves it by.
+    struct Thing : RunEntity {
         // A monster waits this long before it acts; a bomb's fuse; a shot's life.
         float m_Wait = 0;
         bool m_IsMoving = false;
@@ -126,20 +109,21 @@ private:
     void EmitToOthers(const Member& member, CSceneEvent event) {
         m_Events.push_back({std::move(event), member.m_Runner.m_Uin});
     }
-    GameEntity Describe(const Member& member) const;
     size_t RoomAt(Vector3 pos, size_t near) const;
 
-    void Fill(size_t room);
-    int AddMonster(size_t room, int templateId, const Vector3& pos);
+    int AddMonster(size_t room, int templateId, const Vector3& pos) override;
+    // Outside a shop: the team buys nothing.
+    void AddLayoutItem(size_t room, int templateId, const Vector3& pos) override;
     int AddLoot(size_t room, int templateId, const Vector3& pos) override;
-    bool HoldsLivingMonster(size_t room) const override;
+    bool HoldsLivingMonster(size_t room) const override {
+        return AnyHarmableMonster(m_Things, room);
+    }
     void Cross(Member& member, size_t room, const Vector3& entry);
 
     void CastSkill(Member& member, const CServerCastSkillAction& cast);
     void PlaceBomb(Member& member, const Vector3& pos);
     void HitByMember(Member& member, int target, int damage, eDamageType type);
     void HitMonster(Member& member, int target, int damage, eDamageType type);
-    int MemberDamage(const Member& member, int attack) const;
     void HurtMember(Member& member, int amount, eDamageType type);
     void FallIntoPit(Member& member, const Vector3& pos);
     void SetCounts(Member& member, int gold, int bombs, int keys);

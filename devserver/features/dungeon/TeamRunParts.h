@@ -12,6 +12,12 @@ constexpr float kStep = 0.05f;
 constexpr float kDegreesPerRadian = 57.29578f;
 // Members start this far apart.
 constexpr float kStandApart = 0.3f;
+// How far the n-th of a row of members stands from its middle, where the first stands: then one
+// step to either side, then two.
+inline float OffsetInRow(size_t place) {
+    const size_t step = (place + 1) / 2;
+    return kStandApart * static_cast<float>(step) * (place % 2 ? 1.0f : -1.0f);
+}
 // A room's monsters give the team this long to look round before they act.
 constexpr float kWakeUpSeconds = 1.0f;
 constexpr int kBombSkill = 3;

@@ -23,14 +23,6 @@ float FlatDistance(const Vector3& a, const Vector3& b) {
     return glm::length(Vector2(b.x - a.x, b.z - a.z));
 }
 
-// The face index that looks along the step: 1 forward (+z), 2 back, 3 left (-x), 4 right.
-int FacingOf(const Vector3& step) {
-    if (std::abs(step.x) >= std::abs(step.z)) {
-        return static_cast<int>(step.x < 0 ? eDoorFace::Left : eDoorFace::Right);
-    }
-    return static_cast<int>(step.z > 0 ? eDoorFace::Forward : eDoorFace::Back);
-}
-
 // The angle that the clients turn (0, 0, 1) by to face along the step.
 float AngleOf(const Vector3& step) {
     return std::atan2(-step.x, step.z) * kDegreesPerRadian;
@@ -45,19 +37,17 @@ bool IsPositionedShot(eBulletType type) {
 class RoomPaths {
 public:
     RoomPaths(const CSceneCollide& grid, const GamePlayBase& room, bool flies)
-        : m_Grid(grid), m_Min(room.m_vecMinPos), m_Flies(flies) {}
+        : m_Grid(grid), m_Room(room), m_Flies(flies) {}
 
-    // A cell is centred on its corner of the room's grid of points.
+    // The cell whose centre lies nearest, within the room.
     Vector2Int CellOf(const Vector3& pos) const {
-        return {std::clamp(static_cast<int>(std::round((pos.x - m_Min.x) / kCellSide)), 0,
+        const Vector2 min = m_Room.m_vecMinPos;
+        return {std::clamp(static_cast<int>(std::round((pos.x - min.x) / kCellSide)), 0,
                            kRoomColumns - 1),
-                std::clamp(static_cast<int>(std::round((pos.z - m_Min.y) / kCellSide)), 0,
+                std::clamp(static_cast<int>(std::round((pos.z - min.y) / kCellSide)), 0,
                            kRoomRows - 1)};
     }
-    Vector3 CentreOf(Vector2Int cell) const {
-        const Vector2 centre = m_Min + kCellSide * Vector2(cell);
-        return {centre.x, 0.0f, centre.y};
-    }
+    Vector3 CentreOf(Vector2Int cell) const { return CellCentre(m_Room, cell); }
     bool IsOpen(Vector2Int cell) const {
         if (cell.x < 0 || cell.y < 0 || cell.x >= kRoomColumns || cell.y >= kRoomRows) {
             return false;
@@ -105,7 +95,7 @@ public:
 
 private:
     const CSceneCollide& m_Grid;
-    Vector2 m_Min;
+    const GamePlayBase& m_Room;
     bool m_Flies;
 };
 
@@ -278,7 +268,7 @@ void TeamRun::Walk(int id, Thing& monster, const Member& target, float dt) {
         return;
     }
     monster.m_Pos = next;
-    Emit(CSceneEventUpdatePosition{id, monster.m_Pos, FacingOf(way)});
+    Emit(CSceneEventUpdatePosition{id, monster.m_Pos, static_cast<int>(FaceAlong(way))});
     if (!monster.m_IsMoving) {
         monster.m_IsMoving = true;
         Emit(CSceneEventUpdateState{id, eStateDefine::MOVE});
@@ -305,16 +295,17 @@ void TeamRun::Shoot(int id, const Thing& monster, const SkillDesc::Bullet& bulle
     direction = length > 0 ? direction / length : Vector3(0, 0, -1);
     const float speed = row->m_fSpeed > 0 ? row->m_fSpeed : kPlainShotSpeed;
     const Vector3 from = monster.m_Pos + Vector3(0, bullet.m_fHeight, 0);
-    m_Things[shotId] = {.m_Kind = EntityKind::Bullet,
-                        .m_TemplateId = bulletTemplate,
-                        .m_Hp = 1,
-                        .m_Room = monster.m_Room,
-                        .m_Pos = from,
-                        .m_Host = id,
-                        .m_Wait = row->m_fDurTime > 0 ? row->m_fDurTime : kPlainShotLife,
-                        .m_Velocity = direction * speed,
-                        .m_Radius = row->m_fRadius > 0 ? row->m_fRadius : kPlainShotRadius,
-                        .m_SendsPositions = IsPositionedShot(row->m_iType)};
+    Thing shot{{.m_Kind = EntityKind::Bullet,
+                .m_TemplateId = bulletTemplate,
+                .m_Hp = 1,
+                .m_Room = monster.m_Room,
+                .m_Pos = from,
+                .m_Host = id}};
+    shot.m_Wait = row->m_fDurTime > 0 ? row->m_fDurTime : kPlainShotLife;
+    shot.m_Velocity = direction * speed;
+    shot.m_Radius = row->m_fRadius > 0 ? row->m_fRadius : kPlainShotRadius;
+    shot.m_SendsPositions = IsPositionedShot(row->m_iType);
+    m_Things[shotId] = shot;
     Emit(CSceneEventAddBullet{.m_iEntityID = shotId,
                               .m_iTemplateID = bulletTemplate,
                               .m_vPos = from,
@@ -372,7 +363,7 @@ void TeamRun::Blast(int id, Thing& bomb) {
         }
     }
     for (const int other : struck) {
-        HitMonster(*placer, other, MemberDamage(*placer, placer->m_Runner.m_Attributes.m_Bomb),
+        HitMonster(*placer, other, placer->Blow(placer->m_Runner.m_Attributes.m_Bomb, m_Dice),
                    eDamageType::Bomb);
     }
 }

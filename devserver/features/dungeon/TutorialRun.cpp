@@ -1,7 +1,6 @@
 #include "devserver/features/dungeon/TutorialRun.h"
 
 #include <array>
-#include <cmath>
 
 #include "content/tables/Tables.h"
 #include "content/tables/room/GamePlayDesc.h"
@@ -37,16 +36,6 @@ bool HasDoor(const GamePlayDesc& row, eDoorFace side) {
     const auto flag = static_cast<size_t>(side) - 1;
     const GamePlayDesc::Door* door = row.m_DoorDic.Find(static_cast<int>(side));
     return flag < row.m_door.size() && row.m_door[flag] != 0 && door != nullptr;
-}
-
-eDoorFace FaceOf(const Vector3& facing) {
-    if (facing.x == 0.0f && facing.z == 0.0f) {
-        return eDoorFace::Back;
-    }
-    if (std::abs(facing.x) >= std::abs(facing.z)) {
-        return facing.x < 0 ? eDoorFace::Left : eDoorFace::Right;
-    }
-    return facing.z > 0 ? eDoorFace::Forward : eDoorFace::Back;
 }
 
 }  // namespace
@@ -94,7 +83,7 @@ std::optional<std::string> TutorialRun::UsePortal() {
 // The client opens the doors by the lesson; the last room gets the portal home.
 void TutorialRun::OnFilled(size_t room) {
     if (room + 1 == Rooms().size()) {
-        AddSceneObject(room, *Rooms()[room].m_Row, kPortal, kPortalPos, "", 0);
+        AddSceneObject(room, kPortal, kPortalPos, "", 0);
     }
 }
 
@@ -104,7 +93,7 @@ void TutorialRun::Revive(const CSoloSceneRevive& revive) {
     }
     RestoreHp();
     const GameEntity role =
-        RoleEntity(FloorNear(CurrentRoom(), revive.m_vPos), FaceOf(revive.m_vFace));
+        RoleEntity(FloorNear(CurrentRoom(), revive.m_vPos), FaceAlong(revive.m_vFace));
     Emit(CSceneEventRevive{role});
     // The revival alone does not show the new HP.
     Emit(CSceneEventUpdateMaxHP{role.m_iEntityID, role.m_iTotalHP, role.m_iCurHP});

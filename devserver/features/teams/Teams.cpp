@@ -59,6 +59,13 @@ Teams::Teams(Realm& realm) : m_Realm(realm) {
     realm.On(this, &Teams::Recommend);
     realm.On(this, &Teams::Invite);
     realm.Events().m_Disconnected.Listen([this](Player& player) { Disconnected(player); });
+    // Who comes back fresh from a team run it dropped out of has left the run, and with it the
+    // team: its new client knows of neither and could join or form no other.
+    realm.Events().m_Connected.Listen([this](Player& player, Arrival arrival) {
+        if (Team* team = EditTeamOf(player.Uin()); team && arrival == Arrival::Fresh) {
+            Drop(*team, player.Uin());
+        }
+    });
 }
 
 const Team* Teams::TeamOf(int uin) const {

@@ -22,6 +22,7 @@
 #include "engine/platform/Files.h"
 #include "fuzz/FuzzStream.h"
 #include "fuzz/client/LoopbackService.h"
+#include "fuzz/client/TeamMate.h"
 #include "journeys/driver/Bindings.h"
 #include "services/script/ServiceBindings.h"
 #include "ui/script/ScriptBinder.h"
@@ -83,6 +84,8 @@ struct ClientHarness::Parts {
     }
 
     ~Parts() {
+        // Its hangup goes through the server to the client, which the recorder may hear.
+        m_Mate.reset();
         std::fprintf(stderr, "client harness: %d inputs, %d fresh starts\n", m_Inputs, m_Starts);
     }
 
@@ -108,6 +111,9 @@ struct ClientHarness::Parts {
         Debuger::EnableLog = true;
         m_LoginService.Poll();
         m_GameService.Poll();
+        if (m_Mate) {
+            m_Mate->Poll();
+        }
         for (m_Behind += kFrame; m_Behind >= kServerTick; m_Behind -= kServerTick) {
             m_Realm.Tick(kServerTick);
         }
@@ -124,6 +130,11 @@ struct ClientHarness::Parts {
         ++m_Starts;
         m_Script.reset();
         m_Client.reset();
+        // A fresh login of the mate ends the run that it was in, and takes it out of its team.
+        if (!m_Place.m_Mate.empty()) {
+            m_Mate.reset();
+            m_Mate.emplace(m_Realm, m_Login, m_Place.m_Mate);
+        }
         m_Client.emplace(m_Options, ApplicationOptions{.headless = true});
         m_Script.emplace("fuzz", [](const std::string& name) {
             return ReadFile(std::filesystem::path(LODESTEP_JOURNEY_LIBRARY) / (name + ".lua"));
@@ -139,10 +150,19 @@ struct ClientHarness::Parts {
         BindGlobal(state, "wall_time", &Time::RealTime);
         BindGlobal(state, "screenshot", [](const std::string&) {});
         BindGlobal(state, "tolerate", [](const std::string&) {});
-        if (!state.Run(kArrive, "arrive") || !state.Run(m_Place.m_Reach, "reach")) {
+        BindGlobal(state, "mate_joins", [this] { return MateJoins(); });
+        if (!state.Run(kArrive, "arrive")) {
+            Fail("the client did not reach the town; shown: " + DescribeShownViews());
+        }
+        if (m_Mate) {
+            RenewTeamRuns(m_Realm, GamePlayer::ClientUniqueUserId());
+        }
+        if (!state.Run(m_Place.m_Reach, "reach")) {
             Fail("the client did not reach its place; shown: " + DescribeShownViews());
         }
     }
+
+    bool MateJoins() { return m_Mate && m_Mate->JoinTeamOf(GamePlayer::ClientUniqueUserId()); }
 
     bool Holds() { return m_Script->Run("assert(" + m_Place.m_Holds + ")", "holds").has_value(); }
 
@@ -155,6 +175,7 @@ struct ClientHarness::Parts {
     LoopbackService m_GameService{m_Realm};
     devserver::LoginService m_Login{m_Realm, m_GameService.Port()};
     LoopbackService m_LoginService{m_Login};
+    std::optional<TeamMate> m_Mate;
     devserver::VersionService m_Version;
     ClientOptions m_Options;
     std::optional<Client> m_Client;

@@ -14,6 +14,10 @@ struct ClientPlace {
     std::string m_Reach;
     // A Lua expression that holds while the client is still there.
     std::string m_Holds;
+    // When not empty, the name of a second member of the client's team, who talks to the server
+    // at the level of its messages: the steps bring it in with `mate_joins()`, once the client
+    // has its team, and it loads the run with the client.
+    std::string m_Mate;
 };
 
 class ClientHarness {

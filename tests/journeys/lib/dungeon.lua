@@ -184,8 +184,11 @@ function clear_room(seconds)
         if not target then return true end
         local reached = travel_to(target.position, REACH, 2)
         local dx, dz = target.position.x - position().x, target.position.z - position().z
+        -- A role turns only as it walks, and its walk begins a frame or two after the keys go
+        -- down: held for one frame, a monster already within reach beside or behind it would be
+        -- missed swing after swing.
         hold(dx, dz)
-        frame()
+        for _ = 1, 3 do frame() end
         release_keys()
         key(reached and "j" or "k", 0.05)
         sleep(0.3)

@@ -74,6 +74,13 @@ function tap(path, seconds)
     tap_at(aim(path), seconds)
 end
 
+-- Taps the widget if it is still shown once the last step's changes are laid out: a frame can
+-- hide it (a tutorial line covering the battle buttons, say).
+function tap_if_shown(path, seconds)
+    frame()
+    if shown(path) then tap_at(aim(path), seconds) end
+end
+
 -- Presses a widget or a point, moves by `offset`, stays there for so many seconds, and lets go.
 function drag(from, offset, seconds)
     local MOVES = 6

@@ -45,7 +45,7 @@ end
 function talk_until(step, seconds)
     eventually("row " .. step .. " of the tutorial", function()
         if guide_step() >= step then return true end
-        if shown(LINE) then tap(LINE) end
+        tap_if_shown(LINE)
         sleep(0.2)
         return false
     end, seconds or 60)
@@ -80,7 +80,7 @@ local function strike_at(target, seconds)
     travel_to(target, 0.16, seconds)
     local dx, dz = target.x - position().x, target.z - position().z
     key(math.abs(dx) > math.abs(dz) and (dx > 0 and "d" or "a") or (dz > 0 and "w" or "s"), 0.02)
-    if shown(ATTACK) then tap(ATTACK) end
+    tap_if_shown(ATTACK)
     sleep(0.3)
 end
 

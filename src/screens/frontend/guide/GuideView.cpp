@@ -31,6 +31,8 @@ constexpr float kScrollTick = 0.01f;
 constexpr float kFadeTick = 0.01f;
 constexpr float kWriteTick = 0.02f;
 constexpr float kFadeStep = 0.02f;
+// Fifty steps of 0.02 leave a rounding error above 0 in single precision; the fade is fifty ticks.
+constexpr float kFadedOut = kFadeStep / 2;
 constexpr float kScrollStep = 10;  // on a screen of the design height
 // The scrolling text has left the screen this far above its top before the background fades.
 constexpr float kScrollOvershoot = 10;
@@ -162,7 +164,8 @@ void GuideView::ShowGuide(const Args& args) {
     }
 }
 
-// The player has come into another room after finishing a step: its row is a little ahead.
+// The player has come into another room after finishing a step: its row is a little ahead. The
+// rows ahead are only looked at: running past the table's end here must not end the tutorial.
 void GuideView::ShowRoomRow() {
     GuideManager& guide = GuideManager::Instance();
     const std::optional<int> terrainId = CurrentTerrainId();
@@ -331,7 +334,7 @@ void GuideView::ScrollText() {
 void GuideView::ChangeAlpha() {
     const float alpha = m_imgBgScroll->GetColor().a - kFadeStep;
     m_imgBgScroll->SetAlpha(std::max(alpha, 0.0f));
-    if (alpha <= 0) {
+    if (alpha <= kFadedOut) {
         EndScroll();
         GuideManager::Instance().ShowNextGuide();
     }

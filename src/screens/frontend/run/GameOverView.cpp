@@ -89,6 +89,7 @@ void GameOverView::ShowMainStage(bool isCleared) {
     SetHeight(hasAwards ? kFullHeight : kConditionsHeight);
 }
 
+// A team stage always lists its awards; a row without any shows no empty award block.
 void GameOverView::ShowTeamStage() {
     const BossStageColumns* row = TeamStageRow(m_iTog, m_iMapIdx);
     SetHeading(true, row ? row->m_mapName : "", "开始组队");

@@ -164,17 +164,15 @@ void UpgradeView::InlayBtn::SetDate(int slotId, int needPropLittleType, int curr
                                     const std::string& strDesc) {
     m_iSlotId = slotId;
     m_iNeedPropLittleType = needPropLittleType;
-    if (currentPropId != 0) {
-        UpdateData(currentPropId);
-        return;
-    }
-    GetChild("Img_NoInlay")->SetActive(true);
+    // An empty slot (id 0) shows the cover and hides the last piece's gem beneath it.
+    UpdateData(currentPropId);
     GetChild<Text>("Img_NoInlay/Text")->SetText(strDesc);
 }
 
 void UpgradeView::InlayBtn::UpdateData(int gemId) {
     const PropDesc* gem = Gem(gemId);
     GetChild("Img_NoInlay")->SetActive(gem == nullptr);
+    GetChild<Image>("Image")->SetEnabled(gem != nullptr);
     if (gem) {
         ShowGem(*this, *gem, "Image");
     }

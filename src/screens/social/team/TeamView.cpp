@@ -194,6 +194,7 @@ void TeamView::ShowOwnTeamPage(bool isShown) {
     GetChild("Bottom")->SetActive(isShown);
 }
 
+// A member's slot made the stage button fixed; out of the team the player chooses again.
 void TeamView::LeftTeam() {
     SetFunction(FunctionState::Create);
     SetStageChangeable(true);

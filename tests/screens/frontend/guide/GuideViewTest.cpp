@@ -1,6 +1,8 @@
 #include "screens/frontend/guide/GuideView.h"
 
+#include "core/TimerManager.h"
 #include "engine/animation/Animator.h"
+#include "engine/widgets/Image.h"
 #include "net/NetLogicManager.h"
 #include "presentation/Presentation.h"
 #include "presentation/hud/HudFixture.h"
@@ -322,6 +324,25 @@ TEST_F(GuideScreen, TheOpeningTextScrollsAwayFadesAndLeadsOn) {
         EXPECT_EQ(Guide().m_iGuideId, 2);
         EXPECT_EQ(TextAt(kLine), "醒醒，矿工！");
     }
+}
+
+TEST_F(GuideScreen, TheBackgroundFadesInFiftyTicks) {
+    SetRows(1, {{"first_run", "", "rolling", "很久以前"},
+                {"first_run", "", "forced_dialogue", "醒醒"}});
+    EnterTutorialRoom(GuideRoom::kFirst);
+    const auto alpha = [] { return At<Image>("GuideView/Img_BgScroll").GetColor().a; };
+    for (int frame = 0; frame < 1000 && alpha() == 1; ++frame) {
+        Wait(0.01);
+    }
+    ASSERT_LT(alpha(), 1);
+    // Each tick takes 0.02 off.
+    int ticks = static_cast<int>(std::lround((1 - alpha()) / 0.02f));
+    while (ShowsGuide("Img_BgScroll") && ticks < 100) {
+        TimerManager::Instance().FixedUpdate();
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, 50);
+    EXPECT_EQ(Guide().m_iGuideId, 2);
 }
 
 TEST_F(GuideScreen, RowsThatAskOthersToActMoveOnAsTheyShould) {
