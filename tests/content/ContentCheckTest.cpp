@@ -183,6 +183,98 @@ Vector2 DoorPosition(int chapter, int side) {
     return places[side - 1];
 }
 
+// A room's height grid, with what lies beyond it as wall.
+struct RoomGrid {
+    const MapDecodeInfo& m_terrain;
+
+    float Height(Vector2Int cell) const {
+        const bool inside =
+            cell.x >= 0 && cell.y >= 0 && cell.x < kRoomCells.x && cell.y < kRoomCells.y;
+        return inside ? m_terrain.Height(cell.y, cell.x) : 100.0f;
+    }
+    bool IsFloor(Vector2 pos) const { return Height(CellOf(pos)) == 0; }
+};
+
+// The ring is solid but for the corridor beyond a top door; a door stands in the ring, between
+// two cells, with floor inside.
+void ExpectDoorsInTheRing(const GamePlayDesc& room, const RoomGrid& grid, int chapter) {
+    ASSERT_THAT(room.m_door, SizeIs(4));
+    std::set<std::pair<int, int>> corridor;
+    for (int side = 1; side <= 4; ++side) {
+        const GamePlayDesc::Door* door = room.m_DoorDic.Find(side);
+        EXPECT_EQ(room.m_door[side - 1] == 1, door != nullptr) << "side " << side;
+        if (!door) {
+            continue;
+        }
+        EXPECT_EQ(door->m_id, 4 * (chapter - 1) + side);
+        EXPECT_TRUE(NearlyEqual(door->m_pos, DoorPosition(chapter, side))) << side;
+        const Vector2 along = side <= 2 ? Vector2(kCell / 2, 0) : Vector2(0, kCell / 2);
+        const Vector2 inwards[] = {{0, -kCell}, {0, kCell}, {kCell, 0}, {-kCell, 0}};
+        const Vector2 inward = inwards[side - 1];
+        for (const Vector2 cell : {door->m_pos - along, door->m_pos + along}) {
+            EXPECT_EQ(grid.Height(CellOf(cell)), 100) << "door " << side;
+            EXPECT_TRUE(grid.IsFloor(cell + inward)) << "inside door " << side;
+            if (side == 1) {
+                corridor.insert({CellOf(cell).x, kRoomCells.y - 1});
+            }
+        }
+    }
+    for (int x = 0; x < kRoomCells.x; ++x) {
+        for (int y = 0; y < kRoomCells.y; ++y) {
+            const bool isRing = x == 0 || y == 0 || x == kRoomCells.x - 1 || y == kRoomCells.y - 1;
+            if (isRing && !corridor.contains({x, y})) {
+                EXPECT_EQ(grid.Height({x, y}), 100) << "ring cell " << x << "," << y;
+            }
+        }
+    }
+}
+
+// What stands in the room stands on its floor, a rectangle on the cell boundaries that its size
+// asks for, and a gear's way points too.
+void ExpectPlacementsOnTheFloor(const GamePlayDesc& room, const RoomGrid& grid,
+                                const Tables& data) {
+    const Rect inside = Rect::FromCorners(Vector2(0), Vector2(kRoomCells - Vector2Int(1)) * kCell);
+    const auto expectOnFloor = [&](Vector2 pos, std::string_view what, int id) {
+        EXPECT_TRUE(inside.Contains(pos) && grid.IsFloor(pos)) << what << " " << id;
+    };
+    for (const auto* list :
+         {&room.m_MonsterList, &room.m_ItemList, &room.m_ChestList, &room.m_NpcList}) {
+        for (const auto& thing : *list) {
+            expectOnFloor(thing.m_pos, "thing", thing.m_id);
+        }
+    }
+    for (const auto& object : room.m_SceneObjectList) {
+        const SceneObjectDesc* row =
+            data.SceneObjectContainer().GetSceneObjectInfoByID(object.m_id);
+        ASSERT_TRUE(row) << object.m_id;
+        if (row->m_fHeight >= 0.01f) {
+            expectOnFloor(object.m_pos, "object", object.m_id);
+        }
+        // A rectangle of an even number of cells lies across a cell boundary.
+        if (row->m_stSize.m_eShape == eGameShape::Rectangle) {
+            for (const auto& [size, at] : {std::pair(row->m_stSize.m_fSizeX, object.m_pos.x),
+                                           std::pair(row->m_stSize.m_fSizeZ, object.m_pos.y)}) {
+                const bool isEven = std::lround(size / kCell) % 2 == 0;
+                EXPECT_EQ(isEven, IsOddTenth(at)) << "object " << object.m_id;
+            }
+        }
+        if (row->m_iType == eSceneObjectType::SpinGear) {
+            EXPECT_THAT(object.m_Directions, Not(IsEmpty()));
+            for (const Vector2 point : object.m_Directions) {
+                expectOnFloor(point, "way point of", object.m_id);
+            }
+        }
+    }
+    for (const auto& hazard : room.m_GeologyList) {
+        const GeologyDesc* row = data.GeologyContianer().GetGeologyByID(hazard.m_id);
+        ASSERT_TRUE(row) << hazard.m_id;
+        EXPECT_TRUE(inside.Contains(hazard.m_pos)) << hazard.m_id;
+        // Partners are hazards: a pressure plate's shooters.
+        const bool needsPartners = row->m_iType == eGeologyType::Trap;
+        EXPECT_EQ(needsPartners, !hazard.m_ParterInfoList.empty()) << hazard.m_id;
+    }
+}
+
 TEST_F(ContentCheckTest, RoomsKeepToTheGrid) {
     for (const GamePlayDesc* room : DungeonRooms()) {
         SCOPED_TRACE(room->m_id);
@@ -195,87 +287,9 @@ TEST_F(ContentCheckTest, RoomsKeepToTheGrid) {
         const auto terrain = m_Data.TerrainContainer().GetMapDecodeInfoByID(room->m_terrainId);
         ASSERT_TRUE(terrain);
         ASSERT_EQ(Vector2Int(terrain->m_iWidth, terrain->m_iHight), kRoomCells);
-        const auto height = [&](Vector2Int cell) {
-            const bool inside =
-                cell.x >= 0 && cell.y >= 0 && cell.x < kRoomCells.x && cell.y < kRoomCells.y;
-            return inside ? terrain->Height(cell.y, cell.x) : 100.0f;
-        };
-        const auto isFloor = [&](Vector2 pos) { return height(CellOf(pos)) == 0; };
-
-        // The ring is solid but for the corridor beyond a top door; a door stands in the ring,
-        // between two cells, with floor inside.
-        ASSERT_THAT(room->m_door, SizeIs(4));
-        std::set<std::pair<int, int>> corridor;
-        for (int side = 1; side <= 4; ++side) {
-            const GamePlayDesc::Door* door = room->m_DoorDic.Find(side);
-            EXPECT_EQ(room->m_door[side - 1] == 1, door != nullptr) << "side " << side;
-            if (!door) {
-                continue;
-            }
-            EXPECT_EQ(door->m_id, 4 * (chapter - 1) + side);
-            EXPECT_TRUE(NearlyEqual(door->m_pos, DoorPosition(chapter, side))) << side;
-            const Vector2 along = side <= 2 ? Vector2(kCell / 2, 0) : Vector2(0, kCell / 2);
-            const Vector2 inwards[] = {{0, -kCell}, {0, kCell}, {kCell, 0}, {-kCell, 0}};
-            const Vector2 inward = inwards[side - 1];
-            for (const Vector2 cell : {door->m_pos - along, door->m_pos + along}) {
-                EXPECT_EQ(height(CellOf(cell)), 100) << "door " << side;
-                EXPECT_TRUE(isFloor(cell + inward)) << "inside door " << side;
-                if (side == 1) {
-                    corridor.insert({CellOf(cell).x, kRoomCells.y - 1});
-                }
-            }
-        }
-        for (int x = 0; x < kRoomCells.x; ++x) {
-            for (int y = 0; y < kRoomCells.y; ++y) {
-                const bool isRing =
-                    x == 0 || y == 0 || x == kRoomCells.x - 1 || y == kRoomCells.y - 1;
-                if (isRing && !corridor.contains({x, y})) {
-                    EXPECT_EQ(height({x, y}), 100) << "ring cell " << x << "," << y;
-                }
-            }
-        }
-
-        const Rect inside =
-            Rect::FromCorners(Vector2(0), Vector2(kRoomCells - Vector2Int(1)) * kCell);
-        const auto expectOnFloor = [&](Vector2 pos, std::string_view what, int id) {
-            EXPECT_TRUE(inside.Contains(pos) && isFloor(pos)) << what << " " << id;
-        };
-        for (const auto* list :
-             {&room->m_MonsterList, &room->m_ItemList, &room->m_ChestList, &room->m_NpcList}) {
-            for (const auto& thing : *list) {
-                expectOnFloor(thing.m_pos, "thing", thing.m_id);
-            }
-        }
-        for (const auto& object : room->m_SceneObjectList) {
-            const SceneObjectDesc* row =
-                m_Data.SceneObjectContainer().GetSceneObjectInfoByID(object.m_id);
-            ASSERT_TRUE(row) << object.m_id;
-            if (row->m_fHeight >= 0.01f) {
-                expectOnFloor(object.m_pos, "object", object.m_id);
-            }
-            // A rectangle of an even number of cells lies across a cell boundary.
-            if (row->m_stSize.m_eShape == eGameShape::Rectangle) {
-                for (const auto& [size, at] : {std::pair(row->m_stSize.m_fSizeX, object.m_pos.x),
-                                               std::pair(row->m_stSize.m_fSizeZ, object.m_pos.y)}) {
-                    const bool isEven = std::lround(size / kCell) % 2 == 0;
-                    EXPECT_EQ(isEven, IsOddTenth(at)) << "object " << object.m_id;
-                }
-            }
-            if (row->m_iType == eSceneObjectType::SpinGear) {
-                EXPECT_THAT(object.m_Directions, Not(IsEmpty()));
-                for (const Vector2 point : object.m_Directions) {
-                    expectOnFloor(point, "way point of", object.m_id);
-                }
-            }
-        }
-        for (const auto& hazard : room->m_GeologyList) {
-            const GeologyDesc* row = m_Data.GeologyContianer().GetGeologyByID(hazard.m_id);
-            ASSERT_TRUE(row) << hazard.m_id;
-            EXPECT_TRUE(inside.Contains(hazard.m_pos)) << hazard.m_id;
-            // Partners are hazards: a pressure plate's shooters.
-            const bool needsPartners = row->m_iType == eGeologyType::Trap;
-            EXPECT_EQ(needsPartners, !hazard.m_ParterInfoList.empty()) << hazard.m_id;
-        }
+        const RoomGrid grid{*terrain};
+        ExpectDoorsInTheRing(*room, grid, chapter);
+        ExpectPlacementsOnTheFloor(*room, grid, m_Data);
     }
 }
 
