@@ -4,11 +4,10 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
+#include "MeasuredGame.h"
 #include "StandingFlow.h"
 #include "SteadyFrames.h"
 #include "app/Client.h"
-#include "core/Debuger.h"
-#include "core/GamePlayer.h"
 #include "core/LogicEventDispatcher.h"
 #include "core/components/TimerDriver.h"
 #include "core/math/CGameCommon.h"
@@ -16,7 +15,6 @@
 #include "engine/graphics/Batcher.h"
 #include "engine/rendering/Camera.h"
 #include "engine/templates/Templates.h"
-#include "net/account/GameChar.h"
 #include "presentation/Presentation.h"
 #include "presentation/builders/dungeon/BattleMain.h"
 #include "protocol/CodeEngine.h"
@@ -47,13 +45,7 @@ constexpr int kSpecies[] = {1001, 1002, 1003, 1005, 1008};
 class CrowdedDungeon {
 public:
     CrowdedDungeon(int monsters, size_t bullets) : m_bullets(bullets) {
-        Debuger::EnableLog = false;
-        CGameRandom::Instance().Seed(1);
-        GamePlayer::SetPlayerID(kSelf);
-        GamePlayer::CreateInstance().Init(
-            {.m_iUin = kSelf, .m_iTemplateID = 1, .m_szPlayerName = "矿工", .m_iLevel = 1});
-        RegisterGameTypes();
-        ConnectPresentation();
+        StartMeasuredGame(kSelf);
         FillTables();
 
         Receive(StartLoad());
@@ -88,12 +80,7 @@ public:
         Receive(arrivals);
     }
 
-    ~CrowdedDungeon() {
-        GUIManager::Instance().Release();
-        Simulation().Reset();
-        ForgetPresentation();
-        GamePlayer::Reset();
-    }
+    ~CrowdedDungeon() { EndMeasuredGame(); }
 
     void Step() {
         CSceneLogic& scene = *Simulation().GetDungeon();

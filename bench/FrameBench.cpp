@@ -132,7 +132,7 @@ void Frame(benchmark::State& state) {
     double engineSeconds = 0.0;
     double directSeconds = 0.0;
     size_t allocations = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const size_t allocationsBefore = AllocationCount();
         const double seconds = SecondsFor([&] { app.Step(); });
         allocations += AllocationCount() - allocationsBefore;
@@ -146,7 +146,8 @@ void Frame(benchmark::State& state) {
     SDL_RendererInfo renderer{};
     SDL_GetRendererInfo(app.GetWindow()->NativeRenderer(), &renderer);
     state.SetLabel(renderer.name);
-    state.counters["quads"] = static_cast<double>(app.LastFrame().Vertices().size() / 4);
+    const size_t quads = app.LastFrame().Vertices().size() / 4;
+    state.counters["quads"] = static_cast<double>(quads);
     state.counters["draw_calls"] = app.LastFrame().DrawCallCount();
     state.counters["allocations"] = static_cast<double>(allocations);
     state.counters["vs_direct_sdl"] = engineSeconds / directSeconds;

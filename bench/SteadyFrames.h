@@ -14,7 +14,7 @@ void StepSteadily(benchmark::State& state, Scene& scene, int warmUpFrames) {
         scene.Step();
     }
     const size_t before = AllocationCount();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         scene.Step();
     }
     state.counters["allocations"] = {static_cast<double>(AllocationCount() - before),
@@ -25,7 +25,8 @@ void StepSteadily(benchmark::State& state, Scene& scene, int warmUpFrames) {
 template <class Frame>
 void ReportDrawing(benchmark::State& state, const Frame& frame) {
     state.counters["draw_calls"] = frame.DrawCallCount();
-    state.counters["quads"] = static_cast<double>(frame.Vertices().size() / 4);
+    const size_t quads = frame.Vertices().size() / 4;
+    state.counters["quads"] = static_cast<double>(quads);
 }
 
 }  // namespace lodestep

@@ -28,7 +28,7 @@ std::string MonsterTable() {
 
 void TableBareXmlParse(benchmark::State& state) {
     const std::string text = MonsterTable();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         pugi::xml_document document;
         benchmark::DoNotOptimize(document.load_buffer(text.data(), text.size()));
     }
@@ -42,7 +42,7 @@ void TableLoad(benchmark::State& state) {
     const TableSource source = [&text](std::string_view) { return std::move(text); };
     double loadSeconds = 0;
     double parseSeconds = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         // As in the bare parse, the text is in memory already.
         text = file;
         const double seconds = SecondsFor([&] {

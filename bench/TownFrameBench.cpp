@@ -2,18 +2,16 @@
 // other players walk about in sight, each with a pet and a name.
 #include <benchmark/benchmark.h>
 
+#include "MeasuredGame.h"
 #include "StandingFlow.h"
 #include "SteadyFrames.h"
 #include "app/Client.h"
 #include "content/loading/DownloadManager.h"
-#include "core/Debuger.h"
-#include "core/GamePlayer.h"
 #include "core/components/TimerDriver.h"
 #include "core/math/CGameRandom.h"
 #include "engine/graphics/Batcher.h"
 #include "engine/rendering/Camera.h"
 #include "engine/templates/Templates.h"
-#include "net/account/GameChar.h"
 #include "presentation/Presentation.h"
 #include "presentation/builders/town/HallMain.h"
 #include "protocol/lobby/PlayerMessages.h"
@@ -37,13 +35,7 @@ const Vector2 kSquare{9.1f, 5.8f};
 class CrowdedTown {
 public:
     explicit CrowdedTown(int others) : m_others(others) {
-        Debuger::EnableLog = false;
-        CGameRandom::Instance().Seed(1);
-        GamePlayer::SetPlayerID(kSelf);
-        GamePlayer::CreateInstance().Init(
-            {.m_iUin = kSelf, .m_iTemplateID = 1, .m_szPlayerName = "矿工", .m_iLevel = 1});
-        RegisterGameTypes();
-        ConnectPresentation();
+        StartMeasuredGame(kSelf);
         Simulation().SetTown(std::make_unique<CLobbyLogic>());
 
         Templates::LoadScene("GameMenu");
@@ -58,12 +50,7 @@ public:
         Simulation().OnEnterLobby(Roster());
     }
 
-    ~CrowdedTown() {
-        GUIManager::Instance().Release();
-        Simulation().Reset();
-        ForgetPresentation();
-        GamePlayer::Reset();
-    }
+    ~CrowdedTown() { EndMeasuredGame(); }
 
     void Step() {
         RelayReports();

@@ -1,4 +1,6 @@
 // The boot of the whole client, against a web server and a login server that the test controls.
+#include <gmock/gmock.h>
+
 #include "app/Client.h"
 #include "app/ClientOptions.h"
 #include "app/GameMain.h"

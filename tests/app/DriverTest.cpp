@@ -1,4 +1,6 @@
 // A journey that meets a fault must fail, or every journey passes for nothing.
+#include <gtest/gtest.h>
+
 #include "support/ChildProcess.h"
 #include "support/TempFolder.h"
 

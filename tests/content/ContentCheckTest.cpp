@@ -1,39 +1,27 @@
-// Walks the shipped content from the rooms and the stages down to the last row, template, sprite,
-// sound and animator parameter that they lead to, and holds the rooms to the rules of the grid.
+// Holds the shipped content to what the game needs of it: everything that the rooms and the stages
+// name exists, the rooms keep to the rules of the grid, and the stages and the tutorial's rows
+// are as the screens and the local server expect.
 #include <gmock/gmock.h>
 
-#include <deque>
-#include <fstream>
 #include <set>
-#include <sstream>
 
+#include "ContentWalk.h"
 #include "content/tables/DataManager.h"
 #include "content/tables/battle/BeHitDesc.h"
-#include "content/tables/battle/BulletDesc.h"
-#include "content/tables/battle/MonsterDesc.h"
-#include "content/tables/battle/PetDesc.h"
 #include "content/tables/battle/SkillDesc.h"
-#include "content/tables/goods/ItemDesc.h"
-#include "content/tables/goods/PropDesc.h"
-#include "content/tables/goods/RewardDesc.h"
 #include "content/tables/progress/GuideDesc.h"
 #include "content/tables/progress/MapDropDesc.h"
 #include "content/tables/progress/StarRewardDesc.h"
 #include "content/tables/reading/PropCounts.h"
-#include "content/tables/room/ChestDesc.h"
-#include "content/tables/room/DoorDesc.h"
 #include "content/tables/room/GamePlayDesc.h"
 #include "content/tables/room/GeologyDesc.h"
-#include "content/tables/room/NpcDesc.h"
-#include "content/tables/room/RandomDesc.h"
 #include "content/tables/room/SceneObjectDesc.h"
 #include "content/terrain/TerrainDescContainer.h"
-#include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Strings.h"
 #include "engine/objects/World.h"
+#include "engine/platform/Files.h"
 #include "engine/rendering/GraphicsComponents.h"
-#include "engine/templates/Templates.h"
 #include "engine/templates/XmlElement.h"
 #include "support/LogCapture.h"
 #include "support/TableFixture.h"
@@ -46,393 +34,9 @@ using namespace testing;
 constexpr int kChapters = 3;
 constexpr Vector2Int kRoomCells{24, 12};
 constexpr float kCell = 0.2f;
-constexpr int kPharaoh = 1016;
-constexpr int kSlithice = 1034;
-constexpr int kTownBird = 1054;
 constexpr int kMustPlayerSkills[] = {1, 2, 3, 4, 5};
 constexpr int kBombs[] = {1014, 1038, 1039, 1040};
 constexpr int kActingPets[] = {2001, 2002};
-
-// What a reference names. The walk reaches each (kind, key) once.
-enum class Kind {
-    Room,
-    Terrain,
-    Template,
-    Monster,
-    Skill,
-    Bullet,
-    Effect,
-    Sound,
-    Item,
-    Prop,
-    Chest,
-    Object,
-    Hazard,
-    Door,
-    Npc,
-    RandomPool,
-    RewardPool,
-    Pet
-};
-
-struct Reference {
-    Kind m_kind;
-    std::string m_key;
-    std::string m_trail;  // how the walk came here, for the message
-
-    int Id() const { return ParseInt(m_key).value_or(0); }
-};
-
-// The walk's findings: what is missing, and which kinds of thing the rooms hold.
-class ContentWalk {
-public:
-    explicit ContentWalk(const Tables& data) : m_data(data) {}
-
-    void Add(Kind kind, std::string key, const std::string& from) {
-        if (m_seen.insert({kind, key}).second) {
-            m_queue.push_back({kind, key, from.empty() ? key : from + " > " + key});
-        }
-    }
-    void Add(Kind kind, int id, const std::string& from) { Add(kind, std::to_string(id), from); }
-
-    void Run() {
-        while (!m_queue.empty()) {
-            const Reference next = std::move(m_queue.front());
-            m_queue.pop_front();
-            Visit(next);
-        }
-    }
-
-    std::vector<std::string> m_missing;
-    std::set<int> m_aiTemplates, m_bulletTypes, m_hazardTypes, m_objectTypes, m_itemTypes;
-    std::set<int> m_thornKinds, m_shooterKinds;
-    std::set<std::string> m_phases;
-
-private:
-    void Miss(const Reference& at, std::string_view what) {
-        m_missing.push_back(fmt::format("{}: {}", at.m_trail, what));
-    }
-
-    void Visit(const Reference& at) {
-        switch (at.m_kind) {
-            case Kind::Room:
-                return VisitRoom(at);
-            case Kind::Terrain:
-                return VisitTerrain(at);
-            case Kind::Template:
-                return VisitTemplate(at);
-            case Kind::Monster:
-                return VisitMonster(at);
-            case Kind::Skill:
-                return VisitSkill(at);
-            case Kind::Bullet:
-                return VisitBullet(at);
-            case Kind::Effect:
-                if (at.Id() >= 0) {
-                    Miss(at, "a skill's effect has a negative id");
-                }
-                return;
-            case Kind::Sound:
-                if (!Assets::Find("Audio/" + at.m_key, {".ogg", ".wav"})) {
-                    Miss(at, "no such sound");
-                }
-                return;
-            case Kind::Item:
-                return VisitItem(at);
-            case Kind::Prop:
-                if (!m_data.PropContainer().GetPropDescById(at.Id()) &&
-                    !m_data.ItemContainer().GetItemData(at.Id())) {
-                    Miss(at, "neither a prop nor an item");
-                }
-                return;
-            case Kind::Chest:
-                return VisitChest(at);
-            case Kind::Object:
-                return VisitObject(at);
-            case Kind::Hazard:
-                return VisitHazard(at);
-            case Kind::Door:
-                if (const DoorDesc* row = m_data.DoorContainer().GetDoorInfoByID(at.Id())) {
-                    Add(Kind::Template, row->m_res, at.m_trail);
-                } else {
-                    Miss(at, "no door row");
-                }
-                return;
-            case Kind::Npc:
-                if (const NpcDesc* row = m_data.NpcContainer().GetNpcDescById(at.Id())) {
-                    Add(Kind::Template, "Prefabs/Npc/" + row->m_res, at.m_trail);
-                } else {
-                    Miss(at, "no NPC row");
-                }
-                return;
-            case Kind::RandomPool:
-                return VisitRandomPool(at);
-            case Kind::RewardPool:
-                return VisitRewardPool(at);
-            case Kind::Pet:
-                if (const PetDesc* row = m_data.PetContainer().GetPetDescById(at.Id())) {
-                    for (const int skill : row->m_skills) {
-                        Add(Kind::Skill, skill, at.m_trail);
-                    }
-                } else {
-                    Miss(at, "no pet row");
-                }
-                return;
-        }
-    }
-
-    void VisitRoom(const Reference& at) {
-        const GamePlayDesc* row = m_data.GamePlayContainer().GetGamePlayByID(at.Id());
-        if (!row) {
-            return Miss(at, "no game-play row");
-        }
-        Add(Kind::Terrain, row->m_terrainId, at.m_trail);
-        for (const auto& monster : row->m_MonsterList) {
-            Add(Kind::Monster, monster.m_id, at.m_trail);
-        }
-        for (const auto& item : row->m_ItemList) {
-            Add(Kind::Item, item.m_id, at.m_trail);
-        }
-        for (const auto& chest : row->m_ChestList) {
-            Add(Kind::Chest, chest.m_id, at.m_trail);
-        }
-        for (const auto& object : row->m_SceneObjectList) {
-            Add(Kind::Object, object.m_id, at.m_trail);
-            AddPool(object.m_dropID, at.m_trail);
-        }
-        for (const auto& hazard : row->m_GeologyList) {
-            Add(Kind::Hazard, hazard.m_id, at.m_trail);
-            for (const auto& partner : hazard.m_ParterInfoList) {
-                const bool isHazard = m_data.GeologyContianer().GetGeologyByID(partner.m_id);
-                Add(isHazard ? Kind::Hazard : Kind::Object, partner.m_id, at.m_trail);
-            }
-        }
-        for (const auto& [side, door] : row->m_DoorDic) {
-            Add(Kind::Door, door.m_id, at.m_trail);
-        }
-        for (const auto& slot : row->m_RandomList) {
-            Add(Kind::RandomPool, slot.m_id, at.m_trail);
-        }
-        for (const auto& task : row->m_TaskList) {
-            AddPool(task.m_dropID, at.m_trail);
-            if (task.m_templateID != 0) {
-                Add(Kind::Object, task.m_templateID, at.m_trail);
-            }
-        }
-        for (const auto& npc : row->m_NpcList) {
-            Add(Kind::Npc, npc.m_id, at.m_trail);
-        }
-        AddPool(row->m_dropID == "0" ? "" : row->m_dropID, at.m_trail);
-    }
-
-    void AddPool(const std::string& pool, const std::string& trail) {
-        if (!pool.empty()) {
-            Add(Kind::RewardPool, pool, trail);
-        }
-    }
-
-    void VisitTerrain(const Reference& at) {
-        const auto terrain = m_data.TerrainContainer().GetMapDecodeInfoByID(at.Id());
-        if (!terrain) {
-            return Miss(at, "no terrain file");
-        }
-        for (const auto* pieces :
-             {&terrain->m_BackGroundList, &terrain->m_MapTextureList, &terrain->m_DecorateList}) {
-            for (const MapItemInfo& piece : *pieces) {
-                Add(Kind::Template, piece.m_strPath, at.m_trail);
-            }
-        }
-    }
-
-    void VisitTemplate(const Reference& at) {
-        if (!Templates::Load(at.m_key)) {
-            Miss(at, "no such template");
-        }
-    }
-
-    void VisitMonster(const Reference& at) {
-        const MonsterDesc* row = m_data.MonsterContainer().GetMonsterData(at.Id());
-        if (!row) {
-            return Miss(at, "no monster row");
-        }
-        m_aiTemplates.insert(row->m_id);
-        const std::string path = "Prefabs/BreakItemTop/" + row->m_res;
-        Add(Kind::Template, path, at.m_trail);
-        for (const int skill : row->m_aiSkillList) {
-            Add(Kind::Skill, skill, at.m_trail);
-        }
-        const Handle<Node> view = Templates::Load(path);
-        const Handle<Node> body = view ? view->Find("Body") : nullptr;
-        const Animator* animator = body ? body->FindComponent<Animator>() : nullptr;
-        if (!animator || row->m_id == kTownBird) {
-            return;
-        }
-        // The view triggers these; a boss's moves go by the skill's id.
-        std::vector<std::string> triggers = {"Attack", "Death"};
-        if (row->m_id == kPharaoh || row->m_id == kSlithice) {
-            for (const int skill : row->m_aiSkillList) {
-                triggers.push_back(std::to_string(skill));
-            }
-        }
-        for (const std::string& trigger : triggers) {
-            if (!animator->HasParameter(trigger)) {
-                Miss(at, fmt::format("the animator of {} has no parameter {}", path, trigger));
-            }
-        }
-    }
-
-    template <class Phase>
-    void NotePhase(const std::vector<Phase>& phases, std::string_view name) {
-        if (!phases.empty()) {
-            m_phases.emplace(name);
-        }
-    }
-
-    void VisitSkill(const Reference& at) {
-        const SkillDesc* row = m_data.SkillContainer().GetSkillDescInfoByID(at.Id());
-        if (!row) {
-            return Miss(at, "no skill row");
-        }
-        if (!row->m_audio.empty()) {
-            Add(Kind::Sound, row->m_audio, at.m_trail);
-        }
-        for (const auto& hit : row->m_HitList) {
-            AddEffect(hit.m_iEffectID, at.m_trail);
-        }
-        for (const auto& hit : row->m_JumpHitList) {
-            AddEffect(hit.m_iEffectID, at.m_trail);
-        }
-        for (const auto& hit : row->m_BombHitList) {
-            AddEffect(hit.m_iEffectID, at.m_trail);
-        }
-        for (const auto& bullet : row->m_BulletList) {
-            Add(Kind::Bullet, bullet.m_iBulletID, at.m_trail);
-        }
-        for (const auto& summon : row->m_SummonList) {
-            Add(Kind::Monster, summon.m_iMonsterID, at.m_trail);
-        }
-        NotePhase(row->m_HitList, "Hit");
-        NotePhase(row->m_BulletList, "Bullet");
-        NotePhase(row->m_SummonList, "Summon");
-        NotePhase(row->m_JumpHitList, "JumpHit");
-        NotePhase(row->m_DashHitList, "DashHit");
-        NotePhase(row->m_BombHitList, "BombHit");
-        NotePhase(row->m_InvisibleList, "Invisible");
-        NotePhase(row->m_StabHitList, "StabHit");
-        NotePhase(row->m_PickUpList, "PickUp");
-        NotePhase(row->m_TreatList, "Treat");
-    }
-
-    void AddEffect(int id, const std::string& trail) {
-        if (id != 0) {
-            Add(Kind::Effect, id, trail);
-        }
-    }
-
-    void VisitBullet(const Reference& at) {
-        const BulletDesc* row = m_data.BulletContainer().GetBattleDecodeInfoByID(at.Id());
-        if (!row) {
-            return Miss(at, "no bullet row");
-        }
-        m_bulletTypes.insert(static_cast<int>(row->m_iType));
-        Add(Kind::Template, "Prefabs/Summoned/" + row->m_res, at.m_trail);
-        if (row->m_iSummonID != 0) {
-            Add(Kind::Monster, row->m_iSummonID, at.m_trail);
-        }
-    }
-
-    void VisitItem(const Reference& at) {
-        const ItemDesc* row = m_data.ItemContainer().GetItemData(at.Id());
-        if (!row) {
-            return Miss(at, "no item row");
-        }
-        m_itemTypes.insert(static_cast<int>(row->m_type));
-        Add(Kind::Template, "Prefabs/Item/" + row->m_res, at.m_trail);
-        if (row->m_iBakedID != 0) {
-            Add(Kind::Item, row->m_iBakedID, at.m_trail);
-        }
-    }
-
-    void VisitChest(const Reference& at) {
-        const ChestDesc* row = m_data.ChestContainer().GetChestDecodeInfoByID(at.Id());
-        if (!row) {
-            return Miss(at, "no chest row");
-        }
-        Add(Kind::Template, "Prefabs/Chest/" + row->m_res, at.m_trail);
-        AddPool(row->m_rewardId, at.m_trail);
-    }
-
-    void VisitObject(const Reference& at) {
-        const SceneObjectDesc* row = m_data.SceneObjectContainer().GetSceneObjectInfoByID(at.Id());
-        if (!row) {
-            return Miss(at, "no scene-object row");
-        }
-        m_objectTypes.insert(static_cast<int>(row->m_iType));
-        Add(Kind::Template, "Prefabs/BreakItemTop/" + row->m_res, at.m_trail);
-        AddPool(row->m_rewardId, at.m_trail);
-        // What the pillars throw and the pot lets out.
-        if (row->m_iType == eSceneObjectType::FireballPillar) {
-            Add(Kind::Bullet, 3006, at.m_trail);
-        } else if (row->m_iType == eSceneObjectType::MonkeyGrass) {
-            Add(Kind::Bullet, 3016, at.m_trail);
-        } else if (row->m_iType == eSceneObjectType::BombBucket) {
-            Add(Kind::Bullet, 3005, at.m_trail);
-        } else if (row->m_iType == eSceneObjectType::SnakePot) {
-            Add(Kind::Monster, 1003, at.m_trail);
-        }
-    }
-
-    void VisitHazard(const Reference& at) {
-        const GeologyDesc* row = m_data.GeologyContianer().GetGeologyByID(at.Id());
-        if (!row) {
-            return Miss(at, "no hazard row");
-        }
-        m_hazardTypes.insert(static_cast<int>(row->m_iType));
-        using enum eGeologyType;
-        if (row->m_iType == Thorn || row->m_iType == Common) {
-            m_thornKinds.insert(row->m_iKind);
-        } else if (row->m_iType == Trap || row->m_iType == AutoTrap) {
-            m_shooterKinds.insert(row->m_iKind);
-        }
-        Add(Kind::Template, "Prefabs/Geology/" + row->m_res, at.m_trail);
-        if (row->m_iBulletID != 0) {
-            Add(Kind::Bullet, row->m_iBulletID, at.m_trail);
-        }
-        if (row->m_iType == eGeologyType::Oil) {
-            Add(Kind::Hazard, row->m_id + 1, at.m_trail);
-        }
-    }
-
-    void VisitRandomPool(const Reference& at) {
-        const auto* rows = m_data.RandomContainer().GetRandomInfoByID(at.m_key);
-        if (!rows) {
-            return Miss(at, "no random pool");
-        }
-        for (const RandomDesc* row : *rows) {
-            const Kind kind = row->m_type == "chest"         ? Kind::Chest
-                              : row->m_type == "sceneObject" ? Kind::Object
-                              : row->m_type == "monster"     ? Kind::Monster
-                                                             : Kind::Item;
-            Add(kind, row->m_templateId, at.m_trail);
-        }
-    }
-
-    void VisitRewardPool(const Reference& at) {
-        const auto* rows = m_data.RewardContainer().GetRewardDescByID(at.m_key);
-        if (!rows) {
-            return Miss(at, "no reward pool");
-        }
-        for (const RewardDesc* row : *rows) {
-            if (row->m_type == "item") {
-                Add(Kind::Item, row->m_templateId, at.m_trail);
-            }
-        }
-    }
-
-    const Tables& m_data;
-    std::set<std::pair<Kind, std::string>> m_seen;
-    std::deque<Reference> m_queue;
-};
 
 class ContentCheckTest : public testing::Test {
 protected:
@@ -480,10 +84,7 @@ protected:
     // The local server's description of the stages' runs.
     static XmlElement ServerStages() {
         const auto file = Assets::DefaultFolder().parent_path() / "devserver/stages.xml";
-        std::ifstream in(file);
-        std::stringstream text;
-        text << in.rdbuf();
-        return XmlElement::Parse(text.str(), file.string()).value_or(XmlElement{});
+        return XmlElement::Parse(ReadFile(file).value_or(""), file.string()).value_or(XmlElement{});
     }
 
     World m_World;
@@ -582,6 +183,98 @@ Vector2 DoorPosition(int chapter, int side) {
     return places[side - 1];
 }
 
+// A room's height grid, with what lies beyond it as wall.
+struct RoomGrid {
+    const MapDecodeInfo& m_terrain;
+
+    float Height(Vector2Int cell) const {
+        const bool inside =
+            cell.x >= 0 && cell.y >= 0 && cell.x < kRoomCells.x && cell.y < kRoomCells.y;
+        return inside ? m_terrain.Height(cell.y, cell.x) : 100.0f;
+    }
+    bool IsFloor(Vector2 pos) const { return Height(CellOf(pos)) == 0; }
+};
+
+// The ring is solid but for the corridor beyond a top door; a door stands in the ring, between
+// two cells, with floor inside.
+void ExpectDoorsInTheRing(const GamePlayDesc& room, const RoomGrid& grid, int chapter) {
+    ASSERT_THAT(room.m_door, SizeIs(4));
+    std::set<std::pair<int, int>> corridor;
+    for (int side = 1; side <= 4; ++side) {
+        const GamePlayDesc::Door* door = room.m_DoorDic.Find(side);
+        EXPECT_EQ(room.m_door[side - 1] == 1, door != nullptr) << "side " << side;
+        if (!door) {
+            continue;
+        }
+        EXPECT_EQ(door->m_id, 4 * (chapter - 1) + side);
+        EXPECT_TRUE(NearlyEqual(door->m_pos, DoorPosition(chapter, side))) << side;
+        const Vector2 along = side <= 2 ? Vector2(kCell / 2, 0) : Vector2(0, kCell / 2);
+        const Vector2 inwards[] = {{0, -kCell}, {0, kCell}, {kCell, 0}, {-kCell, 0}};
+        const Vector2 inward = inwards[side - 1];
+        for (const Vector2 cell : {door->m_pos - along, door->m_pos + along}) {
+            EXPECT_EQ(grid.Height(CellOf(cell)), 100) << "door " << side;
+            EXPECT_TRUE(grid.IsFloor(cell + inward)) << "inside door " << side;
+            if (side == 1) {
+                corridor.insert({CellOf(cell).x, kRoomCells.y - 1});
+            }
+        }
+    }
+    for (int x = 0; x < kRoomCells.x; ++x) {
+        for (int y = 0; y < kRoomCells.y; ++y) {
+            const bool isRing = x == 0 || y == 0 || x == kRoomCells.x - 1 || y == kRoomCells.y - 1;
+            if (isRing && !corridor.contains({x, y})) {
+                EXPECT_EQ(grid.Height({x, y}), 100) << "ring cell " << x << "," << y;
+            }
+        }
+    }
+}
+
+// What stands in the room stands on its floor, a rectangle on the cell boundaries that its size
+// asks for, and a gear's way points too.
+void ExpectPlacementsOnTheFloor(const GamePlayDesc& room, const RoomGrid& grid,
+                                const Tables& data) {
+    const Rect inside = Rect::FromCorners(Vector2(0), Vector2(kRoomCells - Vector2Int(1)) * kCell);
+    const auto expectOnFloor = [&](Vector2 pos, std::string_view what, int id) {
+        EXPECT_TRUE(inside.Contains(pos) && grid.IsFloor(pos)) << what << " " << id;
+    };
+    for (const auto* list :
+         {&room.m_MonsterList, &room.m_ItemList, &room.m_ChestList, &room.m_NpcList}) {
+        for (const auto& thing : *list) {
+            expectOnFloor(thing.m_pos, "thing", thing.m_id);
+        }
+    }
+    for (const auto& object : room.m_SceneObjectList) {
+        const SceneObjectDesc* row =
+            data.SceneObjectContainer().GetSceneObjectInfoByID(object.m_id);
+        ASSERT_TRUE(row) << object.m_id;
+        if (row->m_fHeight >= 0.01f) {
+            expectOnFloor(object.m_pos, "object", object.m_id);
+        }
+        // A rectangle of an even number of cells lies across a cell boundary.
+        if (row->m_stSize.m_eShape == eGameShape::Rectangle) {
+            for (const auto& [size, at] : {std::pair(row->m_stSize.m_fSizeX, object.m_pos.x),
+                                           std::pair(row->m_stSize.m_fSizeZ, object.m_pos.y)}) {
+                const bool isEven = std::lround(size / kCell) % 2 == 0;
+                EXPECT_EQ(isEven, IsOddTenth(at)) << "object " << object.m_id;
+            }
+        }
+        if (row->m_iType == eSceneObjectType::SpinGear) {
+            EXPECT_THAT(object.m_Directions, Not(IsEmpty()));
+            for (const Vector2 point : object.m_Directions) {
+                expectOnFloor(point, "way point of", object.m_id);
+            }
+        }
+    }
+    for (const auto& hazard : room.m_GeologyList) {
+        const GeologyDesc* row = data.GeologyContianer().GetGeologyByID(hazard.m_id);
+        ASSERT_TRUE(row) << hazard.m_id;
+        EXPECT_TRUE(inside.Contains(hazard.m_pos)) << hazard.m_id;
+        // Partners are hazards: a pressure plate's shooters.
+        const bool needsPartners = row->m_iType == eGeologyType::Trap;
+        EXPECT_EQ(needsPartners, !hazard.m_ParterInfoList.empty()) << hazard.m_id;
+    }
+}
+
 TEST_F(ContentCheckTest, RoomsKeepToTheGrid) {
     for (const GamePlayDesc* room : DungeonRooms()) {
         SCOPED_TRACE(room->m_id);
@@ -594,87 +287,9 @@ TEST_F(ContentCheckTest, RoomsKeepToTheGrid) {
         const auto terrain = m_Data.TerrainContainer().GetMapDecodeInfoByID(room->m_terrainId);
         ASSERT_TRUE(terrain);
         ASSERT_EQ(Vector2Int(terrain->m_iWidth, terrain->m_iHight), kRoomCells);
-        const auto height = [&](Vector2Int cell) {
-            const bool inside =
-                cell.x >= 0 && cell.y >= 0 && cell.x < kRoomCells.x && cell.y < kRoomCells.y;
-            return inside ? terrain->Height(cell.y, cell.x) : 100.0f;
-        };
-        const auto isFloor = [&](Vector2 pos) { return height(CellOf(pos)) == 0; };
-
-        // The ring is solid but for the corridor beyond a top door; a door stands in the ring,
-        // between two cells, with floor inside.
-        ASSERT_THAT(room->m_door, SizeIs(4));
-        std::set<std::pair<int, int>> corridor;
-        for (int side = 1; side <= 4; ++side) {
-            const GamePlayDesc::Door* door = room->m_DoorDic.Find(side);
-            EXPECT_EQ(room->m_door[side - 1] == 1, door != nullptr) << "side " << side;
-            if (!door) {
-                continue;
-            }
-            EXPECT_EQ(door->m_id, 4 * (chapter - 1) + side);
-            EXPECT_TRUE(NearlyEqual(door->m_pos, DoorPosition(chapter, side))) << side;
-            const Vector2 along = side <= 2 ? Vector2(kCell / 2, 0) : Vector2(0, kCell / 2);
-            const Vector2 inwards[] = {{0, -kCell}, {0, kCell}, {kCell, 0}, {-kCell, 0}};
-            const Vector2 inward = inwards[side - 1];
-            for (const Vector2 cell : {door->m_pos - along, door->m_pos + along}) {
-                EXPECT_EQ(height(CellOf(cell)), 100) << "door " << side;
-                EXPECT_TRUE(isFloor(cell + inward)) << "inside door " << side;
-                if (side == 1) {
-                    corridor.insert({CellOf(cell).x, kRoomCells.y - 1});
-                }
-            }
-        }
-        for (int x = 0; x < kRoomCells.x; ++x) {
-            for (int y = 0; y < kRoomCells.y; ++y) {
-                const bool isRing =
-                    x == 0 || y == 0 || x == kRoomCells.x - 1 || y == kRoomCells.y - 1;
-                if (isRing && !corridor.contains({x, y})) {
-                    EXPECT_EQ(height({x, y}), 100) << "ring cell " << x << "," << y;
-                }
-            }
-        }
-
-        const Rect inside =
-            Rect::FromCorners(Vector2(0), Vector2(kRoomCells - Vector2Int(1)) * kCell);
-        const auto expectOnFloor = [&](Vector2 pos, std::string_view what, int id) {
-            EXPECT_TRUE(inside.Contains(pos) && isFloor(pos)) << what << " " << id;
-        };
-        for (const auto* list :
-             {&room->m_MonsterList, &room->m_ItemList, &room->m_ChestList, &room->m_NpcList}) {
-            for (const auto& thing : *list) {
-                expectOnFloor(thing.m_pos, "thing", thing.m_id);
-            }
-        }
-        for (const auto& object : room->m_SceneObjectList) {
-            const SceneObjectDesc* row =
-                m_Data.SceneObjectContainer().GetSceneObjectInfoByID(object.m_id);
-            ASSERT_TRUE(row) << object.m_id;
-            if (row->m_fHeight >= 0.01f) {
-                expectOnFloor(object.m_pos, "object", object.m_id);
-            }
-            // A rectangle of an even number of cells lies across a cell boundary.
-            if (row->m_stSize.m_eShape == eGameShape::Rectangle) {
-                for (const auto& [size, at] : {std::pair(row->m_stSize.m_fSizeX, object.m_pos.x),
-                                               std::pair(row->m_stSize.m_fSizeZ, object.m_pos.y)}) {
-                    const bool isEven = std::lround(size / kCell) % 2 == 0;
-                    EXPECT_EQ(isEven, IsOddTenth(at)) << "object " << object.m_id;
-                }
-            }
-            if (row->m_iType == eSceneObjectType::SpinGear) {
-                EXPECT_THAT(object.m_Directions, Not(IsEmpty()));
-                for (const Vector2 point : object.m_Directions) {
-                    expectOnFloor(point, "way point of", object.m_id);
-                }
-            }
-        }
-        for (const auto& hazard : room->m_GeologyList) {
-            const GeologyDesc* row = m_Data.GeologyContianer().GetGeologyByID(hazard.m_id);
-            ASSERT_TRUE(row) << hazard.m_id;
-            EXPECT_TRUE(inside.Contains(hazard.m_pos)) << hazard.m_id;
-            // Partners are hazards: a pressure plate's shooters.
-            const bool needsPartners = row->m_iType == eGeologyType::Trap;
-            EXPECT_EQ(needsPartners, !hazard.m_ParterInfoList.empty()) << hazard.m_id;
-        }
+        const RoomGrid grid{*terrain};
+        ExpectDoorsInTheRing(*room, grid, chapter);
+        ExpectPlacementsOnTheFloor(*room, grid, m_Data);
     }
 }
 

@@ -1,4 +1,5 @@
 // Holds the dungeon's shipped rows, templates and drawings to one another.
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -55,7 +56,7 @@ TEST_F(PropsContentTest, TerrainPiecesFillOneCellAndFloorsAreOpaque) {
     const auto isOpaque = [](Color32 pixel) { return pixel.a == 255; };
     for (const std::string layer : {"Background", "MapTexture", "Decorate"}) {
         for (const std::string world : {"World1", "World2", "World3"}) {
-            const auto paths = Assets::List("Prefabs/" + layer + "/" + world, {".xml"});
+            const auto paths = Assets::List(fmt::format("Prefabs/{}/{}", layer, world), {".xml"});
             EXPECT_FALSE(paths.empty()) << layer << "/" << world;
             for (const std::string& path : paths) {
                 const auto body = Templates::Load(path)->Find("Body");

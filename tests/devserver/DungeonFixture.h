@@ -5,6 +5,8 @@
 #include <random>
 #include <set>
 
+#include <fmt/core.h>
+
 #include "RealmFixture.h"
 #include "content/tables/Tables.h"
 #include "content/tables/goods/ItemDesc.h"

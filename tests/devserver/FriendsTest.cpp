@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "RealmFixture.h"
 
 #include "protocol/lobby/FriendMessages.h"
@@ -20,6 +22,7 @@ protected:
 
     static std::vector<int> Uins(const std::vector<CFriendInfo>& friends) {
         std::vector<int> uins;
+        uins.reserve(friends.size());
         for (const CFriendInfo& info : friends) {
             uins.push_back(info.m_iFriendUin);
         }

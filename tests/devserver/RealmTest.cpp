@@ -1,5 +1,7 @@
 #include "RealmFixture.h"
 
+#include <fmt/core.h>
+
 #include "devserver/accounts/Wallet.h"
 #include "protocol/CommonProto.h"
 #include "protocol/lobby/TownMessages.h"

@@ -11,10 +11,8 @@
 namespace lodestep::devserver {
 namespace {
 
-using testing::Each;
 using testing::ElementsAre;
 using testing::Field;
-using testing::Ge;
 using testing::IsEmpty;
 using testing::SizeIs;
 

@@ -1,3 +1,7 @@
+#include <cmath>
+
+#include <fmt/core.h>
+
 #include "DungeonFixture.h"
 #include "content/tables/battle/MonsterDesc.h"
 #include "content/tables/progress/MapDropDesc.h"
@@ -77,8 +81,10 @@ protected:
     void Wait(float seconds) {
         std::vector<CSceneEvent> captains;
         std::vector<CSceneEvent> mates;
-        for (float t = 0; t < seconds; t += 0.05f) {
-            m_Realm->Tick(0.05f);
+        constexpr float kTick = 0.05f;
+        const long ticks = std::lround(seconds / kTick);
+        for (long tick = 0; tick < ticks; ++tick) {
+            m_Realm->Tick(kTick);
             Look();
             captains.insert(captains.end(), m_Seen.m_Latest.begin(), m_Seen.m_Latest.end());
             mates.insert(mates.end(), m_MateSeen.m_Latest.begin(), m_MateSeen.m_Latest.end());

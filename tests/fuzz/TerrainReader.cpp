@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const std::string text(FuzzInput::Text(input.Rest()));
 
-    const TableSource source = [&text](std::string_view) { return text; };
+    const TableSource source = [&text](std::string_view) { return std::string(text); };
     const GamePlayDescContianer layouts;
     TerrainDescContainer terrains;
     terrains.Connect(source, layouts);

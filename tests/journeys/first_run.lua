@@ -5,14 +5,10 @@ require("dungeon")
 
 local RESULT = "GameOverView/Img_Bg/Node_Over"
 
-local function chapter_stars()
-    return tonumber(texts("SelectWorldView/Btn_World1")[2]:match("^(%d+)/"))
-end
-
 login("firstrun")
 local gold, exp = account():gold(), account():exp()
 open_world_map()
-expect(chapter_stars(), 0, "the chapter's stars")
+expect(chapter_stars(1), 0, "the chapter's stars")
 start_stage(1, 1)
 screenshot("first_room.png")
 
@@ -28,13 +24,9 @@ assert(account():exp() > exp, "no experience was awarded")
 local awarded_gold, awarded_exp = account():gold(), account():exp()
 
 GameMain.ReloginGame()
-local function chapter_stars()
-    return tonumber(texts("SelectWorldView/Btn_World1")[2]:match("^(%d+)/"))
-end
-
 login("firstrun")
 expect(account():gold(), awarded_gold, "the gold after logging in again")
 expect(account():exp(), awarded_exp, "the experience after logging in again")
 open_world_map()
-expect(chapter_stars(), 3, "the chapter's stars after logging in again")
+expect(chapter_stars(1), 3, "the chapter's stars after logging in again")
 screenshot("stars_kept.png")

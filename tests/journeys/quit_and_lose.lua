@@ -4,10 +4,6 @@ require("dungeon")
 
 local RESULT = "GameOverView/Img_Bg/Node_Over"
 
-local function chapter_stars()
-    return tonumber(texts("SelectWorldView/Btn_World1")[2]:match("^(%d+)/"))
-end
-
 login("quitter")
 local gold = account():gold()
 
@@ -43,4 +39,4 @@ screenshot("lost.png")
 return_to_town()
 expect(account():gold(), carried, "the gold after losing a run")
 open_world_map()
-expect(chapter_stars(), 0, "the chapter's stars")
+expect(chapter_stars(1), 0, "the chapter's stars")

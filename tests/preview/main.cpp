@@ -6,7 +6,7 @@
 #include "engine/graphics/images/ImageFile.h"
 #include "preview/ContactSheet.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     using namespace lodestep;
     CLI::App cli("Draws templates, sprites and views; several make a contact sheet.");
     PreviewOptions options;
@@ -41,4 +41,7 @@ int main(int argc, char** argv) {
     }
     Log::OnWritten().RemoveAllListeners();
     return hasFaults ? EXIT_FAILURE : EXIT_SUCCESS;
+} catch (const std::exception& failure) {
+    lodestep::Log::Error("{}", failure.what());
+    return EXIT_FAILURE;
 }

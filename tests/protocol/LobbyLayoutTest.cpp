@@ -27,7 +27,7 @@ Message Pin(const std::string& hex) {
     for (size_t size = 0; size < bytes.size(); ++size) {
         EXPECT_FALSE(decode<Message>(ByteSpan(bytes).first(size))) << hex << " cut to " << size;
     }
-    const Message message = decode<Message>(bytes).value();
+    Message message = decode<Message>(bytes).value();
     EXPECT_EQ(CodeEngine::encode(message), bytes) << hex;
     return message;
 }

@@ -289,6 +289,7 @@ TEST_F(SocialScreens, TheInvitationListAndTheCardShowFriendsAndStrangers) {
     Screenshot("invite_friends");
 
     std::vector<CPlayerBaseInfo> players;
+    players.reserve(15);
     for (int i = 0; i < 15; ++i) {
         players.push_back({100 + i, 2, 5, fmt::format("路人{}", i)});
     }

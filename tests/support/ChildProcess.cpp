@@ -31,6 +31,7 @@ constexpr int kSignalled = 128;
 ChildProcess::ChildProcess(std::vector<std::string> command,
                            const std::filesystem::path& outputFile) {
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& word : command) {
         arguments.push_back(word.data());
     }

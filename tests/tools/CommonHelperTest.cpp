@@ -1,5 +1,6 @@
 #include "tools/editor/export/CommonHelper.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/objects/World.h"

@@ -2,11 +2,10 @@
 #pragma once
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "engine/Application.h"
+#include "engine/platform/Files.h"
 #include "support/TableFixture.h"
 #include "support/TempFolder.h"
 #include "tools/editor/export/RoomExport.h"
@@ -19,10 +18,7 @@ inline Vector2 CellKey(int column, int row) {
 }
 
 inline std::string ReadAll(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
+    return ReadFile(path).value_or("");
 }
 
 class EditorFixture {

@@ -1,5 +1,6 @@
 #include "tools/editor/scripts/EditorRoom.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "content/tables/room/GamePlayDesc.h"

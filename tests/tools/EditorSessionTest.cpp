@@ -110,15 +110,31 @@ protected:
         FAIL() << "no palette button " << name;
     }
 
+    // The paint kinds of the toolbar's dropdown.
+    static constexpr int kFloor = 0;
+    static constexpr int kGeology = 3;
+    static constexpr int kMonster = 4;
+    static constexpr int kChest = 6;
+    static constexpr int kSceneObject = 7;
+    static constexpr int kSetWall = 8;
+
     // Floor, a short wall, a pit, doors, a monster, a chest, a gear path and an arrow trap.
     void PaintRoom(bool allDoors) {
-        constexpr int kFloor = 0;
-        constexpr int kGeology = 3;
-        constexpr int kMonster = 4;
-        constexpr int kChest = 6;
-        constexpr int kSceneObject = 7;
-        constexpr int kSetWall = 8;
+        PaintGround();
+        PlaceDoors(allDoors);
+        PlaceMonsterAndChest();
+        PlaceGearWithPath();
+        PlaceArrowTrap();
 
+        // W moves the camera, and the cells still answer where they are drawn.
+        Input::Post(KeyInput{Key::W, true});
+        Frames(2);
+        Input::Post(KeyInput{Key::W, false});
+        Frames(1);
+        EXPECT_GT(Camera::Main()->GetNode().Position().y, 0.47f);
+    }
+
+    void PaintGround() {
         TapTemplate("Floor1");
         Tap("Canvas/Toolbar/Tool_Fill");
         Tap(Cell(5, 5));
@@ -127,7 +143,10 @@ protected:
         Pick("Canvas/Toolbar/PaintKind", kFloor);
         TapTemplate("Pit");
         Stroke({{18, 7}, {19, 7}});
+    }
 
+    // The right door, and with `allDoors` the others too; the room's neighbours follow them.
+    void PlaceDoors(bool allDoors) {
         Tap("Canvas/Toolbar/Tool_Door");
         Tap(Cell(11, 9));
         Pick("Canvas/Toolbar/DoorSide", 3);
@@ -142,14 +161,18 @@ protected:
         }
         Tap("Canvas/MapInfo/Up");
         Tap("Canvas/MapInfo/Right");
+    }
 
+    void PlaceMonsterAndChest() {
         Pick("Canvas/Toolbar/PaintKind", kMonster);
         TapTemplate("白蠕虫");
         Tap(Cell(6, 6));
         Pick("Canvas/Toolbar/PaintKind", kChest);
         TapTemplate("木宝箱");
         Tap(Cell(4, 3));
+    }
 
+    void PlaceGearWithPath() {
         Pick("Canvas/Toolbar/PaintKind", kSceneObject);
         TapTemplate("锯轮");
         Tap(Cell(12, 6));
@@ -160,7 +183,10 @@ protected:
             Tap(Cell(column, row));
         }
         Tap("Canvas/GearDirections/Confirm");
+    }
 
+    // A pedal with a launcher on either side.
+    void PlaceArrowTrap() {
         Pick("Canvas/Toolbar/PaintKind", kGeology);
         TapTemplate("机关踏板");
         Tap(Cell(7, 8));
@@ -170,13 +196,6 @@ protected:
         Tap(Cell(5, 8));
         Tap(Cell(9, 8));
         Tap("Canvas/GearDirections/Confirm");
-
-        // W moves the camera, and the cells still answer where they are drawn.
-        Input::Post(KeyInput{Key::W, true});
-        Frames(2);
-        Input::Post(KeyInput{Key::W, false});
-        Frames(1);
-        EXPECT_GT(Camera::Main()->GetNode().Position().y, 0.47f);
     }
 
     void SaveThroughThePanel() {
@@ -300,6 +319,34 @@ TEST_F(EditorSessionTest, ATrapEditKeepsTheRecordItBeganWith) {
     EXPECT_EQ(first->m_Trap.m_iType, TrapType::gear);
     EXPECT_EQ(first->m_Trap.m_dicDirections.size(), 2u);
     EXPECT_TRUE(layer.GetSceneObjectInfo(CellKey(3, 3))->m_Trap.m_dicDirections.empty());
+}
+
+// The delete tool takes the record with its object, and a trap's partners with the trap.
+TEST_F(EditorSessionTest, DeletingAnObjectTakesWhatItMadeWithIt) {
+    PaintGround();
+    PlaceMonsterAndChest();
+    PlaceArrowTrap();
+    MapInfo& layer = *Data().GetMapInfo();
+    const Record<GeologyInfo> pedal = layer.GetGeologyInfo(CellKey(7, 8));
+    ASSERT_TRUE(pedal);
+    const std::vector<Handle<Node>> launchers = pedal->m_Trap.m_parterList;
+    ASSERT_EQ(launchers.size(), 2u);
+    ASSERT_EQ(layer.m_dicBreakItemTopInfo.size(), 1u);
+    const Handle<Node> monster = layer.m_dicBreakItemTopInfo.begin()->second->m_gameObject;
+
+    Tap("Canvas/Toolbar/Tool_Delete");
+    Pick("Canvas/Toolbar/DeleteKind", kGeology);
+    Tap(Cell(7, 8));
+    Pick("Canvas/Toolbar/DeleteKind", kMonster);
+    Tap(Cell(6, 6));
+    Frames(1);
+
+    EXPECT_FALSE(layer.GetGeologyInfo(CellKey(7, 8)));
+    EXPECT_FALSE(pedal->m_gameObject);
+    EXPECT_FALSE(launchers[0] || launchers[1]);
+    EXPECT_EQ(layer.m_dicBreakItemTopInfo.size(), 0u);
+    EXPECT_FALSE(monster);
+    EXPECT_EQ(layer.m_dicChestInfo.size(), 1u) << "only what the tool is set to goes";
 }
 
 TEST_F(EditorSessionTest, HandlersIgnoreWhatIsMissingOrOutOfRange) {

@@ -1,5 +1,6 @@
 #include "tools/editor/scene/MapSprite.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/templates/Templates.h"

@@ -61,6 +61,9 @@ public:
     requires std::convertible_to<U*, T*> Handle(const Handle<U>& other)
         : m_Target(other.Get()), m_Id(other.TargetId()) {}
 
+    // A destroyed target's slot has moved on to another generation, which the static analyser
+    // cannot see, so it takes the freed target for one that is still reached.
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDelete)
     T* Get() const { return m_Id.IsAlive() ? m_Target : nullptr; }
     explicit operator bool() const { return m_Id.IsAlive(); }
     T* operator->() const { return &**this; }
@@ -68,8 +71,9 @@ public:
         if (!m_Id.IsAlive()) {
             throw EmptyHandleError(typeid(T*));
         }
-        // A handle without a target has generation 0, so it never gets here.
-        // NOLINTNEXTLINE(clang-analyzer-core.uninitialized.UndefReturn)
+        // A handle without a target has generation 0, so it never gets here; nor one whose
+        // target is destroyed, as above.
+        // NOLINTNEXTLINE(clang-analyzer-core.uninitialized.UndefReturn,clang-analyzer-cplusplus.NewDelete)
         return *m_Target;
     }
 

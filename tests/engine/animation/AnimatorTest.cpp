@@ -194,7 +194,7 @@ TEST_F(Animation, AFaultyControllerNamesItsLine) {
         Spawn(fmt::format("<SpriteRenderer name='a'><Animator controller='{}'/></SpriteRenderer>",
                           name));
         m_App.Step();
-        EXPECT_THAT(m_Log.Problems(), HasSubstr(name + ".xml" + message));
+        EXPECT_THAT(m_Log.Problems(), HasSubstr(fmt::format("{}.xml{}", name, message)));
     }
 }
 

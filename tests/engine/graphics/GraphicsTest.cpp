@@ -302,7 +302,9 @@ TEST(Rasteriser, TrianglesThatShareAnEdgeLeaveNoGapAndNoOverlap) {
     Batcher batcher;
     for (int i = 0; i < 4; ++i) {
         const Affine turned = Affine::From({20.5f, 20.5f, 0}, 45.0f, Vector3(1.0f));
-        batcher.AddSolid(half, turned, {i % 2 * -64.0f, i / 2 * -64.0f, 64, 64});
+        const int column = i % 2;
+        const int row = i / 2;
+        batcher.AddSolid(half, turned, {column * -64.0f, row * -64.0f, 64, 64});
     }
     const PixelBlock frame = Rasterise(batcher, colors::kBlack, Screen::Size());
     EXPECT_THAT(Texture::Create(frame, Filter::Nearest)->GetPixels({0, 0, 40, 40}).pixels,

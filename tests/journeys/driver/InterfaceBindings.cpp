@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/base/Strings.h"
 #include "engine/input/Input.h"
 #include "engine/widgets/Image.h"

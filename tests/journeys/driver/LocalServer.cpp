@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <thread>
 
+#include <fmt/core.h>
+
 #include "engine/platform/Files.h"
 
 namespace lodestep {

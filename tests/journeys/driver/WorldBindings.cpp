@@ -1,5 +1,7 @@
 #include <malloc.h>
 
+#include <fmt/core.h>
+
 #include <fstream>
 
 #include "app/GameMain.h"

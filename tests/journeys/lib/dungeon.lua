@@ -171,14 +171,6 @@ function drink()
     pointer_up(at)
 end
 
-local heal = nil
-
--- What the player does when low, besides drinking what it carries; a scripted player may heal
--- itself through the console.
-function when_hurt(what)
-    heal = what
-end
-
 -- Strikes at the nearest monster of the room until none is left standing. A player who carries
 -- a potion drinks it when low.
 function clear_room(seconds)
@@ -186,7 +178,6 @@ function clear_room(seconds)
     eventually("the room to be cleared", function()
         local now, most = health()
         if now and now < most * 0.5 then
-            if heal then heal() end
             if shown(POTION_BUTTON) then drink() end
         end
         local target = nearest(living_monsters(room))
@@ -435,9 +426,3 @@ function open_stage(chapter, stage)
     end
 end
 
--- Wins the mine's first stages until the player has reached that level.
-function reach_level(level)
-    while account():level() < level do
-        win_stage(1, is_locked(1, 2) and 1 or 2)
-    end
-end

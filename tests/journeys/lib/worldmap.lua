@@ -10,6 +10,11 @@ function open_world_map()
     wait("SelectWorldView")
 end
 
+-- The stars won in a chapter, as its button on the open world map counts them.
+function chapter_stars(chapter)
+    return tonumber(texts("SelectWorldView/Btn_World" .. chapter)[2]:match("^(%d+)/"))
+end
+
 -- Ends on the stage's information panel.
 function choose_stage(chapter, index)
     wait("SelectWorldView")

@@ -60,7 +60,8 @@ protected:
         Templates::LoadScene("GameBattle");
         Camera::Main()->GetNode().AddComponent<BattleMain>();
         Step();
-        EXPECT_THAT(TakeProblems(), m_loadProblems);
+        const std::string problems = TakeProblems();
+        EXPECT_TRUE(m_loadProblems.Matches(problems)) << problems;
     }
     void Enter(const Vector3& at = {1, 0, 1}) {
         Load();
@@ -207,7 +208,7 @@ TEST_F(Dungeon, DepthIsSortedEveryFifthFrameAndTheDeadAreSweptAfterAMinute) {
     Load();
     Facade().AddItem(20, {0, 0, 3}, kBomb, false);
     Facade().AddItem(21, {0, 0, 5}, kBomb, false);
-    const auto isBehind = [this](int back, int front) {
+    const auto isBehind = [](int back, int front) {
         return Data().GetBattleObjByID(back)->m_spRenderer->SortingOrder() <
                Data().GetBattleObjByID(front)->m_spRenderer->SortingOrder();
     };

@@ -107,7 +107,7 @@ void HudFixture::UseShippedScreen(ViewId id, ViewRegistry::Factory factory) {
         std::filesystem::path("Resources/UI/View") / fmt::format("{}.xml", id.Name());
     std::filesystem::remove(m_content.Path() / file);
     std::filesystem::create_symlink(Assets::DefaultFolder() / file, m_content.Path() / file);
-    ViewRegistry::Register(id, std::move(factory));
+    ViewRegistry::Register(id, factory);
 }
 
 void HudFixture::EnterTown(int level) {

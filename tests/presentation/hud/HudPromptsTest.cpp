@@ -134,19 +134,19 @@ TEST_F(HudPrompts, SceneObjectsActByTheirType) {
 TEST_F(HudPrompts, NpcsTalkServeOrTakeTasks) {
     EnterTown();
     struct Case {
-        bool m_isTalk;
         const char* m_screen;
+        bool m_isTalk;
         bool m_hasTask;
         int m_guideRow;  // 0 outside the tutorial
         Lines m_calls;
     };
-    const Case cases[] = {{true, "", false, 0, {"TalkView 142"}},
-                          {false, "MailView", false, 0, {"MailView"}},
-                          {false, "UpgradeView", false, 56, {"UpgradeView 128"}},
-                          {false, "PackView", false, 0, {}},
-                          {false, "MailView", true, 0, {"TalkView 143"}},
-                          {true, "", true, 42, {"GuideView 111"}},
-                          {false, "MailView", false, 55, {}}};
+    const Case cases[] = {{"", true, false, 0, {"TalkView 142"}},
+                          {"MailView", false, false, 0, {"MailView"}},
+                          {"UpgradeView", false, false, 56, {"UpgradeView 128"}},
+                          {"PackView", false, false, 0, {}},
+                          {"MailView", false, true, 0, {"TalkView 143"}},
+                          {"", true, true, 42, {"GuideView 111"}},
+                          {"MailView", false, false, 55, {}}};
     NpcDesc row;
     Npc& npc = Make<Npc>(eBattleObjType::NPC, 8);
     npc.m_desc = &row;

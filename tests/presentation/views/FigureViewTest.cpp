@@ -190,19 +190,19 @@ TEST_F(FigureView, WhatHasNoRowTemplateOrBuilderIsNotMade) {
 TEST_F(FigureView, AnNpcIsInReachByItsSizeAndKind) {
     AddPlayer();
     const struct {
-        NpcType type;
         const char* size;
         Vector2 offset;
+        NpcType type;
         bool inReach;
     } cases[] = {
-        {NpcType::Mail, "1.2,0.6", {0.79, -0.49}, true},
-        {NpcType::Mail, "1.2,0.6", {0, 0.51}, false},
-        {NpcType::Mail, "0.3", {0.49, 0}, true},
-        {NpcType::Mail, "0.3", {0.4, 0.4}, false},
-        {NpcType::Mail, "", {0, 0.19}, true},
-        {NpcType::Mail, "wide", {0, 0.21}, false},
-        {NpcType::Terminal, "", {0, 0}, false},
-        {NpcType::Relicer, "", {0, 0}, false},
+        {"1.2,0.6", {0.79, -0.49}, NpcType::Mail, true},
+        {"1.2,0.6", {0, 0.51}, NpcType::Mail, false},
+        {"0.3", {0.49, 0}, NpcType::Mail, true},
+        {"0.3", {0.4, 0.4}, NpcType::Mail, false},
+        {"", {0, 0.19}, NpcType::Mail, true},
+        {"wide", {0, 0.21}, NpcType::Mail, false},
+        {"", {0, 0}, NpcType::Terminal, false},
+        {"", {0, 0}, NpcType::Relicer, false},
     };
     int id = 20;
     for (const auto& c : cases) {

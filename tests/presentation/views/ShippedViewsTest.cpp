@@ -1,5 +1,7 @@
 // Holds the shipped templates to what the view objects ask of them, row by row. The fixture fails
 // on any warning, so a missing template, part, sprite or sound shows by itself.
+#include <cmath>
+
 #include "content/tables/DataManager.h"
 #include "content/tables/battle/BulletDesc.h"
 #include "content/tables/battle/CharacterDesc.h"
@@ -97,8 +99,10 @@ protected:
         WaitCoarsely(3);
         EXPECT_THAT(Ids(), testing::IsEmpty()) << "these rows stay on screen";
     }
+    // In tenths of a second.
     void WaitCoarsely(double seconds) {
-        for (double passed = 0; passed < seconds; passed += 0.1) {
+        const int tenths = static_cast<int>(std::ceil(seconds * 10));
+        for (int tenth = 0; tenth < tenths; ++tenth) {
             m_app.Step(0.1);
         }
     }

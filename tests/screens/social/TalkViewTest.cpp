@@ -34,7 +34,7 @@ protected:
         npc.m_eType = eBattleObjType::NPC;
         const TaskDesc* row =
             DataManager::Instance().TaskContainer().GetTaskDescById(static_cast<int>(type), id);
-        const TaskPtr task = std::make_shared<TaskData>(TaskData{type, id, status, 0, row});
+        TaskPtr task = std::make_shared<TaskData>(TaskData{type, id, status, 0, row});
         npc.m_listTaskData = {task};
         BattleData::Instance().m_CurrentSelectObj = npc;
         return task;

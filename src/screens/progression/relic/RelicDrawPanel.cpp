@@ -72,67 +72,76 @@ void RelicView::NodeDrawRelic::ShowCosts(DrawType& draw) {
         return;
     }
     const int propId = ToInt(prop[0]);
-    const int perCost = ToInt(prop[1]);
-    const int have = GamePlayer::Instance()->GetPropNum(propId);
-    const int price = ToInt(money[1]);
-    const PropDesc* propRow = DataManager::Instance().PropContainer().GetPropDescById(propId);
-    const std::string_view moneyIcon = draw.m_type == 1 || money[0] == "1" ? "gold" : "diamond";
-    const bool paysWithProp = propRow != nullptr && have >= 1;
+    const Costs costs{
+        .m_prop = DataManager::Instance().PropContainer().GetPropDescById(propId),
+        .m_propCost = ToInt(prop[1]),
+        .m_have = GamePlayer::Instance()->GetPropNum(propId),
+        .m_price = std::string(money[1]),
+        .m_moneyIcon = draw.m_type == 1 || money[0] == "1" ? "gold" : "diamond",
+    };
+    ShowOneCost(draw, costs);
+    ShowTenCost(draw, costs);
+}
 
+// Free once the countdown is over; else with a prop while the bag holds one, or with money.
+void RelicView::NodeDrawRelic::ShowOneCost(DrawType& draw, const Costs& costs) {
     const std::string one = Path(draw, "Btn_One");
     const Handle<Image> oneIcon = GetChild<Image>(one + "/Image");
     const Handle<Text> oneLabel = GetChild<Text>(one + "/Text");
     const Handle<Text> oneCost = GetChild<Text>(one + "/Txt_Cost");
-    const bool isFree = draw.m_fTime <= 0;
-    if (isFree) {
+    if (draw.m_fTime <= 0) {
         draw.m_iKind = Kind::Free;
         oneLabel->SetText("免费召唤1次");
         oneLabel->GetNode().SetAnchoredPosition({0, oneLabel->GetNode().AnchoredPosition().y});
         oneIcon->GetNode().SetActive(false);
         oneCost->SetText("");
         GetChild<Text>(Path(draw, "Txt_Time"))->SetText("");
-    } else {
-        oneIcon->GetNode().SetActive(true);
-        oneLabel->SetText("1次");
-        oneLabel->GetNode().SetAnchoredPosition(
-            {kLabelBesideIcon, oneLabel->GetNode().AnchoredPosition().y});
-        if (draw.m_fTime <= kLongestCountdown) {
-            ShowCountdown(draw);
-        }
-        if (paysWithProp) {
-            draw.m_iKind = Kind::Prop;
-            UIHelper::SetImage(oneIcon, "Prop", propRow->m_res);
-            oneCost->SetText(fmt::format("{}/{}", have, perCost));
-        } else {
-            draw.m_iKind = Kind::Money;
-            UIHelper::SetImage(oneIcon, "Prop", moneyIcon);
-            oneCost->SetText(std::string(money[1]));
-        }
+        return;
     }
+    oneIcon->GetNode().SetActive(true);
+    oneLabel->SetText("1次");
+    oneLabel->GetNode().SetAnchoredPosition(
+        {kLabelBesideIcon, oneLabel->GetNode().AnchoredPosition().y});
+    if (draw.m_fTime <= kLongestCountdown) {
+        ShowCountdown(draw);
+    }
+    if (costs.PaysWithProp()) {
+        draw.m_iKind = Kind::Prop;
+        UIHelper::SetImage(oneIcon, "Prop", costs.m_prop->m_res);
+        oneCost->SetText(fmt::format("{}/{}", costs.m_have, costs.m_propCost));
+    } else {
+        draw.m_iKind = Kind::Money;
+        UIHelper::SetImage(oneIcon, "Prop", costs.m_moneyIcon);
+        oneCost->SetText(costs.m_price);
+    }
+}
 
+// With props, as many draws as the bag holds up to ten; else ten for money.
+void RelicView::NodeDrawRelic::ShowTenCost(DrawType& draw, const Costs& costs) {
     const std::string ten = Path(draw, "Btn_Ten");
     const Handle<Image> tenIcon = GetChild<Image>(ten + "/Image");
     const Handle<Text> tenLabel = GetChild<Text>(ten + "/Text");
     const Handle<Text> tenCost = GetChild<Text>(ten + "/Txt_Cost");
-    if (paysWithProp) {
-        draw.m_iKindTen = Kind::Prop;
-        UIHelper::SetImage(tenIcon, "Prop", propRow->m_res);
-        if (have > kTenDraws) {
-            draw.m_iNum = kTenDraws;
-            tenLabel->SetText("10次");
-            tenCost->SetText(isFree ? fmt::format("{}/10", have)
-                                    : fmt::format("{}/{}", have, perCost * kTenDraws));
-        } else {
-            draw.m_iNum = have;
-            tenLabel->SetText(fmt::format("{}次", have));
-            tenCost->SetText(std::to_string(have));
-        }
-    } else {
+    if (!costs.PaysWithProp()) {
         draw.m_iKindTen = Kind::Money;
         draw.m_iNum = kTenDraws;
         tenLabel->SetText("10次");
-        UIHelper::SetImage(tenIcon, "Prop", moneyIcon);
-        tenCost->SetText(std::to_string(price * kTenDraws));
+        UIHelper::SetImage(tenIcon, "Prop", costs.m_moneyIcon);
+        tenCost->SetText(std::to_string(ToInt(costs.m_price) * kTenDraws));
+        return;
+    }
+    draw.m_iKindTen = Kind::Prop;
+    UIHelper::SetImage(tenIcon, "Prop", costs.m_prop->m_res);
+    if (costs.m_have > kTenDraws) {
+        draw.m_iNum = kTenDraws;
+        tenLabel->SetText("10次");
+        tenCost->SetText(draw.m_fTime <= 0
+                             ? fmt::format("{}/10", costs.m_have)
+                             : fmt::format("{}/{}", costs.m_have, costs.m_propCost * kTenDraws));
+    } else {
+        draw.m_iNum = costs.m_have;
+        tenLabel->SetText(fmt::format("{}次", costs.m_have));
+        tenCost->SetText(std::to_string(costs.m_have));
     }
 }
 

@@ -10,6 +10,7 @@
 
 namespace lodestep {
 
+struct PropDesc;
 struct RelicDrawDesc;
 
 class RelicView::NodeDrawRelic final : public IGroup {
@@ -33,9 +34,22 @@ private:
         float m_fTime = 0;
     };
 
+    // What a draw costs, from its row, and what the bag holds of its prop.
+    struct Costs {
+        const PropDesc* m_prop = nullptr;
+        int m_propCost = 0;  // props a draw
+        int m_have = 0;
+        std::string m_price;  // money a draw
+        std::string_view m_moneyIcon;
+
+        bool PaysWithProp() const { return m_prop != nullptr && m_have >= 1; }
+    };
+
     void Init() override;
     void OnShow() override;
     void ShowCosts(DrawType& draw);
+    void ShowOneCost(DrawType& draw, const Costs& costs);
+    void ShowTenCost(DrawType& draw, const Costs& costs);
     void ShowCountdown(const DrawType& draw);
     void OnBtnClick(const DrawType& draw, bool isTen);
     std::string Path(const DrawType& draw, std::string_view what) const;

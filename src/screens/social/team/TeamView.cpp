@@ -112,16 +112,7 @@ void TeamView::OnReceiveLogicEvent(const EventPackage& package) {
             break;
         case LogicEventType::GetSelfTeam:
             if (const auto* team = args[0].Get<CSelfTeam>()) {
-                NetLogic<PlayerNetLogic>().RequestGetTeamList();
-                m_iMapType = team->m_iMapType;
-                m_iMapIndex = team->m_iMapIndex;
-                if (team->m_iTeamID <= 0) {
-                    SetFunction(FunctionState::Create);
-                } else {
-                    ShowOwnTeamPage(true);
-                    UpdateTeamInfo(*team);
-                }
-                RefreshStage();
+                OnSelfTeam(*team);
             }
             break;
         case LogicEventType::NotifyTeamInfo:
@@ -138,11 +129,7 @@ void TeamView::OnReceiveLogicEvent(const EventPackage& package) {
             }
             break;
         case LogicEventType::OrganizeTeam:
-            NetLogic<PlayerNetLogic>().RequestGetTeamList();
-            m_iMapType = args[0].Int();
-            m_iMapIndex = args[1].Int();
-            SetFunction(FunctionState::Create);
-            RefreshStage();
+            StartOrganizing(args[0].Int(), args[1].Int());
             break;
         case LogicEventType::NotifyTeamEvent:
             if (const auto* events = args[0].Get<std::vector<CTeamEvent>>()) {
@@ -161,16 +148,43 @@ void TeamView::OnReceiveLogicEvent(const EventPackage& package) {
             break;
         case LogicEventType::NotifyTeamTalk:
             if (const auto* info = args[0].Get<ChatInfo>()) {
-                for (const Handle<TemplatePlayer>& slot : m_listPlayer) {
-                    if (slot->ShowsMember() && slot->Uin() == info->m_iUid) {
-                        slot->SetEmojiImg(*info);
-                        break;
-                    }
-                }
+                ShowMemberEmoji(*info);
             }
             break;
         default:
             break;
+    }
+}
+
+// The player's own team, or none yet: the page to make one, for the stage it names.
+void TeamView::OnSelfTeam(const CSelfTeam& team) {
+    NetLogic<PlayerNetLogic>().RequestGetTeamList();
+    m_iMapType = team.m_iMapType;
+    m_iMapIndex = team.m_iMapIndex;
+    if (team.m_iTeamID <= 0) {
+        SetFunction(FunctionState::Create);
+    } else {
+        ShowOwnTeamPage(true);
+        UpdateTeamInfo(team);
+    }
+    RefreshStage();
+}
+
+void TeamView::StartOrganizing(int mapType, int mapIndex) {
+    NetLogic<PlayerNetLogic>().RequestGetTeamList();
+    m_iMapType = mapType;
+    m_iMapIndex = mapIndex;
+    SetFunction(FunctionState::Create);
+    RefreshStage();
+}
+
+// Over the member who said it.
+void TeamView::ShowMemberEmoji(const ChatInfo& info) {
+    for (const Handle<TemplatePlayer>& slot : m_listPlayer) {
+        if (slot->ShowsMember() && slot->Uin() == info.m_iUid) {
+            slot->SetEmojiImg(info);
+            return;
+        }
     }
 }
 

@@ -116,6 +116,9 @@ private:
     void SetPointPageData();
     void SetPointData();
     void OnTeamEvents(const std::vector<CTeamEvent>& events);
+    void OnSelfTeam(const CSelfTeam& team);
+    void StartOrganizing(int mapType, int mapIndex);
+    void ShowMemberEmoji(const ChatInfo& info);
     TemplateTeam* FindTeam(int teamId);
 
     void OnBtnReturnClick();

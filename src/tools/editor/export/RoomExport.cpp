@@ -2,11 +2,9 @@
 
 #include <bit>
 #include <cmath>
-#include <fstream>
 #include <optional>
 #include <pugixml.hpp>
 #include <set>
-#include <sstream>
 #include <stdexcept>
 #include <vector>
 
@@ -16,7 +14,9 @@
 #include "core/Debuger.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Strings.h"
+#include "engine/platform/Files.h"
 #include "tools/editor/export/EditorText.h"
+#include "tools/editor/export/FileSet.h"
 #include "tools/editor/state/RPGMakerData.h"
 
 namespace lodestep::editor {
@@ -102,14 +102,12 @@ int Digit(int value, const char* what) {
     return value;
 }
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+std::string ReadTable(const std::string& path) {
+    std::optional<std::string> text = ReadFile(path);
+    if (!text) {
         throw ExportError("读不了 " + path);
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
+    return *std::move(text);
 }
 
 std::vector<TableRow> ReadRows(const pugi::xml_node& root) {
@@ -132,69 +130,6 @@ std::vector<TableRow> ReadRows(const pugi::xml_node& root) {
     }
     return rows;
 }
-
-// Files are written beside their targets, through links, and moved over them once all are.
-class FileSet {
-public:
-    void Add(const std::string& path, std::string content) {
-        std::error_code error;
-        std::filesystem::path target = std::filesystem::weakly_canonical(path, error);
-        if (error) {
-            target = path;
-        }
-        for (const File& file : m_Files) {
-            if (file.m_Path == target) {
-                return;  // the server's copy is linked to the client's
-            }
-        }
-        m_Files.push_back({target, std::move(content)});
-    }
-
-    void Commit() {
-        for (const File& file : m_Files) {
-            WriteTemporary(file);
-        }
-        for (const File& file : m_Files) {
-            std::error_code error;
-            std::filesystem::rename(Temporary(file), file.m_Path, error);
-            if (error) {
-                throw ExportError(
-                    fmt::format("写不了 {}: {}", file.m_Path.string(), error.message()));
-            }
-        }
-    }
-
-    ~FileSet() {
-        for (const File& file : m_Files) {
-            std::error_code error;
-            std::filesystem::remove(Temporary(file), error);
-        }
-    }
-
-private:
-    struct File {
-        std::filesystem::path m_Path;
-        std::string m_Content;
-    };
-
-    static std::filesystem::path Temporary(const File& file) {
-        return file.m_Path.string() + ".saving";
-    }
-
-    static void WriteTemporary(const File& file) {
-        if (!std::filesystem::is_directory(file.m_Path.parent_path())) {
-            throw ExportError("文件夹不存在: " + file.m_Path.parent_path().string());
-        }
-        std::ofstream out(Temporary(file), std::ios::binary | std::ios::trunc);
-        out.write(file.m_Content.data(), static_cast<std::streamsize>(file.m_Content.size()));
-        out.close();
-        if (!out) {
-            throw ExportError("写不了 " + Temporary(file).string());
-        }
-    }
-
-    std::vector<File> m_Files;
-};
 
 class Builder {
 public:
@@ -239,7 +174,7 @@ public:
 private:
     void LoadTable() {
         const std::string path = m_Folders.ServerTable();
-        const std::string text = ReadFile(path);
+        const std::string text = ReadTable(path);
         const auto parsed = m_Table.load_buffer(
             text.data(), text.size(),
             pugi::parse_default | pugi::parse_comments | pugi::parse_declaration);

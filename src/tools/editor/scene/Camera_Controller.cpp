@@ -300,58 +300,45 @@ void Camera_Controller::DeleteAt(Vector2 key, Node& hit) {
         }
         return false;
     };
+    // The object of these is the one that was hit; the others' objects, and a trap's partners,
+    // are found by their record.
+    const auto removeWithObject = [&](auto& store) {
+        if (const auto record = store.Get(key)) {
+            remove(store);
+            for (const Handle<Node>& partner : record->m_Trap.m_parterList) {
+                DestroyObject(partner);
+            }
+            DestroyObject(record->m_gameObject);
+        }
+    };
+    bool removedHit = false;
     switch (Data().m_DeleteType) {
         case DeleteType::monster:
-            if (remove(layer->m_dicBreakItemTopInfo)) {
-                hit.Destroy();
-            }
+            removedHit = remove(layer->m_dicBreakItemTopInfo);
             break;
         case DeleteType::item:
-            if (remove(layer->m_dicItemInfo)) {
-                hit.Destroy();
-            }
+            removedHit = remove(layer->m_dicItemInfo);
             break;
         case DeleteType::chest:
-            if (remove(layer->m_dicChestInfo)) {
-                hit.Destroy();
-            }
+            removedHit = remove(layer->m_dicChestInfo);
             break;
         case DeleteType::sceneObject:
-            if (remove(layer->m_dicSceneObjectInfo)) {
-                hit.Destroy();
-            }
+            removedHit = remove(layer->m_dicSceneObjectInfo);
             break;
         case DeleteType::geology:
-            if (const Record<GeologyInfo> geology = layer->GetGeologyInfo(key)) {
-                remove(layer->m_dicGeologyInfo);
-                for (const Handle<Node>& partner : geology->m_Trap.m_parterList) {
-                    if (partner) {
-                        partner->Destroy();
-                    }
-                }
-                if (geology->m_gameObject) {
-                    geology->m_gameObject->Destroy();
-                }
-            }
+            removeWithObject(layer->m_dicGeologyInfo);
             break;
         case DeleteType::randomInfo:
-            if (const Record<RandomInfo> marker = layer->GetRandomInfo(key)) {
-                remove(layer->m_dicRandomInfo);
-                if (marker->m_gameObject) {
-                    marker->m_gameObject->Destroy();
-                }
-            }
+            removeWithObject(layer->m_dicRandomInfo);
             break;
         case DeleteType::npc:
-            if (const Record<NpcInfo> npc = layer->GetNpcInfo(key)) {
-                remove(layer->m_dicNpcInfo);
-                if (npc->m_gameObject) {
-                    npc->m_gameObject->Destroy();
-                }
-            }
+            removeWithObject(layer->m_dicNpcInfo);
             break;
         default:
             break;
+    }
+    if (removedHit) {
+        hit.Destroy();
     }
 }
 

@@ -19,6 +19,7 @@ class Text;
 namespace lodestep::editor {
 
 class RPGMakerData;
+class TrapSprite;
 
 class Camera_Controller : public Component {
 public:
@@ -60,7 +61,7 @@ public:
     void RegexGeologyAttack();
     Node& CreateMap(int width, int height);
     // A trap marker was clicked.
-    void ClickTrapMarker(class TrapSprite& marker);
+    void ClickTrapMarker(TrapSprite& marker);
 
     // --- Save and load ---
     void ReadyLoadMap();
@@ -109,6 +110,13 @@ private:
     void MoveCamera();
     Vector2 MouseWorld() const;
     void ShowMessage(const std::string& text);
+    // The steps of a trap edit.
+    void BeginTrapEdit();
+    void EndTrapEdit(bool keep);
+    void PreviewTrap();
+    void ClickGearMarker(TrapSprite& marker);
+    void ClickArrowMarker(TrapSprite& marker);
+    void ClickSacrificeMarker(TrapSprite& marker);
 
     // The record and kind of the trap under edit, held from its start: the choice may change.
     Record<RPGMakerBase> m_TrapTarget;

@@ -66,6 +66,7 @@ public:
 private:
     RPGMakerData& Data() const;
     Vector3 Here(float z) const;
+    float DoorCellsToEdge(int side) const;
     void SetWall();
     void SetFloorHeight();
     void PaintTemplate();

@@ -130,147 +130,170 @@ Node& Camera_Controller::CreateMap(int width, int height) {
 }
 
 void Camera_Controller::SetDirections(int i) {
-    RPGMakerData& data = Data();
     switch (i) {
-        case 1: {
-            if (m_TrapBase || !data.m_ChooseRPGMakerBase) {
-                return;
-            }
-            m_TrapTarget = data.m_ChooseRPGMakerBase;
-            m_TrapKind = data.m_TrapType;
-            data.m_TrapInfo = Trap{};
-            if (gearDirection) {
-                gearDirection->SetActive(true);
-            }
-            m_TrapBase = CreateMap(ParseInt(data.m_strWidth).value_or(0),
-                                   ParseInt(data.m_strHeight).value_or(0));
-            if (m_TrapKind == TrapType::arrow || m_TrapKind == TrapType::sacrifice) {
-                Trap& trap = m_TrapTarget->m_Trap;
-                SetAllActive(trap.m_parterList, false);
-                oldParters = std::move(trap.m_parterList);
-                trap.m_parterList.clear();
-            }
+        case 1:
+            BeginTrapEdit();
             break;
-        }
         case 2:
-        case 3: {
-            if (!m_TrapBase || !m_TrapTarget) {
-                return;
-            }
-            Trap& trap = m_TrapTarget->m_Trap;
-            if (i == 2 && (m_TrapKind == TrapType::arrow || m_TrapKind == TrapType::sacrifice)) {
-                for (const Handle<Node>& partner : trap.m_parterList) {
-                    if (partner) {
-                        partner->Destroy();
-                    }
-                }
-                trap.m_parterList = std::move(oldParters);
-                SetAllActive(trap.m_parterList, true);
-            } else if (i == 3) {
-                trap.m_dicDirections = data.m_TrapInfo.m_dicDirections;
-                trap.m_iType = m_TrapKind;
-            }
-            oldParters.clear();
-            if (gearDirection) {
-                gearDirection->SetActive(false);
-            }
-            m_TrapBase->Destroy();
-            m_TrapBase = nullptr;
-            m_TrapTarget = nullptr;
+        case 3:
+            EndTrapEdit(i == 3);
             break;
-        }
-        case 4: {
-            if (m_TrapBase || !data.m_ChooseRPGMakerBase) {
-                return;
-            }
-            const Handle<Node> pattern = Templates::Load("RPGMaker/Base/TrapSprite");
-            int number = 0;
-            for (const auto& [key, point] : data.m_ChooseRPGMakerBase->m_Trap.m_dicDirections) {
-                if (!pattern) {
-                    break;
-                }
-                Node& marker = pattern->Instantiate();
-                marker.SetPosition({point.x, point.y, kPreviewZ});
-                TrapSprite& sprite = marker.GetOrAddComponent<TrapSprite>();
-                sprite.IsChoose = true;
-                sprite.SetText(data.m_TrapType == TrapType::gear ? std::to_string(++number) : "X");
-                marker.DestroyAfter(kPreviewSeconds);
-            }
+        case 4:
+            PreviewTrap();
             break;
-        }
         default:
             break;
     }
 }
 
-void Camera_Controller::ClickTrapMarker(TrapSprite& marker) {
+// The markers go over the room; an arrow or sacrifice trap's partners are put aside until the
+// edit ends, and a cancel brings them back.
+void Camera_Controller::BeginTrapEdit() {
     RPGMakerData& data = Data();
+    if (m_TrapBase || !data.m_ChooseRPGMakerBase) {
+        return;
+    }
+    m_TrapTarget = data.m_ChooseRPGMakerBase;
+    m_TrapKind = data.m_TrapType;
+    data.m_TrapInfo = Trap{};
+    if (gearDirection) {
+        gearDirection->SetActive(true);
+    }
+    m_TrapBase =
+        CreateMap(ParseInt(data.m_strWidth).value_or(0), ParseInt(data.m_strHeight).value_or(0));
+    if (m_TrapKind == TrapType::arrow || m_TrapKind == TrapType::sacrifice) {
+        Trap& trap = m_TrapTarget->m_Trap;
+        SetAllActive(trap.m_parterList, false);
+        oldParters = std::move(trap.m_parterList);
+        trap.m_parterList.clear();
+    }
+}
+
+void Camera_Controller::EndTrapEdit(bool keep) {
+    if (!m_TrapBase || !m_TrapTarget) {
+        return;
+    }
+    Trap& trap = m_TrapTarget->m_Trap;
+    if (keep) {
+        trap.m_dicDirections = Data().m_TrapInfo.m_dicDirections;
+        trap.m_iType = m_TrapKind;
+    } else if (m_TrapKind == TrapType::arrow || m_TrapKind == TrapType::sacrifice) {
+        for (const Handle<Node>& partner : trap.m_parterList) {
+            DestroyObject(partner);
+        }
+        trap.m_parterList = std::move(oldParters);
+        SetAllActive(trap.m_parterList, true);
+    }
+    oldParters.clear();
+    if (gearDirection) {
+        gearDirection->SetActive(false);
+    }
+    m_TrapBase->Destroy();
+    m_TrapBase = nullptr;
+    m_TrapTarget = nullptr;
+}
+
+// The stored points of the chosen trap, numbered for a gear, for a while.
+void Camera_Controller::PreviewTrap() {
+    RPGMakerData& data = Data();
+    if (m_TrapBase || !data.m_ChooseRPGMakerBase) {
+        return;
+    }
+    const Handle<Node> pattern = Templates::Load("RPGMaker/Base/TrapSprite");
+    if (!pattern) {
+        return;
+    }
+    int number = 0;
+    for (const auto& [key, point] : data.m_ChooseRPGMakerBase->m_Trap.m_dicDirections) {
+        Node& marker = pattern->Instantiate();
+        marker.SetPosition({point.x, point.y, kPreviewZ});
+        TrapSprite& sprite = marker.GetOrAddComponent<TrapSprite>();
+        sprite.IsChoose = true;
+        sprite.SetText(data.m_TrapType == TrapType::gear ? std::to_string(++number) : "X");
+        marker.DestroyAfter(kPreviewSeconds);
+    }
+}
+
+void Camera_Controller::ClickTrapMarker(TrapSprite& marker) {
     if (!m_TrapTarget) {
         return;
     }
-    Trap& edit = data.m_TrapInfo;
-    Trap& trap = m_TrapTarget->m_Trap;
-    const Vector3 local = marker.GetNode().LocalPosition();
     switch (m_TrapKind) {
-        case TrapType::gear: {
-            const int count = static_cast<int>(edit.m_dicDirections.size()) + 1;
-            edit.m_dicDirections.Add(static_cast<float>(count), local);
-            marker.IsChoose = true;
-            marker.Serial += std::to_string(count);
-            marker.SetText(marker.Serial);
+        case TrapType::gear:
+            ClickGearMarker(marker);
             break;
-        }
-        case TrapType::arrow: {
-            if (marker.IsChoose) {
-                if (marker.Parter) {
-                    std::erase(trap.m_parterList, marker.Parter);
-                    marker.Parter->Destroy();
-                }
-                RemoveByText(edit, marker.Serial);
-                marker.DestroyDirection();
-                break;
-            }
-            const Handle<Dropdown> parter = m_Trap.GetDropdown("Parter");
-            const std::string option = parter ? parter->SelectedText() : std::string();
-            const size_t colon = option.find(':');
-            const std::optional<int> id =
-                colon == std::string::npos ? std::nullopt : ParseInt(option.substr(colon + 1));
-            const GeologyDesc* row =
-                id ? DataManager::Instance().GeologyContianer().GetGeologyByID(*id) : nullptr;
-            Node* launcher = row ? Partner("Prefabs/Geology/" + row->m_res, local) : nullptr;
-            if (!launcher) {
-                return;
-            }
-            trap.m_parterList.emplace_back(*launcher);
-            marker.Parter = *launcher;
-            const float key = ArrowKey(local);
-            edit.m_dicDirections.Remove(key);
-            edit.m_dicDirections.Add(key, {local.x, local.y, static_cast<float>(*id)});
-            marker.IsChoose = true;
-            marker.Serial = FormatFloat(key);
-            marker.SetText("X");
+        case TrapType::arrow:
+            ClickArrowMarker(marker);
             break;
-        }
-        case TrapType::sacrifice: {
-            if (!trap.m_parterList.empty() && trap.m_parterList.front()) {
-                trap.m_parterList.front()->Destroy();
-            }
-            trap.m_parterList.clear();
-            edit.m_dicDirections.Remove(1.0f);
-            const SceneObjectDesc* row =
-                DataManager::Instance().SceneObjectContainer().GetSceneObjectInfoByID(
-                    kSacrificePartner);
-            if (Node* partner =
-                    row ? Partner("Prefabs/BreakItemTop/" + row->m_res, local) : nullptr) {
-                trap.m_parterList.emplace_back(*partner);
-            }
-            edit.m_dicDirections.Add(1.0f,
-                                     {local.x, local.y, static_cast<float>(kSacrificePartner)});
+        case TrapType::sacrifice:
+            ClickSacrificeMarker(marker);
             break;
-        }
         default:
             break;
     }
+}
+
+// A gear's points are numbered in click order.
+void Camera_Controller::ClickGearMarker(TrapSprite& marker) {
+    Trap& edit = Data().m_TrapInfo;
+    const int count = static_cast<int>(edit.m_dicDirections.size()) + 1;
+    edit.m_dicDirections.Add(static_cast<float>(count), marker.GetNode().LocalPosition());
+    marker.IsChoose = true;
+    marker.Serial += std::to_string(count);
+    marker.SetText(marker.Serial);
+}
+
+// A click sets a launcher of the kind the dropdown names there, or takes the one there away.
+void Camera_Controller::ClickArrowMarker(TrapSprite& marker) {
+    Trap& edit = Data().m_TrapInfo;
+    Trap& trap = m_TrapTarget->m_Trap;
+    if (marker.IsChoose) {
+        if (marker.Parter) {
+            std::erase(trap.m_parterList, marker.Parter);
+            marker.Parter->Destroy();
+        }
+        RemoveByText(edit, marker.Serial);
+        marker.DestroyDirection();
+        return;
+    }
+    const Vector3 local = marker.GetNode().LocalPosition();
+    const Handle<Dropdown> parter = m_Trap.GetDropdown("Parter");
+    const std::string option = parter ? parter->SelectedText() : std::string();
+    const size_t colon = option.find(':');
+    const std::optional<int> id =
+        colon == std::string::npos ? std::nullopt : ParseInt(option.substr(colon + 1));
+    const GeologyDesc* row =
+        id ? DataManager::Instance().GeologyContianer().GetGeologyByID(*id) : nullptr;
+    Node* launcher = row ? Partner("Prefabs/Geology/" + row->m_res, local) : nullptr;
+    if (!launcher) {
+        return;
+    }
+    trap.m_parterList.emplace_back(*launcher);
+    marker.Parter = *launcher;
+    const float key = ArrowKey(local);
+    edit.m_dicDirections.Remove(key);
+    edit.m_dicDirections.Add(key, {local.x, local.y, static_cast<float>(*id)});
+    marker.IsChoose = true;
+    marker.Serial = FormatFloat(key);
+    marker.SetText("X");
+}
+
+// A sacrifice trap has one partner, which each click moves.
+void Camera_Controller::ClickSacrificeMarker(TrapSprite& marker) {
+    Trap& edit = Data().m_TrapInfo;
+    Trap& trap = m_TrapTarget->m_Trap;
+    const Vector3 local = marker.GetNode().LocalPosition();
+    if (!trap.m_parterList.empty()) {
+        DestroyObject(trap.m_parterList.front());
+    }
+    trap.m_parterList.clear();
+    edit.m_dicDirections.Remove(1.0f);
+    const SceneObjectDesc* row =
+        DataManager::Instance().SceneObjectContainer().GetSceneObjectInfoByID(kSacrificePartner);
+    if (Node* partner = row ? Partner("Prefabs/BreakItemTop/" + row->m_res, local) : nullptr) {
+        trap.m_parterList.emplace_back(*partner);
+    }
+    edit.m_dicDirections.Add(1.0f, {local.x, local.y, static_cast<float>(kSacrificePartner)});
 }
 
 }  // namespace lodestep::editor

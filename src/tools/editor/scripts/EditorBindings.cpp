@@ -153,9 +153,18 @@ MapInfo* Layer() {
     return Data().GetMapInfo();
 }
 
-std::string TaskText(int index) {
+// The chosen layer, if it has a task at the index.
+MapInfo* LayerWithTask(int index) {
     MapInfo* layer = Layer();
     if (!layer || index < 0 || static_cast<size_t>(index) >= layer->m_TaskList.size()) {
+        return nullptr;
+    }
+    return layer;
+}
+
+std::string TaskText(int index) {
+    MapInfo* layer = LayerWithTask(index);
+    if (!layer) {
         return "";
     }
     const TaskInfo& task = *layer->m_TaskList[static_cast<size_t>(index)];
@@ -164,8 +173,6 @@ std::string TaskText(int index) {
     return fmt::format("{} {} {}{}", kNames[static_cast<int>(task.m_TaskType)], task.m_itemplateID,
                        task.m_strDropID, where);
 }
-
-}  // namespace
 
 // The editor state's properties, by the names the scripts know them by. The state lives as long
 // as the process, so it outlives the script state.
@@ -189,10 +196,8 @@ void BindProperties(ScriptModule& module) {
         .Variable("ChooseObject", data.m_ChooseObject);
 }
 
-void BindEditor(ScriptState& state, EditorScriptHost& host) {
-    const Handle<EditorScriptHost> self(host);
-    ScriptModule editor(state, "Editor");
-    BindProperties(editor);
+// Finding, copying and making nodes, the message line, and a callback each frame.
+void BindScene(ScriptModule& editor, const Handle<EditorScriptHost>& self) {
     editor
         .Function("Find",
                   [](const std::string& path) -> Handle<Node> {
@@ -212,7 +217,28 @@ void BindEditor(ScriptState& state, EditorScriptHost& host) {
                       copy.SetActive(true);
                       return copy;
                   })
-        .Function("SetTool", [](int tool) { Data().m_ToolType = static_cast<ToolType>(tool); })
+        .Function("CreateObject",
+                  [](const std::string& name) -> Node& { return Node::Create(name); })
+        .Function("SetMessage",
+                  [](const std::string& text) {
+                      const Handle<Node> canvas = World::Current().Find("Canvas");
+                      if (const Handle<Node> message = canvas ? canvas->Find("Message") : nullptr) {
+                          if (const Handle<Text> label = message->GetComponentInChildren<Text>()) {
+                              label->SetText(text);
+                          }
+                          message->SetActive(!text.empty());
+                      }
+                  })
+        .Function("EveryFrame", [self](std::function<void()> callback) {
+            if (self) {
+                self->EveryFrame(std::move(callback));
+            }
+        });
+}
+
+// Which tool the pointer paints, deletes or places with.
+void BindTools(ScriptModule& editor) {
+    editor.Function("SetTool", [](int tool) { Data().m_ToolType = static_cast<ToolType>(tool); })
         .Function("SetPaintType",
                   [](int type) {
                       Data().m_PaintType = static_cast<PaintType>(type);
@@ -228,7 +254,16 @@ void BindEditor(ScriptState& state, EditorScriptHost& host) {
         .Function("SetMapInfoTool",
                   [](int tool) { Data().m_iMapInfoTool = static_cast<MapInfoToolType>(tool); })
         .Function("SetToolWorld", [](int world) { Data().m_iToolWorld = world; })
-        .Function("ToolWorld", [] { return Data().m_iToolWorld; })
+        .Function("ToolWorld", [] { return Data().m_iToolWorld; });
+}
+
+// What the palettes list and what a click in one chooses to place.
+void BindPalettes(ScriptModule& editor) {
+    editor
+        .Function("ListTemplates",
+                  [](const std::string& folder) { return Assets::List(folder, {".xml"}); })
+        .Function("TableTemplates", &TableTemplates)
+        .Function("SetPicture", &SetPicture)
         .Function("Choose",
                   [](const std::string& path, int id) {
                       RPGMakerData& data = Data();
@@ -249,8 +284,13 @@ void BindEditor(ScriptState& state, EditorScriptHost& host) {
                       data.m_bIsRandom = !data.m_chooseObjectList.empty();
                       data.m_iChooseHigh = 0;
                   })
-        .Function("CreateObject",
-                  [](const std::string& name) -> Node& { return Node::Create(name); })
+        .Function("FillRandomLists", &FillRandomLists)
+        .Function("ArrowPartners", &ArrowPartners);
+}
+
+// The room as a whole: a new one, its cells, saving, loading and rebuilding its terrain.
+void BindRoom(ScriptModule& editor) {
+    editor
         .Function("ClearRoom",
                   [](int width, int height) {
                       EditorRoom::NewRoom(0, 0);
@@ -261,11 +301,28 @@ void BindEditor(ScriptState& state, EditorScriptHost& host) {
             "CreateCell",
             [](int column, int row) { return EditorRoom::CreateCell(column, row) != nullptr; })
         .Function("RoomName", [] { return Data().m_strRoomName; })
-        .Function("ListTemplates",
-                  [](const std::string& folder) { return Assets::List(folder, {".xml"}); })
-        .Function("TableTemplates", &TableTemplates)
-        .Function("SetPicture", &SetPicture)
-        .Function("LayerCount", [] { return static_cast<int>(Data().m_MapInfoList.size()); })
+        .Function("OpenSave", [] { Data().m_PanelType = static_cast<int>(PanelType::save); })
+        .Function("OpenLoad",
+                  [] {
+                      if (Camera_Controller* controller = Controller()) {
+                          controller->ReadyLoadMap();
+                      }
+                  })
+        .Function("Rebuild",
+                  [](int terrainId) {
+                      std::string message;
+                      return EditorRoom::Rebuild(terrainId, message) ? std::string() : message;
+                  })
+        .Function("SetNeedDel", [](int terrainId) { Data().m_NeedDel = terrainId; })
+        .Function("ReloadTables", [] {
+            DataManager::Instance().Reset();
+            DataManager::Instance().LoadAtOnce();
+        });
+}
+
+// The room's layers and the reward each drops.
+void BindLayers(ScriptModule& editor) {
+    editor.Function("LayerCount", [] { return static_cast<int>(Data().m_MapInfoList.size()); })
         .Function("AddLayer", [] { Data().AddMapInfo(); })
         .Function("MoveLayer", [](int choose, int index) { Data().MoveMapInfo(choose, index); })
         .Function("DeleteLayer", [](int index) { Data().DestoryMapInfo(index); })
@@ -279,6 +336,13 @@ void BindEditor(ScriptState& state, EditorScriptHost& host) {
                       }
                   })
         .Function("LayerDrop", [] { return Layer() ? Layer()->m_iDropID : 0; })
+        .Function("FillRewards", [] { EditorRoom::FillRewards(); })
+        .Function("RewardOptions", &RewardOptions);
+}
+
+// The tasks of the chosen layer.
+void BindTasks(ScriptModule& editor) {
+    editor
         .Function("TaskCount",
                   [] { return Layer() ? static_cast<int>(Layer()->m_TaskList.size()) : 0; })
         .Function("TaskText", &TaskText)
@@ -308,68 +372,29 @@ void BindEditor(ScriptState& state, EditorScriptHost& host) {
                       task->m_iTemplateIndex = static_cast<int>(task->m_ChooseInfoList.size()) - 1;
                       return true;
                   })
-        .Function(
-            "ChooseTask",
-            [](int index) {
-                MapInfo* layer = Layer();
-                if (layer && index >= 0 && static_cast<size_t>(index) < layer->m_TaskList.size()) {
-                    layer->m_ChooseTask = layer->m_TaskList[static_cast<size_t>(index)];
-                    layer->ShowTask();
-                }
-            })
-        .Function(
-            "DeleteTask",
-            [](int index) {
-                MapInfo* layer = Layer();
-                if (!layer || index < 0 || static_cast<size_t>(index) >= layer->m_TaskList.size()) {
-                    return;
-                }
-                const Record<TaskInfo> task = layer->m_TaskList[static_cast<size_t>(index)];
-                if (task->m_gameObject) {
-                    task->m_gameObject->Destroy();
-                }
-                layer->m_TaskList.erase(layer->m_TaskList.begin() + index);
-                if (layer->m_ChooseTask == task) {
-                    layer->m_ChooseTask = nullptr;
-                }
-            })
-        .Function("FillRewards", [] { EditorRoom::FillRewards(); })
-        .Function("RewardOptions", &RewardOptions)
-        .Function("FillRandomLists", &FillRandomLists)
-        .Function("ArrowPartners", &ArrowPartners)
-        .Function("OpenSave", [] { Data().m_PanelType = static_cast<int>(PanelType::save); })
-        .Function("OpenLoad",
-                  [] {
-                      if (Camera_Controller* controller = Controller()) {
-                          controller->ReadyLoadMap();
+        .Function("ChooseTask",
+                  [](int index) {
+                      if (MapInfo* layer = LayerWithTask(index)) {
+                          layer->m_ChooseTask = layer->m_TaskList[static_cast<size_t>(index)];
+                          layer->ShowTask();
                       }
                   })
-        .Function("Rebuild",
-                  [](int terrainId) {
-                      std::string message;
-                      return EditorRoom::Rebuild(terrainId, message) ? std::string() : message;
-                  })
-        .Function("SetNeedDel", [](int terrainId) { Data().m_NeedDel = terrainId; })
-        .Function("ReloadTables",
-                  [] {
-                      DataManager::Instance().Reset();
-                      DataManager::Instance().LoadAtOnce();
-                  })
-        .Function("SetMessage",
-                  [](const std::string& text) {
-                      const Handle<Node> canvas = World::Current().Find("Canvas");
-                      if (const Handle<Node> message = canvas ? canvas->Find("Message") : nullptr) {
-                          if (const Handle<Text> label = message->GetComponentInChildren<Text>()) {
-                              label->SetText(text);
-                          }
-                          message->SetActive(!text.empty());
-                      }
-                  })
-        .Function("EveryFrame", [self](std::function<void()> callback) {
-            if (self) {
-                self->EveryFrame(std::move(callback));
+        .Function("DeleteTask", [](int index) {
+            MapInfo* layer = LayerWithTask(index);
+            if (!layer) {
+                return;
+            }
+            const Record<TaskInfo> task = layer->m_TaskList[static_cast<size_t>(index)];
+            DestroyObject(task->m_gameObject);
+            layer->m_TaskList.erase(layer->m_TaskList.begin() + index);
+            if (layer->m_ChooseTask == task) {
+                layer->m_ChooseTask = nullptr;
             }
         });
+}
+
+// The dropdowns of the panels.
+void BindDropdown(ScriptState& state) {
     ScriptClass<Dropdown>(state)
         .Method("Value", &Dropdown::Value)
         .Method("SetValue", &Dropdown::SetValue)
@@ -385,6 +410,20 @@ void BindEditor(ScriptState& state, EditorScriptHost& host) {
         .Method("OnValueChanged", [](Dropdown& dropdown, std::function<void(int)> listener) {
             dropdown.m_OnValueChanged.AddListener(std::move(listener));
         });
+}
+
+}  // namespace
+
+void BindEditor(ScriptState& state, EditorScriptHost& host) {
+    ScriptModule editor(state, "Editor");
+    BindProperties(editor);
+    BindScene(editor, Handle<EditorScriptHost>(host));
+    BindTools(editor);
+    BindPalettes(editor);
+    BindRoom(editor);
+    BindLayers(editor);
+    BindTasks(editor);
+    BindDropdown(state);
 }
 
 }  // namespace lodestep::editor

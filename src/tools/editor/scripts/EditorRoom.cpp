@@ -25,12 +25,6 @@ namespace {
 
 constexpr const char* kCellTemplate = "RPGMaker/Base/Cell";
 
-void DestroyObject(const Handle<Node>& node) {
-    if (node) {
-        node->Destroy();
-    }
-}
-
 void DestroyLayer(const MapInfo& layer) {
     const auto destroy = [](const auto& store) {
         for (const auto& [key, record] : store) {
@@ -109,76 +103,104 @@ Vector3 At(Vector2 pos) {
     return {pos, 0.0f};
 }
 
-void BuildLayer(const GamePlayDesc& row, MapInfo& layer, MapSprite& anyCell) {
-    const Tables& tables = DataManager::Instance();
+// Chooses the template of a table row from its folder, if the row is there and its template loads.
+template <class Desc>
+const Node* ChooseRow(const Desc* desc, const char* folder, int id) {
+    return desc ? Choose(EditorRoom::TemplatePath(folder, desc->m_res), id) : nullptr;
+}
+
+// A marker where a player stands: a task's place or the layer's drop.
+Handle<Node> SpawnMarker(Vector2 pos) {
+    const Handle<Node> spawn = Templates::Load("RPGMaker/Base/PlayerSpawn");
+    if (!spawn) {
+        return nullptr;
+    }
+    Node& marker = spawn->Instantiate();
+    marker.SetPosition({pos, 0.0f});
+    return marker;
+}
+
+void PlaceMonsters(const GamePlayDesc& row, MapSprite& anyCell) {
+    const auto& monsters = DataManager::Instance().MonsterContainer();
     for (const auto& monster : row.m_MonsterList) {
-        const MonsterDesc* desc = tables.MonsterContainer().GetMonsterData(monster.m_id);
-        if (const Node* pattern =
-                desc ? Choose(EditorRoom::TemplatePath("Prefabs/BreakItemTop", desc->m_res),
-                              monster.m_id)
-                     : nullptr) {
+        if (const Node* pattern = ChooseRow(monsters.GetMonsterData(monster.m_id),
+                                            "Prefabs/BreakItemTop", monster.m_id)) {
             anyCell.CreateMonster(pattern, At(monster.m_pos));
         }
     }
+}
+
+void PlaceItems(const GamePlayDesc& row, MapSprite& anyCell) {
+    const auto& items = DataManager::Instance().ItemContainer();
     for (const auto& item : row.m_ItemList) {
-        const ItemDesc* desc = tables.ItemContainer().GetItemData(item.m_id);
         if (const Node* pattern =
-                desc ? Choose(EditorRoom::TemplatePath("Prefabs/Item", desc->m_res), item.m_id)
-                     : nullptr) {
+                ChooseRow(items.GetItemData(item.m_id), "Prefabs/Item", item.m_id)) {
             anyCell.CreateItemInfo(pattern, At(item.m_pos));
         }
     }
+}
+
+void PlaceChests(const GamePlayDesc& row, MapSprite& anyCell) {
+    const auto& chests = DataManager::Instance().ChestContainer();
     for (const auto& chest : row.m_ChestList) {
-        const ChestDesc* desc = tables.ChestContainer().GetChestDecodeInfoByID(chest.m_id);
         if (const Node* pattern =
-                desc ? Choose(EditorRoom::TemplatePath("Prefabs/Chest", desc->m_res), chest.m_id)
-                     : nullptr) {
+                ChooseRow(chests.GetChestDecodeInfoByID(chest.m_id), "Prefabs/Chest", chest.m_id)) {
             anyCell.CreateChestInfo(pattern, At(chest.m_pos));
         }
     }
+}
+
+// Scene objects with their attack, drop and text, and a gear's path in order.
+void PlaceSceneObjects(const GamePlayDesc& row, MapInfo& layer, MapSprite& anyCell) {
+    const auto& objects = DataManager::Instance().SceneObjectContainer();
     for (const auto& object : row.m_SceneObjectList) {
-        const SceneObjectDesc* desc =
-            tables.SceneObjectContainer().GetSceneObjectInfoByID(object.m_id);
-        const Node* pattern =
-            desc
-                ? Choose(EditorRoom::TemplatePath("Prefabs/BreakItemTop", desc->m_res), object.m_id)
-                : nullptr;
-        if (const auto record =
-                pattern ? anyCell.CreateSceneObjectInfo(pattern, At(object.m_pos)) : nullptr) {
-            record->m_fAttack = object.m_attack;
-            record->m_strDropValue = object.m_dropID;
-            record->m_strDesc = object.m_desc;
-            float order = 1.0f;
-            for (const Vector2& point : object.m_Directions) {
-                record->m_Trap.m_dicDirections.Add(order++, {point, -10.0f});
-                record->m_Trap.m_iType = TrapType::gear;
-            }
-            if (record->m_gameObject) {
-                const Vector3 placed = record->m_gameObject->Position();
-                layer.DestroySceneObjectInfo({placed.x, placed.y});
-                record->m_gameObject->SetPosition({object.m_pos, placed.z});
-                layer.SetSceneObjectInfo(object.m_pos, record);
-            }
+        const Node* pattern = ChooseRow(objects.GetSceneObjectInfoByID(object.m_id),
+                                        "Prefabs/BreakItemTop", object.m_id);
+        const auto record =
+            pattern ? anyCell.CreateSceneObjectInfo(pattern, At(object.m_pos)) : nullptr;
+        if (!record) {
+            continue;
+        }
+        record->m_fAttack = object.m_attack;
+        record->m_strDropValue = object.m_dropID;
+        record->m_strDesc = object.m_desc;
+        float order = 1.0f;
+        for (const Vector2& point : object.m_Directions) {
+            record->m_Trap.m_dicDirections.Add(order++, {point, -10.0f});
+            record->m_Trap.m_iType = TrapType::gear;
+        }
+        if (record->m_gameObject) {
+            const Vector3 placed = record->m_gameObject->Position();
+            layer.DestroySceneObjectInfo({placed.x, placed.y});
+            record->m_gameObject->SetPosition({object.m_pos, placed.z});
+            layer.SetSceneObjectInfo(object.m_pos, record);
         }
     }
+}
+
+// Hazards with their attack, and the partners of an arrow or sacrifice trap.
+void PlaceGeology(const GamePlayDesc& row, MapSprite& anyCell) {
+    const auto& geology = DataManager::Instance().GeologyContianer();
     for (const auto& hazard : row.m_GeologyList) {
-        const GeologyDesc* desc = tables.GeologyContianer().GetGeologyByID(hazard.m_id);
         const Node* pattern =
-            desc ? Choose(EditorRoom::TemplatePath("Prefabs/Geology", desc->m_res), hazard.m_id)
-                 : nullptr;
-        if (const auto record =
-                pattern ? anyCell.CreateGeologyInfo(pattern, At(hazard.m_pos)) : nullptr) {
-            record->m_fAttack = hazard.m_attack;
-            for (const auto& partner : hazard.m_ParterInfoList) {
-                const bool sacrifice = partner.m_id == 2005;
-                record->m_Trap.m_iType = sacrifice ? TrapType::sacrifice : TrapType::arrow;
-                const float key =
-                    sacrifice ? 1.0f : partner.m_pos.x * 1000.0f + 2.0f * partner.m_pos.y;
-                record->m_Trap.m_dicDirections.Add(
-                    key, {partner.m_pos, static_cast<float>(partner.m_id)});
-            }
+            ChooseRow(geology.GetGeologyByID(hazard.m_id), "Prefabs/Geology", hazard.m_id);
+        const auto record =
+            pattern ? anyCell.CreateGeologyInfo(pattern, At(hazard.m_pos)) : nullptr;
+        if (!record) {
+            continue;
+        }
+        record->m_fAttack = hazard.m_attack;
+        for (const auto& partner : hazard.m_ParterInfoList) {
+            const bool sacrifice = partner.m_id == 2005;
+            record->m_Trap.m_iType = sacrifice ? TrapType::sacrifice : TrapType::arrow;
+            const float key = sacrifice ? 1.0f : partner.m_pos.x * 1000.0f + 2.0f * partner.m_pos.y;
+            record->m_Trap.m_dicDirections.Add(key,
+                                               {partner.m_pos, static_cast<float>(partner.m_id)});
         }
     }
+}
+
+void PlaceRandoms(const GamePlayDesc& row, MapInfo& layer) {
     for (const auto& random : row.m_RandomList) {
         const Handle<Node> pattern = Templates::Load("RPGMaker/Base/wen");
         if (!pattern) {
@@ -191,14 +213,20 @@ void BuildLayer(const GamePlayDesc& row, MapInfo& layer, MapSprite& anyCell) {
         record->m_strRandomID = random.m_id;
         layer.SetRandomInfo(random.m_pos, record);
     }
+}
+
+void PlaceNpcs(const GamePlayDesc& row, MapSprite& anyCell) {
+    const auto& npcs = DataManager::Instance().NpcContainer();
     for (const auto& npc : row.m_NpcList) {
-        const NpcDesc* desc = tables.NpcContainer().GetNpcDescById(npc.m_id);
         if (const Node* pattern =
-                desc ? Choose(EditorRoom::TemplatePath("Prefabs/Npc", desc->m_res), npc.m_id)
-                     : nullptr) {
+                ChooseRow(npcs.GetNpcDescById(npc.m_id), "Prefabs/Npc", npc.m_id)) {
             anyCell.CreateNpcInfo(pattern, At(npc.m_pos));
         }
     }
+}
+
+// The layer's tasks; the rows of one choice, which stand one after another, make one task.
+void AddTasks(const GamePlayDesc& row, MapInfo& layer) {
     for (const auto& drop : row.m_TaskList) {
         const int type = drop.type - 1;
         if (type == static_cast<int>(TaskType::Choose)) {
@@ -217,21 +245,19 @@ void BuildLayer(const GamePlayDesc& row, MapInfo& layer, MapSprite& anyCell) {
         task->m_itemplateID = drop.m_templateID;
         task->m_strDropID = drop.m_dropID;
         if (drop.m_pos != Vector2(0.0f)) {
-            if (const Handle<Node> spawn = Templates::Load("RPGMaker/Base/PlayerSpawn")) {
-                Node& marker = spawn->Instantiate();
-                marker.SetPosition({drop.m_pos, 0.0f});
-                marker.SetActive(false);
+            if (const Handle<Node> marker = SpawnMarker(drop.m_pos)) {
+                marker->SetActive(false);
                 task->m_gameObject = marker;
             }
         }
         layer.m_TaskList.push_back(task);
     }
+}
+
+// Where the layer's reward drops, and which of the reward groups it is.
+void SetDrop(const GamePlayDesc& row, MapInfo& layer) {
     if (row.m_dropPos != Vector2(0.0f)) {
-        if (const Handle<Node> spawn = Templates::Load("RPGMaker/Base/PlayerSpawn")) {
-            Node& marker = spawn->Instantiate();
-            marker.SetPosition({row.m_dropPos, 0.0f});
-            layer.m_objDropPos = marker;
-        }
+        layer.m_objDropPos = SpawnMarker(row.m_dropPos);
     }
     RPGMakerData& data = RPGMakerData::Instance();
     for (size_t k = 0; k < data.m_RewardList.size(); ++k) {
@@ -240,6 +266,18 @@ void BuildLayer(const GamePlayDesc& row, MapInfo& layer, MapSprite& anyCell) {
             layer.m_iDropID = static_cast<int>(k) + 1;
         }
     }
+}
+
+void BuildLayer(const GamePlayDesc& row, MapInfo& layer, MapSprite& anyCell) {
+    PlaceMonsters(row, anyCell);
+    PlaceItems(row, anyCell);
+    PlaceChests(row, anyCell);
+    PlaceSceneObjects(row, layer, anyCell);
+    PlaceGeology(row, anyCell);
+    PlaceRandoms(row, layer);
+    PlaceNpcs(row, anyCell);
+    AddTasks(row, layer);
+    SetDrop(row, layer);
 }
 
 void BuildDoors(const GamePlayDesc& row) {

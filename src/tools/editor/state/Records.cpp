@@ -2,6 +2,12 @@
 
 namespace lodestep::editor {
 
+void DestroyObject(const Handle<Node>& node) {
+    if (node) {
+        node->Destroy();
+    }
+}
+
 void BackgroundInfo::SetWall(Node& wall) {
     m_Wall = wall;
     m_iHigh = 100;

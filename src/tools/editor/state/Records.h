@@ -21,6 +21,9 @@ struct Trap {
     std::vector<Handle<Node>> m_parterList;  // partners made in the editor
 };
 
+// Destroys a record's object, where it has one.
+void DestroyObject(const Handle<Node>& node);
+
 struct RPGMakerBase {
     virtual ~RPGMakerBase() = default;
 

@@ -74,16 +74,16 @@ TEST_F(Results, TheHeightFollowsWhatTheResultHolds) {
         eSceneType type;
         int result;
         int stars;
-        std::vector<CMoneyInfo> money;
         float height;
+        std::vector<CMoneyInfo> money;
         std::vector<std::string> awards;
     };
     const Case cases[] = {
-        {"win with stars", eSceneType::Common, 1, 0b101, gold, 533, {"40"}},
-        {"elite win", eSceneType::Elite, 1, 0, gold, 348, {"40"}},
-        {"win of nothing", eSceneType::Common, 1, 0b1, {{.m_iMoneyID = 1}}, 381, {}},
-        {"defeat", eSceneType::Common, 2, 0, gold, 382, {}},
-        {"elite defeat", eSceneType::Elite, 2, 0, gold, 195, {}},
+        {"win with stars", eSceneType::Common, 1, 0b101, 533, gold, {"40"}},
+        {"elite win", eSceneType::Elite, 1, 0, 348, gold, {"40"}},
+        {"win of nothing", eSceneType::Common, 1, 0b1, 381, {{.m_iMoneyID = 1}}, {}},
+        {"defeat", eSceneType::Common, 2, 0, 382, gold, {}},
+        {"elite defeat", eSceneType::Elite, 2, 0, 195, gold, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
