@@ -135,6 +135,9 @@ private:
     void AddBuff(int entity, eBufferResID look);
     void RemoveBuff(int entity, eBufferResID look);
     void Track(int id, EntityKind kind, int templateId, int host);
+    void Detonate(int id);
+    void PlaceBomb(int id);
+    void TreatMonster(int id);
     void GiveItem(const ItemDesc& row, int id);
     int CountOf(const ItemDesc& row, MoneyType type) const;
     void Consume(const ItemDesc& row);

@@ -66,13 +66,7 @@ void SoloRun::Apply(const CSoloSceneAction& action) {
                     found->second.m_Pos = a.m_vPos;
                 }
             },
-            [&](const CSoloSceneEntityDetonate& a) {
-                const auto found = m_Entities.find(a.m_shEntityID);
-                if (found != m_Entities.end() && found->second.m_Kind == EntityKind::SceneObject) {
-                    Drop(found->second.m_Drop, found->second.m_Room, found->second.m_Pos);
-                }
-                forget(a.m_shEntityID);
-            },
+            [&](const CSoloSceneEntityDetonate& a) { Detonate(a.m_shEntityID); },
             [&](const CSoloSceneAddBuffer& a) { AddBuff(a.m_shDstEntityID, a.m_shBuffID); },
             [&](const CSoloSceneRemoveBuffer& a) { RemoveBuff(a.m_shDstEntityID, a.m_shBuffID); },
             [&](const CSoloSceneDeleteChest& a) { forget(a.m_shEntityID); },
@@ -86,19 +80,7 @@ void SoloRun::Apply(const CSoloSceneAction& action) {
             // The loss itself is the feature's, which sends the balance.
             [&](const CSoloSceneGameBalance&) {},
             [&](const CSoloSceneJumpLand&) {},
-            [&](const CSoloSceneCastSkill& a) {
-                if (a.m_shBombEntityID == kNoEntity || a.m_shBombEntityID == 0) {
-                    return;
-                }
-                int bomb = kDefaultBomb;
-                for (const auto& [relic, template_] : kBombRelics) {
-                    if (std::find(m_Relics.begin(), m_Relics.end(), relic) != m_Relics.end()) {
-                        bomb = template_;
-                    }
-                }
-                Track(a.m_shBombEntityID, EntityKind::Bomb, bomb, m_Role.Id());
-                SetCounts(m_Role.m_Gold, m_Role.m_Bombs - 1, m_Role.m_Keys);
-            },
+            [&](const CSoloSceneCastSkill& a) { PlaceBomb(a.m_shBombEntityID); },
             [&](const CSoloSceneCondDrop&) {
                 const GamePlayDesc& row = *m_Rooms[m_Current].m_Row;
                 Drop(row.m_dropID, m_Current, ToWorld(m_Current, row.m_dropPos));
@@ -107,22 +89,49 @@ void SoloRun::Apply(const CSoloSceneAction& action) {
                 TakeDamage({kMeleeSkill, m_Role.Id(), a.m_vSrcPos, a.m_shDstEntityID, a.m_vDstPos});
             },
             [&](const CSoloSceneMonsterTreat& a) {
-                const int target =
-                    a.m_shDstEntityID == kNoEntity ? a.m_shSrcEntityID : a.m_shDstEntityID;
-                const auto found = m_Entities.find(target);
-                if (found == m_Entities.end() || found->second.m_Kind != EntityKind::Monster ||
-                    found->second.m_Hp <= 0) {
-                    return;
-                }
-                RunEntity& monster = found->second;
-                const int gain =
-                    std::min(monster.m_MaxHp - monster.m_Hp,
-                             std::max(1, monster.m_MaxHp * Rules::kTreatPercent / kPercent));
-                monster.m_Hp += gain;
-                Emit(CSceneEventUpdateHP{target, gain, monster.m_Hp, eDamageType::HPRecover});
+                TreatMonster(a.m_shDstEntityID == kNoEntity ? a.m_shSrcEntityID
+                                                            : a.m_shDstEntityID);
             },
         },
         action);
+}
+
+// A scene object that blows up leaves its drop where it stood.
+void SoloRun::Detonate(int id) {
+    const auto found = m_Entities.find(id);
+    if (found != m_Entities.end() && found->second.m_Kind == EntityKind::SceneObject) {
+        Drop(found->second.m_Drop, found->second.m_Room, found->second.m_Pos);
+    }
+    m_Entities.erase(id);
+}
+
+// A bomb cast by the role, of the kind its relics make; it costs one of the role's bombs.
+void SoloRun::PlaceBomb(int id) {
+    if (id == kNoEntity || id == 0) {
+        return;
+    }
+    int bomb = kDefaultBomb;
+    for (const auto& [relic, template_] : kBombRelics) {
+        if (std::find(m_Relics.begin(), m_Relics.end(), relic) != m_Relics.end()) {
+            bomb = template_;
+        }
+    }
+    Track(id, EntityKind::Bomb, bomb, m_Role.Id());
+    SetCounts(m_Role.m_Gold, m_Role.m_Bombs - 1, m_Role.m_Keys);
+}
+
+// A living monster healed by another: a share of its most, never past it.
+void SoloRun::TreatMonster(int id) {
+    const auto found = m_Entities.find(id);
+    if (found == m_Entities.end() || found->second.m_Kind != EntityKind::Monster ||
+        found->second.m_Hp <= 0) {
+        return;
+    }
+    RunEntity& monster = found->second;
+    const int gain = std::min(monster.m_MaxHp - monster.m_Hp,
+                              std::max(1, monster.m_MaxHp * Rules::kTreatPercent / kPercent));
+    monster.m_Hp += gain;
+    Emit(CSceneEventUpdateHP{id, gain, monster.m_Hp, eDamageType::HPRecover});
 }
 
 bool SoloRun::IsRoleSource(int id) const {
