@@ -7,6 +7,7 @@
 #include "engine/graphics/Material.h"
 #include "engine/graphics/SpriteMesh.h"
 #include "engine/templates/Fields.h"
+#include "engine/widgets/HeldTrees.h"
 
 namespace lodestep {
 namespace {
@@ -87,6 +88,9 @@ void Image::Draw(Batcher& batcher, const Feedback& feedback) const {
     }
     const Affine toScreen = ToScreen(feedback);
     const Sprite* sprite = GetPose().sprite ? GetPose().sprite.get() : m_Sprite.get();
+    if (sprite && !sprite->IsReady() && HeldTrees::IsRehearsing()) {
+        HeldTrees::NoteLacking();
+    }
     if (!sprite) {
         Cover(batcher, nullptr, {Atlas::Smooth().White(), color, look.blend}, toScreen);
         return;

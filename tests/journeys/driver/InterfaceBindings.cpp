@@ -1,5 +1,6 @@
 #include "engine/base/Strings.h"
 #include "engine/input/Input.h"
+#include "engine/widgets/HeldTrees.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/controls/InputField.h"
 #include "engine/widgets/controls/Toggle.h"
@@ -18,10 +19,12 @@ namespace {
     throw std::runtime_error(fmt::format("{} {}", subject, complaint));
 }
 
+// A held tree is not on the screen yet.
 std::vector<Handle<Node>> ShownChildren(const Node& parent) {
     std::vector<Handle<Node>> shown;
     for (int i = 0; i < parent.ChildCount(); ++i) {
-        if (Node& child = parent.Child(i); child.ActiveInScene() && !child.IsDoomed()) {
+        if (Node& child = parent.Child(i);
+            child.ActiveInScene() && !child.IsDoomed() && !HeldTrees::IsHeld(child)) {
             shown.emplace_back(child);
         }
     }
