@@ -16,6 +16,11 @@ const Extensions kImageExtensions = {".xpm", ".svg", ".png"};
 
 int g_Deferrals = 0;
 
+// The file's name, without folder or extension.
+std::string NameOf(std::string_view path) {
+    return std::string(path.substr(path.rfind('/') + 1));
+}
+
 // The pixels of a drawing, rasterised on a worker; empty, with the complaint, if that failed.
 struct Rasterised {
     PixelBlock pixels;
@@ -61,9 +66,8 @@ public:
         if (!image) {
             return nullptr;
         }
-        const auto sprite =
-            std::make_shared<Sprite>(std::string(path.substr(path.rfind('/') + 1)),
-                                     Place(path, image->pixels, Atlas::For(image->filter)), image->layout);
+        const auto sprite = std::make_shared<Sprite>(
+            NameOf(path), Place(path, image->pixels, Atlas::For(image->filter)), image->layout);
         m_Entries.emplace(path, Entry{sprite, image->isVector});
         return sprite;
     }
@@ -77,8 +81,7 @@ private:
         }
         std::shared_ptr<Sprite> sprite;
         try {
-            sprite = Sprite::Pending(std::string(path.substr(path.rfind('/') + 1)),
-                                     ReadSvgLayout(*bytes));
+            sprite = Sprite::Pending(NameOf(path), ReadSvgLayout(*bytes));
         } catch (const ImageError& error) {
             Log::Error("{}:{}: {}", file, error.Line(), error.what());
             return nullptr;

@@ -51,8 +51,8 @@ void HeldTrees::Rehearse(const std::function<void(const Node&)>& draw) {
         g_IsLacking = false;
         draw(*held.m_Root);
         g_IsRehearsing = false;
-        return !g_IsLacking || std::chrono::duration<double>(Clock::now() - held.m_Since).count() >=
-                                   kLongestHold;
+        return !g_IsLacking ||
+               std::chrono::duration<double>(Clock::now() - held.m_Since).count() >= kLongestHold;
     });
     Font::Default().MakeAskedFor();
 }

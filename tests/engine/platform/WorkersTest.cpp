@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "support/Eventually.h"
 #include "support/LogCapture.h"
 
 namespace lodestep {
@@ -14,17 +15,12 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Delivers until `done` holds, for a few seconds at most.
-template <class Condition>
-bool DeliverUntil(const Condition& done) {
-    for (auto end = std::chrono::steady_clock::now() + 5s; !done();) {
-        if (std::chrono::steady_clock::now() > end) {
-            return false;
-        }
-        std::this_thread::sleep_for(1ms);
+// Delivers what the workers made until `done` holds.
+bool DeliverUntil(const std::function<bool()>& done) {
+    return Eventually([&] {
         Workers::Deliver();
-    }
-    return true;
+        return done();
+    });
 }
 
 std::function<int()> Failing() {

@@ -1,6 +1,3 @@
-#include <chrono>
-#include <thread>
-
 #include "WidgetTest.h"
 #include "engine/graphics/Sprites.h"
 #include "engine/platform/Workers.h"
@@ -8,12 +5,11 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/pointer/HitTest.h"
 #include "engine/widgets/text/Font.h"
+#include "support/Eventually.h"
 #include "support/TempFolder.h"
 
 namespace lodestep {
 namespace {
-
-using namespace std::chrono_literals;
 
 constexpr Color32 kRed{255, 0, 0, 255};
 
@@ -60,17 +56,12 @@ protected:
     TempContent m_Content;
 };
 
-// Delivers what the workers made until `done` holds, for a few seconds at most.
-template <class Condition>
-bool DeliverUntil(const Condition& done) {
-    for (auto end = std::chrono::steady_clock::now() + 5s; !done();) {
-        if (std::chrono::steady_clock::now() > end) {
-            return false;
-        }
-        std::this_thread::sleep_for(2ms);
+// Delivers what the workers made until `done` holds.
+bool DeliverUntil(const std::function<bool()>& done) {
+    return Eventually([&] {
         Workers::Deliver();
-    }
-    return true;
+        return done();
+    });
 }
 
 TEST_F(HeldTreesTest, WithoutWorkersAScreenIsWholeAtOnce) {

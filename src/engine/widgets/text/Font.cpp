@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <mutex>
-#include <optional>
 
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
@@ -83,8 +82,6 @@ class Font::Pen {
 public:
     explicit Pen(FontPointer font) : m_Font(std::move(font)) {}
 
-    bool CanDraw() const { return static_cast<bool>(m_Font); }
-
     // Empty for a character that leaves no mark.
     Ink Draw(const GlyphKey& key) {
         if (IsInvisible(key.code) || IsWhiteSpace(key.code) || !Select(key.size, 0)) {
@@ -147,16 +144,16 @@ private:
     bool m_IsHinted = false;
 };
 
-// Measuring has a font of its own, and so have drawing on the main thread and on the workers.
+// Measuring and drawing have a font each. The main thread and the workers take turns with the
+// drawing one, a glyph at a time, so that the main thread waits for one glyph at most.
 class Font::Face {
 public:
     Face() {
         if (TTF_Init() == 0) {
             m_Measuring = OpenFont();
-            m_Drawing.emplace(OpenFont());
+            m_Drawing = Pen(OpenFont());
         } else {
             Log::Error("{}: {}", kFontFile, TTF_GetError());
-            m_Drawing.emplace(NoFont());
         }
         if (m_Measuring) {
             TTF_SetFontHinting(m_Measuring.get(), TTF_HINTING_NONE);
@@ -172,27 +169,16 @@ public:
         return static_cast<float>(advance) / kMeasuringSize;
     }
 
-    Pen& Drawing() { return *m_Drawing; }
-
-    // The workers' pen, which they take turns with. It is opened here, on the main thread, as
-    // the library wants fonts opened one at a time.
-    struct Shared {
-        explicit Shared(FontPointer font) : m_Pen(std::move(font)) {}
-
-        std::mutex m_Turn;
-        Pen m_Pen;
-    };
-    Shared& Apart() {
-        if (!m_Apart) {
-            m_Apart = std::make_unique<Shared>(m_Drawing->CanDraw() ? OpenFont() : NoFont());
-        }
-        return *m_Apart;
+    // On any thread.
+    Ink Draw(const GlyphKey& key) {
+        const std::scoped_lock turn(m_Turn);
+        return m_Drawing.Draw(key);
     }
 
 private:
     FontPointer m_Measuring = NoFont();
-    std::optional<Pen> m_Drawing;
-    std::unique_ptr<Shared> m_Apart;
+    std::mutex m_Turn;
+    Pen m_Drawing{NoFont()};
 };
 
 Font::Font() : m_Face(std::make_unique<Face>()) {
@@ -232,7 +218,7 @@ const Glyph& Font::GetGlyph(const GlyphKey& key) {
         static const Glyph kBlank;
         return kBlank;
     }
-    Keep(packed, m_Face->Drawing().Draw(key));
+    Keep(packed, m_Face->Draw(key));
     return m_Glyphs.at(packed);
 }
 
@@ -240,14 +226,12 @@ void Font::MakeAskedFor() {
     if (m_AskedFor.empty()) {
         return;
     }
-    Face::Shared& apart = m_Face->Apart();
     Workers::Submit<std::vector<Ink>>(
-        [keys = m_AskedFor, &apart] {
-            const std::scoped_lock turn(apart.m_Turn);
+        [keys = m_AskedFor, &face = *m_Face] {
             std::vector<Ink> inks;
             inks.reserve(keys.size());
             for (const GlyphKey& key : keys) {
-                inks.push_back(apart.m_Pen.Draw(key));
+                inks.push_back(face.Draw(key));
             }
             return inks;
         },
