@@ -73,7 +73,8 @@ public:
     }
 
 private:
-    // The layout is read at once, so that the sprite can be placed and sized before it is drawn.
+    // The layout is read at once, so that the sprite can be placed and sized before it is drawn,
+    // and room on an atlas page is kept at once too, so that pages fill as they would otherwise.
     SpritePtr LoadLater(std::string_view path, const std::string& file) {
         const auto bytes = Assets::Read(path, kImageExtensions);
         if (!bytes) {
@@ -87,23 +88,28 @@ private:
             return nullptr;
         }
         m_Entries.emplace(path, Entry{sprite, true});
+        const float density = Screen::Density();
+        Atlas& atlas = Atlas::Smooth();
+        const Vector2Int size = SvgPixels({sprite->PixelSize()}, density);
+        const TextureRegion room =
+            atlas.GivesOwnTexture(size) ? TextureRegion() : atlas.Reserve(size);
         Workers::Submit<Rasterised>(
-            [text = *bytes, density = Screen::Density()] {
+            [text = *bytes, density] {
                 try {
                     return Rasterised{DecodeSvg(text, density).pixels};
                 } catch (const ImageError& error) {
                     return Rasterised{{}, error.what(), error.Line()};
                 }
             },
-            [sprite, path = std::string(path), file](Rasterised& done) {
-                Finish(*sprite, path, file, done);
+            [sprite, path = std::string(path), file, room](Rasterised& done) {
+                Finish(*sprite, path, file, room, done);
             });
         return sprite;
     }
 
     // A sprite that is ready already was rasterised again meanwhile, at another density.
     static void Finish(Sprite& sprite, std::string_view path, std::string_view file,
-                       const Rasterised& done) {
+                       const TextureRegion& room, const Rasterised& done) {
         if (sprite.IsReady()) {
             return;
         }
@@ -112,7 +118,12 @@ private:
             sprite.SetRegion(Sprite::Pending("", {})->Region());
             return;
         }
-        sprite.SetRegion(Place(path, done.pixels, Atlas::Smooth()));
+        const bool fits = room.texture && room.rect.width == done.pixels.width &&
+                          room.rect.height == done.pixels.height;
+        if (fits) {
+            Atlas::Fill(room, done.pixels);
+        }
+        sprite.SetRegion(fits ? room : Place(path, done.pixels, Atlas::Smooth()));
     }
 
     struct Entry {

@@ -10,7 +10,12 @@
 namespace lodestep {
 namespace {
 
-Workers* g_Current = nullptr;
+// The newest serves; one may end before a newer one does.
+std::vector<Workers*> g_Instances;
+
+Workers* Current() {
+    return g_Instances.empty() ? nullptr : g_Instances.back();
+}
 
 // A picture made on a worker comes from that thread's own heap, and the C library would keep it
 // there once freed, as it raises the size from which blocks are mapped apart after each large one
@@ -20,8 +25,8 @@ constexpr int kLargeBlock = 1 << 20;
 
 }  // namespace
 
-Workers::Workers(int threads) : m_Previous(g_Current) {
-    g_Current = this;
+Workers::Workers(int threads) {
+    g_Instances.push_back(this);
     if (threads > 0) {
         mallopt(M_MMAP_THRESHOLD, kLargeBlock);
     }
@@ -38,7 +43,7 @@ Workers::~Workers() {
     }
     m_Wake.notify_all();
     m_Threads.clear();
-    g_Current = m_Previous;
+    std::erase(g_Instances, this);
 }
 
 void Workers::SubmitTask(Task task) {
@@ -47,21 +52,29 @@ void Workers::SubmitTask(Task task) {
         Finish(task);
         return;
     }
+    Workers& current = *Current();
     {
-        const std::scoped_lock lock(g_Current->m_Lock);
-        g_Current->m_Waiting.push_back(std::move(task));
+        const std::scoped_lock lock(current.m_Lock);
+        task.m_Number = current.m_Submitted++;
+        current.m_Waiting.push_back(std::move(task));
     }
-    g_Current->m_Wake.notify_one();
+    current.m_Wake.notify_one();
 }
 
 void Workers::Deliver() {
     if (!AreApart()) {
         return;
     }
+    Workers& current = *Current();
     std::vector<Task> finished;
     {
-        const std::scoped_lock lock(g_Current->m_Lock);
-        finished.swap(g_Current->m_Finished);
+        const std::scoped_lock lock(current.m_Lock);
+        for (auto next = current.m_Finished.begin();
+             next != current.m_Finished.end() && next->first == current.m_Delivered;
+             next = current.m_Finished.erase(next)) {
+            finished.push_back(std::move(next->second));
+            ++current.m_Delivered;
+        }
     }
     for (Task& task : finished) {
         Finish(task);
@@ -69,7 +82,7 @@ void Workers::Deliver() {
 }
 
 bool Workers::AreApart() {
-    return g_Current != nullptr && !g_Current->m_Threads.empty();
+    return Current() != nullptr && !Current()->m_Threads.empty();
 }
 
 // The log is the main thread's, so a failure is told when the task is finished.
@@ -102,7 +115,7 @@ void Workers::Work() {
         Perform(task);
         lock.lock();
         // Kept even when ending, so that what the task holds is let go of on the main thread.
-        m_Finished.push_back(std::move(task));
+        m_Finished.emplace(task.m_Number, std::move(task));
     }
 }
 

@@ -88,8 +88,12 @@ void Image::Draw(Batcher& batcher, const Feedback& feedback) const {
     }
     const Affine toScreen = ToScreen(feedback);
     const Sprite* sprite = GetPose().sprite ? GetPose().sprite.get() : m_Sprite.get();
-    if (sprite && !sprite->IsReady() && HeldTrees::IsRehearsing()) {
-        HeldTrees::NoteLacking();
+    // Nothing of a picture still being made shows, not even its greyed or white forms.
+    if (sprite && !sprite->IsReady()) {
+        if (HeldTrees::IsRehearsing()) {
+            HeldTrees::NoteLacking();
+        }
+        return;
     }
     if (!sprite) {
         Cover(batcher, nullptr, {Atlas::Smooth().White(), color, look.blend}, toScreen);

@@ -19,12 +19,10 @@ namespace {
     throw std::runtime_error(fmt::format("{} {}", subject, complaint));
 }
 
-// A held tree is not on the screen yet.
 std::vector<Handle<Node>> ShownChildren(const Node& parent) {
     std::vector<Handle<Node>> shown;
     for (int i = 0; i < parent.ChildCount(); ++i) {
-        if (Node& child = parent.Child(i);
-            child.ActiveInScene() && !child.IsDoomed() && !HeldTrees::IsHeld(child)) {
+        if (Node& child = parent.Child(i); child.ActiveInScene() && !child.IsDoomed()) {
             shown.emplace_back(child);
         }
     }
@@ -87,6 +85,16 @@ std::string TextOf(std::string_view path) {
         Refuse(path, "shows no text");
     }
     return texts.front();
+}
+
+// Shown, but kept off the screen until what it draws is ready.
+bool IsHeld(std::string_view path) {
+    for (Handle<Node> node = Shown(path); node; node = node->Parent()) {
+        if (HeldTrees::IsHeld(*node)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 Vector2 Centre(std::string_view path) {
@@ -157,6 +165,7 @@ auto PointerPoster(PointerInput::Phase phase) {
 void BindWidgetQueries(ScriptState& state) {
     using Path = std::string_view;
     BindGlobal(state, "shown", [](Path path) { return static_cast<bool>(FindShown(path)); });
+    BindGlobal(state, "held", &IsHeld);
     BindGlobal(state, "node", &Shown);
     BindGlobal(state, "count", [](Path path) { return ShownChildren(Shown(path)).size(); });
     BindGlobal(state, "text", &TextOf);
