@@ -18,6 +18,7 @@
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/GraphicsComponents.h"
 #include "engine/rendering/WorldPainter.h"
+#include "engine/widgets/HeldTrees.h"
 #include "engine/widgets/UiSystem.h"
 
 namespace lodestep {
@@ -104,7 +105,10 @@ Signal<bool>& Application::OnPause() {
 }
 
 void Application::BeginFrame() {
-    Workers::Deliver();
+    m_HasDelivered = Workers::Deliver();
+    if (m_HasDelivered) {
+        HeldTrees::WaitAFrame();
+    }
     if (GetWindow()) {
         PollWindow();
     }
@@ -146,6 +150,11 @@ void Application::EndFrame() {
     m_Parts->m_Ui.Layout();
     if (GetWindow() && !m_IsPaused) {
         GetWindow()->Draw(LastFrame(), GatherFrame());
+        // A held screen's pictures go to the card a frame after they are made, rather than all
+        // in its first frame.
+        if (!m_HasDelivered) {
+            GetWindow()->Upload(m_Parts->m_Ui.Unseen());
+        }
         GetWindow()->Present();
     }
 }

@@ -61,25 +61,16 @@ void Atlas::Clear() {
 }
 
 TextureRegion Atlas::Place(const PixelBlock& image) {
-    const TextureRegion region = Reserve({image.width, image.height});
-    Fill(region, image);
-    return region;
-}
-
-TextureRegion Atlas::Reserve(Vector2Int size) {
-    const Vector2Int padded = size + 2 * kMargin;
-    Shelf* shelf = FindShelf(padded.x, padded.y);
+    const PixelBlock padded = WithMargin(image);
+    Shelf* shelf = FindShelf(padded.width, padded.height);
     if (!shelf) {
-        shelf = &AddShelf((padded.y + kShelfStep - 1) / kShelfStep * kShelfStep);
+        shelf = &AddShelf((padded.height + kShelfStep - 1) / kShelfStep * kShelfStep);
     }
     const PixelRect place = shelf->m_Free;
-    shelf->m_Free.x += padded.x;
-    shelf->m_Free.width -= padded.x;
-    return {shelf->m_Page, {place.x + kMargin, place.y + kMargin, size.x, size.y}};
-}
-
-void Atlas::Fill(const TextureRegion& region, const PixelBlock& image) {
-    region.texture->SetPixels(region.rect.x - kMargin, region.rect.y - kMargin, WithMargin(image));
+    shelf->m_Free.x += padded.width;
+    shelf->m_Free.width -= padded.width;
+    shelf->m_Page->SetPixels(place.x, place.y, padded);
+    return {shelf->m_Page, {place.x + kMargin, place.y + kMargin, image.width, image.height}};
 }
 
 Atlas::Shelf* Atlas::FindShelf(int width, int height) {

@@ -23,16 +23,8 @@ public:
     // An image wider or taller than half a page gets a texture of its own.
     TextureRegion Add(const PixelBlock& image);
     bool GivesOwnTexture(const PixelBlock& image) const {
-        return GivesOwnTexture(Vector2Int(image.width, image.height));
+        return image.width > m_PageWidth / 2 || image.height > m_PageHeight / 2;
     }
-    bool GivesOwnTexture(Vector2Int size) const {
-        return size.x > m_PageWidth / 2 || size.y > m_PageHeight / 2;
-    }
-    // Keeps room on a page for an image of that size that is still being made, so that images
-    // lie as they would have if each had been made at once. Transparent until Fill.
-    TextureRegion Reserve(Vector2Int size);
-    // Writes an image of the region's size into a region that Reserve gave out.
-    static void Fill(const TextureRegion& region, const PixelBlock& image);
     // Opaque white on the newest page, for shapes of one colour.
     const TextureRegion& White();
     // Starts afresh. Regions given out stay good, as they keep their pages alive.

@@ -73,8 +73,7 @@ public:
     }
 
 private:
-    // The layout is read at once, so that the sprite can be placed and sized before it is drawn,
-    // and room on an atlas page is kept at once too, so that pages fill as they would otherwise.
+    // The layout is read at once, so that the sprite can be placed and sized before it is drawn.
     SpritePtr LoadLater(std::string_view path, const std::string& file) {
         const auto bytes = Assets::Read(path, kImageExtensions);
         if (!bytes) {
@@ -88,28 +87,23 @@ private:
             return nullptr;
         }
         m_Entries.emplace(path, Entry{sprite, true});
-        const float density = Screen::Density();
-        Atlas& atlas = Atlas::Smooth();
-        const Vector2Int size = SvgPixels({sprite->PixelSize()}, density);
-        const TextureRegion room =
-            atlas.GivesOwnTexture(size) ? TextureRegion() : atlas.Reserve(size);
         Workers::Submit<Rasterised>(
-            [text = *bytes, density] {
+            [text = *bytes, density = Screen::Density()] {
                 try {
                     return Rasterised{DecodeSvg(text, density).pixels};
                 } catch (const ImageError& error) {
                     return Rasterised{{}, error.what(), error.Line()};
                 }
             },
-            [sprite, path = std::string(path), file, room](Rasterised& done) {
-                Finish(*sprite, path, file, room, done);
+            [sprite, path = std::string(path), file](Rasterised& done) {
+                Finish(*sprite, path, file, done);
             });
         return sprite;
     }
 
     // A sprite that is ready already was rasterised again meanwhile, at another density.
     static void Finish(Sprite& sprite, std::string_view path, std::string_view file,
-                       const TextureRegion& room, const Rasterised& done) {
+                       const Rasterised& done) {
         if (sprite.IsReady()) {
             return;
         }
@@ -118,12 +112,7 @@ private:
             sprite.SetRegion(Sprite::Pending("", {})->Region());
             return;
         }
-        const bool fits = room.texture && room.rect.width == done.pixels.width &&
-                          room.rect.height == done.pixels.height;
-        if (fits) {
-            Atlas::Fill(room, done.pixels);
-        }
-        sprite.SetRegion(fits ? room : Place(path, done.pixels, Atlas::Smooth()));
+        sprite.SetRegion(Place(path, done.pixels, Atlas::Smooth()));
     }
 
     struct Entry {

@@ -55,30 +55,24 @@ void Workers::SubmitTask(Task task) {
     Workers& current = *Current();
     {
         const std::scoped_lock lock(current.m_Lock);
-        task.m_Number = current.m_Submitted++;
         current.m_Waiting.push_back(std::move(task));
     }
     current.m_Wake.notify_one();
 }
 
-void Workers::Deliver() {
+bool Workers::Deliver() {
     if (!AreApart()) {
-        return;
+        return false;
     }
-    Workers& current = *Current();
     std::vector<Task> finished;
     {
-        const std::scoped_lock lock(current.m_Lock);
-        for (auto next = current.m_Finished.begin();
-             next != current.m_Finished.end() && next->first == current.m_Delivered;
-             next = current.m_Finished.erase(next)) {
-            finished.push_back(std::move(next->second));
-            ++current.m_Delivered;
-        }
+        const std::scoped_lock lock(Current()->m_Lock);
+        finished.swap(Current()->m_Finished);
     }
     for (Task& task : finished) {
         Finish(task);
     }
+    return !finished.empty();
 }
 
 bool Workers::AreApart() {
@@ -115,7 +109,7 @@ void Workers::Work() {
         Perform(task);
         lock.lock();
         // Kept even when ending, so that what the task holds is let go of on the main thread.
-        m_Finished.emplace(task.m_Number, std::move(task));
+        m_Finished.push_back(std::move(task));
     }
 }
 

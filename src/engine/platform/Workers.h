@@ -4,10 +4,8 @@
 #pragma once
 
 #include <condition_variable>
-#include <cstdint>
 #include <deque>
 #include <functional>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -35,9 +33,8 @@ public:
         SubmitTask({[work = std::move(work), result] { result->emplace(work()); },
                     [use = std::move(use), result] { use(**result); }});
     }
-    // Runs the uses of the work that has finished, in the order it was submitted: what is placed
-    // on an atlas page is placed as it would be without workers.
-    static void Deliver();
+    // Runs the uses of the work that has finished, in the order it finished; false if none had.
+    static bool Deliver();
     // Whether work runs apart from the frame, so that its results come later.
     static bool AreApart();
 
@@ -46,7 +43,6 @@ private:
         std::function<void()> m_Work;
         std::function<void()> m_Use;
         std::string m_Failure;
-        uint64_t m_Number = 0;
     };
 
     static void SubmitTask(Task task);
@@ -58,10 +54,7 @@ private:
     std::mutex m_Lock;
     std::condition_variable m_Wake;
     std::deque<Task> m_Waiting;
-    // By their numbers, which count up from m_Delivered.
-    std::map<uint64_t, Task> m_Finished;
-    uint64_t m_Submitted = 0;
-    uint64_t m_Delivered = 0;
+    std::vector<Task> m_Finished;
     bool m_IsEnding = false;
 };
 

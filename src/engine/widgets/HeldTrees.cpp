@@ -20,6 +20,7 @@ struct Held {
 std::vector<Held> g_Held;
 bool g_IsRehearsing = false;
 bool g_IsLacking = false;
+bool g_IsWaitingAFrame = false;
 
 }  // namespace
 
@@ -51,10 +52,15 @@ void HeldTrees::Rehearse(const std::function<void(const Node&)>& draw) {
         g_IsLacking = false;
         draw(*held.m_Root);
         g_IsRehearsing = false;
-        return !g_IsLacking ||
+        return (!g_IsLacking && !g_IsWaitingAFrame) ||
                std::chrono::duration<double>(Clock::now() - held.m_Since).count() >= kLongestHold;
     });
+    g_IsWaitingAFrame = false;
     Font::Default().MakeAskedFor();
+}
+
+void HeldTrees::WaitAFrame() {
+    g_IsWaitingAFrame = true;
 }
 
 }  // namespace lodestep

@@ -25,6 +25,9 @@ public:
 
     // Draws each held tree unseen with `draw`, and lets go of those that lacked nothing.
     static void Rehearse(const std::function<void(const Node&)>& draw);
+    // Lets go of nothing in this frame's Rehearse: what was made for a tree is taken up in one
+    // frame and first drawn in the next, as each of them may cost several milliseconds.
+    static void WaitAFrame();
 };
 
 }  // namespace lodestep

@@ -74,8 +74,8 @@ void UiSystem::Layout() {
 }
 
 void UiSystem::Draw(Batcher& batcher) const {
-    HeldTrees::Rehearse([this](const Node& root) { DrawTree(root, m_Unseen, {}); });
     m_Unseen.Clear();
+    HeldTrees::Rehearse([this](const Node& root) { DrawTree(root, m_Unseen, {}); });
     for (const Canvas* canvas : Canvas::All()) {
         DrawTree(canvas->GetNode(), batcher, {});
     }

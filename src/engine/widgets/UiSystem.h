@@ -17,6 +17,8 @@ public:
     void Layout();
     // Over the world. Held trees are drawn unseen first (HeldTrees).
     void Draw(Batcher& batcher) const;
+    // What the held trees drew unseen in the last Draw.
+    const Batcher& Unseen() const { return m_Unseen; }
 
 private:
     PointerRouter m_Router;

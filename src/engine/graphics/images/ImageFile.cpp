@@ -97,18 +97,13 @@ Border ParseBorder(std::string_view text, Vector2 imageSize, int line) {
     return border;
 }
 
-Vector2Int SvgPixels(const SpriteLayout& layout, float density) {
+ImageFile DecodeSvg(std::string_view text, float density) {
+    const SpriteLayout layout = ReadSvgLayout(text);
     const float longestSide = std::max(layout.pixelSize.x, layout.pixelSize.y);
     const Vector2 size =
         layout.pixelSize * std::min(density, (Texture::kLargestSide - 1) / longestSide);
-    return {CeilToInt(size.x), CeilToInt(size.y)};
-}
-
-ImageFile DecodeSvg(std::string_view text, float density) {
-    const SpriteLayout layout = ReadSvgLayout(text);
-    const Vector2Int size = SvgPixels(layout, density);
     const SdlPointer<SDL_Surface> surface(
-        IMG_LoadSizedSVG_RW(OpenBytes(text).get(), size.x, size.y));
+        IMG_LoadSizedSVG_RW(OpenBytes(text).get(), CeilToInt(size.x), CeilToInt(size.y)));
     return {.pixels = PixelsOf(surface), .layout = layout, .isVector = true};
 }
 

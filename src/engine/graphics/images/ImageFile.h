@@ -34,8 +34,6 @@ ImageFile DecodeXpm(std::string_view text);
 ImageFile DecodeSvg(std::string_view text, float density);
 // What DecodeSvg would give but the pixels, read without rasterising.
 SpriteLayout ReadSvgLayout(std::string_view text);
-// The size of the picture that DecodeSvg makes of a drawing of that layout.
-Vector2Int SvgPixels(const SpriteLayout& layout, float density);
 // PNG or JPEG.
 ImageFile DecodeBitmap(std::string_view bytes);
 // From "left bottom right top".
