@@ -30,7 +30,7 @@ protected:
             <rect width="40" height="40" fill="#0f0"/></svg>)");
     }
 
-    // Builds the screen as a view that opens is built, and holds it.
+    // Builds the screen as GUIManager builds a view that opens, and holds it.
     void Open() {
         const Sprites::Deferring deferring;
         Show(std::string(kScreen));
