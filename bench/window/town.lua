@@ -3,6 +3,8 @@ require("measuring")
 require("worldmap")
 
 wait_town(5)
+-- The town's interface may still be held back until its art is ready.
+wait("BattleView")
 report("launch", ("seconds=%.3f"):format(measure.since_launch()),
     ("peak_mb=%.1f"):format(measure.peak_mb()))
 
@@ -18,7 +20,9 @@ local SCREENS = {
     { "BattleView/Bottom/Btn_Friend", "FriendView" },
     { "BattleView/Bottom/Btn_Chat", "WorldChatView" },
 }
--- The longest frame of all, and each screen's own when it first opens and when it opens again.
+-- The longest frame of all, and each screen's own when it first opens and when it opens again,
+-- with the seconds from the tap until the screen is on show: one that lacks art or glyphs is
+-- held back until the workers have made them.
 local longest_own, slow = 0, 0
 for turn = 1, 2 do
     for _, screen in ipairs(SCREENS) do
@@ -27,11 +31,12 @@ for turn = 1, 2 do
             measure.restart()
             tap(screen[1])
             wait(screen[2])
+            local shown_after = measure.seconds()
             sleep(1)
             key("escape")
             wait_gone(screen[2])
             sleep(0.5)
-            report_span(("%s_%d"):format(screen[2], turn))
+            report_span(("%s_%d"):format(screen[2], turn), ("shown_s=%.3f"):format(shown_after))
             longest_own = math.max(longest_own, measure.longest_own_ms())
             slow = slow + measure.slow_frames()
         end
@@ -43,11 +48,12 @@ for turn = 1, 2 do
     measure.restart()
     tap("BattleView/Bottom_Right/Btn_Interact")
     wait("SelectWorldView")
+    local shown_after = measure.seconds()
     sleep(1)
     tap("SelectWorldView/Btn_Return")
     wait_gone("SelectWorldView")
     sleep(0.5)
-    report_span(("SelectWorldView_%d"):format(turn))
+    report_span(("SelectWorldView_%d"):format(turn), ("shown_s=%.3f"):format(shown_after))
     longest_own = math.max(longest_own, measure.longest_own_ms())
     slow = slow + measure.slow_frames()
 end

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <thread>
+
 #include "engine/base/Log.h"
 #include "engine/display/FramePacer.h"
 #include "engine/display/Rasteriser.h"
@@ -12,9 +15,11 @@
 #include "engine/objects/World.h"
 #include "engine/picking/MousePicker.h"
 #include "engine/platform/Memory.h"
+#include "engine/platform/Workers.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/GraphicsComponents.h"
 #include "engine/rendering/WorldPainter.h"
+#include "engine/widgets/HeldTrees.h"
 #include "engine/widgets/UiSystem.h"
 
 namespace lodestep {
@@ -22,10 +27,24 @@ namespace {
 
 bool g_IsQuitting = false;
 
+// Rasterising for the frames to come, beside the graphics driver's own threads.
+constexpr unsigned kMostWorkers = 3;
+
+// Headless runs are tests and tools, which must come out the same each time: their work is done
+// as it is asked for.
+int WorkersFor(const ApplicationOptions& options) {
+    const unsigned cores = std::thread::hardware_concurrency();
+    return options.headless ? 0 : static_cast<int>(std::clamp(cores, 2u, kMostWorkers + 1) - 1);
+}
+
 }  // namespace
 
-// The world is last, so that the rest is still there while its components are destroyed.
+// The world is last, so that the rest is still there while its components are destroyed; the
+// workers outlast it, as what they hand back may be waiting on them.
 struct Application::Parts {
+    explicit Parts(const ApplicationOptions& options) : m_Workers(WorkersFor(options)) {}
+
+    Workers m_Workers;
     std::optional<Window> m_Window;
     Batcher m_Batcher;
     WorldPainter m_Painter;
@@ -35,7 +54,7 @@ struct Application::Parts {
 };
 
 Application::Application(const ApplicationOptions& options)
-    : m_Parts(std::make_unique<Parts>()), m_HeadlessSize(options.windowSize) {
+    : m_Parts(std::make_unique<Parts>(options)), m_HeadlessSize(options.windowSize) {
     ReturnLargeBlocksWhenFreed();
     if (options.headless) {
         Screen::SetWindow(m_HeadlessSize, m_HeadlessSize);
@@ -88,6 +107,10 @@ Signal<bool>& Application::OnPause() {
 }
 
 void Application::BeginFrame() {
+    m_HasDelivered = Workers::Deliver();
+    if (m_HasDelivered) {
+        HeldTrees::WaitAFrame();
+    }
     if (GetWindow()) {
         PollWindow();
     }
@@ -129,6 +152,11 @@ void Application::EndFrame() {
     m_Parts->m_Ui.Layout();
     if (GetWindow() && !m_IsPaused) {
         GetWindow()->Draw(LastFrame(), GatherFrame());
+        // A held screen's pictures go to the card a frame after they are made, rather than all
+        // in its first frame.
+        if (!m_HasDelivered) {
+            GetWindow()->Upload(m_Parts->m_Ui.Unseen());
+        }
         GetWindow()->Present();
     }
 }

@@ -68,6 +68,8 @@ private:
     std::unique_ptr<Parts> m_Parts;
     Vector2Int m_HeadlessSize;
     bool m_IsPaused = false;
+    // Whether the workers' results were taken up in this frame.
+    bool m_HasDelivered = false;
 };
 
 }  // namespace lodestep

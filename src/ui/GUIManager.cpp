@@ -1,13 +1,16 @@
 #include "ui/GUIManager.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "content/ResourcesManager.h"
 #include "core/Debuger.h"
 #include "core/GameFlow.h"
 #include "engine/base/Immortal.h"
+#include "engine/graphics/Sprites.h"
 #include "engine/objects/World.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/HeldTrees.h"
 #include "ui/PopUIManager.h"
 #include "ui/script/IViewLua.h"
 
@@ -28,6 +31,27 @@ void Uncover(Handle<IView> view) {
     }
 }
 
+// A view that opens is built and filled with its vector art rasterised on the workers, and is
+// kept off the screen until all it draws is ready: a few frames later, rather than in one long
+// frame. A view that is shown already changes at once.
+class Opening {
+public:
+    explicit Opening(bool isShown) {
+        if (!isShown) {
+            m_Deferring.emplace();
+        }
+    }
+
+    void Hold(Handle<IView> view) const {
+        if (m_Deferring && view && view->Enabled()) {
+            HeldTrees::Hold(view->GetNode());
+        }
+    }
+
+private:
+    std::optional<Sprites::Deferring> m_Deferring;
+};
+
 }  // namespace
 
 GUIManager& GUIManager::Instance() {
@@ -45,24 +69,31 @@ Node& GUIManager::CanvasNode() {
 }
 
 void GUIManager::ShowView(ViewId id) {
-    ShowUnlessShown(GetAndCreateView(id));
+    const Opening opening(IsViewEnabled(id));
+    const Handle<IView> view = GetAndCreateView(id);
+    ShowUnlessShown(view);
+    opening.Hold(view);
 }
 
 void GUIManager::ShowView(ViewId id, const EventPackage& package) {
+    const Opening opening(IsViewEnabled(id));
     const Handle<IView> view = GetAndCreateView(id);
     ShowUnlessShown(view);
     if (view) {
         view->OnReceiveLogicEvent(package);
     }
+    opening.Hold(view);
 }
 
 void GUIManager::ShowView(std::string_view viewName) {
     Handle<IView> view = GetLuaView(viewName);
+    const Opening opening(view && view->Enabled());
     if (!view) {
         view =
             CreateView(std::make_unique<IViewLua>(std::string(viewName)), IViewLua::kId, viewName);
     }
     ShowUnlessShown(view);
+    opening.Hold(view);
 }
 
 void GUIManager::ReceiveLogicEvent(ViewId id, const EventPackage& package) {

@@ -121,6 +121,14 @@ void Window::Draw(const Batcher& frame, const Color& background) {
     SDL_RenderSetClipRect(renderer, nullptr);
 }
 
+void Window::Upload(const Batcher& triangles) {
+    for (const Batcher::Batch& batch : triangles.Batches()) {
+        if (batch.texture) {
+            NativeTexture(*batch.texture);
+        }
+    }
+}
+
 void Window::PlaceVertices(const Batcher& frame, const Viewport& viewport) {
     std::vector<Vector2>& positions = m_Device->m_Positions;
     positions.clear();

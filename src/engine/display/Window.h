@@ -24,6 +24,8 @@ public:
     void Measure();
     // Draws a frame, letterboxed, without showing it yet.
     void Draw(const Batcher& frame, const Color& background);
+    // Brings the card's copies of the textures that the triangles use up to date, drawing nothing.
+    void Upload(const Batcher& triangles);
     // The frame that was drawn and has not been shown yet.
     PixelBlock ReadPixels() const;
     void Present();

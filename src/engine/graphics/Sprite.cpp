@@ -44,6 +44,13 @@ SpritePtr Sprite::Create(TexturePtr texture, Vector2 pivot, float pixelsPerUnit)
     return std::make_shared<Sprite>("", TextureRegion::Whole(std::move(texture)), layout);
 }
 
+std::shared_ptr<Sprite> Sprite::Pending(std::string name, const SpriteLayout& layout) {
+    static const TextureRegion kTransparent = TextureRegion::Whole(Texture::Create(1, 1));
+    auto sprite = std::make_shared<Sprite>(std::move(name), kTransparent, layout);
+    sprite->m_IsReady = false;
+    return sprite;
+}
+
 const TextureRegion& Sprite::GreyRegion() const {
     return Recoloured(m_Grey, *this, ToGrey);
 }
@@ -54,6 +61,7 @@ const TextureRegion& Sprite::SilhouetteRegion() const {
 
 void Sprite::SetRegion(TextureRegion region) {
     m_Region = std::move(region);
+    m_IsReady = true;
     m_Grey = {};
     m_Silhouette = {};
 }

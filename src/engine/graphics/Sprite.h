@@ -37,6 +37,8 @@ public:
     // A sprite of a whole texture. The texture goes when the last user of the sprite does.
     static SpritePtr Create(TexturePtr texture, Vector2 pivot = {0.5f, 0.5f},
                             float pixelsPerUnit = 100.0f);
+    // One whose picture is still being made: it is drawn transparent until SetRegion.
+    static std::shared_ptr<Sprite> Pending(std::string name, const SpriteLayout& layout);
 
     // The file's name, without folder or extension.
     const std::string& Name() const { return m_Name; }
@@ -53,8 +55,9 @@ public:
     const TextureRegion& GreyRegion() const;
     const TextureRegion& SilhouetteRegion() const;
 
-    // The same picture at another resolution.
+    // The same picture at another resolution, or the picture of a pending sprite.
     void SetRegion(TextureRegion region);
+    bool IsReady() const { return m_IsReady; }
 
 private:
     std::string m_Name;
@@ -62,6 +65,7 @@ private:
     TextureRegion m_Region;
     mutable TextureRegion m_Grey;
     mutable TextureRegion m_Silhouette;
+    bool m_IsReady = true;
 };
 
 }  // namespace lodestep

@@ -7,11 +7,26 @@
 #include "engine/graphics/Atlas.h"
 #include "engine/graphics/Screen.h"
 #include "engine/graphics/images/ImageFile.h"
+#include "engine/platform/Workers.h"
 
 namespace lodestep {
 namespace {
 
 const Extensions kImageExtensions = {".xpm", ".svg", ".png"};
+
+int g_Deferrals = 0;
+
+// The file's name, without folder or extension.
+std::string NameOf(std::string_view path) {
+    return std::string(path.substr(path.rfind('/') + 1));
+}
+
+// The pixels of a drawing, rasterised on a worker; empty, with the complaint, if that failed.
+struct Rasterised {
+    PixelBlock pixels;
+    std::string failure;
+    int line = 1;
+};
 
 std::optional<ImageFile> ReadImage(std::string_view path, float density) {
     const auto file = Assets::Find(path, kImageExtensions);
@@ -41,18 +56,65 @@ public:
         if (const auto found = m_Entries.find(path); found != m_Entries.end()) {
             return found->second.m_Sprite;
         }
+        if (g_Deferrals > 0 && Workers::AreApart()) {
+            if (const auto file = Assets::Find(path, kImageExtensions);
+                file && file->extension() == ".svg") {
+                return LoadLater(path, file->string());
+            }
+        }
         const auto image = ReadImage(path, Screen::Density());
         if (!image) {
             return nullptr;
         }
-        const auto sprite =
-            std::make_shared<Sprite>(std::string(path.substr(path.rfind('/') + 1)),
-                                     Place(path, *image, Atlas::For(image->filter)), image->layout);
+        const auto sprite = std::make_shared<Sprite>(
+            NameOf(path), Place(path, image->pixels, Atlas::For(image->filter)), image->layout);
         m_Entries.emplace(path, Entry{sprite, image->isVector});
         return sprite;
     }
 
 private:
+    // The layout is read at once, so that the sprite can be placed and sized before it is drawn.
+    SpritePtr LoadLater(std::string_view path, const std::string& file) {
+        const auto bytes = Assets::Read(path, kImageExtensions);
+        if (!bytes) {
+            return nullptr;
+        }
+        std::shared_ptr<Sprite> sprite;
+        try {
+            sprite = Sprite::Pending(NameOf(path), ReadSvgLayout(*bytes));
+        } catch (const ImageError& error) {
+            Log::Error("{}:{}: {}", file, error.Line(), error.what());
+            return nullptr;
+        }
+        m_Entries.emplace(path, Entry{sprite, true});
+        Workers::Submit<Rasterised>(
+            [text = *bytes, density = Screen::Density()] {
+                try {
+                    return Rasterised{DecodeSvg(text, density).pixels};
+                } catch (const ImageError& error) {
+                    return Rasterised{{}, error.what(), error.Line()};
+                }
+            },
+            [sprite, path = std::string(path), file](Rasterised& done) {
+                Finish(*sprite, path, file, done);
+            });
+        return sprite;
+    }
+
+    // A sprite that is ready already was rasterised again meanwhile, at another density.
+    static void Finish(Sprite& sprite, std::string_view path, std::string_view file,
+                       const Rasterised& done) {
+        if (sprite.IsReady()) {
+            return;
+        }
+        if (!done.failure.empty()) {
+            Log::Error("{}:{}: {}", file, done.line, done.failure);
+            sprite.SetRegion(Sprite::Pending("", {})->Region());
+            return;
+        }
+        sprite.SetRegion(Place(path, done.pixels, Atlas::Smooth()));
+    }
+
     struct Entry {
         std::shared_ptr<Sprite> m_Sprite;
         bool m_IsVector;
@@ -61,13 +123,13 @@ private:
     // The atlas's pages need not keep their pixels once the display has them, as the files can
     // be read again. A picture with a texture of its own (a full-screen drawing, 4 MB each way)
     // is kept packed instead, so that the display may let its copy go while it is not shown.
-    static TextureRegion Place(std::string_view path, const ImageFile& image, Atlas& atlas) {
+    static TextureRegion Place(std::string_view path, const PixelBlock& pixels, Atlas& atlas) {
         TextureRegion region =
-            atlas.Add(image.pixels, [path = std::string(path), density = Screen::Density()] {
+            atlas.Add(pixels, [path = std::string(path), density = Screen::Density()] {
                 const auto again = ReadImage(path, density);
                 return again ? again->pixels : PixelBlock();
             });
-        if (atlas.GivesOwnTexture(image.pixels)) {
+        if (atlas.GivesOwnTexture(pixels)) {
             region.texture->KeepPacked();
         }
         return region;
@@ -84,7 +146,7 @@ private:
         for (const auto& [path, entry] : m_Entries) {
             const auto image = entry.m_IsVector ? ReadImage(path, Screen::Density()) : std::nullopt;
             if (image) {
-                entry.m_Sprite->SetRegion(Place(path, *image, Atlas::Smooth()));
+                entry.m_Sprite->SetRegion(Place(path, image->pixels, Atlas::Smooth()));
             }
         }
     }
@@ -112,6 +174,14 @@ std::vector<SpritePtr> Sprites::LoadFolder(std::string_view folder) {
 TexturePtr Sprites::LoadTexture(std::string_view path) {
     const auto image = ReadImage(path, 1.0f);
     return image ? Texture::Create(image->pixels, image->filter) : nullptr;
+}
+
+Sprites::Deferring::Deferring() {
+    ++g_Deferrals;
+}
+
+Sprites::Deferring::~Deferring() {
+    --g_Deferrals;
 }
 
 TexturePtr Sprites::DecodeTexture(std::string_view bytes) {

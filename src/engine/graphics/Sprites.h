@@ -20,6 +20,16 @@ public:
     static TexturePtr LoadTexture(std::string_view path);
     // From the bytes of a PNG or JPEG file; null for anything else.
     static TexturePtr DecodeTexture(std::string_view bytes);
+
+    // While one lives, and workers run apart from the frame, Load gives vector art out at once
+    // and rasterises it on a worker: until then the sprite is drawn transparent (IsReady).
+    class Deferring {
+    public:
+        Deferring();
+        ~Deferring();
+        Deferring(const Deferring&) = delete;
+        Deferring& operator=(const Deferring&) = delete;
+    };
 };
 
 }  // namespace lodestep

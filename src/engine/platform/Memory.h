@@ -8,7 +8,8 @@ constexpr int kLargestHeapBlock = 256 << 10;  // bytes
 
 // The C library would raise that limit each time a large block is freed, after which pictures and
 // the graphics driver's copies of them stay resident once freed: 10 MB and more after a few
-// screens. Call it before the window opens.
+// screens, and more again for pictures made on worker threads, each of which has a heap of its
+// own. Call it before the window opens.
 void ReturnLargeBlocksWhenFreed();
 
 }  // namespace lodestep

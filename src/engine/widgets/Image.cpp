@@ -7,6 +7,7 @@
 #include "engine/graphics/Material.h"
 #include "engine/graphics/SpriteMesh.h"
 #include "engine/templates/Fields.h"
+#include "engine/widgets/HeldTrees.h"
 
 namespace lodestep {
 namespace {
@@ -87,6 +88,13 @@ void Image::Draw(Batcher& batcher, const Feedback& feedback) const {
     }
     const Affine toScreen = ToScreen(feedback);
     const Sprite* sprite = GetPose().sprite ? GetPose().sprite.get() : m_Sprite.get();
+    // Nothing of a picture still being made shows, not even its greyed or white forms.
+    if (sprite && !sprite->IsReady()) {
+        if (HeldTrees::IsRehearsing()) {
+            HeldTrees::NoteLacking();
+        }
+        return;
+    }
     if (!sprite) {
         Cover(batcher, nullptr, {Atlas::Smooth().White(), color, look.blend}, toScreen);
         return;

@@ -3,6 +3,7 @@
 #include "engine/graphics/Batcher.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/HeldTrees.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/WidgetTree.h"
 #include "engine/widgets/controls/Button.h"
@@ -34,8 +35,8 @@ void DrawTree(const Node& node, Batcher& batcher, Feedback feedback) {
         batcher.PushClip(ScreenBounds(node));
     }
     for (int i = 0; i < node.ChildCount(); ++i) {
-        if (node.Child(i).Active()) {
-            DrawTree(node.Child(i), batcher, feedback);
+        if (const Node& child = node.Child(i); child.Active() && !HeldTrees::IsHeld(child)) {
+            DrawTree(child, batcher, feedback);
         }
     }
     if (mask) {
@@ -73,6 +74,8 @@ void UiSystem::Layout() {
 }
 
 void UiSystem::Draw(Batcher& batcher) const {
+    m_Unseen.Clear();
+    HeldTrees::Rehearse([this](const Node& root) { DrawTree(root, m_Unseen, {}); });
     for (const Canvas* canvas : Canvas::All()) {
         DrawTree(canvas->GetNode(), batcher, {});
     }

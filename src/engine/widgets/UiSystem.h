@@ -1,11 +1,10 @@
 // Runs the canvases: the application calls each of these once a frame, in this order.
 #pragma once
 
+#include "engine/graphics/Batcher.h"
 #include "engine/widgets/pointer/PointerRouter.h"
 
 namespace lodestep {
-
-class Batcher;
 
 class UiSystem {
 public:
@@ -16,11 +15,14 @@ public:
     void RoutePointers() { m_Router.Route(); }
     // After the updates.
     void Layout();
-    // Over the world.
+    // Over the world. Held trees are drawn unseen first (HeldTrees).
     void Draw(Batcher& batcher) const;
+    // What the held trees drew unseen in the last Draw.
+    const Batcher& Unseen() const { return m_Unseen; }
 
 private:
     PointerRouter m_Router;
+    mutable Batcher m_Unseen;
 };
 
 }  // namespace lodestep

@@ -2,6 +2,7 @@
 
 #include "engine/base/Strings.h"
 #include "engine/input/Input.h"
+#include "engine/widgets/HeldTrees.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/controls/InputField.h"
 #include "engine/widgets/controls/Toggle.h"
@@ -88,6 +89,16 @@ std::string TextOf(std::string_view path) {
     return texts.front();
 }
 
+// Shown, but kept off the screen until what it draws is ready.
+bool IsHeld(std::string_view path) {
+    for (Handle<Node> node = Shown(path); node; node = node->Parent()) {
+        if (HeldTrees::IsHeld(*node)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 Vector2 Centre(std::string_view path) {
     const Node& node = Shown(path);
     return node.LocalToWorld().Point(node.LocalRect().Center());
@@ -156,6 +167,7 @@ auto PointerPoster(PointerInput::Phase phase) {
 void BindWidgetQueries(ScriptState& state) {
     using Path = std::string_view;
     BindGlobal(state, "shown", [](Path path) { return static_cast<bool>(FindShown(path)); });
+    BindGlobal(state, "held", &IsHeld);
     BindGlobal(state, "node", &Shown);
     BindGlobal(state, "count", [](Path path) { return ShownChildren(Shown(path)).size(); });
     BindGlobal(state, "text", &TextOf);

@@ -24,8 +24,9 @@ function eventually(what, condition, seconds)
     end
 end
 
+-- Until it is on the screen: in a window a view that opens is held until its art is ready.
 function wait(path, seconds)
-    eventually(path, function() return shown(path) end, seconds)
+    eventually(path, function() return shown(path) and not held(path) end, seconds)
 end
 
 function wait_gone(path, seconds)

@@ -67,7 +67,9 @@ Vector2 SvgSize(const pugi::xml_node& svg, int line) {
     return size;
 }
 
-SpriteLayout SvgLayout(std::string_view text) {
+}  // namespace
+
+SpriteLayout ReadSvgLayout(std::string_view text) {
     pugi::xml_document document;
     if (const auto parsed = document.load_buffer(text.data(), text.size()); !parsed) {
         throw ImageError(parsed.description(), LineAt(text, parsed.offset));
@@ -85,8 +87,6 @@ SpriteLayout SvgLayout(std::string_view text) {
     return layout;
 }
 
-}  // namespace
-
 Border ParseBorder(std::string_view text, Vector2 imageSize, int line) {
     const auto sides = ParseNumbers(text, 4, line);
     const Border border{sides[0], sides[1], sides[2], sides[3]};
@@ -98,7 +98,7 @@ Border ParseBorder(std::string_view text, Vector2 imageSize, int line) {
 }
 
 ImageFile DecodeSvg(std::string_view text, float density) {
-    const SpriteLayout layout = SvgLayout(text);
+    const SpriteLayout layout = ReadSvgLayout(text);
     const float longestSide = std::max(layout.pixelSize.x, layout.pixelSize.y);
     const Vector2 size =
         layout.pixelSize * std::min(density, (Texture::kLargestSide - 1) / longestSide);

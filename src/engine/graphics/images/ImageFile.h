@@ -32,6 +32,8 @@ private:
 ImageFile DecodeXpm(std::string_view text);
 // `density` is the pixels made for each unit of the drawing.
 ImageFile DecodeSvg(std::string_view text, float density);
+// What DecodeSvg would give but the pixels, read without rasterising.
+SpriteLayout ReadSvgLayout(std::string_view text);
 // PNG or JPEG.
 ImageFile DecodeBitmap(std::string_view bytes);
 // From "left bottom right top".

@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/HeldTrees.h"
 #include "engine/widgets/Mask.h"
 #include "engine/widgets/WidgetTree.h"
 
@@ -10,7 +11,7 @@ namespace {
 
 // Visits the hits in drawing order.
 void VisitHits(const Node& node, Vector2 point, const auto& visit) {
-    if (!node.Active()) {
+    if (!node.Active() || HeldTrees::IsHeld(node)) {
         return;
     }
     if (ContainsScreenPoint(node, point)) {

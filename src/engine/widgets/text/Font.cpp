@@ -3,12 +3,15 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <mutex>
 
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/graphics/Atlas.h"
 #include "engine/graphics/Screen.h"
 #include "engine/graphics/SdlPointer.h"
+#include "engine/platform/Workers.h"
+#include "engine/widgets/HeldTrees.h"
 
 namespace lodestep {
 namespace {
@@ -64,14 +67,107 @@ PixelBlock InkOf(const std::vector<uint8_t>& coverage, int width) {
 
 }  // namespace
 
-// Measuring and drawing each have a font of their own, as every change of size, hinting or
-// outline makes the library drop what it has cached and set up the face again.
+// A glyph's picture in white, before it has a place on an atlas page.
+struct Font::Ink {
+    PixelBlock pixels;
+    // From the pen on the baseline.
+    Rect area;
+};
+
+namespace {
+
+using FontPointer = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
+
+FontPointer NoFont() {
+    return {nullptr, &TTF_CloseFont};
+}
+
+FontPointer OpenFont() {
+    FontPointer font(TTF_OpenFont(kFontFile, kMeasuringSize), &TTF_CloseFont);
+    if (!font) {
+        Log::Error("{}: {}", kFontFile, TTF_GetError());
+    }
+    return font;
+}
+
+}  // namespace
+
+// Draws glyphs with a font of its own. Every change of size, hinting or outline makes the library
+// drop what it has cached and set the face up again, so a pen changes only what differs.
+class Font::Pen {
+public:
+    explicit Pen(FontPointer font) : m_Font(std::move(font)) {}
+
+    // Empty for a character that leaves no mark.
+    Ink Draw(const GlyphKey& key) {
+        if (IsInvisible(key.code) || IsWhiteSpace(key.code) || !Select(key.size, 0)) {
+            return {};
+        }
+        const Vector2Int topLeft = TopLeftOf(key.code) + Vector2Int(-key.outline, key.outline);
+        const PixelBlock mask = Render(key.code, key.outline);
+        if (mask.pixels.empty()) {
+            return {};
+        }
+        PixelBlock ink = Inked(mask, key.bold ? key.size * kBoldSpread : 0);
+        const Vector2 size(ink.width, ink.height);
+        return {std::move(ink), Rect::FromCorners(Vector2(topLeft.x, topLeft.y - size.y),
+                                                  Vector2(topLeft.x + size.x, topLeft.y))};
+    }
+
+private:
+    bool Select(int size, int outline) {
+        if (!m_Font) {
+            return false;
+        }
+        if (!m_IsHinted) {
+            TTF_SetFontHinting(m_Font.get(), TTF_HINTING_LIGHT);
+            m_IsHinted = true;
+        }
+        if (outline != m_Outline) {
+            TTF_SetFontOutline(m_Font.get(), outline);
+            m_Outline = outline;
+        }
+        if (size != m_Size) {
+            if (TTF_SetFontSize(m_Font.get(), size) != 0) {
+                m_Size = 0;
+                return false;
+            }
+            m_Size = size;
+        }
+        return true;
+    }
+
+    // A glyph is rendered into its line's box, which grows to hold what sticks out.
+    Vector2Int TopLeftOf(char32_t code) const {
+        int left = 0;
+        int top = 0;
+        TTF_GlyphMetrics32(m_Font.get(), code, &left, nullptr, nullptr, &top, nullptr);
+        return {std::min(left, 0), std::max(top, TTF_FontAscent(m_Font.get()))};
+    }
+
+    PixelBlock Render(char32_t code, int outline) {
+        Select(m_Size, outline);
+        const SdlPointer<SDL_Surface> image(
+            TTF_RenderGlyph32_Blended(m_Font.get(), code, {255, 255, 255, 255}));
+        return image ? PixelBlock::FromTopDownRows(image->pixels, image->w, image->h, image->pitch)
+                     : PixelBlock();
+    }
+
+    FontPointer m_Font;
+    // What m_Font is set to; it opens at the measuring size, unhinted, without an outline.
+    int m_Size = kMeasuringSize;
+    int m_Outline = 0;
+    bool m_IsHinted = false;
+};
+
+// Measuring and drawing have a font each. The main thread and the workers take turns with the
+// drawing one, a glyph at a time, so that the main thread waits for one glyph at most.
 class Font::Face {
 public:
     Face() {
         if (TTF_Init() == 0) {
-            m_Measuring = Open();
-            m_Drawing = Open();
+            m_Measuring = OpenFont();
+            m_Drawing = Pen(OpenFont());
         } else {
             Log::Error("{}: {}", kFontFile, TTF_GetError());
         }
@@ -89,83 +185,25 @@ public:
         return static_cast<float>(advance) / kMeasuringSize;
     }
 
-    Glyph Rasterise(const GlyphKey& key) {
-        if (IsInvisible(key.code) || IsWhiteSpace(key.code) || !Select(key.size, 0)) {
-            return {};
-        }
-        const Vector2Int topLeft = TopLeftOf(key.code) + Vector2Int(-key.outline, key.outline);
-        const PixelBlock mask = Render(key.code, key.outline);
-        if (mask.pixels.empty()) {
-            return {};
-        }
-        const PixelBlock ink = Inked(mask, key.bold ? key.size * kBoldSpread : 0);
-        const Vector2Int size{ink.width, ink.height};
-        return {Atlas::Smooth().Add(ink, [coverage = CoverageOf(ink),
-                                          width = ink.width] { return InkOf(coverage, width); }),
-                Rect::FromCorners(Vector2(topLeft.x, topLeft.y - size.y),
-                                  Vector2(topLeft.x + size.x, topLeft.y))};
+    // On any thread.
+    Ink Draw(const GlyphKey& key) {
+        const std::scoped_lock turn(m_Turn);
+        return m_Drawing.Draw(key);
     }
 
 private:
-    using FontPointer = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
-
-    static FontPointer Open() {
-        FontPointer font(TTF_OpenFont(kFontFile, kMeasuringSize), &TTF_CloseFont);
-        if (!font) {
-            Log::Error("{}: {}", kFontFile, TTF_GetError());
-        }
-        return font;
-    }
-
-    // Changes only what differs from the last glyph's settings.
-    bool Select(int size, int outline) {
-        if (!m_Drawing) {
-            return false;
-        }
-        if (!m_IsHinted) {
-            TTF_SetFontHinting(m_Drawing.get(), TTF_HINTING_LIGHT);
-            m_IsHinted = true;
-        }
-        if (outline != m_Outline) {
-            TTF_SetFontOutline(m_Drawing.get(), outline);
-            m_Outline = outline;
-        }
-        if (size != m_Size) {
-            if (TTF_SetFontSize(m_Drawing.get(), size) != 0) {
-                m_Size = 0;
-                return false;
-            }
-            m_Size = size;
-        }
-        return true;
-    }
-
-    // A glyph is rendered into its line's box, which grows to hold what sticks out.
-    Vector2Int TopLeftOf(char32_t code) const {
-        int left = 0;
-        int top = 0;
-        TTF_GlyphMetrics32(m_Drawing.get(), code, &left, nullptr, nullptr, &top, nullptr);
-        return {std::min(left, 0), std::max(top, TTF_FontAscent(m_Drawing.get()))};
-    }
-
-    PixelBlock Render(char32_t code, int outline) {
-        Select(m_Size, outline);
-        const SdlPointer<SDL_Surface> image(
-            TTF_RenderGlyph32_Blended(m_Drawing.get(), code, {255, 255, 255, 255}));
-        return image ? PixelBlock::FromTopDownRows(image->pixels, image->w, image->h, image->pitch)
-                     : PixelBlock();
-    }
-
-    FontPointer m_Measuring{nullptr, &TTF_CloseFont};
-    FontPointer m_Drawing{nullptr, &TTF_CloseFont};
-    // What m_Drawing is set to; it opens at the measuring size, unhinted, without an outline.
-    int m_Size = kMeasuringSize;
-    int m_Outline = 0;
-    bool m_IsHinted = false;
+    FontPointer m_Measuring = NoFont();
+    std::mutex m_Turn;
+    Pen m_Drawing{NoFont()};
 };
 
 Font::Font() : m_Face(std::make_unique<Face>()) {
-    Screen::OnDensityChanged().AddListener([this] { m_Glyphs.clear(); });
+    Screen::OnDensityChanged().AddListener([this] {
+        m_Glyphs.clear();
+        m_Awaited.clear();
+        m_AskedFor.clear();
+        ++m_Generation;
+    });
 }
 
 Font::~Font() = default;
@@ -184,11 +222,56 @@ float Font::Advance(char32_t code) {
 }
 
 const Glyph& Font::GetGlyph(const GlyphKey& key) {
-    const auto [entry, isNew] = m_Glyphs.try_emplace(Packed(key));
-    if (isNew) {
-        entry->second = m_Face->Rasterise(key);
+    const uint64_t packed = Packed(key);
+    if (const auto found = m_Glyphs.find(packed); found != m_Glyphs.end()) {
+        return found->second;
     }
-    return entry->second;
+    if (HeldTrees::IsRehearsing()) {
+        if (m_Awaited.insert(packed).second) {
+            m_AskedFor.push_back(key);
+        }
+        HeldTrees::NoteLacking();
+        static const Glyph kBlank;
+        return kBlank;
+    }
+    Keep(packed, m_Face->Draw(key));
+    return m_Glyphs.at(packed);
+}
+
+void Font::MakeAskedFor() {
+    if (m_AskedFor.empty()) {
+        return;
+    }
+    Workers::Submit<std::vector<Ink>>(
+        [keys = m_AskedFor, &face = *m_Face] {
+            std::vector<Ink> inks;
+            inks.reserve(keys.size());
+            for (const GlyphKey& key : keys) {
+                inks.push_back(face.Draw(key));
+            }
+            return inks;
+        },
+        [this, keys = m_AskedFor, generation = m_Generation](std::vector<Ink>& inks) {
+            for (size_t i = 0; i < keys.size(); ++i) {
+                const uint64_t packed = Packed(keys[i]);
+                m_Awaited.erase(packed);
+                if (generation == m_Generation && !m_Glyphs.contains(packed)) {
+                    Keep(packed, inks[i]);
+                }
+            }
+        });
+    m_AskedFor.clear();
+}
+
+void Font::Keep(uint64_t packed, const Ink& ink) {
+    Glyph& glyph = m_Glyphs[packed];
+    if (!ink.pixels.pixels.empty()) {
+        glyph = {Atlas::Smooth().Add(ink.pixels,
+                                     [coverage = CoverageOf(ink.pixels), width = ink.pixels.width] {
+                                         return InkOf(coverage, width);
+                                     }),
+                 ink.area};
+    }
 }
 
 }  // namespace lodestep

@@ -3,6 +3,8 @@
 
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "engine/graphics/Texture.h"
 
@@ -35,17 +37,30 @@ public:
 
     // As a multiple of the font size.
     float Advance(char32_t code);
+    // While a held tree of widgets is drawn unseen, a glyph not made yet is asked for and is
+    // blank for now (see HeldTrees); otherwise it is made at once.
     const Glyph& GetGlyph(const GlyphKey& key);
+    // Has the glyphs asked for since the last call made on a worker.
+    void MakeAskedFor();
 
 private:
     class Face;
+    class Pen;
+    struct Ink;
 
     Font();
     ~Font();
 
+    void Keep(uint64_t packed, const Ink& ink);
+
     std::unique_ptr<Face> m_Face;
     std::unordered_map<char32_t, float> m_Advances;
     std::unordered_map<uint64_t, Glyph> m_Glyphs;
+    // Asked for and not made yet; those not sent to a worker yet are listed too.
+    std::unordered_set<uint64_t> m_Awaited;
+    std::vector<GlyphKey> m_AskedFor;
+    // Counts the changes of density, after which glyphs made for the old one are not kept.
+    int m_Generation = 0;
 };
 
 }  // namespace lodestep

@@ -1,0 +1,66 @@
+#include "engine/widgets/HeldTrees.h"
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "engine/platform/Workers.h"
+#include "engine/widgets/text/Font.h"
+
+namespace lodestep {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Held {
+    Handle<Node> m_Root;
+    Clock::time_point m_Since = Clock::now();
+};
+
+std::vector<Held> g_Held;
+bool g_IsRehearsing = false;
+bool g_IsLacking = false;
+bool g_IsWaitingAFrame = false;
+
+}  // namespace
+
+void HeldTrees::Hold(Node& root) {
+    if (Workers::AreApart() && !IsHeld(root)) {
+        g_Held.push_back({root});
+    }
+}
+
+bool HeldTrees::IsHeld(const Node& node) {
+    return std::any_of(g_Held.begin(), g_Held.end(),
+                       [&](const Held& held) { return held.m_Root.Get() == &node; });
+}
+
+bool HeldTrees::IsRehearsing() {
+    return g_IsRehearsing;
+}
+
+void HeldTrees::NoteLacking() {
+    g_IsLacking = true;
+}
+
+void HeldTrees::Rehearse(const std::function<void(const Node&)>& draw) {
+    std::erase_if(g_Held, [&](Held& held) {
+        if (!held.m_Root || !held.m_Root->ActiveInScene() || held.m_Root->IsDoomed()) {
+            return true;
+        }
+        g_IsRehearsing = true;
+        g_IsLacking = false;
+        draw(*held.m_Root);
+        g_IsRehearsing = false;
+        return (!g_IsLacking && !g_IsWaitingAFrame) ||
+               std::chrono::duration<double>(Clock::now() - held.m_Since).count() >= kLongestHold;
+    });
+    g_IsWaitingAFrame = false;
+    Font::Default().MakeAskedFor();
+}
+
+void HeldTrees::WaitAFrame() {
+    g_IsWaitingAFrame = true;
+}
+
+}  // namespace lodestep

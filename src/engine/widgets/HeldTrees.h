@@ -1,0 +1,33 @@
+// Trees of widgets kept off the screen, and out of the pointer's reach, until what they draw is
+// ready: their vector art rasterised and their new glyphs made, on the workers. Each frame a held
+// tree is drawn once unseen, which asks for what it lacks; one that lacked nothing is let go.
+// Only while workers run apart from the frame is anything held.
+#pragma once
+
+#include <functional>
+
+#include "engine/objects/Node.h"
+
+namespace lodestep {
+
+class HeldTrees {
+public:
+    // A tree that still lacks something after this many seconds is shown as it is.
+    static constexpr double kLongestHold = 1.0;
+
+    static void Hold(Node& root);
+    static bool IsHeld(const Node& node);
+
+    // Whether the tree being drawn is unseen: a graphic then asks for what it lacks, rather
+    // than making it on the spot, and says so.
+    static bool IsRehearsing();
+    static void NoteLacking();
+
+    // Draws each held tree unseen with `draw`, and lets go of those that lacked nothing.
+    static void Rehearse(const std::function<void(const Node&)>& draw);
+    // Lets go of nothing in this frame's Rehearse: what was made for a tree is taken up in one
+    // frame and first drawn in the next, as each of them may cost several milliseconds.
+    static void WaitAFrame();
+};
+
+}  // namespace lodestep

@@ -1,0 +1,127 @@
+#include "WidgetTest.h"
+#include "engine/graphics/Sprites.h"
+#include "engine/platform/Workers.h"
+#include "engine/widgets/HeldTrees.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/pointer/HitTest.h"
+#include "engine/widgets/text/Font.h"
+#include "support/Eventually.h"
+#include "support/TempFolder.h"
+
+namespace lodestep {
+namespace {
+
+constexpr Color32 kRed{255, 0, 0, 255};
+
+// A screen with a drawing of its own texture, a small one on an atlas page, and characters that
+// no other test draws at this size.
+constexpr std::string_view kScreen = R"(
+    <Image name="Backdrop" anchor="stretch" sprite="backdrop">
+      <Image name="Badge" anchor="bottom-left" size="40 40" sprite="badge"/>
+      <Text name="Title" anchor="top-left" size="600 100" fontSize="77" text="龘靐齉爩"/>
+    </Image>)";
+
+class HeldTreesTest : public WidgetTest {
+protected:
+    HeldTreesTest() {
+        m_Content.Add("backdrop.svg", R"(<svg width="1334" height="750">
+            <rect width="1334" height="750" fill="#f00"/></svg>)");
+        m_Content.Add("badge.svg", R"(<svg width="40" height="40">
+            <rect width="40" height="40" fill="#0f0"/></svg>)");
+    }
+
+    // Builds the screen as GUIManager builds a view that opens, and holds it.
+    void Open() {
+        const Sprites::Deferring deferring;
+        Show(std::string(kScreen));
+        HeldTrees::Hold(*m_Root);
+    }
+
+    bool IsOnScreen() {
+        const PixelBlock frame = m_App.Capture();
+        return frame.At(Screen::kWidth / 2, Screen::kHeight / 2) == kRed;
+    }
+
+    bool IsTitleDrawn() {
+        const PixelBlock frame = m_App.Capture();
+        const Rect title = ScreenBounds(At("Backdrop/Title"));
+        for (int x = title.x; x < title.x + title.width; ++x) {
+            if (frame.At(x, RoundToInt(title.Center().y)) != kRed) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    TempContent m_Content;
+};
+
+// Delivers what the workers made until `done` holds.
+bool DeliverUntil(const std::function<bool()>& done) {
+    return Eventually([&] {
+        Workers::Deliver();
+        return done();
+    });
+}
+
+TEST_F(HeldTreesTest, WithoutWorkersAScreenIsWholeAtOnce) {
+    Open();
+    EXPECT_FALSE(HeldTrees::IsHeld(*m_Root));
+    EXPECT_TRUE(Get<Image>("Backdrop").GetSprite()->IsReady());
+    EXPECT_TRUE(IsOnScreen());
+    EXPECT_TRUE(IsTitleDrawn());
+}
+
+TEST_F(HeldTreesTest, AHeldScreenIsNeitherSeenNorTouchedUntilAllItDrawsIsReady) {
+    const Workers workers(2);
+    Open();
+    ASSERT_TRUE(HeldTrees::IsHeld(*m_Root));
+    const SpritePtr backdrop = Get<Image>("Backdrop").GetSprite();
+    ASSERT_TRUE(backdrop);
+    EXPECT_EQ(backdrop->PixelSize(), Vector2(1334, 750)) << "its layout is known at once";
+    EXPECT_FALSE(backdrop->IsReady());
+
+    bool wasSeenEarly = false;
+    ASSERT_TRUE(DeliverUntil([&] {
+        // A drawing lets go of the tree at once if it lacks nothing any more.
+        const bool isSeen = IsOnScreen();
+        if (HeldTrees::IsHeld(*m_Root)) {
+            wasSeenEarly = wasSeenEarly || isSeen;
+            EXPECT_FALSE(TopGraphicAt(CenterOf("Backdrop")));
+        }
+        return !HeldTrees::IsHeld(*m_Root);
+    }));
+    EXPECT_FALSE(wasSeenEarly);
+    EXPECT_TRUE(backdrop->IsReady());
+    EXPECT_TRUE(Get<Image>("Backdrop/Badge").GetSprite()->IsReady());
+    EXPECT_EQ(backdrop->GetPixels().At(1333, 749), kRed);
+    EXPECT_TRUE(IsOnScreen());
+    EXPECT_TRUE(IsTitleDrawn()) << "the glyphs made on a worker are kept";
+    EXPECT_EQ(TopGraphicAt(CenterOf("Backdrop")).Get(), &Get<Image>("Backdrop"));
+}
+
+TEST_F(HeldTreesTest, AGlyphLackedWhileRehearsingIsMadeOnAWorkerAndKept) {
+    const Workers workers(1);
+    Show("<Node name='Label'/>");
+    HeldTrees::Hold(*m_Root);
+    const GlyphKey key{U'爩', 91, true, 0};
+    const Glyph* drawn = nullptr;
+    const auto rehearse = [&] {
+        HeldTrees::Rehearse([&](const Node&) { drawn = &Font::Default().GetGlyph(key); });
+    };
+    rehearse();
+    ASSERT_TRUE(drawn);
+    EXPECT_FALSE(drawn->region.texture) << "blank until the worker has made it";
+    EXPECT_TRUE(HeldTrees::IsHeld(*m_Root));
+
+    ASSERT_TRUE(DeliverUntil([&] {
+        rehearse();
+        return !HeldTrees::IsHeld(*m_Root);
+    }));
+    ASSERT_TRUE(drawn->region.texture);
+    EXPECT_GT(drawn->area.width, 40);
+    EXPECT_EQ(&Font::Default().GetGlyph(key), drawn);
+}
+
+}  // namespace
+}  // namespace lodestep
