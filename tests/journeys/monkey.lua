@@ -345,7 +345,10 @@ local function start_a_team_run()
         eventually("the team run", in_run, 60)
     end)
     release_all()
-    if not ok then note("no team run started: %s", failure) end
+    if not ok then
+        note("no team run started: %s", failure)
+        print(("monkey: no team run %d: %s"):format(round, failure))
+    end
     return round
 end
 
