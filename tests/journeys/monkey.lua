@@ -310,6 +310,24 @@ local function led_by(name)
     return shown("TeamView/Node_CreatTeam") and shown(captain) and text(captain) == name
 end
 
+-- Raised to the stages' level, on the team screen, in the team that the captain leads: any other
+-- is left, and from the list of teams `enter` creates or joins one.
+local function into_team_of(captain, enter)
+    console("level " .. TEAM_LEVEL)
+    open_team_page()
+    eventually("the team of " .. captain, function()
+        if led_by(captain) then return true end
+        if shown("TeamView/Node_CreatTeam") then
+            leave_team()
+        elseif shown("TeamView/Node_Team") then
+            enter()
+            sleep(0.3)
+        else
+            open_team_page()
+        end
+    end, 60)
+end
+
 local team_rounds = 0
 
 -- Forms a chieftain team with the companion, who is called by a signal for each round, and
@@ -321,19 +339,7 @@ local function start_a_team_run()
     note("start team run %d", round)
     local ok, failure = pcall(function()
         local captain = account():name()
-        console("level " .. TEAM_LEVEL)
-        open_team_page()
-        eventually("a team of our own", function()
-            if led_by(captain) then return true end
-            if shown("TeamView/Node_CreatTeam") then
-                leave_team()
-            elseif shown("TeamView/Node_Team") then
-                tap("TeamView/Btn_Function")
-                sleep(0.3)
-            else
-                open_team_page()
-            end
-        end)
+        into_team_of(captain, function() tap("TeamView/Btn_Function") end)
         signal("team" .. round, captain)
         local joined = eventually("the companion's answer", function()
             return signalled("joined" .. round)
@@ -364,20 +370,7 @@ end
 
 -- The companion joins the captain's team and readies.
 local function join_team(captain)
-    console("level " .. TEAM_LEVEL)
-    open_team_page()
-    eventually("a place in the captain's team", function()
-        if led_by(captain) then return true end
-        if shown("TeamView/Node_CreatTeam") then
-            leave_team()
-        elseif shown("TeamView/Node_Team") then
-            local team = cell(TEAM_LIST, captain)
-            tap(team .. "/Btn_Join")
-            sleep(0.3)
-        else
-            open_team_page()
-        end
-    end, 60)
+    into_team_of(captain, function() tap(cell(TEAM_LIST, captain) .. "/Btn_Join") end)
     if not shows("TeamView/Btn_Function", "取消准备") then
         wait_text("TeamView/Btn_Function", "准备")
         tap("TeamView/Btn_Function")
