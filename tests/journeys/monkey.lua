@@ -10,7 +10,7 @@ require("dungeon")
 require("social")
 
 local SEED = tonumber(os.getenv("LODESTEP_MONKEY_SEED") or "") or 1
-local FRAMES = tonumber(os.getenv("LODESTEP_MONKEY_FRAMES") or "") or 4000
+local FRAMES = tonumber(os.getenv("LODESTEP_MONKEY_FRAMES") or "") or 6000
 -- Prints every action as it is taken.
 local TELLS = os.getenv("LODESTEP_MONKEY_TELL") ~= nil
 -- Frames of random play between two scripted returns to the town.
@@ -341,9 +341,8 @@ local function start_a_team_run()
         local captain = account():name()
         into_team_of(captain, function() tap("TeamView/Btn_Function") end)
         signal("team" .. round, captain)
-        local joined = eventually("the companion's answer", function()
-            return signalled("joined" .. round)
-        end, 120)
+        -- In real time: the frames of a short play are not spent on waiting.
+        local joined = await("joined" .. round, 120)
         assert(joined == "yes", "the companion did not join: " .. joined)
         wait_text(SLOTS .. "Obj_Player2/Img_PlayerBg/Txt_Ready", "已准备")
         wait_text("TeamView/Btn_Function", "开始游戏")
