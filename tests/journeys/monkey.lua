@@ -24,8 +24,8 @@ local RUN_FRAMES = 6000
 local TEAM_RUN_FRAMES = 3000
 local NAME = "monkey"
 local MATE = "monkeymate"
--- The level that the chieftain stages ask for, with some to spare.
-local TEAM_LEVEL = 8
+-- A level that every team stage takes.
+local TEAM_LEVEL = 10
 local TEAM_LIST = "TeamView/Node_Team/ScrollView/List"
 local SLOTS = "TeamView/Node_CreatTeam/Node_Player/"
 local SCREEN = { x = 1334, y = 750 }
@@ -240,6 +240,10 @@ local function step_home()
         if pcall(aim, HEAD) then return true end
         note("home: escape from what covers the town's HUD")
         key("escape")
+    elseif in_town() and shown("SelectWorldView") then
+        -- The world map, or a stage's panel on it, hides the HUD.
+        note("home: escape from the world map")
+        key("escape")
     else
         note("home: wait")
         frame()
@@ -288,10 +292,15 @@ local function in_run()
     return game_state() == "GameBattle" and shown("BattleView") and not shown("LoadingGoView")
 end
 
--- The chieftain card's team screen, on the list of teams or on one's own team.
+-- The team runs alternate between the chieftain and the elite stages, as each kind has its own
+-- runs a day.
+local team_tab = "Tog_Boss"
+
+-- The first team card's team screen, on the list of teams or on one's own team.
 local function open_team_page()
     GUIManager.ShowView("SelectWorldView")
-    tap("SelectWorldView/Img_Tog/Tog_Boss")
+    tap("SelectWorldView/Img_Tog/" .. team_tab)
+    wait("SelectWorldView/Img_SelectPoint/ScrollViewBoss/List/#1")
     tap("SelectWorldView/Img_SelectPoint/ScrollViewBoss/List/#1")
     eventually("the team screen", function()
         return shown("TeamView/Node_Team") or shown("TeamView/Node_CreatTeam")
@@ -332,15 +341,20 @@ local team_rounds = 0
 
 -- Forms a chieftain team with the companion, who is called by a signal for each round, and
 -- starts its run. The round ends for the companion once the monkey is back in the town.
+local function team_tab_of(round)
+    return round % 2 == 1 and "Tog_Boss" or "Tog_Elite"
+end
+
 local function start_a_team_run()
     back_to_town()
     team_rounds = team_rounds + 1
     local round = team_rounds
+    team_tab = team_tab_of(round)
     note("start team run %d", round)
+    local captain = account():name()
+    signal("team" .. round, captain)
     local ok, failure = pcall(function()
-        local captain = account():name()
         into_team_of(captain, function() tap("TeamView/Btn_Function") end)
-        signal("team" .. round, captain)
         -- In real time: the frames of a short play are not spent on waiting.
         local joined = await("joined" .. round, 120)
         assert(joined == "yes", "the companion did not join: " .. joined)
@@ -412,6 +426,7 @@ companion("mate", function()
         local captain = signalled("team" .. (round + 1))
         if captain then
             round = round + 1
+            team_tab = team_tab_of(round)
             back_to_town()
             local ok, failure = pcall(join_team, captain)
             signal("joined" .. round, ok and "yes" or tostring(failure))
