@@ -292,15 +292,10 @@ local function in_run()
     return game_state() == "GameBattle" and shown("BattleView") and not shown("LoadingGoView")
 end
 
--- The team runs alternate between the chieftain and the elite stages, as each kind has its own
--- runs a day.
-local team_tab = "Tog_Boss"
-
--- The first team card's team screen, on the list of teams or on one's own team.
+-- The chieftain card's team screen, on the list of teams or on one's own team.
 local function open_team_page()
     GUIManager.ShowView("SelectWorldView")
-    tap("SelectWorldView/Img_Tog/" .. team_tab)
-    wait("SelectWorldView/Img_SelectPoint/ScrollViewBoss/List/#1")
+    tap("SelectWorldView/Img_Tog/Tog_Boss")
     tap("SelectWorldView/Img_SelectPoint/ScrollViewBoss/List/#1")
     eventually("the team screen", function()
         return shown("TeamView/Node_Team") or shown("TeamView/Node_CreatTeam")
@@ -341,15 +336,10 @@ local team_rounds = 0
 
 -- Forms a chieftain team with the companion, who is called by a signal for each round, and
 -- starts its run. The round ends for the companion once the monkey is back in the town.
-local function team_tab_of(round)
-    return round % 2 == 1 and "Tog_Boss" or "Tog_Elite"
-end
-
 local function start_a_team_run()
     back_to_town()
     team_rounds = team_rounds + 1
     local round = team_rounds
-    team_tab = team_tab_of(round)
     note("start team run %d", round)
     local captain = account():name()
     signal("team" .. round, captain)
@@ -426,7 +416,6 @@ companion("mate", function()
         local captain = signalled("team" .. (round + 1))
         if captain then
             round = round + 1
-            team_tab = team_tab_of(round)
             back_to_town()
             local ok, failure = pcall(join_team, captain)
             signal("joined" .. round, ok and "yes" or tostring(failure))
