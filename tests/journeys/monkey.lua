@@ -292,11 +292,23 @@ local function in_run()
     return game_state() == "GameBattle" and shown("BattleView") and not shown("LoadingGoView")
 end
 
--- The chieftain card's team screen, on the list of teams or on one's own team.
+-- The team runs alternate between the first chieftain and the first elite stage, as each kind
+-- has its own runs a day.
+local elite = false
+
+-- The stage's team screen, on the list of teams or on one's own team: a chieftain's card opens
+-- it, an elite stage's panel its team button.
 local function open_team_page()
     GUIManager.ShowView("SelectWorldView")
-    tap("SelectWorldView/Img_Tog/Tog_Boss")
-    tap("SelectWorldView/Img_SelectPoint/ScrollViewBoss/List/#1")
+    if elite then
+        tap("SelectWorldView/Img_Tog/Tog_Elite")
+        tap("SelectWorldView/Img_SelectPoint/ScrollView/List/#1")
+        wait("GameOverView")
+        tap(BATTLE_BUTTON)
+    else
+        tap("SelectWorldView/Img_Tog/Tog_Boss")
+        tap("SelectWorldView/Img_SelectPoint/ScrollViewBoss/List/#1")
+    end
     eventually("the team screen", function()
         return shown("TeamView/Node_Team") or shown("TeamView/Node_CreatTeam")
     end)
@@ -340,6 +352,7 @@ local function start_a_team_run()
     back_to_town()
     team_rounds = team_rounds + 1
     local round = team_rounds
+    elite = round % 2 == 0
     note("start team run %d", round)
     local captain = account():name()
     signal("team" .. round, captain)
@@ -416,6 +429,7 @@ companion("mate", function()
         local captain = signalled("team" .. (round + 1))
         if captain then
             round = round + 1
+            elite = round % 2 == 0
             back_to_town()
             local ok, failure = pcall(join_team, captain)
             signal("joined" .. round, ok and "yes" or tostring(failure))
