@@ -216,6 +216,25 @@ TEST_F(TeamRunTest, TheCaptainsStartLoadsEveryoneAndTheRunBeginsOnceAllHaveLoade
         << "no solo run beside it";
 }
 
+// Nobody is kept waiting for a member who drops or leaves while loading.
+TEST_F(TeamRunTest, AMateWhoDropsOrLeavesWhileLoadingIsNotWaitedFor) {
+    for (const std::string names : {"1", "2"}) {
+        const bool drops = names == "1";
+        SCOPED_TRACE(drops ? "drops" : "leaves");
+        Form(kElite, 1, names);
+        m_Captain->Post(RequestSceneLoadedProgress{m_Captain->m_Uin, 1});
+        ASSERT_THAT(m_Captain->TakeAll<NotifyEnterScene>(), IsEmpty());
+        if (drops) {
+            m_Mate->Hangup();
+        } else {
+            EXPECT_EQ(m_Mate->Ask<ResponseLeaveScene>(CommonProto{}).m_nResultID, 0);
+        }
+        const NotifyEnterScene enter = m_Captain->Take<NotifyEnterScene>();
+        ASSERT_FALSE(enter.m_astPlayer.empty());
+        EXPECT_EQ(enter.m_astPlayer[0].m_strName, "captain" + names);
+    }
+}
+
 TEST_F(TeamRunTest, AMoveIsRelayedAndAFightRoomTakesTheWholeTeamIn) {
     Begin();
     const Vector3 spot = RoomCentre(Here()) + Vector3(0.4f, 0, 0);

@@ -1,14 +1,16 @@
 -- A random player: taps on whatever is on show, random points, keys and Escape, on every screen,
 -- in the town and in runs, with the link to the server cut now and then. From time to time, and
--- at the end, a scripted player must find the way back to the town.
+-- at the end, a scripted player must find the way back to the town. Every other run it starts is
+-- a chieftain team run with a companion, who fights plainly in one and idles in the next.
 --
 -- Seeded, so that a failure can be repeated:
 --     LODESTEP_MONKEY_SEED=7 LODESTEP_MONKEY_FRAMES=200000 lodestep-drive --serve --fast monkey.lua
 require("worldmap")
 require("dungeon")
+require("social")
 
 local SEED = tonumber(os.getenv("LODESTEP_MONKEY_SEED") or "") or 1
-local FRAMES = tonumber(os.getenv("LODESTEP_MONKEY_FRAMES") or "") or 4000
+local FRAMES = tonumber(os.getenv("LODESTEP_MONKEY_FRAMES") or "") or 6000
 -- Prints every action as it is taken.
 local TELLS = os.getenv("LODESTEP_MONKEY_TELL") ~= nil
 -- Frames of random play between two scripted returns to the town.
@@ -18,7 +20,14 @@ local CHECKPOINT = 20000
 local TOWN_FRAMES_BEFORE_RUN = 2500
 -- And a run that the random player neither wins nor loses is given up after this many frames.
 local RUN_FRAMES = 6000
+-- Less for a team run, whose frames go by in real time.
+local TEAM_RUN_FRAMES = 3000
 local NAME = "monkey"
+local MATE = "monkeymate"
+-- A level that every team stage takes.
+local TEAM_LEVEL = 10
+local TEAM_LIST = "TeamView/Node_Team/ScrollView/List"
+local SLOTS = "TeamView/Node_CreatTeam/Node_Player/"
 local SCREEN = { x = 1334, y = 750 }
 local KEYS = { "w", "a", "s", "d", "j", "k", "l", "space", "escape", "return", "tab", "backspace",
                "up", "down", "left", "right" }
@@ -176,6 +185,8 @@ local function random_action()
 end
 
 local new_roles = 0
+-- Whose client this is: the monkey's, or its companion's.
+local player = NAME
 
 -- One step toward the town from wherever the random player left things; true once there, with
 -- the HUD uncovered.
@@ -192,12 +203,12 @@ local function step_home()
     elseif shown("ModePopView/Btn_Sure") then
         tap("ModePopView/Btn_Sure")
     elseif shown("LoginView") and not shown("MaskPopView") then
-        sign_in(NAME)
+        sign_in(player)
     elseif shown("CreateNameView") then
         -- A new account that the random player made needs a name of its own.
         new_roles = new_roles + 1
         note("home: name a new role")
-        enter_name(("%s%d"):format(NAME, new_roles))
+        enter_name(("%s%d"):format(player, new_roles))
     elseif shown("SelectRoleView/Node/Btn_Go") and shows("FloatPopView", "已被使用") then
         note("home: the name is taken")
         key("escape") -- the tip takes the first
@@ -216,9 +227,22 @@ local function step_home()
     elseif game_state() == "GameBattle" and shown("BattleView/Top_Left/Btn_Return") then
         note("home: escape from what covers the way out")
         key("escape")
+    elseif in_town() and shown("TeamView") then
+        -- Back from a team run the team's screen comes up; the way out of it is Escape, or else
+        -- its return button, which leaves the team.
+        note("home: close the team screen")
+        key("escape")
+        if shown("TeamView") and pcall(aim, "TeamView/Btn_Return") then
+            tap("TeamView/Btn_Return")
+            if shown("DialogPopView") then confirm() end
+        end
     elseif in_town() and shown(HEAD) then
         if pcall(aim, HEAD) then return true end
         note("home: escape from what covers the town's HUD")
+        key("escape")
+    elseif in_town() and shown("SelectWorldView") then
+        -- The world map, or a stage's panel on it, hides the HUD.
+        note("home: escape from the world map")
         key("escape")
     else
         note("home: wait")
@@ -262,43 +286,230 @@ local function start_a_run()
     if not ok then note("no run started: %s", failure) end
 end
 
-login(NAME)
-local reported = { caught = 0, problems = 0 }
-local town_since, run_since = played, played
-local runs, in_battle = 0, false
-local checkpoints = 0
-while played < FRAMES do
-    random_action()
-    if in_town() then
-        if played - town_since > TOWN_FRAMES_BEFORE_RUN then
-            start_a_run()
-            town_since = played
-        end
+-- Team runs
+
+local function in_run()
+    return game_state() == "GameBattle" and shown("BattleView") and not shown("LoadingGoView")
+end
+
+-- The team runs alternate between the first chieftain and the first elite stage, as each kind
+-- has its own runs a day.
+local elite = false
+
+-- The stage's team screen, on the list of teams or on one's own team: a chieftain's card opens
+-- it, an elite stage's panel its team button.
+local function open_team_page()
+    GUIManager.ShowView("SelectWorldView")
+    if elite then
+        tap("SelectWorldView/Img_Tog/Tog_Elite")
+        tap("SelectWorldView/Img_SelectPoint/ScrollView/List/#1")
+        wait("GameOverView")
+        tap(BATTLE_BUTTON)
     else
-        town_since = played
+        tap("SelectWorldView/Img_Tog/Tog_Boss")
+        tap("SelectWorldView/Img_SelectPoint/ScrollViewBoss/List/#1")
     end
-    local battling = game_state() == "GameBattle"
-    if battling and not in_battle then
-        runs, run_since = runs + 1, played
-    elseif battling and played - run_since > RUN_FRAMES then
-        back_to_town()
+    eventually("the team screen", function()
+        return shown("TeamView/Node_Team") or shown("TeamView/Node_CreatTeam")
+    end)
+end
+
+local function leave_team()
+    tap("TeamView/Btn_Return")
+    confirm()
+    wait("TeamView/Node_Team")
+end
+
+-- The team shown is led by the player of that name.
+local function led_by(name)
+    local captain = SLOTS .. "Obj_Player1/Img_PlayerBg/Txt_Name"
+    return shown("TeamView/Node_CreatTeam") and shown(captain) and text(captain) == name
+end
+
+-- Raised to the stages' level, on the team screen, in the team that the captain leads: any other
+-- is left, and from the list of teams `enter` creates or joins one.
+local function into_team_of(captain, enter)
+    console("level " .. TEAM_LEVEL)
+    open_team_page()
+    eventually("the team of " .. captain, function()
+        if led_by(captain) then return true end
+        if shown("TeamView/Node_CreatTeam") then
+            leave_team()
+        elseif shown("TeamView/Node_Team") then
+            enter()
+            sleep(0.3)
+        else
+            open_team_page()
+        end
+    end, 60)
+end
+
+local team_rounds = 0
+
+-- Forms a chieftain team with the companion, who is called by a signal for each round, and
+-- starts its run. The round ends for the companion once the monkey is back in the town.
+local function start_a_team_run()
+    back_to_town()
+    team_rounds = team_rounds + 1
+    local round = team_rounds
+    elite = round % 2 == 0
+    note("start team run %d", round)
+    local captain = account():name()
+    signal("team" .. round, captain)
+    local ok, failure = pcall(function()
+        into_team_of(captain, function() tap("TeamView/Btn_Function") end)
+        -- In real time: the frames of a short play are not spent on waiting.
+        local joined = await("joined" .. round, 120)
+        assert(joined == "yes", "the companion did not join: " .. joined)
+        wait_text(SLOTS .. "Obj_Player2/Img_PlayerBg/Txt_Ready", "已准备")
+        wait_text("TeamView/Btn_Function", "开始游戏")
+        tap("TeamView/Btn_Function")
+        eventually("the team run", in_run, 60)
+    end)
+    release_all()
+    if not ok then
+        note("no team run started: %s", failure)
+        print(("monkey: no team run %d: %s"):format(round, failure))
     end
-    in_battle = battling
-    if driver.caught_failures() > reported.caught or driver.problems() > reported.problems then
-        print("monkey: trouble after these steps:\n  " .. table.concat(recent, "\n  "))
-        reported = { caught = driver.caught_failures(), problems = driver.problems() }
+    return round
+end
+
+local DEAD = 8
+
+local function living(room)
+    local found = 0
+    for _, monster in ipairs(monsters()) do
+        if monster.room == room and monster.state ~= DEAD then found = found + 1 end
     end
-    if played // CHECKPOINT > checkpoints then
-        checkpoints = played // CHECKPOINT
-        back_to_town()
+    return found
+end
+
+-- The companion joins the captain's team and readies.
+local function join_team(captain)
+    into_team_of(captain, function() tap(cell(TEAM_LIST, captain) .. "/Btn_Join") end)
+    if not shows("TeamView/Btn_Function", "取消准备") then
+        wait_text("TeamView/Btn_Function", "准备")
+        tap("TeamView/Btn_Function")
+    end
+    wait_text("TeamView/Btn_Function", "取消准备")
+end
+
+-- Plays the round's team run until the monkey is back in the town: fights in whatever room the
+-- team was brought to, or idles, in turns.
+local function play_round(round)
+    local over = "over" .. round
+    local fights = round % 2 == 1
+    eventually("the team run or the round's end", function()
+        return in_run() or signalled(over)
+    end, 120)
+    while not signalled(over) do
+        local me = hero()
+        if fights and in_run() and me and me.state ~= DEAD and living(here()) > 0 then
+            pcall(clear_room, 4)
+            release_all()
+        else
+            frame(true)
+        end
     end
 end
-back_to_town()
-local views = {}
-for view in pairs(visited) do table.insert(views, view) end
-table.sort(views)
-print(("monkey: seed %d, %d frames played, %d runs entered, %d cuts, %d returns to the town")
-    :format(SEED, played, runs, cuts, returns))
-print(("monkey: back in the town as %s"):format(account():name()))
-print(("monkey: pressed on %d views: %s"):format(#views, table.concat(views, " ")))
-screenshot("home.png")
+
+-- The companion leaves the team between rounds, so that no random press takes it into a run.
+local function go_solo()
+    open_team_page()
+    if shown("TeamView/Node_CreatTeam") then leave_team() end
+    tap("TeamView/Btn_Return")
+    wait_gone("TeamView")
+end
+
+companion("mate", function()
+    player = MATE
+    login(MATE)
+    local round = 0
+    while not signalled("monkey done") do
+        local captain = signalled("team" .. (round + 1))
+        if captain then
+            round = round + 1
+            elite = round % 2 == 0
+            back_to_town()
+            local ok, failure = pcall(join_team, captain)
+            signal("joined" .. round, ok and "yes" or tostring(failure))
+            if ok then
+                play_round(round)
+            else
+                eventually("the round's end", function() return signalled("over" .. round) end, 600)
+            end
+            back_to_town()
+            local left, why = pcall(go_solo)
+            if not left then note("still in a team: %s", why) end
+            back_to_town()
+        else
+            frame(true)
+        end
+    end
+    print(("monkey's companion: %d team rounds, %d returns to the town"):format(round, returns))
+end)
+
+lead(function()
+    login(NAME)
+    local reported = { caught = 0, problems = 0 }
+    local town_since, run_since = played, played
+    local runs, team_runs, in_battle, counted = 0, 0, false, true
+    local started, open_round = 0, nil
+    local checkpoints = 0
+    local function end_round()
+        if open_round then
+            signal("over" .. open_round)
+            open_round = nil
+        end
+    end
+    while played < FRAMES do
+        random_action()
+        if in_town() then
+            end_round()
+            if played - town_since > TOWN_FRAMES_BEFORE_RUN then
+                -- A team run first, as a short play starts only one.
+                started = started + 1
+                if started % 2 == 0 then
+                    start_a_run()
+                else
+                    open_round = start_a_team_run()
+                end
+                town_since = played
+            end
+        else
+            town_since = played
+        end
+        local battling = game_state() == "GameBattle"
+        if battling and not in_battle then
+            run_since, counted = played, false
+        elseif battling and played - run_since > (scene_mode() == "Server" and TEAM_RUN_FRAMES or RUN_FRAMES) then
+            back_to_town()
+        end
+        -- A run is told solo or team once its scene is up.
+        if battling and not counted and scene_mode() ~= "None" then
+            if scene_mode() == "Server" then team_runs = team_runs + 1 else runs = runs + 1 end
+            counted = true
+        end
+        in_battle = battling
+        if driver.caught_failures() > reported.caught or driver.problems() > reported.problems then
+            print("monkey: trouble after these steps:\n  " .. table.concat(recent, "\n  "))
+            reported = { caught = driver.caught_failures(), problems = driver.problems() }
+        end
+        if played // CHECKPOINT > checkpoints then
+            checkpoints = played // CHECKPOINT
+            back_to_town()
+        end
+    end
+    back_to_town()
+    end_round()
+    signal("monkey done")
+    local views = {}
+    for view in pairs(visited) do table.insert(views, view) end
+    table.sort(views)
+    print(("monkey: seed %d, %d frames played, %d solo and %d team runs entered (%d called), "
+        .. "%d cuts, %d returns to the town"):format(SEED, played, runs, team_runs, team_rounds, cuts,
+        returns))
+    print(("monkey: back in the town as %s"):format(account():name()))
+    print(("monkey: pressed on %d views: %s"):format(#views, table.concat(views, " ")))
+    screenshot("home.png")
+end)

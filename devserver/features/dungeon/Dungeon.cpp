@@ -78,8 +78,7 @@ Dungeon::Dungeon(Realm& realm)
     });
     realm.Events().m_Disconnected.Listen([this](Player& player) {
         if (TeamRun* team = TeamRunOf(player)) {
-            team->GoOffline(player.Uin());
-            FlushTeam(*team);
+            EnterIfBegun(*team, team->GoOffline(player.Uin()));
         }
     });
     realm.Events().m_CurrentHp.Listen([this](const Player& player, int& hp) {

@@ -73,6 +73,7 @@ private:
 
     // The team run's side of the requests above.
     void LoadedInTeam(Player& player, TeamRun& run);
+    void EnterIfBegun(TeamRun& run, bool begun);
     void Move(Player& player, const RequestMoveOperation& move);
     void Roll(Player& player, const CRequestRollOperation& roll);
     void ActInTeam(Player& player, const CRequestServerAction& report);

@@ -54,7 +54,13 @@ void Dungeon::StartTeamRun(const std::vector<int>& uins, const Stage& stage) {
 // The run begins once the last member has loaded: everyone is told of everyone.
 void Dungeon::LoadedInTeam(Player& player, TeamRun& run) {
     Require(!run.IsStarted(), "已经进入关卡");
-    if (!run.Load(player.Uin())) {
+    EnterIfBegun(run, run.Load(player.Uin()));
+}
+
+// Also when the last one the others waited for has left or dropped before loading.
+void Dungeon::EnterIfBegun(TeamRun& run, bool begun) {
+    if (!begun) {
+        FlushTeam(run);
         return;
     }
     const NotifyEnterScene enter = run.Enter();
@@ -99,8 +105,7 @@ void Dungeon::QuitTeamRun(Player& player, TeamRun& run) {
     const TeamRun::Member* member = run.MemberOf(player.Uin());
     Require(member && !member->m_HasLeft, "不在关卡中");
     Award(player, run.GetStage(), run.ResultOf(player.Uin(), false));
-    run.Leave(player.Uin());
-    FlushTeam(run);
+    EnterIfBegun(run, run.Leave(player.Uin()));
 }
 
 void Dungeon::LeaveTeamRun(Player& player) {
@@ -111,8 +116,7 @@ void Dungeon::LeaveTeamRun(Player& player) {
     const int sceneId = run->SceneId();
     m_TeamRunOf.erase(player.Uin());
     if (!m_Settled.contains(sceneId)) {
-        run->Leave(player.Uin());
-        FlushTeam(*run);
+        EnterIfBegun(*run, run->Leave(player.Uin()));
     }
     EndTeamRunOnceEmpty(sceneId);
 }

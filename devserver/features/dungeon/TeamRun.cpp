@@ -67,10 +67,20 @@ bool TeamRun::Load(int uin) {
         return false;
     }
     member->m_IsLoaded = true;
-    const bool everyone = std::ranges::all_of(m_Members, [](const Member& other) {
-        return other.m_IsLoaded || other.m_HasLeft || !other.m_IsOnline;
-    });
-    if (!everyone) {
+    return BeginOnceLoaded();
+}
+
+// Nobody waits for a member who has left or dropped before loading; with nobody loaded there is
+// nobody to begin for.
+bool TeamRun::BeginOnceLoaded() {
+    const auto waitedFor = [](const Member& member) {
+        return !member.m_HasLeft && member.m_IsOnline;
+    };
+    const bool everyone = std::ranges::all_of(
+        m_Members, [&](const Member& member) { return member.m_IsLoaded || !waitedFor(member); });
+    const bool anyone = std::ranges::any_of(
+        m_Members, [&](const Member& member) { return member.m_IsLoaded && waitedFor(member); });
+    if (m_IsStarted || !everyone || !anyone) {
         return false;
     }
     m_IsStarted = true;
@@ -407,12 +417,13 @@ std::vector<int> TeamRun::PickUp(int uin, const std::vector<int>& ids) {
 
 // ---- Coming and going ----
 
-void TeamRun::GoOffline(int uin) {
+bool TeamRun::GoOffline(int uin) {
     if (Member* member = Find(uin); member && member->m_IsOnline && !member->m_HasLeft) {
         member->m_IsOnline = false;
         member->m_IsMoving = false;
         Emit(CSceneEventDeleteEntity{member->Id()});
     }
+    return BeginOnceLoaded();
 }
 
 void TeamRun::ComeBack(int uin) {
@@ -422,12 +433,13 @@ void TeamRun::ComeBack(int uin) {
     }
 }
 
-void TeamRun::Leave(int uin) {
+bool TeamRun::Leave(int uin) {
     if (Member* member = Find(uin); member && !member->m_HasLeft) {
         member->m_HasLeft = true;
         member->m_IsOnline = false;
         Emit(CSceneEventDeleteEntity{member->Id()});
     }
+    return BeginOnceLoaded();
 }
 
 TeamRun::Outcome TeamRun::GetOutcome() const {

@@ -67,9 +67,10 @@ public:
     void Act(int uin, const CServerSceneAction& action);
     std::vector<int> PickUp(int uin, const std::vector<int>& ids);
 
-    void GoOffline(int uin);
+    // Each is true when the members left waiting had all loaded, and the run has begun by it.
+    bool GoOffline(int uin);
     void ComeBack(int uin);
-    void Leave(int uin);
+    bool Leave(int uin);
 
     // Runs the monsters, shots and bombs in steps of the server's tick.
     void Tick(float seconds);
@@ -111,6 +112,7 @@ private:
     }
     size_t RoomAt(Vector3 pos, size_t near) const;
 
+    bool BeginOnceLoaded();
     int AddMonster(size_t room, int templateId, const Vector3& pos) override;
     // Outside a shop: the team buys nothing.
     void AddLayoutItem(size_t room, int templateId, const Vector3& pos) override;

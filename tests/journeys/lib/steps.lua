@@ -149,12 +149,18 @@ function signal(name, value)
     assert(os.rename(signal_file(name) .. "~", signal_file(name)))
 end
 
+-- The value of a signal that another client has given, as text; nil while it has not.
+function signalled(name)
+    local file <close> = io.open(signal_file(name))
+    return file and file:read("a")
+end
+
 -- Goes on in real time until another client has given that signal, and returns its value as text.
 function await(name, seconds)
     local due = wall_time() + (seconds or COMPANION_WAIT)
     while wall_time() < due do
-        local file <close> = io.open(signal_file(name))
-        if file then return file:read("a") end
+        local value = signalled(name)
+        if value then return value end
         frame(true)
     end
     error("waited in vain for the signal " .. name, 2)
