@@ -176,9 +176,13 @@ public:
         }
     }
 
+    // The two fonts share the font library's state, which is not safe to use from two threads
+    // at once (measuring beside a worker's drawing corrupted memory: sounds then failed to
+    // decode), so measuring waits its turn too.
     float Advance(char32_t code) {
         int advance = 0;
         if (!IsInvisible(code) && m_Measuring) {
+            const std::scoped_lock turn(m_Turn);
             TTF_GlyphMetrics32(m_Measuring.get(), code, nullptr, nullptr, nullptr, nullptr,
                                &advance);
         }
