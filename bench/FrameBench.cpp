@@ -54,9 +54,9 @@ void AddSprites() {
     std::vector<SpritePtr> drawings;
     for (uint8_t i = 0; i < kDrawings; ++i) {
         const PixelBlock pixels(kDrawingSide, kDrawingSide, {uint8_t(i * 16), 128, 64, 200});
-        drawings.push_back(
-            std::make_shared<Sprite>("", Atlas::Crisp().Add(pixels, [pixels] { return pixels; }),
-                                     SpriteLayout{Vector2(kDrawingSide)}));
+        drawings.push_back(std::make_shared<Sprite>(
+            "", Atlas::Crisp().Add(pixels, [pixels] { return PixelBlock(pixels); }),
+            SpriteLayout{Vector2(kDrawingSide)}));
     }
     for (int i = 0; i < kSprites; ++i) {
         Node& node = Node::Create("Sprite");

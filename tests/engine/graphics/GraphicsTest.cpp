@@ -169,7 +169,7 @@ TEST(Atlas, ImagesSurviveEachOtherAcrossPages) {
         std::vector<std::pair<PixelBlock, TextureRegion>> added;
         for (uint8_t i = 0; i < 90; ++i) {
             const PixelBlock image(1 + i * 7 % 40, 1 + i * 11 % 35, {i, 1, 2, 255});
-            added.emplace_back(image, atlas.Add(image, [image] { return image; }));
+            added.emplace_back(image, atlas.Add(image, [image] { return PixelBlock(image); }));
         }
         atlas.Clear();
         for (const auto& [image, region] : added) {
