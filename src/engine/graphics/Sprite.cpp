@@ -21,14 +21,18 @@ PixelBlock Recolour(PixelBlock block, Color32 (*recolour)(Color32)) {
     return block;
 }
 
-// Made again from the sprite's own pixels, which its page makes again from their file.
+// Made again from the sprite's own pixels, which its page makes again from their file. The page
+// is held weakly, as the recoloured picture may lie on that very page: a strong hold would keep
+// the page alive for ever.
 const TextureRegion& Recoloured(TextureRegion& kept, const Sprite& sprite,
                                 Color32 (*recolour)(Color32)) {
     if (!kept.texture) {
         const TextureRegion& from = sprite.Region();
         kept = Atlas::For(from.texture->GetFilter())
-                   .Add(Recolour(sprite.GetPixels(), recolour), [from, recolour] {
-                       return Recolour(from.texture->GetPixels(from.rect), recolour);
+                   .Add(Recolour(sprite.GetPixels(), recolour), [page = std::weak_ptr(from.texture),
+                                                                 rect = from.rect, recolour] {
+                       const TexturePtr source = page.lock();
+                       return source ? Recolour(source->GetPixels(rect), recolour) : PixelBlock();
                    });
     }
     return kept;
