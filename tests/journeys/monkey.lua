@@ -376,14 +376,6 @@ end
 
 local DEAD = 8
 
-local function living(room)
-    local found = 0
-    for _, monster in ipairs(monsters()) do
-        if monster.room == room and monster.state ~= DEAD then found = found + 1 end
-    end
-    return found
-end
-
 -- The companion joins the captain's team and readies.
 local function join_team(captain)
     into_team_of(captain, function() tap(cell(TEAM_LIST, captain) .. "/Btn_Join") end)
@@ -404,7 +396,7 @@ local function play_round(round)
     end, 120)
     while not signalled(over) do
         local me = hero()
-        if fights and in_run() and me and me.state ~= DEAD and living(here()) > 0 then
+        if fights and in_run() and me and me.state ~= DEAD and #living_monsters(here()) > 0 then
             pcall(clear_room, 4)
             release_all()
         else

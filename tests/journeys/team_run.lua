@@ -22,14 +22,6 @@ local function open_team_chat()
     if not is_on("WorldChatView/Image/Node_Tog/Tog_2") then tap("WorldChatView/Image/Node_Tog/Tog_2") end
 end
 
-local function living(room)
-    local found = 0
-    for _, monster in ipairs(monsters()) do
-        if monster.room == room and monster.state ~= DEAD then found = found + 1 end
-    end
-    return found
-end
-
 -- Every other member of the run is drawn dead.
 local function mates_fallen()
     for _, player in ipairs(players()) do
@@ -63,7 +55,7 @@ local function fight_to_the_end(seconds)
         if shown(RESULT) then return true end
         local room = here()
         local alive = hero() and hero().state ~= DEAD
-        if room and living(room) > 0 and alive then
+        if room and #living_monsters(room) > 0 and alive then
             pcall(clear_room, 4)
         elseif alive and mates_fallen() then
             -- The one who led has fallen: this one goes on alone.
@@ -122,14 +114,14 @@ companion("mate", function()
     -- The captain opens the first fight room and the team is brought in together. There the
     -- link drops, and the run is rebuilt from the server's snapshot.
     local start = here()
-    eventually("the first fight", function() return here() ~= start and living(here()) > 0 end, 120)
+    eventually("the first fight", function() return here() ~= start and #living_monsters(here()) > 0 end, 120)
     screenshot("team_run_fight.png")
     cut_link()
     eventually("the loss", function() return not is_online() end)
     eventually("the reconnection", is_online)
     settle()
     eventually("the run after the reconnection", function()
-        return in_run() and #players() >= 2 and living(here()) > 0
+        return in_run() and #players() >= 2 and #living_monsters(here()) > 0
     end)
     screenshot("team_run_rejoined.png")
 

@@ -135,7 +135,8 @@ function travel_to(target, reach, seconds)
     return false
 end
 
-local function living_monsters(room)
+-- The monsters of the room that are not dead.
+function living_monsters(room)
     local found = {}
     for _, monster in ipairs(monsters()) do
         if monster.room == room and monster.state ~= DEAD then table.insert(found, monster) end
