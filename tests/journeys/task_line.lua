@@ -15,8 +15,17 @@ local function pursue(title)
     end, 30)
 end
 
+local kLine = "TalkView/Img_Bg/Txt_Desc"
+
 local function talk_through()
     wait("TalkView")
+    -- A press on the NPC's bubble itself goes on too, not only one beside it.
+    frame()
+    if shown(kLine) then
+        local line = text(kLine)
+        tap_at(centre("TalkView/Img_Bg"))
+        assert(not shown(kLine) or text(kLine) ~= line, "a press on the bubble kept the line")
+    end
     while shown("TalkView") do
         tap("TalkView/Btn_Hide")
     end
