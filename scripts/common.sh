@@ -17,7 +17,7 @@ install_packages() {
     if ((EUID != 0)); then
         if ! command -v sudo >/dev/null; then
             echo "Installing needs root, and sudo is not installed. As root, run" >&2
-            echo "  apt-get install ${missing[*]}" >&2
+            echo "  apt-get update && apt-get install ${missing[*]}" >&2
             echo "and then this script again." >&2
             exit 1
         fi
