@@ -12,9 +12,9 @@ server_options=(--allow-console --login-port "$login_port")
 needs_server=true
 previous=
 for word in "$@"; do
-    case $previous=$word in
-        --content=*) server_options+=(--content "$word") ;;
-        --data-dir=*) server_options+=(--data-dir "$word/server") ;;
+    case $previous in
+        --content) server_options+=(--content "$word") ;;
+        --data-dir) server_options+=(--data-dir "$word/server") ;;
     esac
     case $word in
         --content=*) server_options+=("$word") ;;
