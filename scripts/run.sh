@@ -31,7 +31,7 @@ is_server_running() {
 stop_children() {
     local running
     running=$(jobs -pr)
-    [[ -z $running ]] || kill $running
+    [[ -z $running ]] || kill $running 2>/dev/null || true # one may have ended by itself
     wait
 }
 
