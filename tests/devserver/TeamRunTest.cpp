@@ -235,6 +235,45 @@ TEST_F(TeamRunTest, AMateWhoDropsOrLeavesWhileLoadingIsNotWaitedFor) {
     }
 }
 
+// One who drops while the team loads and comes back once the run has begun is in it from then
+// on: it enters, gets the run as it is, and hears the others.
+TEST_F(TeamRunTest, AMateWhoDropsWhileLoadingAndComesBackIsInTheBegunRun) {
+    Form();
+    m_Captain->Post(RequestSceneLoadedProgress{m_Captain->m_Uin, 1});
+    m_Mate->Hangup();
+    const NotifyEnterScene begun = m_Captain->Take<NotifyEnterScene>();
+    m_Role = begun.m_astPlayer.at(0).m_iEntityID;
+    m_MateRole = begun.m_astPlayer.at(1).m_iEntityID;
+    m_Here = {0, 0};
+    Look();
+
+    m_Mate = &LogIn("mate", begun.m_iSceneID);
+    const NotifyEnterScene enter = m_Mate->Take<NotifyEnterScene>();
+    EXPECT_EQ(enter.m_iSceneID, begun.m_iSceneID);
+    EXPECT_EQ(m_Mate->Take<NotifyGameReplay>().m_astPlayer.size(), 2u);
+    Look();
+    ASSERT_EQ(m_Seen.Latest<CSceneEventAddRole>().size(), 1u);
+    EXPECT_EQ(m_Seen.Latest<CSceneEventAddRole>()[0].m_stRole.m_iEntityID, m_MateRole);
+
+    MoveTo(*m_Captain, RoomCentre(Here()) + Vector3(0.4f, 0, 0));
+    ASSERT_EQ(m_MateSeen.Latest<CSceneEventUpdatePosition>().size(), 1u) << "counted as loaded";
+    const Vector2Int fight = FirstFight();
+    CaptainCrosses(fight);
+    EXPECT_EQ(m_MateSeen.Latest<CSceneEventTransmit>().size(), 2u) << "brought in with the team";
+}
+
+// Back before the others have loaded, the mate is waited for again.
+TEST_F(TeamRunTest, AMateWhoDropsAndComesBackWhileTheTeamLoadsIsWaitedFor) {
+    Form();
+    m_Mate->Hangup();
+    m_Mate = &LogIn("mate", PlayerOf(*m_Captain).m_SceneId);
+    m_Captain->Post(RequestSceneLoadedProgress{m_Captain->m_Uin, 1});
+    EXPECT_THAT(m_Captain->TakeAll<NotifyEnterScene>(), IsEmpty());
+    m_Mate->Post(RequestSceneLoadedProgress{m_Mate->m_Uin, 1});
+    EXPECT_EQ(m_Mate->Take<NotifyEnterScene>().m_astPlayer.size(), 2u);
+    EXPECT_EQ(m_Captain->Take<NotifyEnterScene>().m_astPlayer.size(), 2u);
+}
+
 TEST_F(TeamRunTest, AMoveIsRelayedAndAFightRoomTakesTheWholeTeamIn) {
     Begin();
     const Vector3 spot = RoomCentre(Here()) + Vector3(0.4f, 0, 0);

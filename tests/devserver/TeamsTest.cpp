@@ -121,8 +121,37 @@ TEST_F(TeamsTest, TheNextMemberLeadsWhenTheCaptainGoesAndTheLastOneEndsTheTeam) 
     const auto events = watcher.TakeAll<CNotifyTeamEvent>();
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(std::get<CTeamEventDeleteTeam>(events[1].m_teamList.at(0)).m_iTeamID, id);
-    EXPECT_EQ(mate.Ask<CResponseGetSelfTeam>(CRequestGetSelfTeam{}).m_stTeam.m_iTeamID, 0);
     EXPECT_NE(mate.Ask<CResponseLeaveTeam>(CRequestLeaveTeam{}).m_nResultID, 0);
+}
+
+// The team screen opens on the own team, or else on the list of the last team's stage.
+TEST_F(TeamsTest, TheOwnTeamAnswerNamesTheTeamOrTheStageOfTheLastOne) {
+    TestClient& captain = Miner("captain");
+    TestClient& mate = Miner("mate");
+    const CSelfTeam none = mate.Ask<CResponseGetSelfTeam>(CRequestGetSelfTeam{}).m_stTeam;
+    EXPECT_EQ(none.m_iTeamID, 0);
+    EXPECT_THAT(none.m_playerList, IsEmpty());
+    EXPECT_EQ(none.m_iMapType, kElite) << "the first team stage, never a map type of 0";
+    EXPECT_EQ(none.m_iMapIndex, 1);
+
+    const int id = Create(captain, kChieftain);
+    JoinTeam(mate, id);
+    const CSelfTeam own = mate.Ask<CResponseGetSelfTeam>(CRequestGetSelfTeam{}).m_stTeam;
+    EXPECT_EQ(own.m_iTeamID, id);
+    EXPECT_THAT(Names(own), ElementsAre("captain", "mate"));
+    captain.m_Inbox.clear();
+
+    EXPECT_EQ(mate.Ask<CResponseLeaveTeam>(CRequestLeaveTeam{}).m_nResultID, 0);
+    EXPECT_THAT(Names(captain.Take<CNotifyTeamInfo>().m_stTeam), ElementsAre("captain"))
+        << "the one left is told";
+    EXPECT_EQ(captain.Ask<CResponseGetSelfTeam>(CRequestGetSelfTeam{}).m_stTeam.m_iTeamID, id);
+    EXPECT_EQ(captain.Ask<CResponseLeaveTeam>(CRequestLeaveTeam{}).m_nResultID, 0);
+    for (TestClient* client : {&captain, &mate}) {
+        const CSelfTeam after = client->Ask<CResponseGetSelfTeam>(CRequestGetSelfTeam{}).m_stTeam;
+        EXPECT_EQ(after.m_iTeamID, 0);
+        EXPECT_EQ(after.m_iMapType, kChieftain);
+        EXPECT_EQ(after.m_iMapIndex, 1);
+    }
 }
 
 TEST_F(TeamsTest, AnInvitationNamesTheTeamAndGoesOnlyToAFreeOnlinePlayer) {

@@ -312,6 +312,8 @@ local function open_team_page()
     eventually("the team screen", function()
         return shown("TeamView/Node_Team") or shown("TeamView/Node_CreatTeam")
     end)
+    -- It shows the list until the server has said whether the player is still in a team.
+    settle()
 end
 
 local function leave_team()

@@ -112,7 +112,7 @@ protected:
     void OpenTeams(int mapType = kChieftain) {
         SendLogicEventForce(ViewId::TeamView, OrganizeTeam, {mapType, 1});
         Step();
-        EXPECT_EQ(SentRequests(), 1) << "the team list";
+        EXPECT_EQ(SentRequests(), 1) << "the own team";
     }
 };
 
@@ -353,6 +353,56 @@ TEST_F(SocialScreens, TheStageChooserListsReachableStagesHighestFirst) {
     EXPECT_EQ(TextAt("TeamView/Btn_SelectPoint/Label"), "关卡7");
     SendLogicEvent(UpdateMapPoint, {kElite, 8});
     EXPECT_EQ(TextAt("TeamView/Btn_SelectPoint/Label"), "关卡8");
+}
+
+// Opened for a stage, the screen shows the player's team whenever it has one: it may have missed
+// the news of it while hidden or away from the town.
+TEST_F(SocialScreens, OpenedForAStageTheScreenShowsTheOwnTeamIfThereIsOne) {
+    m_tables.Set("EliteMapDropConfig", R"(<EliteMapDropDesc mapIndex="1" chapterId="1"
+        mapName="精英1" level="1"/><EliteMapDropDesc mapIndex="2" chapterId="2" mapName="精英2"
+        level="1"/>)");
+    m_tables.Set("ChieftainMapDropConfig", R"(<ChieftainMapDropDesc mapIndex="1" chapterId="1"
+        mapName="首领1" level="1"/><ChieftainMapDropDesc mapIndex="2" chapterId="2"
+        mapName="首领2" level="1"/>)");
+    const auto organize = [this] {
+        SendLogicEventForce(ViewId::TeamView, OrganizeTeam, {kElite, 2});
+        Step();
+        EXPECT_EQ(SentRequests(), 1) << "the own team";
+    };
+    const auto answer = [this](const CSelfTeam& team) {
+        SendLogicEventForce(ViewId::TeamView, GetSelfTeam, {team});
+        Step();
+        EXPECT_EQ(SentRequests(), 1) << "the team list";
+    };
+    const CSelfTeam alone{7, kChieftain, 2, {Member(kSelf, "我")}};
+
+    organize();
+    answer(CSelfTeam{0, kChieftain, 1, {}});
+    EXPECT_TRUE(IsVisible("TeamView/Node_Team"));
+    EXPECT_EQ(TextAt("TeamView/Btn_SelectPoint/Label"), "精英2") << "the stage opened for";
+    EXPECT_EQ(TextAt("TeamView/Btn_Function/Text"), "创建队伍");
+
+    Views().HideView(ViewId::TeamView);
+    organize();
+    answer(alone);
+    EXPECT_TRUE(IsVisible("TeamView/Node_CreatTeam"));
+    EXPECT_EQ(TextAt("TeamView/Btn_SelectPoint/Label"), "首领2") << "the team's stage";
+    EXPECT_EQ(TextAt("TeamView/Btn_Function/Text"), "开始游戏");
+    Screenshot("team_alone");
+
+    // A team-info push is always the own team's.
+    Views().HideView(ViewId::TeamView);
+    Views().ShowView(ViewId::TeamView);
+    ASSERT_TRUE(IsVisible("TeamView/Node_Team"));
+    SendLogicEvent(NotifyTeamInfo, {alone});
+    EXPECT_TRUE(IsVisible("TeamView/Node_CreatTeam"));
+
+    // Back from a team run, a screen made by the answer takes its stage.
+    Views().Release();
+    answer(CSelfTeam{0, kChieftain, 1, {}});
+    EXPECT_TRUE(IsVisible("TeamView/Node_Team"));
+    EXPECT_EQ(TextAt("TeamView/Btn_SelectPoint/Label"), "首领1");
+    Screenshot("team_after_run_without_team");
 }
 
 TEST_F(SocialScreens, TheApplicationsPageListsEveryApplicant) {

@@ -121,11 +121,18 @@ void Dungeon::LeaveTeamRun(Player& player) {
     EndTeamRunOnceEmpty(sceneId);
 }
 
+// One who dropped before the run began enters it first; everyone gets the run as it now is.
 void Dungeon::Reconnected(Player& player, TeamRun& run) {
-    if (m_Settled.contains(run.SceneId()) || !run.IsStarted()) {
+    if (m_Settled.contains(run.SceneId())) {
         return;
     }
-    run.ComeBack(player.Uin());
+    const bool enters = run.ComeBack(player.Uin());
+    if (!run.IsStarted()) {
+        return;
+    }
+    if (enters) {
+        player.Send(run.Enter());
+    }
     player.Send(run.Replay());
     if (const TeamRun::Member* member = run.MemberOf(player.Uin())) {
         player.Send(member->RoleData());

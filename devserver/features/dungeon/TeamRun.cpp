@@ -426,11 +426,18 @@ bool TeamRun::GoOffline(int uin) {
     return BeginOnceLoaded();
 }
 
-void TeamRun::ComeBack(int uin) {
-    if (Member* member = Find(uin); member && !member->m_HasLeft) {
-        member->m_IsOnline = true;
-        Emit(CSceneEventAddRole{member->Describe()});
+bool TeamRun::ComeBack(int uin) {
+    Member* member = Find(uin);
+    if (!member || member->m_HasLeft) {
+        return false;
     }
+    member->m_IsOnline = true;
+    if (!m_IsStarted) {
+        return false;
+    }
+    const bool entered = std::exchange(member->m_IsLoaded, true);
+    Emit(CSceneEventAddRole{member->Describe()});
+    return !entered;
 }
 
 bool TeamRun::Leave(int uin) {

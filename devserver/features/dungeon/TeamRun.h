@@ -69,8 +69,10 @@ public:
 
     // Each is true when the members left waiting had all loaded, and the run has begun by it.
     bool GoOffline(int uin);
-    void ComeBack(int uin);
     bool Leave(int uin);
+    // While the run loads, the member is waited for again. Once it has begun, the member is in it
+    // from the snapshot on, loaded before or not; true when it had not entered it yet.
+    bool ComeBack(int uin);
 
     // Runs the monsters, shots and bombs in steps of the server's tick.
     void Tick(float seconds);

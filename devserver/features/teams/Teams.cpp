@@ -16,6 +16,8 @@ constexpr size_t kChieftainTeamSize = 3;
 constexpr size_t kMostRecommended = 12;
 // Team ids travel as int16 in the list.
 constexpr int kHighestTeamId = 32767;
+// For one who was in no team since the server started.
+constexpr TeamStage kFirstTeamStage{static_cast<int>(eSceneType::Elite), 1};
 
 bool IsEliteType(int mapType) {
     return mapType == static_cast<int>(eSceneType::Elite);
@@ -161,10 +163,16 @@ CResponseCloseTeamEvent Teams::StopWatching(Player& player, const CRequestCloseT
     return {};
 }
 
+// Without a team: no members, and the stage of the player's last team, on which the team screen
+// opens its list.
 CResponseGetSelfTeam Teams::Own(Player& player, const CRequestGetSelfTeam&) {
     CResponseGetSelfTeam reply;
     if (const Team* team = TeamOf(player.Uin())) {
         reply.m_stTeam = Describe(*team);
+    } else {
+        const auto last = m_LastStages.find(player.Uin());
+        const TeamStage stage = last != m_LastStages.end() ? last->second : kFirstTeamStage;
+        reply.m_stTeam = {0, stage.m_MapType, stage.m_MapIndex, {}};
     }
     return reply;
 }
@@ -197,6 +205,7 @@ CResponseJoinTeam Teams::Join(Player& player, const CRequestJoinTeam& request) {
 }
 
 void Teams::Drop(Team& team, int uin) {
+    m_LastStages[uin] = {team.m_MapType, team.m_MapIndex};
     std::erase_if(team.m_Members,
                   [uin](const Team::Member& member) { return member.m_Uin == uin; });
     if (team.m_Members.empty()) {

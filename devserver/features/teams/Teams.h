@@ -24,6 +24,12 @@ struct Team {
     int Captain() const { return m_Members.front().m_Uin; }
 };
 
+// A team's dungeon stage.
+struct TeamStage {
+    int m_MapType = 0;
+    int m_MapIndex = 0;
+};
+
 class Teams : public Feature {
 public:
     explicit Teams(Realm& realm);
@@ -70,6 +76,9 @@ private:
     std::map<int, Team> m_Teams;
     // Those who have the team list open, by uin.
     std::set<int> m_Watchers;
+    // The stage of the team that each player was in last, by uin: the own-team answer of one
+    // without a team names it, for the team screen to open on.
+    std::map<int, TeamStage> m_LastStages;
 };
 
 }  // namespace lodestep::devserver

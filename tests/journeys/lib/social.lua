@@ -15,10 +15,12 @@ function send_emoji(index)
     tap("WorldChatView/Image/Emoji_Bg/ScrollView/List/#" .. index)
 end
 
--- The world map's chieftain card, as the mine gate opens the map.
+-- The world map's chieftain card, as the mine gate opens the map, for a player in no team.
 function open_team_screen()
     GUIManager.ShowView("SelectWorldView")
     tap("SelectWorldView/Img_Tog/Tog_Boss")
     tap("SelectWorldView/Img_SelectPoint/ScrollViewBoss/List/#1")
+    -- The list shows until the server has said that the player is in no team.
+    settle()
     wait("TeamView/Node_Team")
 end
