@@ -73,12 +73,19 @@ PixelBlock Texture::PiecesOver(const PixelRect& area) const {
     return result;
 }
 
+// The newest piece that reaches into `area` must hold all of it.
 std::optional<PixelBlock> Texture::WaitingOver(const PixelRect& area) const {
-    for (const Waiting& waiting : m_Waiting) {
+    for (auto newest = m_Waiting.rbegin(); newest != m_Waiting.rend(); ++newest) {
+        const Waiting& waiting = *newest;
         const PixelRect& from = waiting.m_Area;
+        const bool meets = area.x < from.x + from.width && from.x < area.x + area.width &&
+                           area.y < from.y + from.height && from.y < area.y + area.height;
+        if (!meets) {
+            continue;
+        }
         if (area.x < from.x || area.y < from.y || area.x + area.width > from.x + from.width ||
             area.y + area.height > from.y + from.height) {
-            continue;
+            return std::nullopt;
         }
         PixelBlock result(area.width, area.height);
         for (int y = 0; y < area.height; ++y) {

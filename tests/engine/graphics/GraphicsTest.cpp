@@ -139,6 +139,10 @@ TEST(Texture, APieceWaitingForTheDisplayIsReadBackWithoutBeingMadeAgain) {
     EXPECT_THAT(page->GetPixels({0, 2, 2, 1}).pixels, testing::ElementsAre(Color32{}, kRed))
         << "an area beyond the waiting piece is made from the pieces";
     EXPECT_EQ(made, 1);
+
+    page->AddPiece(3, 3, PixelBlock(1, 1, kWhite), [] { return PixelBlock(1, 1, kWhite); });
+    EXPECT_THAT(page->GetPixels({2, 3, 2, 1}).pixels, testing::ElementsAre(kRed, kWhite))
+        << "a newer piece over part of it is read too";
 }
 
 // A large picture or a baked room is kept packed, also before the display first takes it.
