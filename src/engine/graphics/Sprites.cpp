@@ -40,6 +40,8 @@ Rasterised Rasterise(std::string_view text, float density, std::optional<Filter>
             return {std::move(pixels)};
         }
         TexturePtr texture = Texture::Create(pixels, *ownTexture);
+        // Let go before packing, so that a worker holds two copies of 4 MB only for a moment.
+        pixels = PixelBlock();
         texture->KeepPacked();
         return {{}, std::move(texture)};
     } catch (const ImageError& error) {
