@@ -24,8 +24,12 @@ public:
     // image again, so that the pages need not keep their pixels once the display has them.
     TextureRegion Add(const PixelBlock& image, PixelSource source);
     bool GivesOwnTexture(const PixelBlock& image) const {
-        return image.width > m_PageWidth / 2 || image.height > m_PageHeight / 2;
+        return GivesOwnTexture(image.width, image.height);
     }
+    bool GivesOwnTexture(int width, int height) const {
+        return width > m_PageWidth / 2 || height > m_PageHeight / 2;
+    }
+    Filter GetFilter() const { return m_Filter; }
     // Opaque white on the newest page, for shapes of one colour.
     const TextureRegion& White();
     // Starts afresh. Regions given out stay good, as they keep their pages alive.

@@ -21,12 +21,33 @@ std::string NameOf(std::string_view path) {
     return std::string(path.substr(path.rfind('/') + 1));
 }
 
-// The pixels of a drawing, rasterised on a worker; empty, with the complaint, if that failed.
+// A drawing rasterised on a worker: its pixels for an atlas page, or a texture of its own with
+// them packed already; neither, with the complaint, if that failed.
 struct Rasterised {
     PixelBlock pixels;
+    TexturePtr texture;
     std::string failure;
     int line = 1;
 };
+
+// A large drawing is packed on the worker too, as packing it takes a frame's worth of time.
+// The texture is the one Atlas::Add and Texture::KeepPacked would make, and nothing else holds
+// it until the main thread has it.
+Rasterised Rasterise(std::string_view text, float density, std::optional<Filter> ownTexture) {
+    try {
+        PixelBlock pixels = DecodeSvg(text, density).pixels;
+        if (!ownTexture) {
+            return {std::move(pixels)};
+        }
+        TexturePtr texture = Texture::Create(pixels, *ownTexture);
+        // Let go before packing, so that a worker holds two copies of 4 MB only for a moment.
+        pixels = PixelBlock();
+        texture->KeepPacked();
+        return {{}, std::move(texture)};
+    } catch (const ImageError& error) {
+        return {{}, nullptr, error.what(), error.Line()};
+    }
+}
 
 std::optional<ImageFile> ReadImage(std::string_view path, float density) {
     const auto file = Assets::Find(path, kImageExtensions);
@@ -79,22 +100,24 @@ private:
         if (!bytes) {
             return nullptr;
         }
-        std::shared_ptr<Sprite> sprite;
+        SpriteLayout layout;
         try {
-            sprite = Sprite::Pending(NameOf(path), ReadSvgLayout(*bytes));
+            layout = ReadSvgLayout(*bytes);
         } catch (const ImageError& error) {
             Log::Error("{}:{}: {}", file, error.Line(), error.what());
             return nullptr;
         }
+        const std::shared_ptr<Sprite> sprite = Sprite::Pending(NameOf(path), layout);
         m_Entries.emplace(path, Entry{sprite, true});
+        const float density = Screen::Density();
+        const Vector2Int size = SvgPixelSize(layout, density);
+        const Atlas& atlas = Atlas::Smooth();
+        std::optional<Filter> ownTexture;
+        if (atlas.GivesOwnTexture(size.x, size.y)) {
+            ownTexture = atlas.GetFilter();
+        }
         Workers::Submit<Rasterised>(
-            [text = *bytes, density = Screen::Density()] {
-                try {
-                    return Rasterised{DecodeSvg(text, density).pixels};
-                } catch (const ImageError& error) {
-                    return Rasterised{{}, error.what(), error.Line()};
-                }
-            },
+            [text = *bytes, density, ownTexture] { return Rasterise(text, density, ownTexture); },
             [sprite, path = std::string(path), file](Rasterised& done) {
                 Finish(*sprite, path, file, done);
             });
@@ -112,7 +135,8 @@ private:
             sprite.SetRegion(Sprite::Pending("", {})->Region());
             return;
         }
-        sprite.SetRegion(Place(path, done.pixels, Atlas::Smooth()));
+        sprite.SetRegion(done.texture ? TextureRegion::Whole(done.texture)
+                                      : Place(path, done.pixels, Atlas::Smooth()));
     }
 
     struct Entry {

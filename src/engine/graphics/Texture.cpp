@@ -73,6 +73,31 @@ PixelBlock Texture::PiecesOver(const PixelRect& area) const {
     return result;
 }
 
+// The newest piece that reaches into `area` must hold all of it.
+std::optional<PixelBlock> Texture::WaitingOver(const PixelRect& area) const {
+    for (auto newest = m_Waiting.rbegin(); newest != m_Waiting.rend(); ++newest) {
+        const Waiting& waiting = *newest;
+        const PixelRect& from = waiting.m_Area;
+        const bool meets = area.x < from.x + from.width && from.x < area.x + area.width &&
+                           area.y < from.y + from.height && from.y < area.y + area.height;
+        if (!meets) {
+            continue;
+        }
+        if (area.x < from.x || area.y < from.y || area.x + area.width > from.x + from.width ||
+            area.y + area.height > from.y + from.height) {
+            return std::nullopt;
+        }
+        PixelBlock result(area.width, area.height);
+        for (int y = 0; y < area.height; ++y) {
+            const int rowFromTop = from.y + from.height - 1 - (area.y + y);
+            const Color32* row = &waiting.m_Rows[static_cast<size_t>(rowFromTop) * from.width];
+            std::copy_n(row + (area.x - from.x), area.width, &result.At(0, y));
+        }
+        return result;
+    }
+    return std::nullopt;
+}
+
 std::span<const Color32> Texture::TopDownRows() const {
     return Pixels();
 }
@@ -97,7 +122,8 @@ PixelBlock Texture::GetPixels(const PixelRect& area) const {
     const bool isInside = area.x >= 0 && area.y >= 0 && area.x + area.width <= m_Width &&
                           area.y + area.height <= m_Height;
     if (m_Pixels.empty() && !m_Source && !m_Packed && isInside) {
-        return PiecesOver(area);
+        std::optional<PixelBlock> waiting = WaitingOver(area);
+        return waiting ? std::move(*waiting) : PiecesOver(area);
     }
     PixelBlock block(area.width, area.height);
     for (int y = 0; y < block.height; ++y) {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -91,6 +92,9 @@ private:
     const std::vector<Color32>& Pixels() const;
     // The pieces over `area`, made again, without making the whole texture.
     PixelBlock PiecesOver(const PixelRect& area) const;
+    // `area` as a piece that waits for the display holds it, if one does: a picture just placed
+    // is read back without being made again, as a greyed copy of it is made.
+    std::optional<PixelBlock> WaitingOver(const PixelRect& area) const;
 
     int m_Width;
     int m_Height;

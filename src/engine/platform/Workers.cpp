@@ -1,5 +1,7 @@
 #include "engine/platform/Workers.h"
 
+#include <SDL.h>
+
 #include <exception>
 
 #include "engine/base/Guard.h"
@@ -15,9 +17,19 @@ Workers* Current() {
     return g_Instances.empty() ? nullptr : g_Instances.back();
 }
 
+// SDL works the processor's features out when it is first asked, and two threads asking at once
+// can leave it without some of them for good. Without SSE2 it has no audio format converters, so
+// every sound then failed to decode. Asked here, before any worker starts, they are settled.
+void SettleProcessorFeatures() {
+    SDL_HasSSE2();
+    SDL_SIMDGetAlignment();
+    SDL_GetCPUCount();
+}
+
 }  // namespace
 
 Workers::Workers(int threads) {
+    SettleProcessorFeatures();
     g_Instances.push_back(this);
     for (int i = 0; i < threads; ++i) {
         m_Threads.emplace_back([this] { Work(); });

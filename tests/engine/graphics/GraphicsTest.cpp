@@ -116,6 +116,35 @@ TEST(Texture, APageOfPiecesGivesItsPixelsUpAndMakesOnlyThePiecesReadAgain) {
     EXPECT_TRUE(page->HoldsPixels()) << "a plain write is described by nothing";
 }
 
+// As a greyed copy of a picture just placed on a page is made from it.
+TEST(Texture, APieceWaitingForTheDisplayIsReadBackWithoutBeingMadeAgain) {
+    PixelBlock piece(3, 2, kRed);
+    piece.At(0, 1) = kBlue;
+    piece.At(2, 0) = kGreen;
+    int made = 0;
+    const auto source = [&] {
+        ++made;
+        return piece;
+    };
+    const TexturePtr page = Texture::Create(4, 4);
+    page->AddPiece(0, 0, PixelBlock(1, 1, kWhite), [] { return PixelBlock(1, 1, kWhite); });
+    TakenChanges(*page);
+    page->ReleasePixels();
+    page->AddPiece(1, 2, piece, source);
+
+    EXPECT_EQ(page->GetPixels({1, 2, 3, 2}).pixels, piece.pixels);
+    EXPECT_THAT(page->GetPixels({2, 2, 2, 2}).pixels,
+                testing::ElementsAre(kRed, kGreen, kRed, kRed));
+    EXPECT_EQ(made, 0);
+    EXPECT_THAT(page->GetPixels({0, 2, 2, 1}).pixels, testing::ElementsAre(Color32{}, kRed))
+        << "an area beyond the waiting piece is made from the pieces";
+    EXPECT_EQ(made, 1);
+
+    page->AddPiece(3, 3, PixelBlock(1, 1, kWhite), [] { return PixelBlock(1, 1, kWhite); });
+    EXPECT_THAT(page->GetPixels({2, 3, 2, 1}).pixels, testing::ElementsAre(kRed, kWhite))
+        << "a newer piece over part of it is read too";
+}
+
 // A large picture or a baked room is kept packed, also before the display first takes it.
 TEST(Texture, APackedTextureUnpacksForTheDisplayAndForReadersUntilItIsWritten) {
     PixelBlock picture(3, 2, kBlue);

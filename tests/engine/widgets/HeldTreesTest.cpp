@@ -93,6 +93,8 @@ TEST_F(HeldTreesTest, AHeldScreenIsNeitherSeenNorTouchedUntilAllItDrawsIsReady) 
     }));
     EXPECT_FALSE(wasSeenEarly);
     EXPECT_TRUE(backdrop->IsReady());
+    EXPECT_TRUE(backdrop->Region().texture->IsQuickToMakeAgain())
+        << "a drawing with a texture of its own is packed, as one loaded at once is";
     EXPECT_TRUE(Get<Image>("Backdrop/Badge").GetSprite()->IsReady());
     EXPECT_EQ(backdrop->GetPixels().At(1333, 749), kRed);
     EXPECT_TRUE(IsOnScreen());
@@ -121,6 +123,39 @@ TEST_F(HeldTreesTest, AGlyphLackedWhileRehearsingIsMadeOnAWorkerAndKept) {
     ASSERT_TRUE(drawn->region.texture);
     EXPECT_GT(drawn->area.width, 40);
     EXPECT_EQ(&Font::Default().GetGlyph(key), drawn);
+}
+
+// The main thread measures with a font of its own and need not wait for the worker's drawing.
+TEST_F(HeldTreesTest, TextIsMeasuredWhileAWorkerDrawsGlyphs) {
+    const Workers workers(1);
+    Show("<Node name='Label'/>");
+    HeldTrees::Hold(*m_Root);
+    // Characters and a size that no other test uses, so that none is made or measured yet.
+    std::vector<GlyphKey> keys;
+    for (char32_t code = U'\u5000'; code < U'\u5078'; ++code) {
+        keys.push_back({code, 37, false, 0});
+    }
+    const auto rehearse = [&] {
+        HeldTrees::Rehearse([&](const Node&) {
+            for (const GlyphKey& key : keys) {
+                Font::Default().GetGlyph(key);
+            }
+        });
+    };
+    rehearse();
+    // Every ideograph of the typeface is one em wide.
+    for (char32_t code = U'\u6000'; code < U'\u612C'; ++code) {
+        ASSERT_EQ(Font::Default().Advance(code), 1.0f) << static_cast<int>(code);
+    }
+    ASSERT_TRUE(DeliverUntil([&] {
+        rehearse();
+        return !HeldTrees::IsHeld(*m_Root);
+    }));
+    for (const GlyphKey& key : keys) {
+        const Glyph& glyph = Font::Default().GetGlyph(key);
+        ASSERT_TRUE(glyph.region.texture) << static_cast<int>(key.code);
+        EXPECT_GT(glyph.area.width, 20);
+    }
 }
 
 }  // namespace

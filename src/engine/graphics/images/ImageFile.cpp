@@ -97,13 +97,18 @@ Border ParseBorder(std::string_view text, Vector2 imageSize, int line) {
     return border;
 }
 
-ImageFile DecodeSvg(std::string_view text, float density) {
-    const SpriteLayout layout = ReadSvgLayout(text);
+Vector2Int SvgPixelSize(const SpriteLayout& layout, float density) {
     const float longestSide = std::max(layout.pixelSize.x, layout.pixelSize.y);
     const Vector2 size =
         layout.pixelSize * std::min(density, (Texture::kLargestSide - 1) / longestSide);
+    return {CeilToInt(size.x), CeilToInt(size.y)};
+}
+
+ImageFile DecodeSvg(std::string_view text, float density) {
+    const SpriteLayout layout = ReadSvgLayout(text);
+    const Vector2Int size = SvgPixelSize(layout, density);
     const SdlPointer<SDL_Surface> surface(
-        IMG_LoadSizedSVG_RW(OpenBytes(text).get(), CeilToInt(size.x), CeilToInt(size.y)));
+        IMG_LoadSizedSVG_RW(OpenBytes(text).get(), size.x, size.y));
     return {.pixels = PixelsOf(surface), .layout = layout, .isVector = true};
 }
 

@@ -34,6 +34,8 @@ ImageFile DecodeXpm(std::string_view text);
 ImageFile DecodeSvg(std::string_view text, float density);
 // What DecodeSvg would give but the pixels, read without rasterising.
 SpriteLayout ReadSvgLayout(std::string_view text);
+// The width and height of the pixels that DecodeSvg makes of a drawing so laid out.
+Vector2Int SvgPixelSize(const SpriteLayout& layout, float density);
 // PNG or JPEG.
 ImageFile DecodeBitmap(std::string_view bytes);
 // From "left bottom right top".

@@ -160,8 +160,10 @@ private:
     bool m_IsHinted = false;
 };
 
-// Measuring and drawing have a font each. The main thread and the workers take turns with the
-// drawing one, a glyph at a time, so that the main thread waits for one glyph at most.
+// Measuring and drawing have a font each, each a face of its own in the font library, which may
+// load glyphs of two faces from two threads at once. The main thread measures with its own font
+// without waiting; it and the workers take turns with the drawing one, a glyph at a time, so that
+// the main thread waits for one glyph at most when it draws.
 class Font::Face {
 public:
     Face() {
@@ -173,16 +175,16 @@ public:
         }
         if (m_Measuring) {
             TTF_SetFontHinting(m_Measuring.get(), TTF_HINTING_NONE);
+            // The text library notes on its first glyph whether the processor has SSE2, unguarded;
+            // this one is measured before any worker can draw.
+            Advance('M');
         }
     }
 
-    // The two fonts share the font library's state, which is not safe to use from two threads
-    // at once (measuring beside a worker's drawing corrupted memory: sounds then failed to
-    // decode), so measuring waits its turn too.
+    // For the main thread.
     float Advance(char32_t code) {
         int advance = 0;
         if (!IsInvisible(code) && m_Measuring) {
-            const std::scoped_lock turn(m_Turn);
             TTF_GlyphMetrics32(m_Measuring.get(), code, nullptr, nullptr, nullptr, nullptr,
                                &advance);
         }
