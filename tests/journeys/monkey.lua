@@ -320,6 +320,13 @@ local function open_team_page()
     end)
     -- It shows the list until the server has said whether the player is still in a team.
     settle()
+    -- The stage chooser stays open on a screen that Escape hid, and its shade takes a press
+    -- anywhere else until it is closed.
+    local reached, why = pcall(aim, "TeamView/Btn_Function")
+    if not reached and tostring(why):find("Btn_HidePoint", 1, true) then
+        note("close the stage chooser")
+        tap_at(centre("TeamView/Btn_Function"))
+    end
 end
 
 local function leave_team()
