@@ -1,7 +1,8 @@
 -- A random player: taps on whatever is on show, random points, keys and Escape, on every screen,
 -- in the town and in runs, with the link to the server cut now and then. From time to time, and
 -- at the end, a scripted player must find the way back to the town. Every other run it starts is
--- a chieftain team run with a companion, who fights plainly in one and idles in the next.
+-- a team run with a companion, who fights plainly in one and idles in the next, while both have
+-- team runs left today.
 --
 -- Seeded, so that a failure can be repeated:
 --     LODESTEP_MONKEY_SEED=7 LODESTEP_MONKEY_FRAMES=200000 lodestep-drive --serve --fast monkey.lua
@@ -296,6 +297,11 @@ end
 -- has its own runs a day.
 local elite = false
 
+-- What the companion has left today, for the monkey to choose a round by: "elite chieftain".
+local function runs_left()
+    return ("%d %d"):format(account():elite_left(), account():chieftain_left())
+end
+
 -- The stage's team screen, on the list of teams or on one's own team: a chieftain's card opens
 -- it, an elite stage's panel its team button.
 local function open_team_page()
@@ -314,6 +320,13 @@ local function open_team_page()
     end)
     -- It shows the list until the server has said whether the player is still in a team.
     settle()
+    -- The stage chooser stays open on a screen that Escape hid, and its shade takes a press
+    -- anywhere else until it is closed.
+    local reached, why = pcall(aim, "TeamView/Btn_Function")
+    if not reached and tostring(why):find("Btn_HidePoint", 1, true) then
+        note("close the stage chooser")
+        tap_at(centre("TeamView/Btn_Function"))
+    end
 end
 
 local function leave_team()
@@ -330,10 +343,36 @@ end
 
 -- Raised to the stages' level, on the team screen, in the team that the captain leads: any other
 -- is left, and from the list of teams `enter` creates or joins one.
+-- What the team screen shows while a player waits for a team: its own team's captain, or the
+-- list's entries, and a tip.
+local function team_screen_seen()
+    local seen
+    if shown("TeamView/Node_CreatTeam") then
+        local name = SLOTS .. "Obj_Player1/Img_PlayerBg/Txt_Name"
+        seen = "own team of " .. (shown(name) and text(name) or "?")
+    elseif shown("TeamView/Node_Team") then
+        local entries = {}
+        for i = 1, count(TEAM_LIST) do
+            table.insert(entries, table.concat(texts(TEAM_LIST .. "/#" .. i), " "))
+        end
+        seen = "list [" .. table.concat(entries, "; ") .. "]"
+    else
+        seen = "no team screen"
+    end
+    if shown("FloatPopView") then seen = seen .. ", tip " .. table.concat(texts("FloatPopView"), " ") end
+    return seen
+end
+
 local function into_team_of(captain, enter)
     console("level " .. TEAM_LEVEL)
     open_team_page()
+    local last_seen
     eventually("the team of " .. captain, function()
+        local seen = team_screen_seen()
+        if seen ~= last_seen then
+            note("waiting for the team of %s: %s", captain, seen)
+            last_seen = seen
+        end
         if led_by(captain) then return true end
         if shown("TeamView/Node_CreatTeam") then
             leave_team()
@@ -348,15 +387,36 @@ end
 
 local team_rounds = 0
 
--- Forms a chieftain team with the companion, who is called by a signal for each round, and
--- starts its run. The round ends for the companion once the monkey is back in the town.
+-- The kind of the next round, elite or not, or nil: it alternates while both the monkey and the
+-- companion have runs of either kind left today, as the server refuses a team once one of its
+-- members has none.
+local function next_kind()
+    local mate = await("mate left" .. team_rounds, 120)
+    local mate_elite, mate_chieftain = mate:match("^(%d+) (%d+)$")
+    local left = {
+        [true] = account():elite_left() > 0 and tonumber(mate_elite) > 0,
+        [false] = account():chieftain_left() > 0 and tonumber(mate_chieftain) > 0,
+    }
+    local preferred = team_rounds % 2 == 1
+    if left[preferred] then return preferred end
+    if left[not preferred] then return not preferred end
+    note("no team runs left today: the monkey's %s, the companion's %s", runs_left(), mate)
+    return nil
+end
+
+-- Forms a team with the companion, who is called by a signal for each round, and starts its run.
+-- The round ends for the companion once the monkey is back in the town. Nil when no round can be
+-- called.
 local function start_a_team_run()
     back_to_town()
+    local kind = next_kind()
+    if kind == nil then return nil end
     team_rounds = team_rounds + 1
     local round = team_rounds
-    elite = round % 2 == 0
-    note("start team run %d", round)
+    elite = kind
+    note("start team run %d, %s", round, elite and "elite" or "chieftain")
     local captain = account():name()
+    signal("kind" .. round, elite and "elite" or "chieftain")
     signal("team" .. round, captain)
     local ok, failure = pcall(function()
         into_team_of(captain, function() tap("TeamView/Btn_Function") end)
@@ -419,13 +479,18 @@ companion("mate", function()
     player = MATE
     login(MATE)
     local round = 0
+    signal("mate left0", runs_left())
     while not signalled("monkey done") do
         local captain = signalled("team" .. (round + 1))
         if captain then
             round = round + 1
-            elite = round % 2 == 0
+            elite = signalled("kind" .. round) == "elite"
             back_to_town()
             local ok, failure = pcall(join_team, captain)
+            if not ok then
+                note("not joined: %s", failure)
+                screenshot(("monkeymate-round%d.png"):format(round))
+            end
             signal("joined" .. round, ok and "yes" or tostring(failure))
             if ok then
                 play_round(round)
@@ -436,6 +501,7 @@ companion("mate", function()
             local left, why = pcall(go_solo)
             if not left then note("still in a team: %s", why) end
             back_to_town()
+            signal("mate left" .. round, runs_left())
         else
             frame(true)
         end
@@ -463,11 +529,8 @@ lead(function()
             if played - town_since > TOWN_FRAMES_BEFORE_RUN then
                 -- A team run first, as a short play starts only one.
                 started = started + 1
-                if started % 2 == 0 then
-                    start_a_run()
-                else
-                    open_round = start_a_team_run()
-                end
+                if started % 2 == 1 then open_round = start_a_team_run() end
+                if not open_round then start_a_run() end
                 town_since = played
             end
         else

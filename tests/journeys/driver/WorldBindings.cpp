@@ -5,6 +5,8 @@
 #include <fstream>
 
 #include "app/GameMain.h"
+#include "content/tables/DataManager.h"
+#include "content/tables/settings/GlobalDesc.h"
 #include "core/GamePlayer.h"
 #include "core/LogicEventDispatcher.h"
 #include "core/TimerManager.h"
@@ -270,6 +272,17 @@ void BindAccount(ScriptState& state) {
         .Method("props", [](GameChar& account, int id) { return account.GetPropNum(id); })
         .Method("melee", &GameChar::ComAtk)
         .Method("guide_process", &GameChar::GuideProcess)
+        // The team runs of each kind that the account may still start today.
+        .Method("elite_left",
+                [](GameChar& account) {
+                    return DataManager::Instance().GlobalDescContainer().GetEliteCountNum() -
+                           account.EliteUsedCount();
+                })
+        .Method("chieftain_left",
+                [](GameChar& account) {
+                    return DataManager::Instance().GlobalDescContainer().GetChieftainCountNum() -
+                           account.ChieftainUsedCount();
+                })
         .Method("pack_relics",
                 [](GameChar& account) { return static_cast<int>(account.ListRelicInfo().size()); })
         .Method("worn_relics", [](GameChar& account) {
