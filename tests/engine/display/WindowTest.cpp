@@ -131,5 +131,34 @@ TEST_F(RealWindow, AHiddenDrawingLetsTheCardsCopyGoAndShowsAgain) {
     ExpectSameAsHeadless("backdrop-again");
 }
 
+// A page of the atlas not drawn for a while is read back from the card, which lets its copy go,
+// and shows as before when it is drawn again.
+TEST_F(RealWindow, APageNotDrawnForLongIsReadBackAndShowsAgain) {
+    m_Content.Add("Looks/Badge.svg", R"(<svg width="120" height="80">
+        <rect width="120" height="80" rx="12" fill="#c44"/><circle cx="60" cy="40" r="25" fill="#fe8"/>
+        </svg>)");
+    m_Content.Add("Badge.xml", R"(<Node anchor="stretch">
+        <Image name="Badge" size="240 160" sprite="Looks/Badge"/></Node>)");
+    Node& canvas = Canvas::Create().GetNode();
+    Templates::Load("Badge")->Instantiate(canvas);
+    m_App->Step();
+    const size_t shown = m_App->GetWindow()->TextureCopyCount();
+    ExpectSameAsHeadless("badge");
+
+    canvas.Find("Badge")->SetActive(false);
+    for (int frame = 0; frame < TextureUploads::kPageIdleFrames; ++frame) {
+        m_App->Step();
+    }
+    EXPECT_TRUE(Eventually([&] {
+        m_App->Step();
+        return m_App->GetWindow()->TextureCopyCount() < shown;
+    }));
+
+    canvas.Find("Badge")->SetActive(true);
+    m_App->Step();
+    EXPECT_EQ(m_App->GetWindow()->TextureCopyCount(), shown);
+    ExpectSameAsHeadless("badge-again");
+}
+
 }  // namespace
 }  // namespace lodestep
