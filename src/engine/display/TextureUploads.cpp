@@ -2,8 +2,9 @@
 
 #include <SDL_opengl.h>
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
-#include "engine/platform/Workers.h"
 
 namespace lodestep {
 namespace {
@@ -29,19 +30,28 @@ void Upload(const Texture& texture, const PixelRect& area, const Color32* top, i
     SDL_UpdateTexture(copy, &rows, top, rowLength * static_cast<int>(sizeof(Color32)));
 }
 
-// Only an OpenGL display can read a texture back; empty elsewhere.
-std::vector<Color32> ReadBack(const Texture& texture, SDL_Texture* copy) {
-    using GetTexImage = void(APIENTRY*)(GLenum, GLint, GLenum, GLenum, void*);
+// Packs `count` rows of the card's copy from the `top` row down, and tells how many it packed: all
+// of them at once where the driver cannot read a part, none where it cannot read the texture.
+// Only an OpenGL display can read a texture back.
+int PackRows(const Texture& texture, SDL_Texture* copy, int top, int count, PackedPixels& into) {
     using GetError = GLenum(APIENTRY*)();
     using PixelStore = void(APIENTRY*)(GLenum, GLint);
-    static const auto getTexImage =
-        reinterpret_cast<GetTexImage>(SDL_GL_GetProcAddress("glGetTexImage"));
-    static const auto getError = reinterpret_cast<GetError>(SDL_GL_GetProcAddress("glGetError"));
-    static const auto pixelStore =
-        reinterpret_cast<PixelStore>(SDL_GL_GetProcAddress("glPixelStorei"));
-    if (!getTexImage || !getError || !pixelStore ||
+    using GetInteger = void(APIENTRY*)(GLenum, GLint*);
+    using GetImage = void(APIENTRY*)(GLenum, GLint, GLenum, GLenum, void*);
+    using GetSubImage = void(APIENTRY*)(GLuint, GLint, GLint, GLint, GLint, GLsizei, GLsizei,
+                                        GLsizei, GLenum, GLenum, GLsizei, void*);
+    const auto find = [](const char* name) { return SDL_GL_GetProcAddress(name); };
+    static const auto getError = reinterpret_cast<GetError>(find("glGetError"));
+    static const auto pixelStore = reinterpret_cast<PixelStore>(find("glPixelStorei"));
+    static const auto getInteger = reinterpret_cast<GetInteger>(find("glGetIntegerv"));
+    static const auto getImage = reinterpret_cast<GetImage>(find("glGetTexImage"));
+    static const auto getSubImage =
+        SDL_GL_ExtensionSupported("GL_ARB_get_texture_sub_image")
+            ? reinterpret_cast<GetSubImage>(find("glGetTextureSubImage"))
+            : nullptr;
+    if (!getError || !pixelStore || !getInteger || !getImage ||
         SDL_GL_BindTexture(copy, nullptr, nullptr) != 0) {
-        return {};
+        return 0;
     }
     while (getError() != GL_NO_ERROR) {
     }
@@ -50,12 +60,28 @@ std::vector<Color32> ReadBack(const Texture& texture, SDL_Texture* copy) {
     pixelStore(GL_PACK_SKIP_ROWS, 0);
     pixelStore(GL_PACK_SKIP_PIXELS, 0);
     pixelStore(GL_PACK_ALIGNMENT, 4);
-    // The display's textures are RGBA32, top row first, as the texture hands them over.
-    std::vector<Color32> rows(static_cast<size_t>(texture.Width()) * texture.Height());
-    getTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    // The display's textures are RGBA32 with their top row first, as the texture hands them over.
+    if (!getSubImage) {
+        top = 0;
+        count = texture.Height();
+    }
+    std::vector<Color32> rows(static_cast<size_t>(texture.Width()) * count);
+    const auto size = static_cast<GLsizei>(rows.size() * sizeof(Color32));
+    if (getSubImage) {
+        GLint name = 0;
+        getInteger(GL_TEXTURE_BINDING_2D, &name);
+        getSubImage(static_cast<GLuint>(name), 0, 0, top, 0, texture.Width(), count, 1, GL_RGBA,
+                    GL_UNSIGNED_BYTE, size, rows.data());
+    } else {
+        getImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    }
     const bool hasFailed = getError() != GL_NO_ERROR;
     SDL_GL_UnbindTexture(copy);
-    return hasFailed ? std::vector<Color32>() : rows;
+    if (hasFailed) {
+        return 0;
+    }
+    into.Append(rows);
+    return count;
 }
 
 }  // namespace
@@ -90,13 +116,13 @@ void TextureUploads::DropUnused() {
     }
 }
 
-// Read back at the start of a frame, when the card has finished the last one and waits for nothing.
+// Before the frame is drawn, so that reading back waits for no drawing.
 bool TextureUploads::HasPacked(const Texture& page, Copy& copy) const {
     if (!copy.m_Texture || copy.m_CannotBeReadBack || !page.IsMadeOfPieces() ||
         !page.CanBeMadeAgain() || m_Frame - copy.m_LastFrame < kPageIdleFrames) {
         return false;
     }
-    if (copy.m_Packing && copy.m_Packing->m_ReadFrame < copy.m_LastFrame) {
+    if (copy.m_Packing && copy.m_Packing->m_FirstFrame < copy.m_LastFrame) {
         copy.m_Packing.reset();
     }
     // A page written since it was drawn may be drawn again soon; one read since holds its pixels
@@ -106,21 +132,22 @@ bool TextureUploads::HasPacked(const Texture& page, Copy& copy) const {
     }
     page.ReleasePixels();
     if (!copy.m_Packing) {
-        std::vector<Color32> rows = ReadBack(page, copy.m_Texture.get());
-        if (rows.empty()) {
-            copy.m_CannotBeReadBack = true;
-            return false;
-        }
-        copy.m_Packing = std::make_shared<Packing>(Packing{m_Frame, std::nullopt});
-        Workers::Submit<PackedPixels>([rows = std::move(rows)] { return PackedPixels(rows); },
-                                      [packing = copy.m_Packing](PackedPixels& done) {
-                                          packing->m_Pixels = std::move(done);
-                                      });
+        copy.m_Packing = std::make_unique<Packing>(Packing{m_Frame, 0, {}});
     }
-    if (!copy.m_Packing->m_Pixels) {
+    Packing& packing = *copy.m_Packing;
+    const int rows = std::min(kRowsReadAFrame, page.Height() - packing.m_RowsRead);
+    const int packed =
+        PackRows(page, copy.m_Texture.get(), packing.m_RowsRead, rows, packing.m_Pixels);
+    if (packed == 0) {
+        copy.m_CannotBeReadBack = true;
+        copy.m_Packing.reset();
         return false;
     }
-    page.HoldPacked(std::move(*copy.m_Packing->m_Pixels));
+    packing.m_RowsRead += packed;
+    if (packing.m_RowsRead < page.Height()) {
+        return false;
+    }
+    page.HoldPacked(std::move(packing.m_Pixels));
     copy.m_Packing.reset();
     return page.IsQuickToMakeAgain();
 }

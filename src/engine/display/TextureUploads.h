@@ -4,7 +4,7 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
+#include <memory>
 #include <unordered_map>
 
 #include "engine/graphics/PackedPixels.h"
@@ -19,9 +19,10 @@ public:
     // screen that was just hidden, gives its copy on the card up until it is drawn again.
     static constexpr int kIdleFrames = 1;
     // An atlas page not drawn in this many frames, as the pages of a screen left in another
-    // place, is read back and packed on a worker, and its copy on the card goes. Making its
-    // pieces again would take 30 ms and more; reading it back takes a few.
+    // place, is read back a few rows a frame and packed, and then its copy on the card goes.
+    // Making its pieces again would take 30 ms and more.
     static constexpr int kPageIdleFrames = 180;
+    static constexpr int kRowsReadAFrame = 128;
 
     // Null when the card cannot hold the texture.
     SDL_Texture* CopyOf(const Texture& texture, SDL_Renderer* renderer);
@@ -34,21 +35,23 @@ public:
     size_t CopyCount() const { return m_Copies.size(); }
 
 private:
-    // A page's pixels read back, packed on a worker.
+    // A page being read back, top row first.
     struct Packing {
-        int64_t m_ReadFrame = 0;
-        std::optional<PackedPixels> m_Pixels;
+        int64_t m_FirstFrame = 0;
+        int m_RowsRead = 0;
+        PackedPixels m_Pixels;
     };
 
     struct Copy {
         std::weak_ptr<const Texture> m_Original;
         SdlPointer<SDL_Texture> m_Texture;
         int64_t m_LastFrame = 0;
-        std::shared_ptr<Packing> m_Packing;
+        std::unique_ptr<Packing> m_Packing;
         bool m_CannotBeReadBack = false;
     };
 
-    // Whether the copy of a page not drawn for long has gone to the page, packed.
+    // Whether the copy of a page not drawn for long has been read back whole and gone to the page,
+    // packed.
     bool HasPacked(const Texture& page, Copy& copy) const;
 
     std::unordered_map<const Texture*, Copy> m_Copies;

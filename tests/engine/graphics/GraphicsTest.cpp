@@ -192,6 +192,15 @@ TEST(PackedPixels, UnpackAsTheyWerePackedAndFlatColourPacksSmall) {
         ASSERT_EQ(back.size(), block.pixels.size() + 1);
         EXPECT_EQ(std::vector(back.begin() + 1, back.end()), block.pixels)
             << block.width << " x " << block.height;
+
+        // As a page read back a few rows at a time.
+        PackedPixels inTurn;
+        const std::span<const Color32> all = block.pixels;
+        inTurn.Append(all.first(all.size() / 2));
+        inTurn.Append(all.subspan(all.size() / 2));
+        std::vector<Color32> whole;
+        inTurn.AppendTo(whole);
+        EXPECT_EQ(whole, block.pixels) << block.width << " x " << block.height << ", in turn";
     }
     EXPECT_LT(PackedPixels(stripes.pixels).SizeInBytes(), stripes.pixels.size());
 }
