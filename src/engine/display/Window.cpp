@@ -104,6 +104,8 @@ void Window::Draw(const Batcher& frame, const Color& background) {
     const SDL_Rect picture = ToSdlRect(Screen::Bounds(), viewport);
     const bool hasBars = picture.w != output.x || picture.h != output.y;
 
+    // Before anything is drawn, so that reading a texture back waits for no drawing.
+    m_Device->m_Textures.DropUnused();
     SDL_RenderSetClipRect(renderer, nullptr);
     SetDrawColor(renderer, hasBars ? colors::kBlack : background);
     SDL_RenderClear(renderer);
@@ -112,7 +114,6 @@ void Window::Draw(const Batcher& frame, const Color& background) {
         SDL_RenderFillRect(renderer, &picture);
     }
 
-    m_Device->m_Textures.DropUnused();
     PlaceVertices(frame, viewport);
     for (const Batcher::Batch& batch : frame.Batches()) {
         DrawBatch(frame, batch, viewport);

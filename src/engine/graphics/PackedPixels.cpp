@@ -24,6 +24,11 @@ static_assert(sizeof(Color32) == sizeof(uint32_t));
 }  // namespace
 
 PackedPixels::PackedPixels(std::span<const Color32> pixels) {
+    Append(pixels);
+    m_Words.shrink_to_fit();
+}
+
+void PackedPixels::Append(std::span<const Color32> pixels) {
     size_t stretch = 0;
     const auto endStretch = [&](size_t end) {
         if (end > stretch) {
@@ -46,7 +51,6 @@ PackedPixels::PackedPixels(std::span<const Color32> pixels) {
         i = end;
     }
     endStretch(pixels.size());
-    m_Words.shrink_to_fit();
 }
 
 void PackedPixels::AppendTo(std::vector<Color32>& pixels) const {

@@ -12,7 +12,11 @@ namespace lodestep {
 
 class PackedPixels {
 public:
+    PackedPixels() = default;
     explicit PackedPixels(std::span<const Color32> pixels);
+
+    // Packs more after what it holds, as one reads a picture a few rows at a time.
+    void Append(std::span<const Color32> pixels);
 
     // Unpacks them after what `pixels` holds.
     void AppendTo(std::vector<Color32>& pixels) const;

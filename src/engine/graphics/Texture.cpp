@@ -111,6 +111,15 @@ void Texture::ForgetChanges() const {
 void Texture::ReleasePixels() const {
     if (m_CanBeMadeAgain && m_Changes.IsEmpty()) {
         std::vector<Color32>().swap(m_Pixels);
+        if (IsMadeOfPieces()) {
+            m_Packed.reset();
+        }
+    }
+}
+
+void Texture::HoldPacked(PackedPixels pixels) const {
+    if (IsMadeOfPieces() && !HoldsPixels() && !HasChanges()) {
+        m_Packed = std::make_unique<const PackedPixels>(std::move(pixels));
     }
 }
 
@@ -121,7 +130,7 @@ Color32 Texture::GetPixel(int x, int y) const {
 PixelBlock Texture::GetPixels(const PixelRect& area) const {
     const bool isInside = area.x >= 0 && area.y >= 0 && area.x + area.width <= m_Width &&
                           area.y + area.height <= m_Height;
-    if (m_Pixels.empty() && !m_Source && !m_Packed && isInside) {
+    if (m_Pixels.empty() && !m_Source && IsMadeOfPieces() && isInside) {
         std::optional<PixelBlock> waiting = WaitingOver(area);
         return waiting ? std::move(*waiting) : PiecesOver(area);
     }
@@ -167,9 +176,13 @@ void Texture::KeepPacked() {
 }
 
 void Texture::AddPiece(int x, int y, const PixelBlock& block, PixelSource source) {
-    if (!m_CanBeMadeAgain || !source || m_Packed) {
+    if (!m_CanBeMadeAgain || !source || (m_Packed && !IsMadeOfPieces())) {
         SetPixels(x, y, block);
         return;
+    }
+    if (m_Packed) {
+        Pixels();
+        m_Packed.reset();
     }
     const PixelRect area = Clipped(x, y, block);
     if (area.IsEmpty()) {

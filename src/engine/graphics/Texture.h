@@ -54,6 +54,9 @@ public:
     bool CanBeMadeAgain() const { return m_CanBeMadeAgain; }
     bool IsQuickToMakeAgain() const { return m_Packed != nullptr; }
     bool HoldsPixels() const { return !m_Pixels.empty(); }
+    bool HasChanges() const { return !m_Changes.IsEmpty(); }
+    // A texture of pieces (an atlas page) rather than one picture.
+    bool IsMadeOfPieces() const { return !m_Pieces.empty(); }
 
     // For the display, which keeps a copy of each texture and wants its top row first.
     std::span<const Color32> TopDownRows() const;
@@ -65,6 +68,10 @@ public:
     void ForgetChanges() const;
     // For the display, once its copy is whole: gives the pixels up if they can be made again.
     void ReleasePixels() const;
+    // For the display, letting its copy of a page go while the page is not drawn: keeps what the
+    // copy held, packed, so that showing the page again need not make each piece again. The
+    // packed pixels go once the display has its copy again, or a piece is added.
+    void HoldPacked(PackedPixels pixels) const;
 
 private:
     struct Key {};
@@ -107,8 +114,8 @@ private:
     mutable bool m_AreChangesWaiting = false;
     PixelSource m_Source;
     std::vector<Piece> m_Pieces;
-    // Top row first, like the pixels.
-    std::unique_ptr<const PackedPixels> m_Packed;
+    // Top row first, like the pixels. A page's is held only while the display has no copy.
+    mutable std::unique_ptr<const PackedPixels> m_Packed;
     bool m_CanBeMadeAgain = true;
 };
 

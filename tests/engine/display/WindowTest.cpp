@@ -105,30 +105,49 @@ TEST_F(RealWindow, ShowsEveryWidgetAtAnySizeAndMapsTheMouseBack) {
     EXPECT_LT(Distance(Input::MousePosition(), Vector2(200, 650)), 1.0f);
 }
 
-// The card lets a drawing with a texture of its own go while it is not shown, as on a hidden
-// screen, and the drawing shows as before when it is shown again.
-TEST_F(RealWindow, AHiddenDrawingLetsTheCardsCopyGoAndShowsAgain) {
-    m_Content.Add("Looks/Backdrop.svg", R"(<svg width="1334" height="750">
-        <rect width="1334" height="750" fill="#246"/><circle cx="600" cy="300" r="200" fill="#fa0"/>
-        </svg>)");
-    m_Content.Add("Backdrop.xml", R"(<Node anchor="stretch">
-        <Image name="Backdrop" anchor="stretch" sprite="Looks/Backdrop"/></Node>)");
+// Shows the picture `name`, hides it for `frames` frames, in which the card lets one copy go, and
+// shows it again as before.
+void ExpectLetGoAndShownAgain(Application& app, TempContent& content, const std::string& name,
+                              const std::string& svg, int frames,
+                              const auto& expectSameAsHeadless) {
+    content.Add("Looks/" + name + ".svg", svg);
+    content.Add(name + ".xml", R"(<Node anchor="stretch"><Image name=")" + name +
+                                   R"(" anchor="stretch" sprite="Looks/)" + name + R"("/></Node>)");
     Node& canvas = Canvas::Create().GetNode();
-    Templates::Load("Backdrop")->Instantiate(canvas);
-    m_App->Step();
-    const size_t shown = m_App->GetWindow()->TextureCopyCount();
-    ExpectSameAsHeadless("backdrop");
+    Templates::Load(name)->Instantiate(canvas);
+    app.Step();
+    const size_t shown = app.GetWindow()->TextureCopyCount();
+    expectSameAsHeadless(name);
 
-    canvas.Find("Backdrop")->SetActive(false);
-    for (int frame = 0; frame <= TextureUploads::kIdleFrames; ++frame) {
-        m_App->Step();
+    canvas.Find(name)->SetActive(false);
+    for (int frame = 0; frame < frames; ++frame) {
+        app.Step();
     }
-    EXPECT_EQ(m_App->GetWindow()->TextureCopyCount(), shown - 1);
+    EXPECT_TRUE(Eventually([&] {
+        app.Step();
+        return app.GetWindow()->TextureCopyCount() == shown - 1;
+    })) << name;
 
-    canvas.Find("Backdrop")->SetActive(true);
-    m_App->Step();
-    EXPECT_EQ(m_App->GetWindow()->TextureCopyCount(), shown);
-    ExpectSameAsHeadless("backdrop-again");
+    canvas.Find(name)->SetActive(true);
+    app.Step();
+    EXPECT_EQ(app.GetWindow()->TextureCopyCount(), shown) << name;
+    expectSameAsHeadless(name + "-again");
+    canvas.DestroyNow();
+}
+
+// The card lets a drawing with a texture of its own go while it is not shown, as on a hidden
+// screen; and a page of the atlas not drawn for a while is read back from the card, which lets its
+// copy go. Either shows as before when it is drawn again.
+TEST_F(RealWindow, WhatIsNotDrawnLetsTheCardsCopyGoAndShowsAgain) {
+    const auto expect = [this](const std::string& name) { ExpectSameAsHeadless(name); };
+    ExpectLetGoAndShownAgain(*m_App, m_Content, "Backdrop", R"(<svg width="1334" height="750">
+        <rect width="1334" height="750" fill="#246"/><circle cx="600" cy="300" r="200" fill="#fa0"/>
+        </svg>)",
+                             TextureUploads::kIdleFrames, expect);
+    ExpectLetGoAndShownAgain(*m_App, m_Content, "Badge", R"(<svg width="120" height="80">
+        <rect width="120" height="80" rx="12" fill="#c44"/><circle cx="60" cy="40" r="25" fill="#fe8"/>
+        </svg>)",
+                             TextureUploads::kPageIdleFrames, expect);
 }
 
 }  // namespace

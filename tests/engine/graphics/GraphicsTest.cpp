@@ -145,6 +145,40 @@ TEST(Texture, APieceWaitingForTheDisplayIsReadBackWithoutBeingMadeAgain) {
         << "a newer piece over part of it is read too";
 }
 
+// A page not drawn for long is held packed, as the display read it back, instead of by the display:
+// showing it again unpacks it rather than making each piece again, and then the packed copy goes.
+TEST(Texture, APageHeldPackedShowsAgainWithoutMakingItsPieces) {
+    int made = 0;
+    const auto piece = [&made](Color32 color) {
+        return [&made, color] {
+            ++made;
+            return PixelBlock(2, 1, color);
+        };
+    };
+    const TexturePtr page = Texture::Create(2, 2);
+    page->AddPiece(0, 1, PixelBlock(2, 1, kRed), piece(kRed));
+    page->ForgetChanges();
+    page->ReleasePixels();
+    const std::vector<Color32> shown = {kRed, kRed, {}, {}};
+
+    page->HoldPacked(PackedPixels(shown));
+    ASSERT_TRUE(page->IsQuickToMakeAgain());
+    EXPECT_THAT(page->TopDownRows(), testing::ElementsAreArray(shown));
+    page->ReleasePixels();
+    EXPECT_FALSE(page->IsQuickToMakeAgain()) << "the display has its copy again";
+
+    page->HoldPacked(PackedPixels(shown));
+    page->AddPiece(0, 0, PixelBlock(2, 1, kBlue), piece(kBlue));
+    EXPECT_FALSE(page->IsQuickToMakeAgain());
+    EXPECT_THAT(page->TopDownRows(), testing::ElementsAre(kRed, kRed, kBlue, kBlue));
+    EXPECT_TRUE(page->CanBeMadeAgain());
+    EXPECT_EQ(made, 0);
+
+    page->ReleasePixels();
+    page->HoldPacked(PackedPixels(shown));
+    EXPECT_FALSE(page->IsQuickToMakeAgain()) << "a change the display has not taken";
+}
+
 // A large picture or a baked room is kept packed, also before the display first takes it.
 TEST(Texture, APackedTextureUnpacksForTheDisplayAndForReadersUntilItIsWritten) {
     PixelBlock picture(3, 2, kBlue);
@@ -187,6 +221,15 @@ TEST(PackedPixels, UnpackAsTheyWerePackedAndFlatColourPacksSmall) {
         ASSERT_EQ(back.size(), block.pixels.size() + 1);
         EXPECT_EQ(std::vector(back.begin() + 1, back.end()), block.pixels)
             << block.width << " x " << block.height;
+
+        // As a page read back a few rows at a time.
+        PackedPixels inTurn;
+        const std::span<const Color32> all = block.pixels;
+        inTurn.Append(all.first(all.size() / 2));
+        inTurn.Append(all.subspan(all.size() / 2));
+        std::vector<Color32> whole;
+        inTurn.AppendTo(whole);
+        EXPECT_EQ(whole, block.pixels) << block.width << " x " << block.height << ", in turn";
     }
     EXPECT_LT(PackedPixels(stripes.pixels).SizeInBytes(), stripes.pixels.size());
 }
