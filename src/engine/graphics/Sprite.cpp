@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/graphics/Atlas.h"
+#include "engine/platform/Workers.h"
 
 namespace lodestep {
 namespace {
@@ -21,27 +22,26 @@ PixelBlock Recolour(PixelBlock block, Color32 (*recolour)(Color32)) {
     return block;
 }
 
-// Made again from the sprite's own pixels, which its page makes again from their file. The page
-// is held weakly, as the recoloured picture may lie on that very page: a strong hold would keep
-// the page alive for ever.
-const TextureRegion& Recoloured(TextureRegion& kept, const Sprite& sprite,
-                                Color32 (*recolour)(Color32)) {
-    if (!kept.texture) {
-        const TextureRegion& from = sprite.Region();
-        kept = Atlas::For(from.texture->GetFilter())
-                   .Add(Recolour(sprite.GetPixels(), recolour), [page = std::weak_ptr(from.texture),
-                                                                 rect = from.rect, recolour] {
-                       const TexturePtr source = page.lock();
-                       return source ? Recolour(source->GetPixels(rect), recolour) : PixelBlock();
-                   });
-    }
-    return kept;
+// Placed with a way to make it again from the sprite's own pixels, which its page makes again
+// from their file. The page is held weakly, as the recoloured picture may lie on that very page:
+// a strong hold would keep the page alive for ever.
+TextureRegion Place(PixelBlock recoloured, const TextureRegion& from,
+                    Color32 (*recolour)(Color32)) {
+    return Atlas::For(from.texture->GetFilter())
+        .Add(recoloured, [page = std::weak_ptr(from.texture), rect = from.rect, recolour] {
+            const TexturePtr source = page.lock();
+            return source ? Recolour(source->GetPixels(rect), recolour) : PixelBlock();
+        });
 }
 
 }  // namespace
 
 Sprite::Sprite(std::string name, TextureRegion region, const SpriteLayout& layout)
-    : m_Name(std::move(name)), m_Layout(layout), m_Region(std::move(region)) {}
+    : m_Name(std::move(name)),
+      m_Layout(layout),
+      m_Region(std::move(region)),
+      m_Grey{ToGrey},
+      m_Silhouette{ToWhite} {}
 
 SpritePtr Sprite::Create(TexturePtr texture, Vector2 pivot, float pixelsPerUnit) {
     const SpriteLayout layout{{texture->Width(), texture->Height()}, pivot, {}, pixelsPerUnit};
@@ -56,18 +56,79 @@ std::shared_ptr<Sprite> Sprite::Pending(std::string name, const SpriteLayout& la
 }
 
 const TextureRegion& Sprite::GreyRegion() const {
-    return Recoloured(m_Grey, *this, ToGrey);
+    return Made(m_Grey);
 }
 
 const TextureRegion& Sprite::SilhouetteRegion() const {
-    return Recoloured(m_Silhouette, *this, ToWhite);
+    return Made(m_Silhouette);
+}
+
+bool Sprite::IsGreyReady() const {
+    return IsReady(m_Grey);
+}
+
+bool Sprite::IsSilhouetteReady() const {
+    return IsReady(m_Silhouette);
+}
+
+const TextureRegion& Sprite::Made(const Recolouring& form) const {
+    if (!form.m_Made.texture) {
+        form.m_Made = Place(Recolour(GetPixels(), form.m_Recolour), m_Region, form.m_Recolour);
+        form.m_IsAsked = false;
+    }
+    return form.m_Made;
+}
+
+// A result that comes after the sprite took another picture, or was made meanwhile, is dropped;
+// one that failed is made on the main thread after all, which names the fault in the log.
+bool Sprite::IsReady(const Recolouring& form) const {
+    if (form.m_Made.texture) {
+        return true;
+    }
+    if (form.m_IsAsked) {
+        return false;
+    }
+    const std::weak_ptr<const Sprite> self = weak_from_this();
+    DetachedWork work;
+    if (m_DetachedSource && !m_Region.texture->HoldsPixels() && Workers::AreApart() &&
+        !self.expired()) {
+        work = m_DetachedSource();
+    }
+    if (!work) {
+        Made(form);
+        return true;
+    }
+    form.m_IsAsked = true;
+    Workers::Submit<PixelBlock>(
+        [work = std::move(work), recolour = form.m_Recolour] { return Recolour(work(), recolour); },
+        [self, which = &form == &m_Grey ? &Sprite::m_Grey : &Sprite::m_Silhouette,
+         from = m_Region](PixelBlock& pixels) {
+            const std::shared_ptr<const Sprite> sprite = self.lock();
+            if (!sprite) {
+                return;
+            }
+            const Recolouring& form = (*sprite).*which;
+            if (form.m_Made.texture || sprite->m_Region.texture != from.texture ||
+                sprite->m_Region.rect != from.rect) {
+                return;
+            }
+            if (pixels.width != from.rect.width || pixels.height != from.rect.height) {
+                sprite->Made(form);
+                return;
+            }
+            form.m_Made = Place(std::move(pixels), from, form.m_Recolour);
+            form.m_IsAsked = false;
+        });
+    return false;
 }
 
 void Sprite::SetRegion(TextureRegion region) {
     m_Region = std::move(region);
     m_IsReady = true;
-    m_Grey = {};
-    m_Silhouette = {};
+    for (const Recolouring* form : {&m_Grey, &m_Silhouette}) {
+        form->m_Made = {};
+        form->m_IsAsked = false;
+    }
 }
 
 }  // namespace lodestep

@@ -1,6 +1,7 @@
 // A named picture: a region of a texture with a pivot, a size and a border for slicing.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -31,7 +32,13 @@ struct SpriteLayout {
 class Sprite;
 using SpritePtr = std::shared_ptr<const Sprite>;
 
-class Sprite {
+// Makes a picture's pixels again from what describes it, on a worker: it touches nothing that the
+// main thread uses and writes no log, and gives no pixels if that failed.
+using DetachedWork = std::function<PixelBlock()>;
+// Run on the main thread, which reads what describes the picture; none if nothing does.
+using DetachedSource = std::function<DetachedWork()>;
+
+class Sprite : public std::enable_shared_from_this<Sprite> {
 public:
     Sprite(std::string name, TextureRegion region, const SpriteLayout& layout);
     // A sprite of a whole texture. The texture goes when the last user of the sprite does.
@@ -54,17 +61,37 @@ public:
     // The same picture without its colours, and its shape in white; each is made when first used.
     const TextureRegion& GreyRegion() const;
     const TextureRegion& SilhouetteRegion() const;
+    // Whether the greyed or white form is made. If not, it is made at once, unless the page gave
+    // its pixels up and workers run apart from the frame: then the file is read again on a
+    // worker, and this stays false until the form is placed.
+    bool IsGreyReady() const;
+    bool IsSilhouetteReady() const;
+
+    // How the pixels are made again on a worker, for the greyed and white forms.
+    void SetDetachedSource(DetachedSource source) { m_DetachedSource = std::move(source); }
 
     // The same picture at another resolution, or the picture of a pending sprite.
     void SetRegion(TextureRegion region);
     bool IsReady() const { return m_IsReady; }
 
 private:
+    // A recoloured form, made when first used.
+    struct Recolouring {
+        Color32 (*m_Recolour)(Color32);
+        mutable TextureRegion m_Made;
+        // While a worker makes it.
+        mutable bool m_IsAsked = false;
+    };
+
+    const TextureRegion& Made(const Recolouring& form) const;
+    bool IsReady(const Recolouring& form) const;
+
     std::string m_Name;
     SpriteLayout m_Layout;
     TextureRegion m_Region;
-    mutable TextureRegion m_Grey;
-    mutable TextureRegion m_Silhouette;
+    Recolouring m_Grey;
+    Recolouring m_Silhouette;
+    DetachedSource m_DetachedSource;
     bool m_IsReady = true;
 };
 

@@ -49,6 +49,13 @@ Rasterised Rasterise(std::string_view text, float density, std::optional<Filter>
     }
 }
 
+ImageFile Decode(std::string_view bytes, const std::filesystem::path& extension, float density) {
+    if (extension == ".xpm") {
+        return DecodeXpm(bytes);
+    }
+    return extension == ".svg" ? DecodeSvg(bytes, density) : DecodeBitmap(bytes);
+}
+
 std::optional<ImageFile> ReadImage(std::string_view path, float density) {
     const auto file = Assets::Find(path, kImageExtensions);
     const auto bytes = Assets::Read(path, kImageExtensions);
@@ -56,14 +63,30 @@ std::optional<ImageFile> ReadImage(std::string_view path, float density) {
         return std::nullopt;
     }
     try {
-        if (file->extension() == ".xpm") {
-            return DecodeXpm(*bytes);
-        }
-        return file->extension() == ".svg" ? DecodeSvg(*bytes, density) : DecodeBitmap(*bytes);
+        return Decode(*bytes, file->extension(), density);
     } catch (const ImageError& error) {
         Log::Error("{}:{}: {}", file->string(), error.Line(), error.what());
         return std::nullopt;
     }
+}
+
+// The file is read on the main thread, and decoded on a worker without a word in the log. Only
+// drawings and pixel art are decoded apart: bitmaps stay with the main thread.
+DetachedSource ReadApart(std::string path, float density) {
+    return [path = std::move(path), density]() -> DetachedWork {
+        const auto file = Assets::Find(path, kImageExtensions);
+        auto bytes = Assets::Read(path, kImageExtensions);
+        if (!file || !bytes || (file->extension() != ".svg" && file->extension() != ".xpm")) {
+            return {};
+        }
+        return [bytes = std::move(*bytes), extension = file->extension(), density] {
+            try {
+                return Decode(bytes, extension, density).pixels;
+            } catch (const ImageError&) {
+                return PixelBlock();
+            }
+        };
+    };
 }
 
 class SpriteCache : public Object {
@@ -89,6 +112,7 @@ public:
         }
         const auto sprite = std::make_shared<Sprite>(
             NameOf(path), Place(path, image->pixels, Atlas::For(image->filter)), image->layout);
+        sprite->SetDetachedSource(ReadApart(std::string(path), Screen::Density()));
         m_Entries.emplace(path, Entry{sprite, image->isVector});
         return sprite;
     }
@@ -137,6 +161,7 @@ private:
         }
         sprite.SetRegion(done.texture ? TextureRegion::Whole(done.texture)
                                       : Place(path, done.pixels, Atlas::Smooth()));
+        sprite.SetDetachedSource(ReadApart(std::string(path), Screen::Density()));
     }
 
     struct Entry {
@@ -171,6 +196,7 @@ private:
             const auto image = entry.m_IsVector ? ReadImage(path, Screen::Density()) : std::nullopt;
             if (image) {
                 entry.m_Sprite->SetRegion(Place(path, image->pixels, Atlas::Smooth()));
+                entry.m_Sprite->SetDetachedSource(ReadApart(path, Screen::Density()));
             }
         }
     }

@@ -88,8 +88,13 @@ void Image::Draw(Batcher& batcher, const Feedback& feedback) const {
     }
     const Affine toScreen = ToScreen(feedback);
     const Sprite* sprite = GetPose().sprite ? GetPose().sprite.get() : m_Sprite.get();
-    // Nothing of a picture still being made shows, not even its greyed or white forms.
-    if (sprite && !sprite->IsReady()) {
+    const bool isGrey = look.grey || feedback.grey;
+    const float flash = std::max({look.flash, GetPose().flash, feedback.highlight});
+    // Nothing of a picture still being made shows, not even its greyed or white forms. A held
+    // tree has those made on a worker too, where they would read a file again.
+    if (sprite && (!sprite->IsReady() ||
+                   (HeldTrees::IsRehearsing() && ((isGrey && !sprite->IsGreyReady()) |
+                                                  (flash > 0 && !sprite->IsSilhouetteReady()))))) {
         if (HeldTrees::IsRehearsing()) {
             HeldTrees::NoteLacking();
         }
@@ -99,11 +104,9 @@ void Image::Draw(Batcher& batcher, const Feedback& feedback) const {
         Cover(batcher, nullptr, {Atlas::Smooth().White(), color, look.blend}, toScreen);
         return;
     }
-    const TextureRegion& region =
-        look.grey || feedback.grey ? sprite->GreyRegion() : sprite->Region();
+    const TextureRegion& region = isGrey ? sprite->GreyRegion() : sprite->Region();
     Cover(batcher, sprite, {region, color, look.blend}, toScreen);
-    if (const float flash = std::max({look.flash, GetPose().flash, feedback.highlight});
-        flash > 0) {
+    if (flash > 0) {
         Cover(batcher, sprite,
               {sprite->SilhouetteRegion(), colors::kWhite.WithAlpha(color.a * flash)}, toScreen);
     }

@@ -1,4 +1,5 @@
 #include "WidgetTest.h"
+#include "engine/graphics/Material.h"
 #include "engine/graphics/Sprites.h"
 #include "engine/platform/Workers.h"
 #include "engine/widgets/HeldTrees.h"
@@ -123,6 +124,40 @@ TEST_F(HeldTreesTest, AGlyphLackedWhileRehearsingIsMadeOnAWorkerAndKept) {
     ASSERT_TRUE(drawn->region.texture);
     EXPECT_GT(drawn->area.width, 40);
     EXPECT_EQ(&Font::Default().GetGlyph(key), drawn);
+}
+
+// A greyed picture whose page gave its pixels up is made again from its file on a worker, rather
+// than in the frame that shows the screen.
+TEST_F(HeldTreesTest, AGreyedPictureIsMadeOnAWorkerWhenItsPageGaveItsPixelsUp) {
+    m_Content.Add("plate.svg", R"(<svg width="30" height="20">
+        <rect width="30" height="20" fill="#f00"/></svg>)");
+    const SpritePtr plate = Sprites::Load("plate");
+    ASSERT_TRUE(plate && plate->IsReady());
+    const TexturePtr page = plate->Region().texture;
+    ASSERT_TRUE(page->IsMadeOfPieces());
+    page->ForgetChanges();
+    page->ReleasePixels();
+    ASSERT_FALSE(page->HoldsPixels());
+
+    const Workers workers(1);
+    Show(R"(<Image name="Plate" anchor="stretch" sprite="plate"/>)");
+    auto grey = std::make_shared<Material>();
+    grey->GetLook().grey = true;
+    Get<Image>("Plate").SetMaterial(grey);
+    HeldTrees::Hold(*m_Root);
+    const Color32 greyRed{76, 76, 76, 255};
+    const auto centre = [&] { return m_App.Capture().At(Screen::kWidth / 2, Screen::kHeight / 2); };
+    EXPECT_NE(centre(), greyRed);
+    EXPECT_TRUE(HeldTrees::IsHeld(*m_Root)) << "held while a worker makes the greyed form";
+
+    ASSERT_TRUE(DeliverUntil([&] {
+        centre();
+        return !HeldTrees::IsHeld(*m_Root);
+    }));
+    EXPECT_TRUE(plate->IsGreyReady());
+    EXPECT_EQ(centre(), greyRed);
+    const TextureRegion& made = plate->GreyRegion();
+    EXPECT_EQ(made.texture->GetPixels(made.rect).At(29, 19), greyRed);
 }
 
 // The main thread measures with a font of its own and need not wait for the worker's drawing.
