@@ -65,9 +65,7 @@ void SpriteRenderer::Draw(Batcher& batcher, const Affine& worldToScreen) {
     }
     const TextureRegion& region = look.grey ? sprite->GreyRegion() : sprite->Region();
     mesh.AddTo(batcher, {region, color, look.blend}, toScreen);
-    // The white form is left out until a worker has made it, where it would read a file again.
-    if (const float flash = std::max(look.flash, GetPose().flash);
-        flash > 0.0f && sprite->IsSilhouetteReady()) {
+    if (const float flash = std::max(look.flash, GetPose().flash); flash > 0.0f) {
         const Color white = colors::kWhite.WithAlpha(flash * color.a);
         mesh.AddTo(batcher, {sprite->SilhouetteRegion(), white, look.blend}, toScreen);
     }

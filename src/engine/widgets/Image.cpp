@@ -90,14 +90,11 @@ void Image::Draw(Batcher& batcher, const Feedback& feedback) const {
     const Sprite* sprite = GetPose().sprite ? GetPose().sprite.get() : m_Sprite.get();
     const bool isGrey = look.grey || feedback.grey;
     const float flash = std::max({look.flash, GetPose().flash, feedback.highlight});
-    // Nothing of a picture still being made shows, not even its greyed or white forms. Where
-    // those would read a file again they are made on a worker: a held tree waits for them, and a
-    // tree on show goes without the white form, a passing highlight, until it is made.
-    const bool isLacking = sprite && !sprite->IsReady();
-    const bool isGreyLacking =
-        sprite && !isLacking && isGrey && HeldTrees::IsRehearsing() && !sprite->IsGreyReady();
-    const bool isWhiteLacking = sprite && !isLacking && flash > 0 && !sprite->IsSilhouetteReady();
-    if (isLacking || isGreyLacking || (isWhiteLacking && HeldTrees::IsRehearsing())) {
+    // Nothing of a picture still being made shows, not even its greyed or white forms. A held
+    // tree has those made on a worker too, where they would read a file again.
+    if (sprite && (!sprite->IsReady() ||
+                   (HeldTrees::IsRehearsing() && ((isGrey && !sprite->IsGreyReady()) |
+                                                  (flash > 0 && !sprite->IsSilhouetteReady()))))) {
         if (HeldTrees::IsRehearsing()) {
             HeldTrees::NoteLacking();
         }
@@ -109,7 +106,7 @@ void Image::Draw(Batcher& batcher, const Feedback& feedback) const {
     }
     const TextureRegion& region = isGrey ? sprite->GreyRegion() : sprite->Region();
     Cover(batcher, sprite, {region, color, look.blend}, toScreen);
-    if (flash > 0 && !isWhiteLacking) {
+    if (flash > 0) {
         Cover(batcher, sprite,
               {sprite->SilhouetteRegion(), colors::kWhite.WithAlpha(color.a * flash)}, toScreen);
     }

@@ -54,22 +54,6 @@ protected:
         return false;
     }
 
-    // A picture on an atlas page that gave its pixels up, shown over the whole screen in `look`.
-    SpritePtr ShowWithoutPixels(const Look& look) {
-        m_Content.Add("plate.svg", R"(<svg width="30" height="20">
-            <rect width="30" height="20" fill="#f00"/></svg>)");
-        const SpritePtr plate = Sprites::Load("plate");
-        const TexturePtr page = plate->Region().texture;
-        page->ForgetChanges();
-        page->ReleasePixels();
-        EXPECT_FALSE(page->HoldsPixels());
-        Show(R"(<Image name="Plate" anchor="stretch" sprite="plate"/>)");
-        auto material = std::make_shared<Material>();
-        material->GetLook() = look;
-        Get<Image>("Plate").SetMaterial(material);
-        return plate;
-    }
-
     TempContent m_Content;
 };
 
@@ -142,30 +126,38 @@ TEST_F(HeldTreesTest, AGlyphLackedWhileRehearsingIsMadeOnAWorkerAndKept) {
     EXPECT_EQ(&Font::Default().GetGlyph(key), drawn);
 }
 
-// Its greyed form is made again from the file on a worker, rather than in the frame that shows
-// the screen; a screen on show goes without the white form of a highlight until it is made.
-TEST_F(HeldTreesTest, RecolouredFormsOfAPictureWhosePageGaveItsPixelsUpAreMadeOnAWorker) {
+// A greyed picture whose page gave its pixels up is made again from its file on a worker, rather
+// than in the frame that shows the screen.
+TEST_F(HeldTreesTest, AGreyedPictureIsMadeOnAWorkerWhenItsPageGaveItsPixelsUp) {
+    m_Content.Add("plate.svg", R"(<svg width="30" height="20">
+        <rect width="30" height="20" fill="#f00"/></svg>)");
+    const SpritePtr plate = Sprites::Load("plate");
+    ASSERT_TRUE(plate && plate->IsReady());
+    const TexturePtr page = plate->Region().texture;
+    ASSERT_TRUE(page->IsMadeOfPieces());
+    page->ForgetChanges();
+    page->ReleasePixels();
+    ASSERT_FALSE(page->HoldsPixels());
+
     const Workers workers(1);
-    const SpritePtr plate = ShowWithoutPixels({.grey = true});
+    Show(R"(<Image name="Plate" anchor="stretch" sprite="plate"/>)");
+    auto grey = std::make_shared<Material>();
+    grey->GetLook().grey = true;
+    Get<Image>("Plate").SetMaterial(grey);
     HeldTrees::Hold(*m_Root);
     const Color32 greyRed{76, 76, 76, 255};
     const auto centre = [&] { return m_App.Capture().At(Screen::kWidth / 2, Screen::kHeight / 2); };
     EXPECT_NE(centre(), greyRed);
     EXPECT_TRUE(HeldTrees::IsHeld(*m_Root)) << "held while a worker makes the greyed form";
+
     ASSERT_TRUE(DeliverUntil([&] {
         centre();
         return !HeldTrees::IsHeld(*m_Root);
     }));
+    EXPECT_TRUE(plate->IsGreyReady());
     EXPECT_EQ(centre(), greyRed);
     const TextureRegion& made = plate->GreyRegion();
     EXPECT_EQ(made.texture->GetPixels(made.rect).At(29, 19), greyRed);
-
-    // The display took the page again meanwhile.
-    plate->Region().texture->ForgetChanges();
-    plate->Region().texture->ReleasePixels();
-    Get<Image>("Plate").GetMaterial()->GetLook() = {.flash = 1.0f};
-    EXPECT_EQ(centre(), kRed) << "shown without the white form at first";
-    ASSERT_TRUE(DeliverUntil([&] { return centre() == Color32{255, 255, 255, 255}; }));
 }
 
 // The main thread measures with a font of its own and need not wait for the worker's drawing.
