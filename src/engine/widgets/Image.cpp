@@ -91,11 +91,16 @@ void Image::Draw(Batcher& batcher, const Feedback& feedback) const {
     const bool isGrey = look.grey || feedback.grey;
     const float flash = std::max({look.flash, GetPose().flash, feedback.highlight});
     // Nothing of a picture still being made shows, not even its greyed or white forms. A held
-    // tree has those made on a worker too, where they would read a file again.
-    if (sprite && (!sprite->IsReady() ||
-                   (HeldTrees::IsRehearsing() && ((isGrey && !sprite->IsGreyReady()) |
-                                                  (flash > 0 && !sprite->IsSilhouetteReady()))))) {
-        if (HeldTrees::IsRehearsing()) {
+    // tree has those made on a worker too, where they would read a file again; both are asked for
+    // at once.
+    const bool isRehearsing = HeldTrees::IsRehearsing();
+    const bool isLacking = sprite && !sprite->IsReady();
+    const bool isGreyLacking =
+        sprite && !isLacking && isRehearsing && isGrey && !sprite->IsGreyReady();
+    const bool isWhiteLacking =
+        sprite && !isLacking && isRehearsing && flash > 0 && !sprite->IsSilhouetteReady();
+    if (isLacking || isGreyLacking || isWhiteLacking) {
+        if (isRehearsing) {
             HeldTrees::NoteLacking();
         }
         return;
