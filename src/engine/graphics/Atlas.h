@@ -35,6 +35,18 @@ public:
     // Starts afresh. Regions given out stay good, as they keep their pages alive.
     void Clear();
 
+    // Both atlases place what comes from now on on new pages, and what is drawn from an older
+    // page is placed again there as it is drawn (Renew): a place that has loaded draws from
+    // pages of its own, and those before go idle, so that the display lets its copies go.
+    static void StartAfresh();
+    // Counts the calls of StartAfresh, for holders of regions to see when to renew them.
+    static unsigned Generation();
+    // Whether `region` lies on a page begun before the last StartAfresh.
+    static bool IsStale(const TextureRegion& region);
+    // The same picture on a page of now, or `region` itself if it is not stale or its page can no
+    // longer say how to make it.
+    static TextureRegion Renew(const TextureRegion& region);
+
 private:
     // A row of images of about the same height, filled from the left.
     struct Shelf {
@@ -46,12 +58,17 @@ private:
     Shelf& AddShelf(int height);
     void AddPage();
     TextureRegion Place(const PixelBlock& image, PixelSource source);
+    // With its margin already, as `source` makes it.
+    TextureRegion PlacePadded(const PixelBlock& padded, PixelSource source);
+    bool HasPage(const TexturePtr& page) const;
 
     int m_PageWidth;
     int m_PageHeight;
     Filter m_Filter;
     std::vector<Shelf> m_Shelves;
     TexturePtr m_Page;
+    // Those begun since the last StartAfresh.
+    std::vector<std::weak_ptr<Texture>> m_Pages;
     int m_UsedHeight = 0;
     TextureRegion m_White;
 };

@@ -41,7 +41,10 @@ const TextureRegion& Recoloured(TextureRegion& kept, const Sprite& sprite,
 }  // namespace
 
 Sprite::Sprite(std::string name, TextureRegion region, const SpriteLayout& layout)
-    : m_Name(std::move(name)), m_Layout(layout), m_Region(std::move(region)) {}
+    : m_Name(std::move(name)),
+      m_Layout(layout),
+      m_Region(std::move(region)),
+      m_Generation(Atlas::Generation()) {}
 
 SpritePtr Sprite::Create(TexturePtr texture, Vector2 pivot, float pixelsPerUnit) {
     const SpriteLayout layout{{texture->Width(), texture->Height()}, pivot, {}, pixelsPerUnit};
@@ -55,16 +58,38 @@ std::shared_ptr<Sprite> Sprite::Pending(std::string name, const SpriteLayout& la
     return sprite;
 }
 
+const TextureRegion& Sprite::Region() const {
+    if (m_Generation != Atlas::Generation()) {
+        Renew();
+    }
+    return m_Region;
+}
+
+// A greyed or silhouette copy on an older page is made again from the renewed picture when next
+// used: its page reads the picture from the page it was made from.
+void Sprite::Renew() const {
+    m_Generation = Atlas::Generation();
+    m_Region = Atlas::Renew(m_Region);
+    for (TextureRegion* copy : {&m_Grey, &m_Silhouette}) {
+        if (Atlas::IsStale(*copy)) {
+            *copy = {};
+        }
+    }
+}
+
 const TextureRegion& Sprite::GreyRegion() const {
+    Region();
     return Recoloured(m_Grey, *this, ToGrey);
 }
 
 const TextureRegion& Sprite::SilhouetteRegion() const {
+    Region();
     return Recoloured(m_Silhouette, *this, ToWhite);
 }
 
 void Sprite::SetRegion(TextureRegion region) {
     m_Region = std::move(region);
+    m_Generation = Atlas::Generation();
     m_IsReady = true;
     m_Grey = {};
     m_Silhouette = {};

@@ -49,7 +49,8 @@ public:
     const Border& GetBorder() const { return m_Layout.border; }
     float PixelsPerUnit() const { return m_Layout.pixelsPerUnit; }
 
-    const TextureRegion& Region() const { return m_Region; }
+    // Placed again on a page of now when first asked for after Atlas::StartAfresh.
+    const TextureRegion& Region() const;
     PixelBlock GetPixels() const { return m_Region.texture->GetPixels(m_Region.rect); }
     // The same picture without its colours, and its shape in white; each is made when first used.
     const TextureRegion& GreyRegion() const;
@@ -60,9 +61,12 @@ public:
     bool IsReady() const { return m_IsReady; }
 
 private:
+    void Renew() const;
+
     std::string m_Name;
     SpriteLayout m_Layout;
-    TextureRegion m_Region;
+    mutable TextureRegion m_Region;
+    mutable unsigned m_Generation;
     mutable TextureRegion m_Grey;
     mutable TextureRegion m_Silhouette;
     bool m_IsReady = true;
