@@ -1,6 +1,10 @@
 #include "engine/graphics/Atlas.h"
 
 #include <algorithm>
+#include <chrono>
+
+#include "engine/objects/Time.h"
+#include "engine/platform/Workers.h"
 
 namespace lodestep {
 namespace {
@@ -16,6 +20,10 @@ constexpr int kShelfStep = 8;
 constexpr int kMargin = 1;
 
 unsigned g_Generation = 0;
+
+using Seconds = std::chrono::duration<double>;
+// Of a frame in a window, for renewing regions after StartAfresh.
+constexpr Seconds kRenewingShare{0.003};
 
 // Repeats the edge pixels all round, so that sampling at an edge never reaches a neighbour.
 PixelBlock WithMargin(const PixelBlock& image) {
@@ -66,12 +74,13 @@ void Atlas::Clear() {
 
 void Atlas::StartAfresh() {
     ++g_Generation;
-    for (Atlas* atlas : {&Crisp(), &Smooth()}) {
-        atlas->m_Page.reset();
-        atlas->m_Pages.clear();
-        atlas->m_Shelves.clear();
-        atlas->m_White = {};
-    }
+    // Pixel art stays: a place draws only some of what it loaded (the monsters it met, say), and
+    // each of the small pixel-art pages would be kept alive by the few pictures left on it.
+    Atlas& atlas = Smooth();
+    atlas.m_Page.reset();
+    atlas.m_Pages.clear();
+    atlas.m_Shelves.clear();
+    atlas.m_White = {};
 }
 
 unsigned Atlas::Generation() {
@@ -83,19 +92,34 @@ bool Atlas::IsStale(const TextureRegion& region) {
     return page && page->IsMadeOfPieces() && !For(page->GetFilter()).HasPage(page);
 }
 
-TextureRegion Atlas::Renew(const TextureRegion& region) {
+bool Atlas::Renew(TextureRegion& region) {
     if (!IsStale(region)) {
-        return region;
+        return true;
     }
+    static int s_Frame = -1;
+    static Seconds s_Spent{0};
+    const bool isBudgeted = Workers::AreApart();
+    if (isBudgeted) {
+        if (s_Frame != Time::FrameCount()) {
+            s_Frame = Time::FrameCount();
+            s_Spent = Seconds{0};
+        }
+        if (s_Spent >= kRenewingShare) {
+            return false;
+        }
+    }
+    const auto start = std::chrono::steady_clock::now();
     const PixelRect& rect = region.rect;
     const PixelRect padded{rect.x - kMargin, rect.y - kMargin, rect.width + 2 * kMargin,
                            rect.height + 2 * kMargin};
-    PixelSource source = region.texture->PieceSource(padded);
-    if (!source) {
-        return region;
+    if (PixelSource source = region.texture->PieceSource(padded)) {
+        region = For(region.texture->GetFilter())
+                     .PlacePadded(region.texture->GetPixels(padded), std::move(source));
     }
-    return For(region.texture->GetFilter())
-        .PlacePadded(region.texture->GetPixels(padded), std::move(source));
+    if (isBudgeted) {
+        s_Spent += std::chrono::steady_clock::now() - start;
+    }
+    return true;
 }
 
 bool Atlas::HasPage(const TexturePtr& page) const {

@@ -68,8 +68,10 @@ const TextureRegion& Sprite::Region() const {
 // A greyed or silhouette copy on an older page is made again from the renewed picture when next
 // used: its page reads the picture from the page it was made from.
 void Sprite::Renew() const {
+    if (!Atlas::Renew(m_Region)) {
+        return;
+    }
     m_Generation = Atlas::Generation();
-    m_Region = Atlas::Renew(m_Region);
     for (TextureRegion* copy : {&m_Grey, &m_Silhouette}) {
         if (Atlas::IsStale(*copy)) {
             *copy = {};

@@ -334,6 +334,7 @@ TEST_F(SpriteFiles, AfterStartingAfreshASpriteDrawnIsPlacedAgainOnANewPage) {
     const std::weak_ptr<Texture> oldGrey = panel->GreyRegion().texture;
     std::weak_ptr<Texture> oldPage = panel->Region().texture;
     const TextureRegion oldFlag = flag->Region();
+    TextureRegion oldPanel = panel->Region();
     const PixelBlock panelPixels = panel->GetPixels();
     for (const TexturePtr& page : {panel->Region().texture, oldFlag.texture}) {
         page->ForgetChanges();
@@ -341,7 +342,7 @@ TEST_F(SpriteFiles, AfterStartingAfreshASpriteDrawnIsPlacedAgainOnANewPage) {
     }
 
     Atlas::StartAfresh();
-    EXPECT_TRUE(Atlas::IsStale(oldFlag));
+    EXPECT_FALSE(Atlas::IsStale(oldFlag)) << "pixel art stays where it is";
     EXPECT_NE(panel->Region().texture, oldPage.lock());
     EXPECT_FALSE(Atlas::IsStale(panel->Region()));
     EXPECT_EQ(panel->GetPixels().pixels, panelPixels.pixels);
@@ -349,16 +350,19 @@ TEST_F(SpriteFiles, AfterStartingAfreshASpriteDrawnIsPlacedAgainOnANewPage) {
     EXPECT_EQ(panel->GreyRegion().texture->GetPixels(panel->GreyRegion().rect).At(19, 9),
               (Color32{76, 76, 76, 255}));
     EXPECT_EQ(backdrop->Region().texture, backdropTexture) << "a texture of its own stays";
-    EXPECT_EQ(oldFlag.texture->GetPixels(oldFlag.rect).pixels, flag->GetPixels().pixels)
+    EXPECT_EQ(oldPanel.texture->GetPixels(oldPanel.rect).pixels, panelPixels.pixels)
         << "a region held elsewhere stays good";
-    EXPECT_NE(flag->Region().texture, oldFlag.texture);
+    EXPECT_EQ(flag->Region().texture, oldFlag.texture);
     EXPECT_EQ(flag->GetPixels().At(0, 0), kBlue);
 
     // Renewed once: the region stays on the new page until the next start.
     const TextureRegion renewed = panel->Region();
-    EXPECT_EQ(Atlas::Renew(renewed).texture, renewed.texture);
+    TextureRegion again = renewed;
+    EXPECT_TRUE(Atlas::Renew(again));
+    EXPECT_EQ(again.texture, renewed.texture);
     EXPECT_EQ(panel->Region().texture, renewed.texture);
-    EXPECT_TRUE(oldGrey.expired());
+    oldPanel = {};
+    EXPECT_TRUE(oldGrey.expired()) << "nothing drawn holds the old page";
     EXPECT_EQ(m_Log.Problems(), "");
 }
 

@@ -231,8 +231,7 @@ const Glyph& Font::GetGlyph(const GlyphKey& key) {
     const uint64_t packed = Packed(key);
     if (const auto found = m_Glyphs.find(packed); found != m_Glyphs.end()) {
         Glyph& glyph = found->second;
-        if (glyph.generation != Atlas::Generation()) {
-            glyph.region = Atlas::Renew(glyph.region);
+        if (glyph.generation != Atlas::Generation() && Atlas::Renew(glyph.region)) {
             glyph.generation = Atlas::Generation();
         }
         return glyph;
