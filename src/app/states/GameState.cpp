@@ -2,6 +2,7 @@
 
 #include "content/loading/DownloadManager.h"
 #include "core/Debuger.h"
+#include "engine/graphics/Atlas.h"
 #include "ui/GUIManager.h"
 
 namespace lodestep {
@@ -33,8 +34,20 @@ void GameState::LoadScene() {
         Debuger::LogError("{} sceneName is null...", NameOf(m_id));
         return;
     }
-    DownloadManager::Instance().LoadScene(m_SceneName,
-                                          WhileCurrent([this] { LoadSceneFinished(); }));
+    DownloadManager::Instance().LoadScene(m_SceneName, WhileCurrent([this] {
+                                              RenewPages();
+                                              LoadSceneFinished();
+                                          }));
+}
+
+// Once a place has loaded, what it draws is placed again on pages of its own, so that the pages of
+// the place before and of its loading go idle and leave the graphics card. The first place after
+// the boot screen draws most of what the boot screen placed, and keeps its pages.
+void GameState::RenewPages() const {
+    static bool s_IsFirst = true;
+    if (m_id != GameStateId::GameStart && !std::exchange(s_IsFirst, false)) {
+        Atlas::StartAfresh();
+    }
 }
 
 void GameState::OnLogicStart() {

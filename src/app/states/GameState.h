@@ -45,6 +45,7 @@ protected:
 
 private:
     void LoadScene();
+    void RenewPages() const;
 
     GameStateId m_id;
     std::string m_SceneName;

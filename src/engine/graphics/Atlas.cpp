@@ -1,6 +1,10 @@
 #include "engine/graphics/Atlas.h"
 
 #include <algorithm>
+#include <chrono>
+
+#include "engine/objects/Time.h"
+#include "engine/platform/Workers.h"
 
 namespace lodestep {
 namespace {
@@ -14,6 +18,12 @@ constexpr int kWhiteSide = 4;
 // Shelf heights are multiples of this, so that images of similar height share a shelf.
 constexpr int kShelfStep = 8;
 constexpr int kMargin = 1;
+
+unsigned g_Generation = 0;
+
+using Seconds = std::chrono::duration<double>;
+// Of a frame in a window, for renewing regions after StartAfresh.
+constexpr Seconds kRenewingShare{0.003};
 
 // Repeats the edge pixels all round, so that sampling at an edge never reaches a neighbour.
 PixelBlock WithMargin(const PixelBlock& image) {
@@ -62,8 +72,68 @@ void Atlas::Clear() {
     *this = Atlas(m_PageWidth, m_PageHeight, m_Filter);
 }
 
+void Atlas::StartAfresh() {
+    ++g_Generation;
+    // Pixel art stays: a place draws only some of what it loaded (the monsters it met, say), and
+    // each of the small pixel-art pages would be kept alive by the few pictures left on it.
+    Atlas& atlas = Smooth();
+    atlas.m_Page.reset();
+    atlas.m_Pages.clear();
+    atlas.m_Shelves.clear();
+    atlas.m_White = {};
+}
+
+unsigned Atlas::Generation() {
+    return g_Generation;
+}
+
+bool Atlas::IsStale(const TextureRegion& region) {
+    const TexturePtr& page = region.texture;
+    return page && page->IsMadeOfPieces() && !For(page->GetFilter()).HasPage(page);
+}
+
+bool Atlas::Renew(TextureRegion& region) {
+    if (!IsStale(region)) {
+        return true;
+    }
+    static int s_Frame = -1;
+    static Seconds s_Spent{0};
+    const bool isBudgeted = Workers::AreApart();
+    if (isBudgeted) {
+        if (s_Frame != Time::FrameCount()) {
+            s_Frame = Time::FrameCount();
+            s_Spent = Seconds{0};
+        }
+        if (s_Spent >= kRenewingShare) {
+            return false;
+        }
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const PixelRect& rect = region.rect;
+    const PixelRect padded{rect.x - kMargin, rect.y - kMargin, rect.width + 2 * kMargin,
+                           rect.height + 2 * kMargin};
+    if (PixelSource source = region.texture->PieceSource(padded)) {
+        region = For(region.texture->GetFilter())
+                     .PlacePadded(region.texture->GetPixels(padded), std::move(source));
+    }
+    if (isBudgeted) {
+        s_Spent += std::chrono::steady_clock::now() - start;
+    }
+    return true;
+}
+
+bool Atlas::HasPage(const TexturePtr& page) const {
+    return std::any_of(m_Pages.begin(), m_Pages.end(), [&](const std::weak_ptr<Texture>& mine) {
+        return !mine.owner_before(page) && !page.owner_before(mine);
+    });
+}
+
 TextureRegion Atlas::Place(const PixelBlock& image, PixelSource source) {
-    const PixelBlock padded = WithMargin(image);
+    return PlacePadded(WithMargin(image),
+                       [source = std::move(source)] { return WithMargin(source()); });
+}
+
+TextureRegion Atlas::PlacePadded(const PixelBlock& padded, PixelSource source) {
     Shelf* shelf = FindShelf(padded.width, padded.height);
     if (!shelf) {
         shelf = &AddShelf((padded.height + kShelfStep - 1) / kShelfStep * kShelfStep);
@@ -71,9 +141,10 @@ TextureRegion Atlas::Place(const PixelBlock& image, PixelSource source) {
     const PixelRect place = shelf->m_Free;
     shelf->m_Free.x += padded.width;
     shelf->m_Free.width -= padded.width;
-    shelf->m_Page->AddPiece(place.x, place.y, padded,
-                            [source = std::move(source)] { return WithMargin(source()); });
-    return {shelf->m_Page, {place.x + kMargin, place.y + kMargin, image.width, image.height}};
+    shelf->m_Page->AddPiece(place.x, place.y, padded, std::move(source));
+    return {shelf->m_Page,
+            {place.x + kMargin, place.y + kMargin, padded.width - 2 * kMargin,
+             padded.height - 2 * kMargin}};
 }
 
 Atlas::Shelf* Atlas::FindShelf(int width, int height) {
@@ -97,6 +168,7 @@ Atlas::Shelf& Atlas::AddShelf(int height) {
 // Gaps in older pages are given up: what is loaded together is drawn together.
 void Atlas::AddPage() {
     m_Page = Texture::Create(m_PageWidth, m_PageHeight, m_Filter);
+    m_Pages.push_back(m_Page);
     m_UsedHeight = 0;
     m_Shelves.clear();
     const auto white = [] {

@@ -40,6 +40,7 @@ Sprite::Sprite(std::string name, TextureRegion region, const SpriteLayout& layou
     : m_Name(std::move(name)),
       m_Layout(layout),
       m_Region(std::move(region)),
+      m_Generation(Atlas::Generation()),
       m_Grey{ToGrey},
       m_Silhouette{ToWhite} {}
 
@@ -53,6 +54,33 @@ std::shared_ptr<Sprite> Sprite::Pending(std::string name, const SpriteLayout& la
     auto sprite = std::make_shared<Sprite>(std::move(name), kTransparent, layout);
     sprite->m_IsReady = false;
     return sprite;
+}
+
+const TextureRegion& Sprite::Region() const {
+    if (m_Generation != Atlas::Generation()) {
+        Renew();
+    }
+    return m_Region;
+}
+
+// A greyed or silhouette copy on an older page is made again from the renewed picture when next
+// used: its page reads the picture from the page it was made from.
+void Sprite::Renew() const {
+    const TextureRegion before = m_Region;
+    if (!Atlas::Renew(m_Region)) {
+        return;
+    }
+    m_Generation = Atlas::Generation();
+    const bool isMoved = m_Region.texture != before.texture || m_Region.rect != before.rect;
+    for (const Recolouring* form : {&m_Grey, &m_Silhouette}) {
+        if (Atlas::IsStale(form->m_Made)) {
+            form->m_Made = {};
+        }
+        // What a worker makes of the picture before it moved is dropped when it comes.
+        if (isMoved) {
+            form->m_IsAsked = false;
+        }
+    }
 }
 
 const TextureRegion& Sprite::GreyRegion() const {
@@ -72,6 +100,7 @@ bool Sprite::IsSilhouetteReady() const {
 }
 
 const TextureRegion& Sprite::Made(const Recolouring& form) const {
+    Region();
     if (!form.m_Made.texture) {
         form.m_Made = Place(Recolour(GetPixels(), form.m_Recolour), m_Region, form.m_Recolour);
         form.m_IsAsked = false;
@@ -82,6 +111,7 @@ const TextureRegion& Sprite::Made(const Recolouring& form) const {
 // A result that comes after the sprite took another picture, or was made meanwhile, is dropped;
 // one that failed is made on the main thread after all, which names the fault in the log.
 bool Sprite::IsReady(const Recolouring& form) const {
+    Region();
     if (form.m_Made.texture) {
         return true;
     }
@@ -124,6 +154,7 @@ bool Sprite::IsReady(const Recolouring& form) const {
 
 void Sprite::SetRegion(TextureRegion region) {
     m_Region = std::move(region);
+    m_Generation = Atlas::Generation();
     m_IsReady = true;
     for (const Recolouring* form : {&m_Grey, &m_Silhouette}) {
         form->m_Made = {};

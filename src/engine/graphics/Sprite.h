@@ -56,7 +56,8 @@ public:
     const Border& GetBorder() const { return m_Layout.border; }
     float PixelsPerUnit() const { return m_Layout.pixelsPerUnit; }
 
-    const TextureRegion& Region() const { return m_Region; }
+    // Placed again on a page of now when first asked for after Atlas::StartAfresh.
+    const TextureRegion& Region() const;
     PixelBlock GetPixels() const { return m_Region.texture->GetPixels(m_Region.rect); }
     // The same picture without its colours, and its shape in white; each is made when first used.
     const TextureRegion& GreyRegion() const;
@@ -85,10 +86,12 @@ private:
 
     const TextureRegion& Made(const Recolouring& form) const;
     bool IsReady(const Recolouring& form) const;
+    void Renew() const;
 
     std::string m_Name;
     SpriteLayout m_Layout;
-    TextureRegion m_Region;
+    mutable TextureRegion m_Region;
+    mutable unsigned m_Generation;
     Recolouring m_Grey;
     Recolouring m_Silhouette;
     DetachedSource m_DetachedSource;

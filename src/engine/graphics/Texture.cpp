@@ -175,6 +175,12 @@ void Texture::KeepPacked() {
     std::vector<Color32>().swap(m_Pixels);
 }
 
+PixelSource Texture::PieceSource(const PixelRect& area) const {
+    const auto found = std::find_if(m_Pieces.begin(), m_Pieces.end(),
+                                    [&](const Piece& piece) { return piece.m_Area == area; });
+    return found == m_Pieces.end() ? PixelSource() : found->m_Source;
+}
+
 void Texture::AddPiece(int x, int y, const PixelBlock& block, PixelSource source) {
     if (!m_CanBeMadeAgain || !source || (m_Packed && !IsMadeOfPieces())) {
         SetPixels(x, y, block);

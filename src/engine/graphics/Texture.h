@@ -47,6 +47,8 @@ public:
     // pixels are given up, a piece waits alone for the display, and reading one area makes only
     // the pieces over it again.
     void AddPiece(int x, int y, const PixelBlock& block, PixelSource source);
+    // What makes the piece placed over exactly `area` again; empty if none was.
+    PixelSource PieceSource(const PixelRect& area) const;
     // For a large picture, written whole: keeps the pixels packed from now on and unpacks them
     // when they are read, which takes a few milliseconds, so that the display may also let its
     // own copy go while the texture is not drawn. Writing to it unpacks it for good.

@@ -319,6 +319,53 @@ TEST_F(SpriteFiles, PicturesAreReadFromTheirFilesAgainOnceTheDisplayHasThem) {
     EXPECT_EQ(m_Log.Problems(), "");
 }
 
+// What a new place draws moves to pages of its own, made again from the same files, so that nothing
+// drawn holds the pages before; what is not drawn stays where it was.
+TEST_F(SpriteFiles, AfterStartingAfreshASpriteDrawnIsPlacedAgainOnANewPage) {
+    m_Content.Add("panel.svg", kPanel);
+    m_Content.Add("backdrop.svg", R"(<svg width="1334" height="750">
+        <rect width="1334" height="750" fill="#f00"/></svg>)");
+    AddArt("Art/flag", {"rg..", "b..w"}, "1 2", "");
+    const SpritePtr panel = Sprites::Load("panel");
+    const SpritePtr flag = Sprites::Load("Art/flag");
+    const SpritePtr backdrop = Sprites::Load("backdrop");
+    ASSERT_TRUE(panel && flag && backdrop);
+    const TexturePtr backdropTexture = backdrop->Region().texture;
+    const std::weak_ptr<Texture> oldGrey = panel->GreyRegion().texture;
+    std::weak_ptr<Texture> oldPage = panel->Region().texture;
+    const TextureRegion oldFlag = flag->Region();
+    TextureRegion oldPanel = panel->Region();
+    const PixelBlock panelPixels = panel->GetPixels();
+    for (const TexturePtr& page : {panel->Region().texture, oldFlag.texture}) {
+        page->ForgetChanges();
+        page->ReleasePixels();
+    }
+
+    Atlas::StartAfresh();
+    EXPECT_FALSE(Atlas::IsStale(oldFlag)) << "pixel art stays where it is";
+    EXPECT_NE(panel->Region().texture, oldPage.lock());
+    EXPECT_FALSE(Atlas::IsStale(panel->Region()));
+    EXPECT_EQ(panel->GetPixels().pixels, panelPixels.pixels);
+    EXPECT_EQ(panel->GreyRegion().texture, panel->Region().texture) << "greyed again, beside it";
+    EXPECT_EQ(panel->GreyRegion().texture->GetPixels(panel->GreyRegion().rect).At(19, 9),
+              (Color32{76, 76, 76, 255}));
+    EXPECT_EQ(backdrop->Region().texture, backdropTexture) << "a texture of its own stays";
+    EXPECT_EQ(oldPanel.texture->GetPixels(oldPanel.rect).pixels, panelPixels.pixels)
+        << "a region held elsewhere stays good";
+    EXPECT_EQ(flag->Region().texture, oldFlag.texture);
+    EXPECT_EQ(flag->GetPixels().At(0, 0), kBlue);
+
+    // Renewed once: the region stays on the new page until the next start.
+    const TextureRegion renewed = panel->Region();
+    TextureRegion again = renewed;
+    EXPECT_TRUE(Atlas::Renew(again));
+    EXPECT_EQ(again.texture, renewed.texture);
+    EXPECT_EQ(panel->Region().texture, renewed.texture);
+    oldPanel = {};
+    EXPECT_TRUE(oldGrey.expired()) << "nothing drawn holds the old page";
+    EXPECT_EQ(m_Log.Problems(), "");
+}
+
 TEST_F(SpriteFiles, VectorArtIsRasterisedAgainForADenserDisplay) {
     m_Content.Add("panel.svg", kPanel);
     const SpritePtr panel = Sprites::Load("panel");

@@ -230,7 +230,11 @@ float Font::Advance(char32_t code) {
 const Glyph& Font::GetGlyph(const GlyphKey& key) {
     const uint64_t packed = Packed(key);
     if (const auto found = m_Glyphs.find(packed); found != m_Glyphs.end()) {
-        return found->second;
+        Glyph& glyph = found->second;
+        if (glyph.generation != Atlas::Generation() && Atlas::Renew(glyph.region)) {
+            glyph.generation = Atlas::Generation();
+        }
+        return glyph;
     }
     if (HeldTrees::IsRehearsing()) {
         if (m_Awaited.insert(packed).second) {
@@ -276,7 +280,7 @@ void Font::Keep(uint64_t packed, const Ink& ink) {
                                      [coverage = CoverageOf(ink.pixels), width = ink.pixels.width] {
                                          return InkOf(coverage, width);
                                      }),
-                 ink.area};
+                 ink.area, Atlas::Generation()};
     }
 }
 

@@ -24,6 +24,8 @@ struct Glyph {
     TextureRegion region;
     // From the pen on the baseline.
     Rect area;
+    // Atlas::Generation when the region was placed or renewed.
+    unsigned generation = 0;
 };
 
 class Font {
