@@ -10,6 +10,7 @@
 #include "engine/platform/Compression.h"
 #include "engine/platform/Files.h"
 #include "engine/rendering/SpriteRenderer.h"
+#include "engine/templates/Templates.h"
 
 namespace lodestep {
 namespace {
@@ -80,6 +81,10 @@ Handle<Node> ResourcesManager::CreatePrefab(std::string_view name, std::string_v
 
 Handle<Node> ResourcesManager::LoadUIPrefab(std::string_view name) const {
     return LoadPrefab(name, RES_DEF::RESPATH_UI_View);
+}
+
+void ResourcesManager::UnloadUIPrefab(std::string_view name) const {
+    Templates::Forget(GetAssetName(name, RES_DEF::RESPATH_UI_View));
 }
 
 TexturePtr ResourcesManager::LoadTexture(std::string_view name, std::string_view path) const {

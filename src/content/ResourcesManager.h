@@ -46,6 +46,8 @@ public:
     // A new instance of the template, as a root of the scene.
     Handle<Node> CreatePrefab(std::string_view name, std::string_view path) const;
     Handle<Node> LoadUIPrefab(std::string_view name) const;
+    // Read again when next loaded.
+    void UnloadUIPrefab(std::string_view name) const;
     AssetPtr<Texture> LoadTexture(std::string_view name, std::string_view path) const;
     AssetPtr<Texture> LoadUITexture(std::string_view name) const;
     AssetPtr<Material> LoadMaterial(std::string_view name) const;

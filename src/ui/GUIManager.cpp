@@ -162,6 +162,7 @@ Handle<IView> GUIManager::CreateView(std::unique_ptr<IView> view, ViewId id,
     }
     Node& root = original->Instantiate(CanvasNode());
     root.SetName(std::string(templateName));
+    m_Templates.emplace(templateName);
     const Handle<IView> created = m_ViewList.emplace_back(std::move(view)).get();
     created->m_id = id;
     created->InitContainer(root);
@@ -194,6 +195,10 @@ void GUIManager::Retire(size_t index) {
 void GUIManager::Release() {
     ClearUIStack();
     DestroyAllView();
+    for (const std::string& name : m_Templates) {
+        ResourcesManager::Instance().UnloadUIPrefab(name);
+    }
+    m_Templates.clear();
 }
 
 void GUIManager::PushUI(IView& view) {

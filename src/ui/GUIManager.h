@@ -3,6 +3,8 @@
 #pragma once
 
 #include <memory>
+#include <set>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -88,7 +90,8 @@ public:
     void ClearUIStack();
     int GetUIStackCount() const;
 
-    // Destroys every view and empties both stacks.
+    // Destroys every view and empties both stacks. The views' templates are read again when next
+    // built, so that what only they held (the art of the screens of a place left) can go.
     void Release();
     void DestroyAllView();
 
@@ -111,6 +114,8 @@ private:
     void Retire(size_t index);
 
     std::vector<std::unique_ptr<IView>> m_ViewList;
+    // Of the views built since the last Release.
+    std::set<std::string, std::less<>> m_Templates;
     std::vector<ViewId> m_UIStack;
     std::vector<Handle<IView>> m_OrderViewStack;
 };

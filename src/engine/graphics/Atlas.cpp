@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 #include "engine/objects/Time.h"
 #include "engine/platform/Workers.h"
@@ -40,6 +41,12 @@ PixelBlock WithMargin(const PixelBlock& image) {
     return padded;
 }
 
+bool Holds(const std::vector<std::weak_ptr<Texture>>& pages, const TexturePtr& page) {
+    return std::any_of(pages.begin(), pages.end(), [&](const std::weak_ptr<Texture>& one) {
+        return !one.owner_before(page) && !page.owner_before(one);
+    });
+}
+
 }  // namespace
 
 Atlas& Atlas::Crisp() {
@@ -74,13 +81,21 @@ void Atlas::Clear() {
 
 void Atlas::StartAfresh() {
     ++g_Generation;
-    // Pixel art stays: a place draws only some of what it loaded (the monsters it met, say), and
-    // each of the small pixel-art pages would be kept alive by the few pictures left on it.
-    Atlas& atlas = Smooth();
-    atlas.m_Page.reset();
-    atlas.m_Pages.clear();
-    atlas.m_Shelves.clear();
-    atlas.m_White = {};
+    Smooth().EndPages();
+    Crisp().EndPages();
+    OnStartedAfresh().Invoke();
+}
+
+Signal<>& Atlas::OnStartedAfresh() {
+    static Signal<> signal;
+    return signal;
+}
+
+void Atlas::EndPages() {
+    m_Page.reset();
+    m_EarlierPages = std::exchange(m_Pages, {});
+    m_Shelves.clear();
+    m_White = {};
 }
 
 unsigned Atlas::Generation() {
@@ -89,7 +104,12 @@ unsigned Atlas::Generation() {
 
 bool Atlas::IsStale(const TextureRegion& region) {
     const TexturePtr& page = region.texture;
-    return page && page->IsMadeOfPieces() && !For(page->GetFilter()).HasPage(page);
+    return page && page->IsMadeOfPieces() && !Holds(For(page->GetFilter()).m_Pages, page);
+}
+
+bool Atlas::IsLeftBehind(const TextureRegion& region) {
+    return IsStale(region) &&
+           !Holds(For(region.texture->GetFilter()).m_EarlierPages, region.texture);
 }
 
 bool Atlas::Renew(TextureRegion& region) {
@@ -120,12 +140,6 @@ bool Atlas::Renew(TextureRegion& region) {
         s_Spent += std::chrono::steady_clock::now() - start;
     }
     return true;
-}
-
-bool Atlas::HasPage(const TexturePtr& page) const {
-    return std::any_of(m_Pages.begin(), m_Pages.end(), [&](const std::weak_ptr<Texture>& mine) {
-        return !mine.owner_before(page) && !page.owner_before(mine);
-    });
 }
 
 TextureRegion Atlas::Place(const PixelBlock& image, PixelSource source) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/base/Signal.h"
 #include "engine/graphics/Texture.h"
 
 namespace lodestep {
@@ -35,14 +36,20 @@ public:
     // Starts afresh. Regions given out stay good, as they keep their pages alive.
     void Clear();
 
-    // The interface atlas places what comes from now on on new pages, and what is drawn from an
-    // older page is placed again there as it is drawn (Renew): a place that has loaded draws from
-    // pages of its own, and those before go idle, so that the display lets its copies go.
+    // Both atlases place what comes from now on on new pages, and what is drawn from an older
+    // page is placed again there as it is drawn (Renew): a place that has loaded draws from pages
+    // of its own, and those before go idle, so that the display lets its copies go.
     static void StartAfresh();
+    // After StartAfresh: holders of regions let go of those left behind, which keep idle pages
+    // alive otherwise.
+    static Signal<>& OnStartedAfresh();
     // Counts the calls of StartAfresh, for holders of regions to see when to renew them.
     static unsigned Generation();
     // Whether `region` lies on a page begun before the last StartAfresh.
     static bool IsStale(const TextureRegion& region);
+    // Whether `region` lies on a page begun before the StartAfresh before that: nothing drawn in
+    // the place before the last StartAfresh, as that was renewed.
+    static bool IsLeftBehind(const TextureRegion& region);
     // Moves `region` to the same picture on a page of now, if it is stale and its page can still
     // say how to make it. False if it is to be asked again in a later frame: in a window, renewing
     // takes a few milliseconds of a frame at the most, and the rest waits, drawn from the old page.
@@ -61,15 +68,17 @@ private:
     TextureRegion Place(const PixelBlock& image, PixelSource source);
     // With its margin already, as `source` makes it.
     TextureRegion PlacePadded(const PixelBlock& padded, PixelSource source);
-    bool HasPage(const TexturePtr& page) const;
+    // Ends the pages' generation.
+    void EndPages();
 
     int m_PageWidth;
     int m_PageHeight;
     Filter m_Filter;
     std::vector<Shelf> m_Shelves;
     TexturePtr m_Page;
-    // Those begun since the last StartAfresh.
+    // Those begun since the last StartAfresh, and between the two before.
     std::vector<std::weak_ptr<Texture>> m_Pages;
+    std::vector<std::weak_ptr<Texture>> m_EarlierPages;
     int m_UsedHeight = 0;
     TextureRegion m_White;
 };

@@ -58,6 +58,8 @@ public:
 
     // Placed again on a page of now when first asked for after Atlas::StartAfresh.
     const TextureRegion& Region() const;
+    // As it lies now, without placing it again.
+    const TextureRegion& PlacedRegion() const { return m_Region; }
     PixelBlock GetPixels() const { return m_Region.texture->GetPixels(m_Region.rect); }
     // The same picture without its colours, and its shape in white; each is made when first used.
     const TextureRegion& GreyRegion() const;

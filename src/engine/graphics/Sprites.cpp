@@ -94,6 +94,7 @@ public:
     SpriteCache() {
         Assets::OnFolderChanged().AddListener(*this, [this] { Forget(); });
         Screen::OnDensityChanged().AddListener(*this, [this] { RasteriseAgain(); });
+        Atlas::OnStartedAfresh().AddListener(*this, [this] { LetGoOfUnused(); });
     }
 
     SpritePtr Load(std::string_view path) {
@@ -182,6 +183,27 @@ private:
             region.texture->KeepPacked();
         }
         return region;
+    }
+
+    // Once a place has loaded: what nothing else holds is read again when next asked for, if it
+    // lies on a page of before or is a large drawing kept packed; what is held but was not drawn
+    // in the place before moves to a page of now, so that no old page is kept for it.
+    void LetGoOfUnused() {
+        std::erase_if(m_Entries, [](const auto& entry) {
+            const std::shared_ptr<Sprite>& sprite = entry.second.m_Sprite;
+            const TextureRegion& region = sprite->PlacedRegion();
+            if (!sprite->IsReady()) {
+                return false;
+            }
+            if (sprite.use_count() > 1) {
+                if (Atlas::IsLeftBehind(region)) {
+                    sprite->Region();
+                }
+                return false;
+            }
+            return Atlas::IsStale(region) ||
+                   (!region.texture->IsMadeOfPieces() && region.texture->IsQuickToMakeAgain());
+        });
     }
 
     void Forget() {

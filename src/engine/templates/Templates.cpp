@@ -28,6 +28,15 @@ public:
         return loaded;
     }
 
+    void Forget(std::string_view path) {
+        if (const auto found = m_Loaded.find(path); found != m_Loaded.end()) {
+            if (found->second) {
+                found->second->DestroyNow();
+            }
+            m_Loaded.erase(found);
+        }
+    }
+
     Handle<Node> Build(std::optional<XmlElement> root, std::string_view defaultName) {
         if (!root) {
             return nullptr;
@@ -40,13 +49,17 @@ public:
 
 private:
     Styles m_Styles;
-    std::map<std::string, Handle<Node>> m_Loaded;
+    std::map<std::string, Handle<Node>, std::less<>> m_Loaded;
 };
 
 }  // namespace
 
 Handle<Node> Templates::Load(std::string_view path) {
     return TemplateCache::Current().Load(path);
+}
+
+void Templates::Forget(std::string_view path) {
+    TemplateCache::Current().Forget(path);
 }
 
 Handle<Node> Templates::Parse(std::string_view xml, std::string_view name) {

@@ -14,6 +14,9 @@ public:
     // The inert tree of a resource path, to inspect or Instantiate; read once for each World.
     // Empty when the file is missing (silently) or malformed (logged).
     static Handle<Node> Load(std::string_view path);
+    // Lets go of what Load read from `path`: it is read again when next asked for, and its
+    // copies stay as they are.
+    static void Forget(std::string_view path);
     // The same from text, and never cached.
     static Handle<Node> Parse(std::string_view xml, std::string_view name = "template");
 

@@ -320,7 +320,7 @@ TEST_F(SpriteFiles, PicturesAreReadFromTheirFilesAgainOnceTheDisplayHasThem) {
 }
 
 // What a new place draws moves to pages of its own, made again from the same files, so that nothing
-// drawn holds the pages before; what is not drawn stays where it was.
+// drawn holds the pages before.
 TEST_F(SpriteFiles, AfterStartingAfreshASpriteDrawnIsPlacedAgainOnANewPage) {
     m_Content.Add("panel.svg", kPanel);
     m_Content.Add("backdrop.svg", R"(<svg width="1334" height="750">
@@ -333,16 +333,17 @@ TEST_F(SpriteFiles, AfterStartingAfreshASpriteDrawnIsPlacedAgainOnANewPage) {
     const TexturePtr backdropTexture = backdrop->Region().texture;
     const std::weak_ptr<Texture> oldGrey = panel->GreyRegion().texture;
     std::weak_ptr<Texture> oldPage = panel->Region().texture;
-    const TextureRegion oldFlag = flag->Region();
+    const std::weak_ptr<Texture> oldFlagPage = flag->Region().texture;
     TextureRegion oldPanel = panel->Region();
     const PixelBlock panelPixels = panel->GetPixels();
-    for (const TexturePtr& page : {panel->Region().texture, oldFlag.texture}) {
+    for (const TexturePtr& page : {panel->Region().texture, flag->Region().texture}) {
         page->ForgetChanges();
         page->ReleasePixels();
     }
 
     Atlas::StartAfresh();
-    EXPECT_FALSE(Atlas::IsStale(oldFlag)) << "pixel art stays where it is";
+    EXPECT_TRUE(Atlas::IsStale(flag->PlacedRegion()));
+    EXPECT_FALSE(Atlas::IsLeftBehind(flag->PlacedRegion()));
     EXPECT_NE(panel->Region().texture, oldPage.lock());
     EXPECT_FALSE(Atlas::IsStale(panel->Region()));
     EXPECT_EQ(panel->GetPixels().pixels, panelPixels.pixels);
@@ -352,7 +353,8 @@ TEST_F(SpriteFiles, AfterStartingAfreshASpriteDrawnIsPlacedAgainOnANewPage) {
     EXPECT_EQ(backdrop->Region().texture, backdropTexture) << "a texture of its own stays";
     EXPECT_EQ(oldPanel.texture->GetPixels(oldPanel.rect).pixels, panelPixels.pixels)
         << "a region held elsewhere stays good";
-    EXPECT_EQ(flag->Region().texture, oldFlag.texture);
+    EXPECT_FALSE(Atlas::IsStale(flag->Region())) << "pixel art moves too";
+    EXPECT_TRUE(oldFlagPage.expired());
     EXPECT_EQ(flag->GetPixels().At(0, 0), kBlue);
 
     // Renewed once: the region stays on the new page until the next start.
@@ -363,6 +365,40 @@ TEST_F(SpriteFiles, AfterStartingAfreshASpriteDrawnIsPlacedAgainOnANewPage) {
     EXPECT_EQ(panel->Region().texture, renewed.texture);
     oldPanel = {};
     EXPECT_TRUE(oldGrey.expired()) << "nothing drawn holds the old page";
+    EXPECT_EQ(m_Log.Problems(), "");
+}
+
+// Once a place has loaded, what nothing else holds from the place before is read again when next
+// asked for, and what is held but was not drawn in the place before moves on at once: no old page
+// is kept for either.
+TEST_F(SpriteFiles, AfterStartingAfreshWhatNoPlaceDrewLetsItsPageGo) {
+    m_Content.Add("panel.svg", kPanel);
+    m_Content.Add("backdrop.svg", R"(<svg width="1334" height="750">
+        <rect width="1334" height="750" fill="#f00"/></svg>)");
+    AddArt("Art/flag", {"rg..", "b..w"}, "1 2", "");
+    AddArt("Art/post", {"rg", "bw"}, "1 2", "");
+    std::weak_ptr<const Sprite> panel = Sprites::Load("panel");
+    std::weak_ptr<const Sprite> backdrop = Sprites::Load("backdrop");
+    std::weak_ptr<const Sprite> post = Sprites::Load("Art/post");
+    const SpritePtr flag = Sprites::Load("Art/flag");
+    ASSERT_TRUE(flag && !panel.expired() && !backdrop.expired() && !post.expired());
+    const std::weak_ptr<Texture> oldFlagPage = flag->PlacedRegion().texture;
+    EXPECT_EQ(Sprites::Load("panel"), panel.lock()) << "the cache holds what nothing else does";
+
+    Atlas::StartAfresh();
+    EXPECT_TRUE(panel.expired());
+    EXPECT_TRUE(backdrop.expired()) << "a large drawing is not kept packed for nothing";
+    EXPECT_TRUE(post.expired());
+    EXPECT_EQ(flag->PlacedRegion().texture, oldFlagPage.lock()) << "held: drawn here, maybe";
+    const SpritePtr panelAgain = Sprites::Load("panel");
+    ASSERT_TRUE(panelAgain);
+    EXPECT_FALSE(Atlas::IsStale(panelAgain->Region()));
+    EXPECT_EQ(panelAgain->GetPixels().At(19, 9), kRed);
+
+    Atlas::StartAfresh();
+    EXPECT_FALSE(Atlas::IsStale(flag->PlacedRegion())) << "not drawn in the place before";
+    EXPECT_TRUE(oldFlagPage.expired());
+    EXPECT_EQ(flag->GetPixels().At(0, 0), kBlue);
     EXPECT_EQ(m_Log.Problems(), "");
 }
 

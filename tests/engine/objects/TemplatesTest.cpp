@@ -55,6 +55,22 @@ TEST_F(TemplatesTest, ACopyHasItsOwnReferencesAndTheLiveStateButNoListeners) {
     EXPECT_FALSE(second.Find("Head")->Active());
 }
 
+TEST_F(TemplatesTest, AForgottenTemplateIsReadAgainAndItsCopiesStay) {
+    m_Content.Add("Props/Post.xml", R"(<Lamp watts="40"/>)");
+    const Handle<Node> source = Templates::Load("Props/Post");
+    EXPECT_EQ(Templates::Load("Props/Post"), source);
+    Node& copy = source->Instantiate();
+
+    m_Content.Add("Props/Post.xml", R"(<Lamp watts="60"/>)");
+    Templates::Forget("Props/Post");
+    Templates::Forget("Props/Never");
+    EXPECT_FALSE(source);
+    const Handle<Node> again = Templates::Load("Props/Post");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->GetComponent<Lamp>()->m_Watts, 60);
+    EXPECT_EQ(copy.GetComponent<Lamp>()->m_Watts, 40);
+}
+
 TEST_F(TemplatesTest, StylesAndIncludesMergeByNameAndFillParameters) {
     m_Content.Add("Styles/Lamps.xml", R"(<Styles>
         <Style name="Bright" watts="100"/>

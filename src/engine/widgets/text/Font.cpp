@@ -210,6 +210,11 @@ Font::Font() : m_Face(std::make_unique<Face>()) {
         m_AskedFor.clear();
         ++m_Generation;
     });
+    // A glyph not drawn in the place before keeps its page alive, and is made again if asked for.
+    Atlas::OnStartedAfresh().AddListener([this] {
+        std::erase_if(m_Glyphs,
+                      [](const auto& entry) { return Atlas::IsLeftBehind(entry.second.region); });
+    });
 }
 
 Font::~Font() = default;
