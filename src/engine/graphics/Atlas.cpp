@@ -11,6 +11,8 @@ namespace lodestep {
 namespace {
 
 constexpr int kCrispPageSide = 1024;
+// Once a place has loaded, a page takes only what is drawn there: about 350 rows of pixel art.
+constexpr int kCrispLaterPageHeight = 512;
 // Interface art and glyphs are wide rather than tall, and the town's fill about 750 rows: a square
 // page would leave most of its memory, and as much again in the graphics driver, unused.
 constexpr int kSmoothPageWidth = 2048;
@@ -76,13 +78,14 @@ const TextureRegion& Atlas::White() {
 }
 
 void Atlas::Clear() {
-    *this = Atlas(m_PageWidth, m_PageHeight, m_Filter);
+    *this = Atlas(m_PageWidth, m_OwnTextureHeight * 2, m_Filter);
 }
 
 void Atlas::StartAfresh() {
     ++g_Generation;
     Smooth().EndPages();
     Crisp().EndPages();
+    Crisp().m_PageHeight = kCrispLaterPageHeight;
     OnStartedAfresh().Invoke();
 }
 
@@ -161,13 +164,26 @@ TextureRegion Atlas::PlacePadded(const PixelBlock& padded, PixelSource source) {
              padded.height - 2 * kMargin}};
 }
 
+// A shelf of about the same height; or, where a new shelf would begin a page, the lowest one that
+// still has room, so that the page's free width is not given up.
 Atlas::Shelf* Atlas::FindShelf(int width, int height) {
     const int tallest = height + height / 2 + kShelfStep;
-    const auto found = std::find_if(m_Shelves.begin(), m_Shelves.end(), [&](const Shelf& shelf) {
+    const int shelfHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
+    const bool isPageFull = m_UsedHeight + shelfHeight > m_PageHeight;
+    Shelf* lowest = nullptr;
+    for (Shelf& shelf : m_Shelves) {
         const PixelRect& free = shelf.m_Free;
-        return free.width >= width && free.height >= height && free.height <= tallest;
-    });
-    return found == m_Shelves.end() ? nullptr : &*found;
+        if (free.width < width || free.height < height) {
+            continue;
+        }
+        if (free.height <= tallest) {
+            return &shelf;
+        }
+        if (isPageFull && (!lowest || free.height < lowest->m_Free.height)) {
+            lowest = &shelf;
+        }
+    }
+    return lowest;
 }
 
 Atlas::Shelf& Atlas::AddShelf(int height) {

@@ -12,7 +12,10 @@ namespace lodestep {
 class Atlas {
 public:
     Atlas(int pageWidth, int pageHeight, Filter filter)
-        : m_PageWidth(pageWidth), m_PageHeight(pageHeight), m_Filter(filter) {}
+        : m_PageWidth(pageWidth),
+          m_PageHeight(pageHeight),
+          m_OwnTextureHeight(pageHeight / 2),
+          m_Filter(filter) {}
     Atlas(int pageSide, Filter filter) : Atlas(pageSide, pageSide, filter) {}
 
     // Pixel art.
@@ -21,14 +24,14 @@ public:
     static Atlas& Smooth();
     static Atlas& For(Filter filter) { return filter == Filter::Nearest ? Crisp() : Smooth(); }
 
-    // An image wider or taller than half a page gets a texture of its own. `source` makes the
+    // An image wider or taller than half a first page gets a texture of its own. `source` makes the
     // image again, so that the pages need not keep their pixels once the display has them.
     TextureRegion Add(const PixelBlock& image, PixelSource source);
     bool GivesOwnTexture(const PixelBlock& image) const {
         return GivesOwnTexture(image.width, image.height);
     }
     bool GivesOwnTexture(int width, int height) const {
-        return width > m_PageWidth / 2 || height > m_PageHeight / 2;
+        return width > m_PageWidth / 2 || height > m_OwnTextureHeight;
     }
     Filter GetFilter() const { return m_Filter; }
     // Opaque white on the newest page, for shapes of one colour.
@@ -72,7 +75,10 @@ private:
     void EndPages();
 
     int m_PageWidth;
+    // Pages begun after StartAfresh may be lower than the first ones.
     int m_PageHeight;
+    // Taller images get textures of their own, on every page.
+    int m_OwnTextureHeight;
     Filter m_Filter;
     std::vector<Shelf> m_Shelves;
     TexturePtr m_Page;

@@ -256,6 +256,24 @@ TEST(Atlas, ImagesSurviveEachOtherAcrossPages) {
     }
 }
 
+TEST(Atlas, ASmallImageTakesTheRoomOnATallerShelfBeforeANewPage) {
+    Atlas atlas(128, 80, Filter::Nearest);
+    const auto add = [&](int width, int height) {
+        const PixelBlock image(width, height, {1, 2, 3, 255});
+        return atlas.Add(image, [image] { return PixelBlock(image); });
+    };
+    const TextureRegion tall = add(4, 40);
+    const TextureRegion wide = add(60, 10);
+    add(60, 10);
+    EXPECT_EQ(wide.texture, tall.texture);
+    EXPECT_GE(wide.rect.y, tall.rect.y + tall.rect.height) << "a shelf of its own, while it fits";
+    // A shelf for it would not fit on the page any more.
+    const TextureRegion small = add(4, 10);
+    EXPECT_EQ(small.texture, tall.texture);
+    EXPECT_EQ(small.rect.y, tall.rect.y);
+    EXPECT_EQ(small.texture->GetPixels(small.rect).At(3, 9), (Color32{1, 2, 3, 255}));
+}
+
 TEST(Batcher, BreaksADrawCallOnlyForTextureBlendOrClipAndDropsWhatCannotShow) {
     const auto a = TextureRegion::Whole(Texture::Create(1, 1));
     const auto b = TextureRegion::Whole(Texture::Create(1, 1));
