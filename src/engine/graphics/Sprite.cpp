@@ -1,6 +1,7 @@
 #include "engine/graphics/Sprite.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/graphics/Atlas.h"
 #include "engine/platform/Workers.h"
@@ -152,7 +153,15 @@ bool Sprite::IsReady(const Recolouring& form) const {
     return false;
 }
 
+bool Sprite::IsReady() const {
+    if (!m_IsReady && m_Make) {
+        std::exchange(m_Make, nullptr)();
+    }
+    return m_IsReady;
+}
+
 void Sprite::SetRegion(TextureRegion region) {
+    m_Make = nullptr;
     m_Region = std::move(region);
     m_Generation = Atlas::Generation();
     m_IsReady = true;

@@ -75,7 +75,12 @@ public:
 
     // The same picture at another resolution, or the picture of a pending sprite.
     void SetRegion(TextureRegion region);
-    bool IsReady() const { return m_IsReady; }
+    // A pending sprite is made when first asked whether it is ready, as it is first drawn: what
+    // is never shown is never made. `make` ends in SetRegion, now or later.
+    void MakeWhenAsked(std::function<void()> make) { m_Make = std::move(make); }
+    bool IsReady() const;
+    // The same, without making it.
+    bool IsMade() const { return m_IsReady; }
 
 private:
     // A recoloured form, made when first used.
@@ -97,6 +102,7 @@ private:
     Recolouring m_Grey;
     Recolouring m_Silhouette;
     DetachedSource m_DetachedSource;
+    mutable std::function<void()> m_Make;
     bool m_IsReady = true;
 };
 

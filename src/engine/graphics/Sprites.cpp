@@ -141,11 +141,14 @@ private:
         if (atlas.GivesOwnTexture(size.x, size.y)) {
             ownTexture = atlas.GetFilter();
         }
-        Workers::Submit<Rasterised>(
-            [text = *bytes, density, ownTexture] { return Rasterise(text, density, ownTexture); },
-            [sprite, path = std::string(path), file](Rasterised& done) {
-                Finish(*sprite, path, file, done);
-            });
+        sprite->MakeWhenAsked([weak = std::weak_ptr(sprite), text = *bytes, density, ownTexture,
+                               path = std::string(path), file] {
+            Workers::Submit<Rasterised>(
+                [text, density, ownTexture] { return Rasterise(text, density, ownTexture); },
+                [sprite = weak.lock(), path, file](Rasterised& done) {
+                    Finish(*sprite, path, file, done);
+                });
+        });
         return sprite;
     }
 
@@ -186,22 +189,19 @@ private:
     }
 
     // Once a place has loaded: what nothing else holds is read again when next asked for, if it
-    // lies on a page of before or is a large drawing kept packed; what is held but was not drawn
-    // in the place before moves to a page of now, so that no old page is kept for it.
+    // lies on a page of before, is a large drawing kept packed or was never made; what is held but
+    // was not drawn in the place before moves to a page of now, so that no old page is kept for it.
     void LetGoOfUnused() {
         std::erase_if(m_Entries, [](const auto& entry) {
             const std::shared_ptr<Sprite>& sprite = entry.second.m_Sprite;
             const TextureRegion& region = sprite->PlacedRegion();
-            if (!sprite->IsReady()) {
-                return false;
-            }
             if (sprite.use_count() > 1) {
-                if (Atlas::IsLeftBehind(region)) {
+                if (sprite->IsMade() && Atlas::IsLeftBehind(region)) {
                     sprite->Region();
                 }
                 return false;
             }
-            return Atlas::IsStale(region) ||
+            return !sprite->IsMade() || Atlas::IsStale(region) ||
                    (!region.texture->IsMadeOfPieces() && region.texture->IsQuickToMakeAgain());
         });
     }

@@ -103,6 +103,32 @@ TEST_F(HeldTreesTest, AHeldScreenIsNeitherSeenNorTouchedUntilAllItDrawsIsReady) 
     EXPECT_EQ(TopGraphicAt(CenterOf("Backdrop")).Get(), &Get<Image>("Backdrop"));
 }
 
+TEST_F(HeldTreesTest, ADrawingThatIsNotShownIsNotMadeUntilItIs) {
+    const Workers workers(2);
+    m_Content.Add("unseen.svg", R"(<svg width="30" height="30">
+        <rect width="30" height="30" fill="#00f"/></svg>)");
+    {
+        const Sprites::Deferring deferring;
+        Show(R"(<Node name="Panel"><Image name="Shown" size="40 40" sprite="badge"/>
+            <Image name="Unseen" size="30 30" sprite="unseen" active="false"/></Node>)");
+    }
+    const SpritePtr unseen = Get<Image>("Panel/Unseen").GetSprite();
+    ASSERT_TRUE(unseen);
+    EXPECT_EQ(unseen->PixelSize(), Vector2(30, 30));
+    ASSERT_TRUE(DeliverUntil([&] {
+        m_App.Capture();
+        return Get<Image>("Panel/Shown").GetSprite()->IsMade();
+    }));
+    EXPECT_FALSE(unseen->IsMade());
+
+    At("Panel/Unseen").SetActive(true);
+    ASSERT_TRUE(DeliverUntil([&] {
+        m_App.Capture();
+        return unseen->IsMade();
+    }));
+    EXPECT_EQ(unseen->GetPixels().At(29, 29), (Color32{0, 0, 255, 255}));
+}
+
 TEST_F(HeldTreesTest, AGlyphLackedWhileRehearsingIsMadeOnAWorkerAndKept) {
     const Workers workers(1);
     Show("<Node name='Label'/>");
