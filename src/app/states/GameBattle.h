@@ -11,6 +11,8 @@ public:
 
     GameBattle() : GameState(kId) {}
 
+    void Update() override;
+
 private:
     void PreLoad() override;
     void OnLogicStart() override;
