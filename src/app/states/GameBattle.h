@@ -16,6 +16,8 @@ public:
 private:
     void PreLoad() override;
     void OnLogicStart() override;
+
+    bool m_IsLoadingScreenLeaving = false;
 };
 
 }  // namespace lodestep
