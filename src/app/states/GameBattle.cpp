@@ -1,10 +1,7 @@
 #include "app/states/GameBattle.h"
 
-#include <utility>
-
 #include "engine/graphics/Sprites.h"
 #include "engine/rendering/Camera.h"
-#include "engine/widgets/text/Font.h"
 #include "presentation/builders/dungeon/BattleMain.h"
 #include "ui/GUIManager.h"
 
@@ -22,19 +19,14 @@ void GameBattle::OnLogicStart() {
     m_IsLoadFinished = true;
 }
 
-// Once the loading screen has hidden itself, it goes, and in the next frame, when it is freed, the
-// large drawings that only it showed go too, with the glyphs that nothing drew since the run
-// loaded: the run does not show them again.
+// Once the loading screen has hidden itself, it goes, and the large drawings that only it showed
+// with it: the run does not show it again.
 void GameBattle::Update() {
     GUIManager& views = GUIManager::Instance();
-    if (std::exchange(m_IsLoadingScreenLeaving, false)) {
-        Sprites::LetGoOfUnused();
-        Font::Default().ForgetStale();
-    }
     if (m_IsLoadFinished && views.GetView(ViewId::LoadingGoView) &&
         !views.IsViewEnabled(ViewId::LoadingGoView)) {
         views.DestroyView(ViewId::LoadingGoView);
-        m_IsLoadingScreenLeaving = true;
+        Sprites::LetGoOfUnused();
     }
 }
 

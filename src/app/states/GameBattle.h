@@ -16,8 +16,6 @@ public:
 private:
     void PreLoad() override;
     void OnLogicStart() override;
-
-    bool m_IsLoadingScreenLeaving = false;
 };
 
 }  // namespace lodestep

@@ -253,10 +253,6 @@ const Glyph& Font::GetGlyph(const GlyphKey& key) {
     return m_Glyphs.at(packed);
 }
 
-void Font::ForgetStale() {
-    std::erase_if(m_Glyphs, [](const auto& entry) { return Atlas::IsStale(entry.second.region); });
-}
-
 void Font::MakeAskedFor() {
     if (m_AskedFor.empty()) {
         return;
