@@ -1,6 +1,5 @@
 #include "app/states/GameBattle.h"
 
-#include "engine/graphics/Sprites.h"
 #include "engine/rendering/Camera.h"
 #include "presentation/builders/dungeon/BattleMain.h"
 #include "ui/GUIManager.h"
@@ -17,17 +16,6 @@ void GameBattle::OnLogicStart() {
         camera->GetNode().AddComponent<BattleMain>();
     }
     m_IsLoadFinished = true;
-}
-
-// Once the loading screen has hidden itself, it goes, and the large drawings that only it showed
-// with it: the run does not show it again.
-void GameBattle::Update() {
-    GUIManager& views = GUIManager::Instance();
-    if (m_IsLoadFinished && views.GetView(ViewId::LoadingGoView) &&
-        !views.IsViewEnabled(ViewId::LoadingGoView)) {
-        views.DestroyView(ViewId::LoadingGoView);
-        Sprites::LetGoOfUnused();
-    }
 }
 
 }  // namespace lodestep

@@ -11,8 +11,6 @@ public:
 
     GameBattle() : GameState(kId) {}
 
-    void Update() override;
-
 private:
     void PreLoad() override;
     void OnLogicStart() override;

@@ -118,24 +118,6 @@ public:
         return sprite;
     }
 
-    // Once a place has loaded: what nothing else holds is read again when next asked for, if it
-    // lies on a page of before, is a large drawing kept packed or was never made; what is held but
-    // was not drawn in the place before moves to a page of now, so that no old page is kept for it.
-    void LetGoOfUnused() {
-        std::erase_if(m_Entries, [](const auto& entry) {
-            const std::shared_ptr<Sprite>& sprite = entry.second.m_Sprite;
-            const TextureRegion& region = sprite->PlacedRegion();
-            if (sprite.use_count() > 1) {
-                if (sprite->IsMade() && Atlas::IsLeftBehind(region)) {
-                    sprite->Region();
-                }
-                return false;
-            }
-            return !sprite->IsMade() || Atlas::IsStale(region) ||
-                   (!region.texture->IsMadeOfPieces() && region.texture->IsQuickToMakeAgain());
-        });
-    }
-
 private:
     // The layout is read at once, so that the sprite can be placed and sized before it is drawn.
     SpritePtr LoadLater(std::string_view path, const std::string& file) {
@@ -206,6 +188,24 @@ private:
         return region;
     }
 
+    // Once a place has loaded: what nothing else holds is read again when next asked for, if it
+    // lies on a page of before, is a large drawing kept packed or was never made; what is held but
+    // was not drawn in the place before moves to a page of now, so that no old page is kept for it.
+    void LetGoOfUnused() {
+        std::erase_if(m_Entries, [](const auto& entry) {
+            const std::shared_ptr<Sprite>& sprite = entry.second.m_Sprite;
+            const TextureRegion& region = sprite->PlacedRegion();
+            if (sprite.use_count() > 1) {
+                if (sprite->IsMade() && Atlas::IsLeftBehind(region)) {
+                    sprite->Region();
+                }
+                return false;
+            }
+            return !sprite->IsMade() || Atlas::IsStale(region) ||
+                   (!region.texture->IsMadeOfPieces() && region.texture->IsQuickToMakeAgain());
+        });
+    }
+
     void Forget() {
         m_Entries.clear();
         Atlas::Crisp().Clear();
@@ -226,19 +226,11 @@ private:
     std::map<std::string, Entry, std::less<>> m_Entries;
 };
 
-SpriteCache& TheCache() {
-    static SpriteCache cache;
-    return cache;
-}
-
 }  // namespace
 
 SpritePtr Sprites::Load(std::string_view path) {
-    return TheCache().Load(path);
-}
-
-void Sprites::LetGoOfUnused() {
-    TheCache().LetGoOfUnused();
+    static SpriteCache cache;
+    return cache.Load(path);
 }
 
 std::vector<SpritePtr> Sprites::LoadFolder(std::string_view folder) {

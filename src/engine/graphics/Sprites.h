@@ -16,11 +16,6 @@ public:
     // Those in the folder and below it, in the order of their paths.
     static std::vector<SpritePtr> LoadFolder(std::string_view folder);
 
-    // Lets go of what nothing else holds and keeps memory for nothing: a picture on an atlas page
-    // of before a place loaded, or a large drawing kept packed. It is read again when asked for.
-    // Done too whenever a place has loaded.
-    static void LetGoOfUnused();
-
     // A new texture holding just this image; null as for Load.
     static TexturePtr LoadTexture(std::string_view path);
     // From the bytes of a PNG or JPEG file; null for anything else.
