@@ -18,6 +18,9 @@ using SpriteFiles = Stage;
 constexpr std::string_view kPanel =
     R"(<svg width="20" height="10" data-border="1 2 3 4" data-pivot="0 1">
          <rect width="20" height="5" fill="#f00"/></svg>)";
+// A full-screen drawing, larger than half a page: it gets a texture of its own.
+constexpr std::string_view kBackdrop = R"(<svg width="1334" height="750">
+    <rect width="1334" height="750" fill="#f00"/></svg>)";
 
 TEST(Texture, BlocksOverwriteBottomUpAndAreCutAtTheEdges) {
     const TexturePtr texture = Texture::Create(3, 3);
@@ -315,8 +318,7 @@ TEST_F(SpriteFiles, PixelArtHasItsHotspotBorderAndRowsBottomUp) {
 // display has them, and read them from the files again; so do the greyed pictures made of them.
 TEST_F(SpriteFiles, PicturesAreReadFromTheirFilesAgainOnceTheDisplayHasThem) {
     m_Content.Add("panel.svg", kPanel);
-    m_Content.Add("backdrop.svg", R"(<svg width="1334" height="750">
-        <rect width="1334" height="750" fill="#f00"/></svg>)");
+    m_Content.Add("backdrop.svg", kBackdrop);
     const SpritePtr backdrop = Sprites::Load("backdrop");
     const SpritePtr panel = Sprites::Load("panel");
     ASSERT_TRUE(backdrop && panel);
@@ -341,8 +343,7 @@ TEST_F(SpriteFiles, PicturesAreReadFromTheirFilesAgainOnceTheDisplayHasThem) {
 // drawn holds the pages before.
 TEST_F(SpriteFiles, AfterStartingAfreshASpriteDrawnIsPlacedAgainOnANewPage) {
     m_Content.Add("panel.svg", kPanel);
-    m_Content.Add("backdrop.svg", R"(<svg width="1334" height="750">
-        <rect width="1334" height="750" fill="#f00"/></svg>)");
+    m_Content.Add("backdrop.svg", kBackdrop);
     AddArt("Art/flag", {"rg..", "b..w"}, "1 2", "");
     const SpritePtr panel = Sprites::Load("panel");
     const SpritePtr flag = Sprites::Load("Art/flag");
@@ -391,8 +392,7 @@ TEST_F(SpriteFiles, AfterStartingAfreshASpriteDrawnIsPlacedAgainOnANewPage) {
 // is kept for either.
 TEST_F(SpriteFiles, AfterStartingAfreshWhatNoPlaceDrewLetsItsPageGo) {
     m_Content.Add("panel.svg", kPanel);
-    m_Content.Add("backdrop.svg", R"(<svg width="1334" height="750">
-        <rect width="1334" height="750" fill="#f00"/></svg>)");
+    m_Content.Add("backdrop.svg", kBackdrop);
     AddArt("Art/flag", {"rg..", "b..w"}, "1 2", "");
     AddArt("Art/post", {"rg", "bw"}, "1 2", "");
     std::weak_ptr<const Sprite> panel = Sprites::Load("panel");
