@@ -102,9 +102,14 @@ void GUIManager::ReceiveLogicEvent(ViewId id, const EventPackage& package) {
     }
 }
 
+// A view that a full screen covers is hidden too: it stays down when the one over it closes, rather
+// than coming back, as a loading screen would that finished while the team's screen covered it.
 void GUIManager::HideView(ViewId id) {
     if (IsViewEnabled(id)) {
         GetView(id)->Hide();
+    } else if (GetView(id) && !m_UIStack.empty()) {
+        const auto covered = std::remove(m_UIStack.begin(), m_UIStack.end() - 1, id);
+        m_UIStack.erase(covered, m_UIStack.end() - 1);
     }
 }
 

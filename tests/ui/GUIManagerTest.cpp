@@ -35,6 +35,7 @@ struct Probe : IView {
 
 using FullA = Probe<'A', StackMode::FullOnly>;
 using FullB = Probe<'B', StackMode::FullOnly>;
+using FullC = Probe<'C', StackMode::FullOnly>;
 using OverM = Probe<'M', StackMode::OverMain>;
 using OverN = Probe<'N', StackMode::OverMain>;
 using Overlay = Probe<'O', StackMode::Overlay>;
@@ -42,7 +43,7 @@ using Overlay = Probe<'O', StackMode::Overlay>;
 class GUIManagerTest : public ScratchContent {
 protected:
     GUIManagerTest() {
-        for (const char* name : {"A", "B", "M", "N", "O"}) {
+        for (const char* name : {"A", "B", "C", "M", "N", "O"}) {
             AddView(name);
         }
         g_trace.clear();
@@ -86,6 +87,19 @@ TEST_F(GUIManagerTest, HidingPopsTheTopEntryWhoseverItIs) {
     Views().HideView<FullA>();
     EXPECT_TRUE(Views().IsCachedStackView(FullA::kId));
     EXPECT_FALSE(Views().IsCachedStackView(OverM::kId));
+}
+
+// A covered screen that is hidden does not come back when the one over it closes; the one under
+// it does.
+TEST_F(GUIManagerTest, AScreenHiddenWhileCoveredStaysDownWhenUncovered) {
+    Show<FullA, FullB, FullC>();
+    Trace();
+    Views().HideView<FullB>();
+    EXPECT_EQ(Trace(), "");
+    Views().HideView<FullC>();
+    EXPECT_EQ(Trace(), "C-A+");
+    EXPECT_FALSE(Views().IsViewEnabled<FullB>());
+    EXPECT_EQ(Views().GetUIStackCount(), 1);
 }
 
 TEST_F(GUIManagerTest, ADestroyedScreenIsRebuiltWhenUncovered) {
