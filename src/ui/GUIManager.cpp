@@ -180,6 +180,10 @@ void GUIManager::DestroyView(ViewId id) {
     if (found != m_ViewList.end()) {
         Retire(static_cast<size_t>(found - m_ViewList.begin()));
     }
+    if (const auto built = m_Templates.find(id.Name()); built != m_Templates.end()) {
+        ResourcesManager::Instance().UnloadUIPrefab(*built);
+        m_Templates.erase(built);
+    }
 }
 
 void GUIManager::DestroyAllView() {

@@ -31,6 +31,7 @@ public:
     // Hands the event to the view if it exists, shown or not.
     void ReceiveLogicEvent(ViewId id, const EventPackage& package);
     void HideView(ViewId id);
+    // The view goes, and its template is read again when next built.
     void DestroyView(ViewId id);
     bool IsViewEnabled(ViewId id) const;
     bool IsViewEnabled(std::string_view className) const;

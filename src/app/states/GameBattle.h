@@ -11,9 +11,13 @@ public:
 
     GameBattle() : GameState(kId) {}
 
+    void Update() override;
+
 private:
     void PreLoad() override;
     void OnLogicStart() override;
+
+    bool m_IsLoadingScreenLeaving = false;
 };
 
 }  // namespace lodestep

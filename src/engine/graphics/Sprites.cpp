@@ -118,6 +118,15 @@ public:
         return sprite;
     }
 
+    // What nothing else holds and that keeps memory of its own for nothing. A picture on a page
+    // stays, as the page is kept for the others on it and would only be copied when it is next
+    // asked for.
+    void LetGoOfUnusedDrawings() {
+        std::erase_if(m_Entries, [](const auto& entry) {
+            return entry.second.m_Sprite.use_count() == 1 && IsIdleOnItsOwn(*entry.second.m_Sprite);
+        });
+    }
+
 private:
     // The layout is read at once, so that the sprite can be placed and sized before it is drawn.
     SpritePtr LoadLater(std::string_view path, const std::string& file) {
@@ -189,8 +198,8 @@ private:
     }
 
     // Once a place has loaded: what nothing else holds is read again when next asked for, if it
-    // lies on a page of before, is a large drawing kept packed or was never made; what is held but
-    // was not drawn in the place before moves to a page of now, so that no old page is kept for it.
+    // lies on a page of before or keeps memory of its own for nothing; what is held but was not
+    // drawn in the place before moves to a page of now, so that no old page is kept for it.
     void LetGoOfUnused() {
         std::erase_if(m_Entries, [](const auto& entry) {
             const std::shared_ptr<Sprite>& sprite = entry.second.m_Sprite;
@@ -201,9 +210,15 @@ private:
                 }
                 return false;
             }
-            return !sprite->IsMade() || Atlas::IsStale(region) ||
-                   (!region.texture->IsMadeOfPieces() && region.texture->IsQuickToMakeAgain());
+            return IsIdleOnItsOwn(*sprite) || Atlas::IsStale(region);
         });
+    }
+
+    // A large drawing kept packed, which is quick to read again, or one that was never made.
+    static bool IsIdleOnItsOwn(const Sprite& sprite) {
+        const TextureRegion& region = sprite.PlacedRegion();
+        return !sprite.IsMade() ||
+               (!region.texture->IsMadeOfPieces() && region.texture->IsQuickToMakeAgain());
     }
 
     void Forget() {
@@ -226,11 +241,19 @@ private:
     std::map<std::string, Entry, std::less<>> m_Entries;
 };
 
+SpriteCache& TheCache() {
+    static SpriteCache cache;
+    return cache;
+}
+
 }  // namespace
 
 SpritePtr Sprites::Load(std::string_view path) {
-    static SpriteCache cache;
-    return cache.Load(path);
+    return TheCache().Load(path);
+}
+
+void Sprites::LetGoOfUnusedDrawings() {
+    TheCache().LetGoOfUnusedDrawings();
 }
 
 std::vector<SpritePtr> Sprites::LoadFolder(std::string_view folder) {

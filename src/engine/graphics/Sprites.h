@@ -16,6 +16,11 @@ public:
     // Those in the folder and below it, in the order of their paths.
     static std::vector<SpritePtr> LoadFolder(std::string_view folder);
 
+    // Lets go of the large drawings kept packed, and those never made, that nothing else holds:
+    // they are read again when asked for. Done too, with pictures on earlier pages, whenever a
+    // place has loaded.
+    static void LetGoOfUnusedDrawings();
+
     // A new texture holding just this image; null as for Load.
     static TexturePtr LoadTexture(std::string_view path);
     // From the bytes of a PNG or JPEG file; null for anything else.

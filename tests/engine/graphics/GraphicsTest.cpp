@@ -420,6 +420,27 @@ TEST_F(SpriteFiles, AfterStartingAfreshWhatNoPlaceDrewLetsItsPageGo) {
     EXPECT_EQ(m_Log.Problems(), "");
 }
 
+// Within a place, only the large drawings that nothing else holds go: a picture on a page stays,
+// as its page stays for the others on it, and so does a drawing still held.
+TEST_F(SpriteFiles, LettingGoOfUnusedDrawingsKeepsPicturesOnPagesAndWhatIsHeld) {
+    m_Content.Add("panel.svg", kPanel);
+    m_Content.Add("backdrop.svg", kBackdrop);
+    m_Content.Add("curtain.svg", kBackdrop);
+    std::weak_ptr<const Sprite> panel = Sprites::Load("panel");
+    std::weak_ptr<const Sprite> backdrop = Sprites::Load("backdrop");
+    const SpritePtr curtain = Sprites::Load("curtain");
+    ASSERT_TRUE(curtain && !panel.expired() && !backdrop.expired());
+
+    Sprites::LetGoOfUnusedDrawings();
+    EXPECT_FALSE(panel.expired());
+    EXPECT_TRUE(backdrop.expired());
+    EXPECT_EQ(Sprites::Load("curtain"), curtain);
+    const SpritePtr backdropAgain = Sprites::Load("backdrop");
+    ASSERT_TRUE(backdropAgain);
+    EXPECT_EQ(backdropAgain->GetPixels().At(1333, 749), kRed);
+    EXPECT_EQ(m_Log.Problems(), "");
+}
+
 TEST_F(SpriteFiles, VectorArtIsRasterisedAgainForADenserDisplay) {
     m_Content.Add("panel.svg", kPanel);
     const SpritePtr panel = Sprites::Load("panel");

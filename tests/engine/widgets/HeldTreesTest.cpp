@@ -1,4 +1,5 @@
 #include "WidgetTest.h"
+#include "engine/graphics/Atlas.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Sprites.h"
 #include "engine/platform/Workers.h"
@@ -150,6 +151,24 @@ TEST_F(HeldTreesTest, AGlyphLackedWhileRehearsingIsMadeOnAWorkerAndKept) {
     ASSERT_TRUE(drawn->region.texture);
     EXPECT_GT(drawn->area.width, 40);
     EXPECT_EQ(&Font::Default().GetGlyph(key), drawn);
+}
+
+// Glyphs not drawn since a place loaded are forgotten on asking, and their page goes with them.
+TEST_F(HeldTreesTest, AGlyphNotDrawnSinceStartingAfreshIsForgottenAndMadeAgainWhenAsked) {
+    const GlyphKey before{U'龘', 83, false, 0};
+    const GlyphKey after{U'靐', 83, false, 0};
+    const std::weak_ptr<Texture> oldPage = Font::Default().GetGlyph(before).region.texture;
+    ASSERT_FALSE(oldPage.expired());
+
+    Atlas::StartAfresh();
+    const Glyph* kept = &Font::Default().GetGlyph(after);
+    Font::Default().ForgetStale();
+    EXPECT_TRUE(oldPage.expired());
+    EXPECT_EQ(&Font::Default().GetGlyph(after), kept);
+    const Glyph& again = Font::Default().GetGlyph(before);
+    ASSERT_TRUE(again.region.texture);
+    EXPECT_FALSE(Atlas::IsStale(again.region));
+    EXPECT_GT(again.area.width, 30);
 }
 
 // A greyed picture whose page gave its pixels up is made again from its file on a worker, rather

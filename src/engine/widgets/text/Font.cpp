@@ -253,6 +253,10 @@ const Glyph& Font::GetGlyph(const GlyphKey& key) {
     return m_Glyphs.at(packed);
 }
 
+void Font::ForgetStale() {
+    std::erase_if(m_Glyphs, [](const auto& entry) { return Atlas::IsStale(entry.second.region); });
+}
+
 void Font::MakeAskedFor() {
     if (m_AskedFor.empty()) {
         return;

@@ -44,6 +44,9 @@ public:
     const Glyph& GetGlyph(const GlyphKey& key);
     // Has the glyphs asked for since the last call made on a worker.
     void MakeAskedFor();
+    // Forgets the glyphs not drawn since the last Atlas::StartAfresh, which keep older pages alive;
+    // they are made again when asked for.
+    void ForgetStale();
 
 private:
     class Face;
