@@ -398,6 +398,24 @@ TEST_F(TeamRunTest, AMemberWhoDropsComesBackToAReplayAndOneWhoLeavesIsGone) {
     EXPECT_THAT(back.TakeAll<NotifyGameBalance>(NetMessageID::MSG_SCENE_ELITE_BALANCE), IsEmpty());
 }
 
+// One who gives the run up and loses the link before its result comes does not play in the run
+// again on coming back: it hears the result again then, and again on asking for it.
+TEST_F(TeamRunTest, AMemberWhoGivesUpAndDropsHearsItsResultAgainRatherThanPlayingOn) {
+    Begin();
+    m_Mate->Post(CommonProto(0), NetMessageID::MSG_SCENE_REQUEST_BALANCE);
+    m_Mate->Hangup();
+
+    TestClient& back = LogIn("mate", m_Enter.m_iSceneID);
+    EXPECT_THAT(back.TakeAll<NotifyGameReplay>(), IsEmpty());
+    const auto again = back.TakeAll<NotifyGameBalance>(NetMessageID::MSG_SCENE_ELITE_BALANCE);
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(again[0].m_iGameResult, 2);
+    back.Post(CommonProto(0), NetMessageID::MSG_SCENE_REQUEST_BALANCE);
+    EXPECT_EQ(back.TakeAll<NotifyGameBalance>(NetMessageID::MSG_SCENE_ELITE_BALANCE).size(), 1u);
+    EXPECT_EQ(back.Ask<ResponseLeaveScene>(CommonProto{}).m_nResultID, 0);
+    EXPECT_EQ(PlayerOf(back).m_SceneId, kNoScene);
+}
+
 TEST_F(TeamRunTest, AMemberWhoDropsAndComesBackFreshHasLeftTheRunAndTheTeam) {
     Begin();
     m_Mate->Hangup();

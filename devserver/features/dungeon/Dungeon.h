@@ -80,6 +80,7 @@ private:
     void LeaveTeamRun(Player& player);
     void QuitTeamRun(Player& player, TeamRun& run);
     void Reconnected(Player& player, TeamRun& run);
+    bool IsOutOf(const Player& player, const TeamRun& run) const;
     // Sends what the run has to tell, then settles a run that has ended.
     void FlushTeam(TeamRun& run);
     void Settle(TeamRun& run);

@@ -99,11 +99,12 @@ void Dungeon::ActInTeam(Player& player, const CRequestServerAction& report) {
 
 // A member who asks for the balance gives the run up alone: the others play on.
 void Dungeon::QuitTeamRun(Player& player, TeamRun& run) {
-    if (m_Settled.contains(run.SceneId())) {
+    if (IsOutOf(player, run)) {
+        Remind(player);
         return;
     }
     const TeamRun::Member* member = run.MemberOf(player.Uin());
-    Require(member && !member->m_HasLeft, "不在关卡中");
+    Require(member != nullptr, "不在关卡中");
     Award(player, run.GetStage(), run.ResultOf(player.Uin(), false));
     EnterIfBegun(run, run.Leave(player.Uin()));
 }
@@ -121,9 +122,17 @@ void Dungeon::LeaveTeamRun(Player& player) {
     EndTeamRunOnceEmpty(sceneId);
 }
 
+// Whose run is over, or who gave it up, has its result and no longer plays in it: one whose
+// link was lost before the result came hears it again, on coming back and on asking.
+bool Dungeon::IsOutOf(const Player& player, const TeamRun& run) const {
+    const TeamRun::Member* member = run.MemberOf(player.Uin());
+    return m_Settled.contains(run.SceneId()) || (member && member->m_HasLeft);
+}
+
 // One who dropped before the run began enters it first; everyone gets the run as it now is.
 void Dungeon::Reconnected(Player& player, TeamRun& run) {
-    if (m_Settled.contains(run.SceneId())) {
+    if (IsOutOf(player, run)) {
+        Remind(player);
         return;
     }
     const bool enters = run.ComeBack(player.Uin());
