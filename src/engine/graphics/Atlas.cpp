@@ -78,7 +78,7 @@ const TextureRegion& Atlas::White() {
 }
 
 void Atlas::Clear() {
-    *this = Atlas(m_PageWidth, m_OwnTextureHeight * 2, m_Filter);
+    *this = Atlas(m_PageWidth, m_FirstPageHeight, m_Filter);
 }
 
 void Atlas::StartAfresh() {

@@ -14,7 +14,7 @@ public:
     Atlas(int pageWidth, int pageHeight, Filter filter)
         : m_PageWidth(pageWidth),
           m_PageHeight(pageHeight),
-          m_OwnTextureHeight(pageHeight / 2),
+          m_FirstPageHeight(pageHeight),
           m_Filter(filter) {}
     Atlas(int pageSide, Filter filter) : Atlas(pageSide, pageSide, filter) {}
 
@@ -31,7 +31,7 @@ public:
         return GivesOwnTexture(image.width, image.height);
     }
     bool GivesOwnTexture(int width, int height) const {
-        return width > m_PageWidth / 2 || height > m_OwnTextureHeight;
+        return width > m_PageWidth / 2 || height > m_FirstPageHeight / 2;
     }
     Filter GetFilter() const { return m_Filter; }
     // Opaque white on the newest page, for shapes of one colour.
@@ -77,8 +77,9 @@ private:
     int m_PageWidth;
     // Pages begun after StartAfresh may be lower than the first ones.
     int m_PageHeight;
-    // Taller images get textures of their own, on every page.
-    int m_OwnTextureHeight;
+    // Images taller than half of it get textures of their own, whatever the page; Clear begins
+    // with it again.
+    int m_FirstPageHeight;
     Filter m_Filter;
     std::vector<Shelf> m_Shelves;
     TexturePtr m_Page;
