@@ -149,14 +149,15 @@ void ChooseLook(Monster& monster, eMonsterID id) {
 
 }  // namespace
 
-Player* ViewFactory::MakePlayer(const AddSceneObjectEvent& record) {
+Player* ViewFactory::MakePlayer(const AddSceneObjectEvent& record, Vector2 position,
+                                const std::function<void(Player&)>& beforeBind) {
     const auto* row = Rows().CharacterContainer().GetCharacterDescByID(record.m_iTemplateID);
     const Handle<Node> node = row ? CreateViewNode(RES_DEF::RESPATH_PLATER, row->m_res) : nullptr;
     if (!node) {
         Debuger::LogError("-----AddPlayer Is Null-----:{}", record.m_iTemplateID);
         return nullptr;
     }
-    Place(*node, nullptr, GroundPoint(record.m_vPos));
+    Place(*node, nullptr, position);
 
     Player& player = node->AddComponent<Player>();
     player.m_eType = PLAYER;
@@ -170,6 +171,9 @@ Player* ViewFactory::MakePlayer(const AddSceneObjectEvent& record) {
         node->SetName("self");
         player.m_Control = std::make_unique<PlayerControl>(player);
         BattleData::Instance().m_PlayerSelf = player;
+        if (beforeBind) {
+            beforeBind(player);
+        }
     } else {
         node->SetName(std::to_string(record.m_iEntityID));
     }

@@ -2,6 +2,8 @@
 // their first state. Registering them in `BattleData` is left to the caller.
 #pragma once
 
+#include <functional>
+
 #include "engine/base/Handle.h"
 #include "presentation/AddSceneObjectEvent.h"
 
@@ -24,9 +26,12 @@ struct ItemDesc;
 // A missing row or template is logged and gives null.
 namespace ViewFactory {
 
-// The own player also gets the input control and becomes `BattleData::m_PlayerSelf`. In a dungeon,
-// set the current room first.
-Player* MakePlayer(const AddSceneObjectEvent& record);
+// The player's node goes to `position`. The own player also gets the input control and becomes
+// `BattleData::m_PlayerSelf`; then `beforeBind` runs, before the bind step sends its name label and
+// HP bar, so that a scene can first bring the screen that hears them. In a dungeon, set the current
+// room first.
+Player* MakePlayer(const AddSceneObjectEvent& record, Vector2 position,
+                   const std::function<void(Player&)>& beforeBind = {});
 Npc* MakeNpc(const AddSceneObjectEvent& record);
 PetObj* MakePet(const AddSceneObjectEvent& record);
 BulletObj* MakeBullet(const AddSceneObjectEvent& record, float angle);

@@ -88,11 +88,27 @@ TEST_F(Dungeon, ProgressCountsPiecesAndEndsOnceWithTheOwnPlayer) {
     Receive(NotifyEnterScene{.m_astPlayer = {{.m_iEntityID = kOther, .m_iTemplateID = 1},
                                              {.m_iEntityID = kSelf,
                                               .m_iUin = 1,
+                                              .m_strName = "me",
                                               .m_iTotalHP = 40,
                                               .m_vPos = {1, 0, 2},
                                               .m_iTemplateID = 1}}});
+    // The game screen opens on the last step, and only then hears the own name label and HP bar.
+    Object screen;
+    size_t heardBeforeOpening = 0;
+    LogicEventDispatcher::Instance().AddListener(
+        LogicEventType::UpdateBattleProgress, &screen, [&](const EventPackage& event) {
+            if (event.EventObject[0].Float() == 1) {
+                heardBeforeOpening = Take(LogicEventType::ShowNickName).size() +
+                                     Take(LogicEventType::UpdatePlayerHP).size();
+            }
+        });
     SendLogicEvent(LogicEventType::EnterBattleScene);
     EXPECT_THAT(TakeProgress(), ElementsAre(1));
+    EXPECT_EQ(heardBeforeOpening, 0);
+    const std::vector<Args> names = Take(LogicEventType::ShowNickName);
+    ASSERT_THAT(names, SizeIs(1));
+    EXPECT_EQ(names[0][1].Text(), "me");
+    EXPECT_THAT(Take(LogicEventType::UpdatePlayerHP), SizeIs(1));
     EXPECT_EQ(Data().m_DicPlayer.size(), 2);
     EXPECT_EQ(Data().m_PlayerSelf->m_fHP, 40);
     EXPECT_NEAR(SceneNode("CameraRig").Position().y, 1.2f, 1e-4f);

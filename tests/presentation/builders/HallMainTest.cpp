@@ -155,6 +155,15 @@ TEST_F(Town, TheCameraStaysOverTheMapExceptDuringTheTutorialsPan) {
     EXPECT_LT(camera.GetNode().Position().x, 4);
 }
 
+TEST_F(Town, APlayerAloftIsDrawnThatHighAndTheCameraAboveIt) {
+    Load();
+    Facade().AddPlayer("other", 1, kOther, {9, 0.25f, 5}, 2, 1, 40, 40, 0.7f);
+    Facade().AddPlayer("me", 2, kSelf, {8, 0.5f, 4}, 2, 1, 40, 40, 0.7f);
+    EXPECT_EQ(Data().GetBattleObjByID(kOther)->ScreenPosition(), Vector2(9, 5.25f));
+    EXPECT_EQ(Data().m_PlayerSelf->ScreenPosition(), Vector2(8, 4.5f));
+    EXPECT_TRUE(NearlyEqual(Camera::Main()->GetNode().Position(), Vector3(8, 4.8f, 0)));
+}
+
 TEST_F(Town, PathArrowsAreReused) {
     Load();
     const Node& arrows = *World::Current().Root().Find("ArrowNode");

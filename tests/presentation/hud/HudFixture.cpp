@@ -131,7 +131,7 @@ void HudFixture::Enter(GameStateId state) {
     Account().Init(snapshot);
     Account().UpdateLvAndExp(level, 0);
     ViewFactory::MakePlayer(
-        {.m_iEntityID = 1, .m_iTotalHP = 100, .m_iCurHP = 80, .m_iTemplateID = 1});
+        {.m_iEntityID = 1, .m_iTotalHP = 100, .m_iCurHP = 80, .m_iTemplateID = 1}, {});
     Self().m_fHP = 100;
     Self().m_fCurrenHP = 80;
     RebuildHud();

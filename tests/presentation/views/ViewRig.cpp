@@ -80,7 +80,9 @@ AddSceneObjectEvent ViewRig::Record(int id, int templateID, Vector2 at) {
 }
 
 Player& ViewRig::AddPlayer(int id, Vector2 at, int templateID) {
-    return Add(ViewFactory::MakePlayer, Record(id, templateID, at));
+    Player& player = *ViewFactory::MakePlayer(Record(id, templateID, at), at);
+    Data().AddBattleObj(id, player, true);
+    return player;
 }
 
 RoomInfo& ViewRig::AddRoom(int column, eRoomType type) {

@@ -141,10 +141,8 @@ void BattleMain::OnAddPlayerEvent(const AddSceneObjectEvent& record) {
     if (data.GetBattleObjByID(record.m_iEntityID)) {
         return;
     }
-    const BattleObj* player = DungeonViews::AddPlayer(record);
-    if (player && player == data.m_PlayerSelf.Get()) {
-        StepProgress();
-    }
+    // The last step opens the game screen, which then hears the own player's name and HP bar.
+    DungeonViews::AddPlayer(record, [this] { StepProgress(); });
 }
 
 void BattleMain::OnAddMonsterEvent(const AddSceneObjectEvent& record) {

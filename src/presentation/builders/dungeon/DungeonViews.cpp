@@ -47,14 +47,19 @@ bool IsTutorialGold(int templateID) {
 
 }  // namespace
 
-BattleObj* DungeonViews::AddPlayer(const AddSceneObjectEvent& record) {
+BattleObj* DungeonViews::AddPlayer(const AddSceneObjectEvent& record,
+                                   const std::function<void()>& selfPlaced) {
     BattleData& data = BattleData::Instance();
+    const Vector2 position = GroundPoint(record.m_vPos);
     if (record.m_iEntityID == GamePlayer::PlayerID()) {
-        const Vector2 position = GroundPoint(record.m_vPos);
         data.m_CurrentRoomInfo = data.GetInRoomInfoByPos(position);
-        BringCameraTo(position);
     }
-    return Register(ViewFactory::MakePlayer(record));
+    return Register(ViewFactory::MakePlayer(record, position, [&](Player&) {
+        BringCameraTo(position);
+        if (selfPlaced) {
+            selfPlaced();
+        }
+    }));
 }
 
 BattleObj* DungeonViews::AddMonste(const AddSceneObjectEvent& record) {

@@ -2,6 +2,8 @@
 // is missing.
 #pragma once
 
+#include <functional>
+
 #include "presentation/AddSceneObjectEvent.h"
 
 namespace lodestep {
@@ -11,8 +13,9 @@ class Item;
 
 namespace DungeonViews {
 
-// The own player also settles the current room and brings the camera to it.
-BattleObj* AddPlayer(const AddSceneObjectEvent& record);
+// The own player also settles the current room and brings the camera to it; `selfPlaced` runs
+// before its bind step (see `ViewFactory::MakePlayer`).
+BattleObj* AddPlayer(const AddSceneObjectEvent& record, const std::function<void()>& selfPlaced);
 BattleObj* AddMonste(const AddSceneObjectEvent& record);
 BattleObj* AddItem(const AddSceneObjectEvent& record);
 BattleObj* AddGoods(const AddSceneObjectEvent& record, int price);

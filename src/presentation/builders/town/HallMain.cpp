@@ -95,15 +95,15 @@ void HallMain::OnAddPlayerEvent(const AddSceneObjectEvent& record) {
     if (data.GetBattleObjByID(record.m_iEntityID)) {
         return;
     }
-    Player* player = ViewFactory::MakePlayer(record);
-    if (!player) {
-        return;
-    }
-    data.AddBattleObj(record.m_iEntityID, *player, true);
-    if (player == data.m_PlayerSelf.Get()) {
-        GetNode().SetPosition(
-            {player->ScreenPosition() + Vector2(0, CommonDefine::CAMERA_DIS_PLAYER), 0});
-        GUIManager::Instance().HideView(ViewId::LoadingView);
+    // Unlike in a dungeon, a player's height lifts the whole figure.
+    Player* player =
+        ViewFactory::MakePlayer(record, ScreenPoint(record.m_vPos), [this](const Player& self) {
+            GetNode().SetPosition(
+                {self.ScreenPosition() + Vector2(0, CommonDefine::CAMERA_DIS_PLAYER), 0});
+            GUIManager::Instance().HideView(ViewId::LoadingView);
+        });
+    if (player) {
+        data.AddBattleObj(record.m_iEntityID, *player, true);
     }
 }
 
