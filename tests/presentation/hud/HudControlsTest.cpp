@@ -153,6 +153,33 @@ TEST_F(HudControls, APotionIsDescribedByATapAndDrunkByHolding) {
     EXPECT_TRUE(Account().ListPotion().empty());
 }
 
+TEST_F(HudControls, APotionPickedUpWithoutARowShowsAnEmptyButtonThatDoesNothing) {
+    constexpr int kUnknown = 999;
+    const auto pickUp = [](eSceneEventType event, int id) {
+        SendLogicEvent(UpdatePotionAndRelic, {event, id, 1});
+    };
+    EnterDungeon({.m_listPotion = {kUnknown}});
+    EXPECT_FALSE(Shows(kDrink));
+
+    pickUp(eSceneEventType::AddPotion, kPotion);
+    const Image& picture = Picture(kDrink + "/Image");
+    EXPECT_EQ(picture.SpriteName(), "RagePotion");
+    pickUp(eSceneEventType::DeletePotion, kPotion);
+    pickUp(eSceneEventType::AddPotion, kUnknown);
+    EXPECT_TRUE(Shows(kDrink));
+    EXPECT_FALSE(picture.Enabled()) << "the picture of the potion before";
+    EXPECT_EQ(Account().ListPotion(), (std::vector{kUnknown, kUnknown}));
+    Press(kDrink);
+    Hold("BattleView/" + kDrink, 2);
+    EXPECT_FALSE(Shows(kDrink + "/Img_Tip") || Shows("Img_GetTip"));
+    EXPECT_EQ(TakeCalls(), Lines{});
+
+    pickUp(eSceneEventType::AddPotion, kPotion);
+    EXPECT_TRUE(picture.Enabled());
+    Hold("BattleView/" + kDrink, 2);
+    EXPECT_EQ(TakeCalls(), Lines{"drink 101"});
+}
+
 TEST_F(HudControls, AHitSpillsTheDrinkAndThePotionFreesNobody) {
     EnterDungeon({.m_listPotion = {kPotion}});
     PressDown(Hud(kDrink));

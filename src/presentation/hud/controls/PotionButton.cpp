@@ -42,14 +42,29 @@ PotionButton::PotionButton(BattleView& hud, TaskList& tasks, HeadBanner& banner)
     hud.OnPress("", [this] { m_rectPotionTip->SetActive(false); });
 }
 
-void PotionButton::ShowPotion(int id) {
+const ItemDesc* PotionButton::TakePotion(int id) {
     Interrupt();
+    m_rectPotionTip->SetActive(false);
     m_descPotion = DataManager::Instance().ItemContainer().GetItemData(id);
     if (m_descPotion) {
+        m_imgBtnPotion->SetEnabled(true);
         UIHelper::SetIcon(m_imgBtnPotion, m_descPotion->m_res);
+    }
+    return m_descPotion;
+}
+
+void PotionButton::AddPotion(int id) {
+    if (!TakePotion(id)) {
+        // Not the picture of the potion before it.
+        m_imgBtnPotion->SetEnabled(false);
+    }
+    m_btnPotion->SetActive(true);
+}
+
+void PotionButton::ShowPotion(int id) {
+    if (TakePotion(id)) {
         m_btnPotion->SetActive(true);
     }
-    m_rectPotionTip->SetActive(false);
 }
 
 void PotionButton::HidePotion() {

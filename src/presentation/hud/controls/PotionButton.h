@@ -13,7 +13,10 @@ class PotionButton : HudPart {
 public:
     PotionButton(BattleView& hud, TaskList& tasks, HeadBanner& banner);
 
-    // A potion without a row cannot be pressed.
+    // A potion picked up: the button shows, but without a row it has no picture and cannot be
+    // pressed.
+    void AddPotion(int id);
+    // The potion carried into the scene. Without a row the button stays as it was, unpressable.
     void ShowPotion(int id);
     void HidePotion();
 
@@ -25,6 +28,8 @@ public:
 private:
     enum class Press { None, Held, Drinking, Drunk };
 
+    // Gives null without a row.
+    const ItemDesc* TakePotion(int id);
     void OnBtnPotionClick();
     void OnBtnPotionClickUp();
     void StartDrinking();

@@ -95,7 +95,7 @@ void CarriedItems::SetPotionAndRelic(GameChar& account, eSceneEventType eventTyp
     switch (eventType) {
         case eSceneEventType::AddPotion:
             account.UpdatePotion(With(account.ListPotion(), templateID));
-            m_potion.ShowPotion(templateID);
+            m_potion.AddPotion(templateID);
             break;
         case eSceneEventType::DeletePotion:
             account.UpdatePotion(WithoutFirst(account.ListPotion(), templateID));
