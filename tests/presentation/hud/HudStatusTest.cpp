@@ -62,11 +62,13 @@ TEST_F(HudStatus, RelicsFollowTheSceneAndDescribeThemselves) {
     SendLogicEvent(UpdatePotionAndRelic, {eSceneEventType::DeleteRelic, kRelic, 1});
     EXPECT_EQ(Account().ListRelic(), (std::vector{kPlainRelic, kRelic}));
 
+    Hud("Img_Tip").SetWidth(260);  // the detail tip's width is the card's too
     Lines descriptions;
     for (const Node* icon : Cells(kRelicIcon)) {
         PressDown(*icon);
         Wait(0.5);
         descriptions.push_back(Reads("Img_BufferTip/Txt_Desc"));
+        EXPECT_EQ(Hud("Img_BufferTip").Size().x, 260);
         Release();
     }
     EXPECT_THAT(descriptions, testing::ElementsAre("plain", testing::StartsWith("每次命中")));

@@ -37,7 +37,8 @@ void InfoTip::Show(const ItemTexts& texts) {
     m_txtBufferDesc->SetText(texts.m_strDesc);
     Node& description = m_txtBufferDesc->GetNode();
     LayOutNow(description);
-    m_objBufferTip->SetHeight(kFrameHeight + (texts.m_strType.empty() ? 0 : description.Size().y));
+    m_objBufferTip->SetSize(
+        {m_rectTip->Size().x, kFrameHeight + (texts.m_strType.empty() ? 0 : description.Size().y)});
 }
 
 }  // namespace lodestep

@@ -30,6 +30,7 @@ private:
     Handle<Text> m_txtBufferName = GetChild<Text>("Img_BufferTip/Txt_Name");
     Handle<Text> m_txtBufferType = GetChild<Text>("Img_BufferTip/Txt_Type");
     Handle<Text> m_txtBufferDesc = GetChild<Text>("Img_BufferTip/Txt_Desc");
+    Handle<Node> m_rectTip = GetChild("Img_Tip");  // the detail tip, whose width this one takes
     float m_fTipBufferShowPosX = 0;
 };
 
