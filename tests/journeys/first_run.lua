@@ -11,6 +11,7 @@ open_world_map()
 expect(chapter_stars(1), 0, "the chapter's stars")
 start_stage(1, 1)
 screenshot("first_room.png")
+assert(shows("BattleView/Txt_Name", account():name()), "the own name label shows in the run")
 
 local portal = find_portal()
 use_object(portal)
