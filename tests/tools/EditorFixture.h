@@ -13,10 +13,6 @@
 
 namespace lodestep::editor {
 
-inline Vector2 CellKey(int column, int row) {
-    return {static_cast<float>(column) / 5.0f, static_cast<float>(row) / 5.0f};
-}
-
 inline std::string ReadAll(const std::filesystem::path& path) {
     return ReadFile(path).value_or("");
 }

@@ -1,6 +1,9 @@
 // The editor as a user drives it: pointer and keys on the real scene, panels and scripts.
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <set>
+
 #include "content/tables/DataManager.h"
 #include "content/tables/room/GamePlayDesc.h"
 #include "content/terrain/TerrainDesc.h"
@@ -291,6 +294,48 @@ TEST_F(EditorSessionTest, APaintedRoomIsPlayedThroughTheLocalServer) {
                           "--content=" + content.Path().string(),
                           (content.Path() / "play.lua").string()});
     EXPECT_EQ(journey.Wait(), 0);
+}
+
+using Cells = std::set<std::pair<int, int>>;
+
+Cells CellsWithFloor() {
+    Cells cells;
+    for (const auto& [key, floor] : RPGMakerData::Instance().m_dicBackground) {
+        cells.emplace(std::lround(key.x * 5.0f), std::lround(key.y * 5.0f));
+    }
+    return cells;
+}
+
+// A press paints in its own frame, however short, and a drag faster than a cell a frame leaves
+// none out between its frames; each stroke begins where it is pressed.
+TEST_F(EditorSessionTest, AClickPaintsAndADragPaintsEveryCellItCrosses) {
+    TapTemplate("Floor1");
+    Tap("Canvas/Toolbar/Tool_Paint");
+    PostTap(Cell(20, 2));
+    Frames(1);
+    EXPECT_EQ(CellsWithFloor(), (Cells{{20, 2}}));
+
+    Stroke({{2, 5}, {12, 5}, {16, 9}});
+    PostTap(Cell(0, 0));
+    Frames(1);
+    Cells stroke;
+    for (int column = 2; column <= 12; ++column) {
+        stroke.emplace(column, 5);
+    }
+    for (int step = 1; step <= 4; ++step) {
+        stroke.emplace(12 + step, 5 + step);
+    }
+    Cells painted = stroke;
+    painted.insert({{20, 2}, {0, 0}});
+    EXPECT_EQ(CellsWithFloor(), painted);
+
+    // The delete tool's strokes are held the same way.
+    Tap("Canvas/Toolbar/Tool_Delete");
+    Stroke({{2, 5}, {12, 5}});
+    for (int column = 2; column <= 12; ++column) {
+        painted.erase({column, 5});
+    }
+    EXPECT_EQ(CellsWithFloor(), painted);
 }
 
 Camera_Controller& Controller() {

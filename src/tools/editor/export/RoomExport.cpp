@@ -66,10 +66,6 @@ struct Placing {
     pugi::xml_node m_Before;  // none: at the end
 };
 
-Vector2 Key(int column, int row) {
-    return {static_cast<float>(column) / 5.0f, static_cast<float>(row) / 5.0f};
-}
-
 Vector2 WorldXY(const Handle<Node>& node) {
     const Vector3 position = node->Position();
     return {position.x, position.y};
@@ -258,7 +254,7 @@ private:
     }
 
     Vector2 CornerCell(int column, int row) const {
-        const Handle<Node> cell = m_Data.GetBackground_Base(Key(column, row));
+        const Handle<Node> cell = m_Data.GetBackground_Base(CellKey(column, row));
         if (!cell) {
             throw ExportError(fmt::format("没有第{}列第{}行的格子", column, row));
         }
@@ -282,7 +278,7 @@ private:
     void ForEachCell(auto&& visit) const {
         for (int row = 0; row < m_Height; ++row) {
             for (int column = 0; column < m_Width; ++column) {
-                visit(Key(column, row));
+                visit(CellKey(column, row));
             }
         }
     }

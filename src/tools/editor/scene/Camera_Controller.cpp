@@ -220,7 +220,14 @@ void Camera_Controller::Update() {
     if (Input::MousePressed() && !IsPointerOverUi()) {
         ClickObject();
     }
+    KeepStrokePoint();
     MoveCamera();
+}
+
+// Taken where this frame's cell was hovered, before the camera moves.
+void Camera_Controller::KeepStrokePoint() {
+    Data().m_StrokePoint =
+        Input::MouseHeld() && !IsPointerOverUi() ? std::optional(MouseWorld()) : std::nullopt;
 }
 
 void Camera_Controller::Door(int index) {

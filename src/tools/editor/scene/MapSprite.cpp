@@ -55,9 +55,54 @@ void MapSprite::OnMouseExit() {
     }
 }
 
+// A click shorter than a frame paints too, and a drag faster than a cell a frame fills the cells
+// it went over since the last frame.
 void MapSprite::OnMouseOver() {
-    if (Input::MouseHeld() && !IsPointerOverUi()) {
+    const bool pressed = Input::MousePressed();
+    if ((pressed || Input::MouseHeld()) && !IsPointerOverUi()) {
+        if (!pressed && Data().m_StrokePoint) {
+            PaintCellsFrom(*Data().m_StrokePoint);
+        }
         PaintHeld();
+    }
+}
+
+namespace {
+
+Vector2Int CellOf(Vector2 point) {
+    return {static_cast<int>(std::lround(point.x * 5.0f)),
+            static_cast<int>(std::lround(point.y * 5.0f))};
+}
+
+}  // namespace
+
+// The cells of the line from the one at `point` to this one, both left out; those outside the
+// room are skipped.
+void MapSprite::PaintCellsFrom(Vector2 point) {
+    const Vector2Int from = CellOf(point);
+    const Vector2Int to = CellOf(Key());
+    const int dx = std::abs(to.x - from.x);
+    const int dy = -std::abs(to.y - from.y);
+    const int sx = from.x < to.x ? 1 : -1;
+    const int sy = from.y < to.y ? 1 : -1;
+    int error = dx + dy;
+    for (Vector2Int cell = from; cell != to;) {
+        const int doubled = 2 * error;
+        if (doubled >= dy) {
+            error += dy;
+            cell.x += sx;
+        }
+        if (doubled <= dx) {
+            error += dx;
+            cell.y += sy;
+        }
+        if (cell == to) {
+            return;
+        }
+        const Handle<Node> node = Data().GetBackground_Base(CellKey(cell.x, cell.y));
+        if (MapSprite* sprite = node ? node->FindComponent<MapSprite>() : nullptr) {
+            sprite->PaintHeld();
+        }
     }
 }
 

@@ -25,6 +25,8 @@ public:
 
     // The frame's painting and deleting while the left button is held.
     void PaintHeld();
+    // The same for the cells on the line from the one at `point` to this one, between the two.
+    void PaintCellsFrom(Vector2 point);
     // The click tools.
     void Click();
 

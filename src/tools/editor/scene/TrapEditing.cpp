@@ -121,8 +121,7 @@ Node& Camera_Controller::CreateMap(int width, int height) {
     for (int i = 0; i < width; ++i) {
         for (int j = 0; j < height; ++j) {
             Node& marker = pattern->Instantiate(base);
-            marker.SetLocalPosition(
-                {static_cast<float>(i) / 5.0f, static_cast<float>(j) / 5.0f, kMarkerZ});
+            marker.SetLocalPosition({CellKey(i, j), kMarkerZ});
             marker.GetOrAddComponent<TrapSprite>().m_Controller = *this;
         }
     }

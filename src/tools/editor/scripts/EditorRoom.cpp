@@ -323,7 +323,7 @@ std::string EditorRoom::TemplatePath(const std::string& folder, const std::strin
 Node* EditorRoom::CreateCell(int column, int row) {
     RPGMakerData& data = RPGMakerData::Instance();
     const Handle<Node> pattern = Templates::Load(kCellTemplate);
-    const Vector2 key{static_cast<float>(column) / 5.0f, static_cast<float>(row) / 5.0f};
+    const Vector2 key = CellKey(column, row);
     Node& cell = pattern ? pattern->Instantiate(World::Current().Find("MapBase"))
                          : Node::Create("Cell", World::Current().Find("MapBase"));
     cell.SetPosition({key, kCellZ});

@@ -4,6 +4,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,11 @@ class SpriteRenderer;
 namespace lodestep::editor {
 
 struct ExportResult;
+
+// The key of the cell at a column and row: cells lie 0.2 apart from the lower left one.
+inline Vector2 CellKey(int column, int row) {
+    return {static_cast<float>(column) / 5.0f, static_cast<float>(row) / 5.0f};
+}
 
 class RPGMakerData {
 public:
@@ -122,6 +128,10 @@ public:
     Handle<SpriteRenderer> sceneObject;
     Handle<SpriteRenderer> relic;
     int m_NeedDel = 0;
+
+    // Where the pointer was in the last frame, while the button was held outside the panels: the
+    // next frame's cell paints the cells between it and there too. Kept by the controller.
+    std::optional<Vector2> m_StrokePoint;
 
 private:
     static std::unique_ptr<RPGMakerData>& Slot();
