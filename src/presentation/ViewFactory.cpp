@@ -18,6 +18,7 @@
 #include "presentation/BattleData.h"
 #include "presentation/objects/BattleObjPool.h"
 #include "presentation/objects/figures/Monster.h"
+#include "presentation/objects/figures/MonsterLook.h"
 #include "presentation/objects/figures/Npc.h"
 #include "presentation/objects/figures/PetObj.h"
 #include "presentation/objects/player/Player.h"
@@ -137,12 +138,10 @@ bool IsBomb(eMonsterID id) {
 
 // Some monsters share a template and differ by its look.
 void ChooseLook(Monster& monster, eMonsterID id) {
-    if (id == eMonsterID::BubbleFish || id == eMonsterID::KingBear) {
-        monster.ChangeMonsterType(0);
-    } else if (id == eMonsterID::KingRedBear) {
-        monster.ChangeMonsterType(1);
-    } else if (id >= eMonsterID::SlimeWater && id <= eMonsterID::SlimeFire) {
-        monster.ChangeMonsterType(1 + RowID(id) - RowID(eMonsterID::SlimeWater));
+    if (const std::optional<int> look = StartingLook(id)) {
+        monster.ChangeMonsterType(*look);
+    }
+    if (id >= eMonsterID::SlimeWater && id <= eMonsterID::SlimeFire) {
         monster.ShowState(ActionState::Idle);
     }
 }

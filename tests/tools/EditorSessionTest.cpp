@@ -7,8 +7,11 @@
 #include "content/tables/DataManager.h"
 #include "content/tables/room/GamePlayDesc.h"
 #include "content/terrain/TerrainDesc.h"
+#include "engine/graphics/Sprites.h"
 #include "engine/objects/World.h"
 #include "engine/rendering/Camera.h"
+#include "engine/rendering/SpriteRenderer.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/controls/Dropdown.h"
 #include "engine/widgets/controls/InputField.h"
 #include "engine/widgets/pointer/HitTest.h"
@@ -97,20 +100,25 @@ protected:
     }
 
     // The palette button that shows `name`, turning pages until it is found.
-    void TapTemplate(const std::string& name) {
+    Handle<Node> FindTemplate(const std::string& name) {
         for (int page = 0; page < 10; ++page) {
             const Node& content = At("Canvas/Palette/Content");
             for (int i = 0; i < content.ChildCount(); ++i) {
                 const Handle<Text> label = content.Child(i).Find("Name")->GetComponent<Text>();
                 if (label && label->GetText() == name) {
-                    Tap(content.Child(i).LocalToWorld().Point(
-                        content.Child(i).LocalRect().Center()));
-                    return;
+                    return content.Child(i);
                 }
             }
             Tap("Canvas/Palette/NextPage");
         }
-        FAIL() << "no palette button " << name;
+        ADD_FAILURE() << "no palette button " << name;
+        return nullptr;
+    }
+
+    void TapTemplate(const std::string& name) {
+        if (const Handle<Node> button = FindTemplate(name)) {
+            Tap(button->LocalToWorld().Point(button->LocalRect().Center()));
+        }
     }
 
     // The paint kinds of the toolbar's dropdown.
@@ -310,6 +318,13 @@ Cells CellsWithFloor() {
 // none out between its frames; each stroke begins where it is pressed.
 TEST_F(EditorSessionTest, AClickPaintsAndADragPaintsEveryCellItCrosses) {
     TapTemplate("Floor1");
+    const Node& palette = At("Canvas/Palette/Content");
+    for (int i = 0; i < palette.ChildCount(); ++i) {
+        const Node& button = palette.Child(i);
+        const bool chosen = button.Find("Name")->GetComponent<Text>()->GetText() == "Floor1";
+        EXPECT_EQ(button.Find("Selected")->ActiveInScene(), chosen)
+            << "only the chosen one is framed";
+    }
     Tap("Canvas/Toolbar/Tool_Paint");
     PostTap(Cell(20, 2));
     Frames(1);
@@ -336,6 +351,41 @@ TEST_F(EditorSessionTest, AClickPaintsAndADragPaintsEveryCellItCrosses) {
         painted.erase({column, 5});
     }
     EXPECT_EQ(CellsWithFloor(), painted);
+}
+
+// The slimes share one template; each is drawn in its own colours, in the palette, placed, and
+// when its layer is shown again.
+TEST_F(EditorSessionTest, MonstersOfOneTemplateEachLookLikeThemselves) {
+    Pick("Canvas/Toolbar/PaintKind", kMonster);
+    const std::tuple<const char*, const char*, int> slimes[] = {
+        {"水史莱姆", "idle", 2}, {"油史莱姆", "idle_oil", 4}, {"火史莱姆", "idle_fire", 6}};
+    const auto drawn = [&](int column) {
+        const Record<BreakItemTopInfo> placed =
+            Data().GetMapInfo()->GetBreakItemTop(CellKey(column, 4));
+        return placed ? placed->m_gameObject->Find("Body")
+                            ->GetComponent<SpriteRenderer>()
+                            ->GetPose()
+                            .sprite
+                      : nullptr;
+    };
+    const auto look = [](const char* name) {
+        return Sprites::Load(std::string("Sprites/Monsters/Slime/") + name);
+    };
+    for (const auto& [name, sprite, column] : slimes) {
+        ASSERT_TRUE(look(sprite));
+        const Handle<Node> button = FindTemplate(name);
+        ASSERT_TRUE(button);
+        EXPECT_EQ(button->Find("Picture")->GetComponent<Image>()->GetSprite(), look(sprite))
+            << name;
+        TapTemplate(name);
+        Tap(Cell(column, 4));
+        EXPECT_EQ(drawn(column), look(sprite)) << name;
+    }
+    Tap("Canvas/Layers/Add");
+    Tap("Canvas/Layers/Prev");
+    for (const auto& [name, sprite, column] : slimes) {
+        EXPECT_EQ(drawn(column), look(sprite)) << name << ", shown again";
+    }
 }
 
 Camera_Controller& Controller() {

@@ -5,6 +5,9 @@ local kPageSize = 12
 local entries = {}
 local page = 0
 local content, pattern, title
+-- The buttons of the page with their entries, and the paths that random painting picks among.
+local buttons = {}
+local randomPaths = {}
 
 -- Template folders of the terrain kinds, by world; the placed kinds come from their tables.
 local function TerrainFolders(kind, world)
@@ -26,22 +29,40 @@ local function NameOf(path)
     return path:match('([^/]+)$') or path
 end
 
+-- What paints is framed: the chosen template, or every one that random painting picks among.
+local function MarkChosen()
+    for _, shown in ipairs(buttons) do
+        local path = shown.entry.path
+        local chosen
+        if Editor.IsRandom then
+            chosen = randomPaths[path] == true
+        else
+            chosen = path == Editor.ChoosePath
+        end
+        shown.button:Find('Selected'):SetActive(chosen)
+    end
+end
+
 local function Show()
     for i = content:ChildCount() - 1, 0, -1 do
         content:Child(i):Destroy()
     end
+    buttons = {}
     local first = page * kPageSize + 1
     for i = first, math.min(#entries, first + kPageSize - 1) do
         local entry = entries[i]
         local button = Editor.CloneInto(pattern, content)
         button:Find('Name'):GetComponent('Text'):SetText(entry.name)
-        Editor.SetPicture(button:Find('Picture'), entry.path)
+        Editor.SetPicture(button:Find('Picture'), entry.path, entry.monster and entry.id or 0)
         button:GetComponent('Button'):OnClick(function()
             if Editor.Choose(entry.path, entry.id) then
                 Editor.SetMessage('已选: ' .. entry.name)
             end
+            MarkChosen()
         end)
+        buttons[#buttons + 1] = {button = button, entry = entry}
     end
+    MarkChosen()
     local pages = math.max(1, math.ceil(#entries / kPageSize))
     title:SetText('素材 ' .. (page + 1) .. '/' .. pages .. '  (' .. #entries .. ')')
 end
@@ -53,7 +74,8 @@ function palette.Fill(kind)
     if tableName then
         for _, line in ipairs(Editor.TableTemplates(tableName)) do
             local id, path, name = line:match('^(%-?%d+)|([^|]*)|(.*)$')
-            entries[#entries + 1] = {id = tonumber(id), path = path, name = name}
+            entries[#entries + 1] = {id = tonumber(id), path = path, name = name,
+                                     monster = tableName == 'monster'}
         end
     else
         local world = math.max(1, Editor.ToolWorld())
@@ -69,10 +91,13 @@ end
 -- Random painting picks among every template the palette shows.
 function palette.ChooseAll()
     local paths = {}
+    randomPaths = {}
     for _, entry in ipairs(entries) do
         paths[#paths + 1] = entry.path
+        randomPaths[entry.path] = true
     end
     Editor.ChooseRandom(paths)
+    MarkChosen()
     Editor.SetMessage('随机画 ' .. #paths .. ' 种')
 end
 

@@ -9,6 +9,7 @@
 #include "engine/rendering/SpriteRenderer.h"
 #include "engine/templates/Templates.h"
 #include "tools/editor/scene/MapSprite.h"
+#include "tools/editor/state/PlacedLook.h"
 #include "tools/editor/state/RPGMakerData.h"
 
 namespace lodestep::editor {
@@ -34,10 +35,8 @@ void SetFirstSortingLayer(Node& node, std::string_view layer) {
 }
 
 void PlayAttackPose(Node& node) {
-    if (const Handle<Node> body = node.Find("Body")) {
-        if (Animator* animator = body->FindComponent<Animator>()) {
-            animator->SetTrigger("Attack");
-        }
+    if (Animator* animator = BodyAnimator(node)) {
+        animator->SetTrigger("Attack");
     }
 }
 
@@ -231,6 +230,7 @@ Record<BreakItemTopInfo> MapSprite::SetMonster(Node& breakItemTop) {
     } else {
         monster->m_ID = Data().m_iChooseObjectID;
     }
+    ShowMonsterLook(breakItemTop, monster->m_ID);
     if (MapInfo* layer = Data().GetMapInfo()) {
         const Vector3 at = breakItemTop.Position();
         layer->SetBreakItemTop({at.x, at.y}, monster);

@@ -20,6 +20,7 @@
 #include "tools/editor/scene/Camera_Controller.h"
 #include "tools/editor/scripts/EditorRoom.h"
 #include "tools/editor/scripts/EditorScriptHost.h"
+#include "tools/editor/state/PlacedLook.h"
 #include "tools/editor/state/RPGMakerData.h"
 #include "ui/script/ScriptBinder.h"
 
@@ -76,21 +77,35 @@ std::vector<std::string> TableTemplates(const std::string& kind) {
     return {};
 }
 
-// The first sprite of a template, for its palette button.
-bool SetPicture(Handle<Node> image, const std::string& path) {
+// The first sprite of a template, for its palette button. A monster's (`monsterId` not 0) is
+// taken from a copy in the look that the game gives it, which the template alone may not show.
+bool SetPicture(Handle<Node> image, const std::string& path, int monsterId) {
     Image* target = image ? image->FindComponent<Image>() : nullptr;
     const Handle<Node> pattern = Templates::Load(path);
     if (!target || !pattern) {
         return false;
     }
-    for (const Handle<SpriteRenderer>& sprite :
-         pattern->GetComponentsInChildren<SpriteRenderer>()) {
-        if (sprite->GetSprite()) {
-            target->SetSprite(sprite->GetSprite());
-            return true;
+    Handle<Node> shown = pattern;
+    if (monsterId != 0) {
+        shown = pattern->Instantiate();
+        ShowMonsterLook(*shown, monsterId);
+    }
+    bool found = false;
+    for (const Handle<SpriteRenderer>& sprite : shown->GetComponentsInChildren<SpriteRenderer>()) {
+        // What its animator shows in place of its own sprite.
+        const SpritePtr& drawn =
+            sprite->GetPose().sprite ? sprite->GetPose().sprite : sprite->GetSprite();
+        if (drawn) {
+            target->SetSprite(drawn);
+            found = true;
+            break;
         }
     }
-    return false;
+    if (shown != pattern) {
+        shown->SetActive(false);
+        shown->Destroy();
+    }
+    return found;
 }
 
 std::vector<std::string> RewardOptions() {

@@ -1,6 +1,7 @@
 #include "tools/editor/state/MapInfo.h"
 
 #include "engine/animation/Animator.h"
+#include "tools/editor/state/PlacedLook.h"
 
 namespace lodestep::editor {
 namespace {
@@ -27,10 +28,8 @@ void ShowAttackPose(const GeologyInfo& geology) {
     if (!MapInfo::ShowsAttackPose(geology.m_ID) || !geology.m_gameObject) {
         return;
     }
-    if (const Handle<Node> body = geology.m_gameObject->Find("Body")) {
-        if (Animator* animator = body->FindComponent<Animator>()) {
-            animator->SetTrigger("Attack");
-        }
+    if (Animator* animator = BodyAnimator(*geology.m_gameObject)) {
+        animator->SetTrigger("Attack");
     }
 }
 
@@ -49,7 +48,13 @@ void MapInfo::Show() {
 
 // Scene objects before their partners, hazards after theirs, in both directions.
 void MapInfo::SetLayerActive(bool active) {
-    SetObjectsActive(m_dicBreakItemTopInfo, active);
+    // A monster comes back in its template's first look, and is given its own again.
+    for (const auto& [key, record] : m_dicBreakItemTopInfo) {
+        SetActive(record->m_gameObject, active);
+        if (active && record->m_gameObject) {
+            ShowMonsterLook(*record->m_gameObject, record->m_ID);
+        }
+    }
     SetObjectsActive(m_dicItemInfo, active);
     SetObjectsActive(m_dicChestInfo, active);
     for (const auto& [key, record] : m_dicSceneObjectInfo) {
