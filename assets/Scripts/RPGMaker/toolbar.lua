@@ -9,6 +9,10 @@ local kPaintKinds = {'地板', '墙饰', '装饰', '地质', '怪物', '道具',
 local kDeleteKinds = {'地板', '墙饰', '装饰', '地质', '怪物', '道具', '宝箱', '场景物', '随机点',
                       'NPC'}
 local kRandomFloor = 14
+-- The room types by the digit they give the terrain id. Digits 2 and 3 both make fight rooms, in
+-- groups of ids of their own; 9 is the type of the tutorial's rooms.
+local kRoomTypes = {'0 入口', '1 出口', '2 战斗', '3 战斗乙', '4 圣物', '5 商店', '6 隐藏',
+                    '7 祭坛', '8 首领', '9 教学'}
 
 local function Dropdown(root, name, options, value)
     local dropdown = root:Find(name):GetComponent('Dropdown')
@@ -88,13 +92,12 @@ function toolbar.Init(palette, room, layers, tasks)
     level = Dropdown(rooms, 'Level', {'1', '2', '3'}, Editor.World - 1)
     roomName = rooms:Find('RoomName'):GetComponent('InputField')
     local load = canvas:Find('Load')
-    Dropdown(load, 'World', {'世界1', '世界2', '世界3'}, 0)
-    Dropdown(load, 'Type', Digits(0, 9), 0)
+    Dropdown(load, 'World', Digits(1, 3), 0)
+    Dropdown(load, 'Type', kRoomTypes, 0)
     Dropdown(load, 'RandomList', Digits(0, 9), 0)
     local save = canvas:Find('Save')
-    Dropdown(save, 'MapType', {'0 入口', '1 出口', '2 战斗', '3 战斗', '4 宝物', '5 商店',
-                               '6 祭坛', '7 首领', '8 其他', '9 城镇'}, 0)
-    Dropdown(save, 'World', {'世界1', '世界2', '世界3'}, 0)
+    Dropdown(save, 'MapType', kRoomTypes, 0)
+    Dropdown(save, 'World', Digits(1, 3), 0)
     Dropdown(save, 'RandomListID', Digits(0, 9), 0)
     local enemy = canvas:Find('EnemyInfo')
     Dropdown(enemy, 'EnemyDrop', {'不掉落', '掉落一', '掉落二'}, 0)
