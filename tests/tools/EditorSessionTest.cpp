@@ -226,6 +226,11 @@ TEST_F(EditorSessionTest, ARoomPaintedByHandIsSavedAndReadByTheGame) {
     EXPECT_EQ(floor->m_gameObject->Parent(), Data().m_BackgroundBase);
     EXPECT_EQ(Data().m_BackgroundBase->Name(), "BackgroundBase");
     SaveThroughThePanel();
+    // The room is read back in the next frame, and the save's notice stays up.
+    Frames(2);
+    EXPECT_TRUE(At("Canvas/Message").ActiveInScene());
+    EXPECT_EQ(At("Canvas/Message/Text").GetComponent<Text>()->GetText(),
+              "已保存房间 12001：Config/Map/12001.xml");
 
     const std::string table = ClientTable();
     ASSERT_THAT(table, testing::HasSubstr("terrainId=\"12001\""));

@@ -26,9 +26,10 @@ Editor.EveryFrame(function()
     if id ~= shown then
         shown = id
         if id ~= 0 then
-            -- A save changed the tables under the editor.
+            -- A save changed the tables under the editor, and chose this id.
+            local notice = Editor.TakeSaveNotice()
             Editor.ReloadTables()
-            room.Load(id)
+            room.Load(id, notice)
             toolbar.ShowRoom()
             layers.Refresh()
             tasks.Refresh()

@@ -451,7 +451,6 @@ void Camera_Controller::MoveCamera() {
 }
 
 void Camera_Controller::ShowMessage(const std::string& text) {
-    m_SaveMessage = text;
     if (const Handle<Node> message = FindInScene("Canvas/Message")) {
         if (Text* label = message->GetComponentInChildren<Text>().Get()) {
             label->SetText(text);

@@ -75,7 +75,8 @@ public:
     void SaveMap();
     void CancelSave();
     // What the last save said; empty after a complete one.
-    const std::string& SaveMessage() const { return m_SaveMessage; }
+    // What the last save wrote, until the scripts take it to show once the room is read back.
+    std::string TakeSaveNotice();
 
     Handle<Node> m_TrapBase;
     PanelInfo m_BreakItemTop;
@@ -122,7 +123,7 @@ private:
     // The record and kind of the trap under edit, held from its start: the choice may change.
     Record<RPGMakerBase> m_TrapTarget;
     TrapType m_TrapKind = TrapType::none;
-    std::string m_SaveMessage;
+    std::string m_SaveNotice;
 };
 
 }  // namespace lodestep::editor

@@ -1,4 +1,6 @@
 // The controller's save and load panels.
+#include <utility>
+
 #include "content/tables/DataManager.h"
 #include "content/tables/room/GamePlayDesc.h"
 #include "engine/assets/Assets.h"
@@ -104,8 +106,14 @@ void Camera_Controller::SaveMap() {
         ShowMessage("保存失败: " + result.m_Message);
         return;
     }
-    ShowMessage("已保存为房间 " + std::to_string(result.m_TerrainId));
+    const std::string id = std::to_string(result.m_TerrainId);
+    m_SaveNotice = "已保存房间 " + id + "：Config/Map/" + id + ".xml";
+    ShowMessage(m_SaveNotice);
     data.m_PanelType = 0;
+}
+
+std::string Camera_Controller::TakeSaveNotice() {
+    return std::exchange(m_SaveNotice, std::string());
 }
 
 void Camera_Controller::CancelSave() {

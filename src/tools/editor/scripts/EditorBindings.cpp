@@ -329,6 +329,11 @@ void BindRoom(ScriptModule& editor) {
                       return EditorRoom::Rebuild(terrainId, message) ? std::string() : message;
                   })
         .Function("SetNeedDel", [](int terrainId) { Data().m_NeedDel = terrainId; })
+        .Function("TakeSaveNotice",
+                  [] {
+                      Camera_Controller* controller = Controller();
+                      return controller ? controller->TakeSaveNotice() : std::string();
+                  })
         .Function("ReloadTables", [] {
             DataManager::Instance().Reset();
             DataManager::Instance().LoadAtOnce();
