@@ -335,18 +335,23 @@ TEST_F(EditorSessionTest, AClickPaintsAndADragPaintsEveryCellItCrosses) {
     Frames(1);
     EXPECT_EQ(CellsWithFloor(), (Cells{{20, 2}}));
 
+    // The stroke ends on a monster, which covers its last cell from the pointer.
+    Pick("Canvas/Toolbar/PaintKind", kMonster);
+    EXPECT_FALSE(Data().m_ChooseObject) << "another kind's choice does not carry over";
+    TapTemplate("白蠕虫");
+    Tap(Cell(16, 9));
+    Pick("Canvas/Toolbar/PaintKind", kFloor);
+    TapTemplate("Floor1");
     Stroke({{2, 5}, {12, 5}, {16, 9}});
     PostTap(Cell(0, 0));
     Frames(1);
-    Cells stroke;
+    Cells painted{{20, 2}, {0, 0}};
     for (int column = 2; column <= 12; ++column) {
-        stroke.emplace(column, 5);
+        painted.emplace(column, 5);
     }
-    for (int step = 1; step <= 4; ++step) {
-        stroke.emplace(12 + step, 5 + step);
+    for (int step = 1; step <= 3; ++step) {
+        painted.emplace(12 + step, 5 + step);
     }
-    Cells painted = stroke;
-    painted.insert({{20, 2}, {0, 0}});
     EXPECT_EQ(CellsWithFloor(), painted);
 
     // The delete tool's strokes are held the same way.

@@ -51,6 +51,8 @@ function toolbar.Init(palette, room, layers, tasks)
     end
     local paint = Dropdown(root, 'PaintKind', kPaintKinds, 0)
     paint:OnValueChanged(function(kind)
+        -- What was chosen in another kind's palette would place the wrong thing, unframed.
+        Editor.ClearChoice()
         if kind == kRandomFloor then
             Editor.SetPaintType(0)
             palette.Fill(0)

@@ -14,6 +14,7 @@
 #include "engine/widgets/pointer/HitTest.h"
 #include "engine/widgets/text/Text.h"
 #include "tools/editor/export/EditorText.h"
+#include "tools/editor/scene/MapSprite.h"
 #include "tools/editor/state/RPGMakerData.h"
 
 namespace lodestep::editor {
@@ -220,14 +221,21 @@ void Camera_Controller::Update() {
     if (Input::MousePressed() && !IsPointerOverUi()) {
         ClickObject();
     }
-    KeepStrokePoint();
+    FollowStroke();
     MoveCamera();
 }
 
-// Taken where this frame's cell was hovered, before the camera moves.
-void Camera_Controller::KeepStrokePoint() {
-    Data().m_StrokePoint =
-        Input::MouseHeld() && !IsPointerOverUi() ? std::optional(MouseWorld()) : std::nullopt;
+// The cells paint where the pointer is held; a drag faster than a cell a frame also paints the
+// cells that it went over since the last frame, whatever covers the cell it ends on. Taken where
+// this frame's cell was hovered, before the camera moves.
+void Camera_Controller::FollowStroke() {
+    RPGMakerData& data = Data();
+    const bool held = Input::MouseHeld() && !IsPointerOverUi();
+    const Vector2 here = MouseWorld();
+    if (held && !Input::MousePressed() && data.m_StrokePoint) {
+        MapSprite::PaintBetween(*data.m_StrokePoint, here);
+    }
+    data.m_StrokePoint = held ? std::optional(here) : std::nullopt;
 }
 
 void Camera_Controller::Door(int index) {

@@ -108,7 +108,7 @@ private:
     void DeleteAt(Vector2 key, Node& hit);
     void SetGamePlayPosition();
     void ChooseAt(Vector2 key, Node& hit);
-    void KeepStrokePoint();
+    void FollowStroke();
     void MoveCamera();
     Vector2 MouseWorld() const;
     void ShowMessage(const std::string& text);

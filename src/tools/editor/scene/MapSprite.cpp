@@ -55,14 +55,9 @@ void MapSprite::OnMouseExit() {
     }
 }
 
-// A click shorter than a frame paints too, and a drag faster than a cell a frame fills the cells
-// it went over since the last frame.
+// A click shorter than a frame paints too.
 void MapSprite::OnMouseOver() {
-    const bool pressed = Input::MousePressed();
-    if ((pressed || Input::MouseHeld()) && !IsPointerOverUi()) {
-        if (!pressed && Data().m_StrokePoint) {
-            PaintCellsFrom(*Data().m_StrokePoint);
-        }
+    if ((Input::MousePressed() || Input::MouseHeld()) && !IsPointerOverUi()) {
         PaintHeld();
     }
 }
@@ -76,17 +71,15 @@ Vector2Int CellOf(Vector2 point) {
 
 }  // namespace
 
-// The cells of the line from the one at `point` to this one, both left out; those outside the
-// room are skipped.
-void MapSprite::PaintCellsFrom(Vector2 point) {
-    const Vector2Int from = CellOf(point);
-    const Vector2Int to = CellOf(Key());
-    const int dx = std::abs(to.x - from.x);
-    const int dy = -std::abs(to.y - from.y);
-    const int sx = from.x < to.x ? 1 : -1;
-    const int sy = from.y < to.y ? 1 : -1;
+void MapSprite::PaintBetween(Vector2 from, Vector2 to) {
+    const Vector2Int first = CellOf(from);
+    const Vector2Int last = CellOf(to);
+    const int dx = std::abs(last.x - first.x);
+    const int dy = -std::abs(last.y - first.y);
+    const int sx = first.x < last.x ? 1 : -1;
+    const int sy = first.y < last.y ? 1 : -1;
     int error = dx + dy;
-    for (Vector2Int cell = from; cell != to;) {
+    for (Vector2Int cell = first; cell != last;) {
         const int doubled = 2 * error;
         if (doubled >= dy) {
             error += dy;
@@ -96,10 +89,11 @@ void MapSprite::PaintCellsFrom(Vector2 point) {
             error += dx;
             cell.y += sy;
         }
-        if (cell == to) {
+        if (cell == last) {
             return;
         }
-        const Handle<Node> node = Data().GetBackground_Base(CellKey(cell.x, cell.y));
+        const Handle<Node> node =
+            RPGMakerData::Instance().GetBackground_Base(CellKey(cell.x, cell.y));
         if (MapSprite* sprite = node ? node->FindComponent<MapSprite>() : nullptr) {
             sprite->PaintHeld();
         }

@@ -25,8 +25,8 @@ public:
 
     // The frame's painting and deleting while the left button is held.
     void PaintHeld();
-    // The same for the cells on the line from the one at `point` to this one, between the two.
-    void PaintCellsFrom(Vector2 point);
+    // The same for the cells on the line between the two points' cells, those two left out.
+    static void PaintBetween(Vector2 from, Vector2 to);
     // The click tools.
     void Click();
 

@@ -289,6 +289,15 @@ void BindPalettes(ScriptModule& editor) {
                       data.m_bIsRandom = false;
                       return static_cast<bool>(data.m_ChooseObject);
                   })
+        .Function("ClearChoice",
+                  [] {
+                      RPGMakerData& data = Data();
+                      data.m_ChooseObject = nullptr;
+                      data.m_strChoosePath.clear();
+                      data.m_iChooseObjectID = 0;
+                      data.m_bIsRandom = false;
+                      data.m_chooseObjectList.clear();
+                  })
         .Function("ChooseRandom",
                   [](const Args& paths) {
                       RPGMakerData& data = Data();

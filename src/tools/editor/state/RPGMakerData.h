@@ -130,7 +130,7 @@ public:
     int m_NeedDel = 0;
 
     // Where the pointer was in the last frame, while the button was held outside the panels: the
-    // next frame's cell paints the cells between it and there too. Kept by the controller.
+    // cells between it and the next frame's point are painted too. Kept by the controller.
     std::optional<Vector2> m_StrokePoint;
 
 private:
