@@ -60,6 +60,7 @@ function toolbar.Init(palette, room, layers, tasks)
         else
             Editor.SetPaintType(kind)
             palette.Fill(kind)
+            Editor.SetMessage('工具：画笔，' .. kPaintKinds[kind + 1])
         end
         Editor.SetTool(1)
     end)
@@ -67,13 +68,16 @@ function toolbar.Init(palette, room, layers, tasks)
     delete:OnValueChanged(function(kind)
         Editor.SetDeleteType(kind)
         Editor.SetTool(2)
+        Editor.SetMessage('工具：删除，' .. kDeleteKinds[kind + 1])
     end)
-    local door = Dropdown(root, 'DoorSide', {'上门', '下门', '左门', '右门', '上门 (另一态)',
-                                            '下门 (另一态)', '左门 (另一态)', '右门 (另一态)'}, 0)
+    local kDoorSides = {'上门', '下门', '左门', '右门', '上门 (另一态)', '下门 (另一态)',
+                        '左门 (另一态)', '右门 (另一态)'}
+    local door = Dropdown(root, 'DoorSide', kDoorSides, 0)
     door:OnValueChanged(function(side)
         Editor.DoorTool = side % 4 + 1
         Editor.SetDoorState(side >= 4 and 2 or 1)
         Editor.SetTool(5)
+        Editor.SetMessage('工具：门，' .. kDoorSides[side + 1])
     end)
     local world = Dropdown(root, 'ToolWorld', {'工具世界 1', '工具世界 2', '工具世界 3'}, 0)
     Editor.SetToolWorld(1)
