@@ -92,6 +92,22 @@ TEST_F(EditorRoomTest, ASavedRoomComesBackAsItWasWritten) {
                                  kSampleRow + "</GamePlayConfig>\n");
 }
 
+// A new room after a room read in is a room of its own: saving it leaves the other one's rows.
+TEST_F(EditorRoomTest, ANewRoomReplacesNoRoomReadBeforeIt) {
+    std::string message;
+    ASSERT_TRUE(EditorRoom::Rebuild(10101, message)) << message;
+    Data().m_NeedDel = 10101;  // as the scripts set it after a read
+    EditorRoom::NewRoom(4, 3);
+    EXPECT_EQ(Data().m_NeedDel, 0);
+    EXPECT_EQ(Data().m_strRoomName, "");
+    EXPECT_EQ(Data().m_arrMapDoorDirection, (std::array<bool, 4>{}));
+
+    const ExportResult result = Export();
+    ASSERT_TRUE(result.m_Done) << result.m_Message;
+    EXPECT_EQ(result.m_TerrainId, 10102);
+    EXPECT_THAT(ServerTable(), testing::HasSubstr(kSampleRow));
+}
+
 TEST_F(EditorRoomTest, ARoomWithoutTerrainLeavesTheRoomUnderEdit) {
     EditorRoom::NewRoom(4, 3);
     std::string message;

@@ -338,6 +338,10 @@ Node* EditorRoom::CreateCell(int column, int row) {
 void EditorRoom::NewRoom(int width, int height) {
     RPGMakerData& data = RPGMakerData::Instance();
     data.ChooseEvent(nullptr);
+    // Nothing of a room read before: its save would take that room's rows away.
+    data.m_NeedDel = 0;
+    data.m_strRoomName.clear();
+    data.m_arrMapDoorDirection = {};
     for (const auto& layer : data.m_MapInfoList) {
         DestroyLayer(*layer);
     }
