@@ -14,6 +14,7 @@
 #include "screens/progression/equipment/UpgradeView.h"
 #include "services/guide/GuideManager.h"
 #include "support/Highlights.h"
+#include "support/Layout.h"
 #include "ui/GUIManager.h"
 
 namespace lodestep {
@@ -87,6 +88,19 @@ TEST_F(UpgradeViewTest, TheUpgradeTabShowsThisLevelTheNextAndWhatItTakes) {
     EXPECT_EQ(GamePlayer::Instance()->CommAttLv(), 2);
     EXPECT_EQ(TextAt(Left(1) + "/Txt_Enable"), "Lv.2");
     EXPECT_EQ(TextAt(fmt::format("{}/Img_LvBg/Txt_Lv/Text", kCentre)), "Lv.2 → Lv.3");
+}
+
+// The tabs hang inside the window, not over the HUD beside it, and a tip about an upgrade rises
+// clear of the window's title and of the piece's name.
+TEST_F(UpgradeViewTest, TheTabsSitInTheWindowAndATipRisesClearOfItsTitles) {
+    Open({{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}}, {});
+    ExpectTabsInside("UpgradeView/Node_Contre", {"UpgradeView/Node_Contre/Tog_Side/Tog_Strengthen",
+                                                 "UpgradeView/Node_Contre/Tog_Side/Tog_Inlay",
+                                                 "UpgradeView/Node_Contre/Tog_Side/Tog_Compose"});
+    ExpectTipRisesClearOf(
+        [this](double seconds) { Wait(seconds); },
+        {"UpgradeView/Node_Contre/Txt_Title", "UpgradeView/Node_Contre/Centre/Txt_Name",
+         "UpgradeView/Node_Contre/Centre/Img_BtnBg/Txt_StuffLabel"});
 }
 
 TEST_F(UpgradeViewTest, ASlotOffersTheOwnedGemsItTakesTheHighestFirst) {
