@@ -9,6 +9,7 @@
 #include "protocol/lobby/PlayerMessages.h"
 #include "protocol/lobby/TownMessages.h"
 #include "screens/frontend/profile/PersonalInfoView.h"
+#include "support/Layout.h"
 
 namespace lodestep {
 namespace {
@@ -60,6 +61,22 @@ TEST_F(PersonalInfoViewTest, TheProfileShowsTheAccountAndOnlyTheFilledRelicSlots
     EXPECT_TRUE(IsVisible(fmt::format("{}/Player1_F_3", kInfo)));
     EXPECT_FALSE(IsVisible("PersonalInfoView/GM"));
     Screenshot("profile");
+}
+
+// Each tab has its own title, the tabs hang inside the window, and a tip rises clear of the
+// profile's headings.
+TEST_F(PersonalInfoViewTest, EachTabHasItsTitleAndATipRisesClearOfTheHeadings) {
+    Open(6);
+    ExpectTabsInside("PersonalInfoView/Node",
+                     {"PersonalInfoView/Node/Tog_Info", "PersonalInfoView/Node/Tog_Set"});
+    EXPECT_EQ(TextAt(fmt::format("{}/Txt_Heading", kInfo)), "个人信息");
+    ExpectTipRisesClearOf([this](double seconds) { Wait(seconds); },
+                          {fmt::format("{}/Txt_Heading", kInfo), fmt::format("{}/Txt_Title", kInfo),
+                           fmt::format("{}/Txt_Equip", kInfo), fmt::format("{}/Txt_Relic", kInfo)});
+    Tap("PersonalInfoView/Node/Tog_Set");
+    EXPECT_FALSE(IsVisible(fmt::format("{}/Txt_Heading", kInfo)));
+    EXPECT_EQ(TextAt(fmt::format("{}/Txt_Heading", kSet)), "设置");
+    EXPECT_EQ(TextAt("PersonalInfoView/Node/Txt_Head"), "") << "no title that stays for both tabs";
 }
 
 TEST_F(PersonalInfoViewTest, EveryOpeningShowsTheAccountAsItIsThen) {
