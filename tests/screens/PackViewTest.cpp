@@ -6,6 +6,7 @@
 #include "net/account/GameChar.h"
 #include "protocol/lobby/PlayerMessages.h"
 #include "screens/progression/bag/PackView.h"
+#include "support/Layout.h"
 
 namespace lodestep {
 namespace {
@@ -58,6 +59,8 @@ TEST_F(PackViewTest, TheGridGrowsARowForEachSixPropsBeyondThirtySix) {
 
 TEST_F(PackViewTest, TheTabsShowTheirKindAndAnEmptyOneLeavesEveryCellBlank) {
     Open({{20001, 3}, {31001, 4}, {30001, 5}});
+    ExpectTabsInside("PackView/Image", {"PackView/Image/Tog_All", "PackView/Image/Tog_Stuff",
+                                        "PackView/Image/Tog_Gem"});
     EXPECT_TRUE(Cell(2).Find("Node")->ActiveInScene());
     Tap("PackView/Image/Tog_Stuff");
     EXPECT_EQ(TextAt(fmt::format("{}/Img_Item/Node/Text", kList)), "4");

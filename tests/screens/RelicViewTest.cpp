@@ -9,6 +9,7 @@
 #include "protocol/lobby/PlayerMessages.h"
 #include "screens/progression/relic/RelicView.h"
 #include "support/InjectedInput.h"
+#include "support/Layout.h"
 
 namespace lodestep {
 namespace {
@@ -143,6 +144,9 @@ TEST_F(RelicViewTest, TheDrawsShowWhatEachButtonCostsAndCountDown) {
 
 TEST_F(RelicViewTest, TheShopOffersWhatThePackLacks) {
     Open(0, {{kShards, 45}});
+    ExpectTabsInside("RelicView/Node_Contre", {"RelicView/Node_Contre/Tog_Side/Tog_0",
+                                               "RelicView/Node_Contre/Tog_Side/Tog_1",
+                                               "RelicView/Node_Contre/Tog_Side/Tog_2"});
     Tap("RelicView/Node_Contre/Tog_Side/Tog_2");
     EXPECT_EQ(TextAt(fmt::format("{}/Txt_Num", kShop)), "45");
     const std::string list = fmt::format("{}/ScrollView/List", kShop);
