@@ -12,6 +12,7 @@
 #include "screens/social/SocialScreens.h"
 #include "services/stores/ChatManage.h"
 #include "support/CaughtFailures.h"
+#include "support/Layout.h"
 #include "support/UiFixture.h"
 
 namespace lodestep {
@@ -159,6 +160,33 @@ TEST_F(SocialScreens, TheFriendListGrowsToScrollAndKeepsItsPartnerThroughAResort
     EXPECT_EQ(TextAt("FriendView/Image/Node_Friend/Txt_Name"), "矿友1");
     EXPECT_EQ(At<InputField>("FriendView/Image/Node_Friend/InputField").GetText(), "")
         << "a new partner starts afresh";
+}
+
+// An empty application list or list of recommended players says so, where its first row goes,
+// so that the first row hides the words once there is one.
+TEST_F(SocialScreens, EachEmptyListSaysSoUntilItsFirstRowCoversTheWords) {
+    const std::string applications = "FriendView/Image/Node_Aplay/ScrollView/List";
+    const std::string recommended = "FriendView/Img_AddFriend/ScrollView/List";
+    const auto expectSaysEmpty = [](const std::string& words, const std::string& list) {
+        EXPECT_TRUE(IsVisible(words) && At<Text>(words).Enabled()) << words;
+        EXPECT_TRUE(Shown(list).empty()) << list;
+    };
+    Views().ShowView(ViewId::FriendView);
+    Step();
+    Tap("FriendView/Image/Tog_Aplay");
+    expectSaysEmpty("FriendView/Image/Node_Aplay/Txt_NoAplay", applications);
+    Screenshot("friend_applications_none");
+    Account().SetFriendList({}, {{201, 2, 3, "申请人", 0}});
+    SendLogicEvent(UpdateFriendAplay);
+    Step();
+    ExpectWithin(At("FriendView/Image/Node_Aplay/Txt_NoAplay"), *Shown(applications).at(0));
+
+    SendLogicEvent(RecommendFriend, {std::vector<CFriendApply>{}});
+    Step();
+    expectSaysEmpty("FriendView/Img_AddFriend/Txt_NoPlayer", recommended);
+    SendLogicEvent(RecommendFriend, {std::vector<CFriendApply>{{202, 2, 3, "矿友", 0}}});
+    Step();
+    ExpectWithin(At("FriendView/Img_AddFriend/Txt_NoPlayer"), *Shown(recommended).at(0));
 }
 
 TEST_F(SocialScreens, PrivateBubblesInterleaveAndDrawPeerTextLiterally) {
