@@ -51,6 +51,8 @@ TEST_F(CustomButtonViewTest, AStoredLayoutCountsOnlyWhenItsActionsAreEachPlaceOn
 TEST_F(CustomButtonViewTest, SwappingJumpAndBombMovesTheBombCountAndIsSaved) {
     Open();
     EXPECT_EQ(m_shown, std::vector{0});
+    // Nothing writes the count, so the label marks the bomb's place without a made-up number.
+    EXPECT_EQ(TextAt(fmt::format("{}/Btn_AttackBomb/Txt_Num", kCluster)), "");
     Tap(fmt::format("{}/Btn_Jump", kCluster));
     EXPECT_EQ(TextAt(fmt::format("{}/Btn_Jump/Text", kCluster)), "已选中");
     EXPECT_EQ(TextAt(fmt::format("{}/Btn_AttackComm/Text", kCluster)), "可交换");
