@@ -10,7 +10,7 @@ function layers.Refresh()
     for i = 1, count do
         line = line .. (i == current and '[' .. i .. '] ' or i .. ' ')
     end
-    text:SetText('层: ' .. line .. '\n当前 ' .. (current >= 1 and current or '无'))
+    text:SetText('层： ' .. line .. '\n当前 ' .. (current >= 1 and current or '无'))
     drop:SetValue(Editor.LayerDrop())
 end
 

@@ -56,7 +56,7 @@ local function Show()
         Editor.SetPicture(button:Find('Picture'), entry.path, entry.monster and entry.id or 0)
         button:GetComponent('Button'):OnClick(function()
             if Editor.Choose(entry.path, entry.id) then
-                Editor.SetMessage('已选: ' .. entry.name)
+                Editor.SetMessage('已选： ' .. entry.name)
             end
             MarkChosen()
         end)

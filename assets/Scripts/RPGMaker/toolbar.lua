@@ -46,7 +46,7 @@ function toolbar.Init(palette, room, layers, tasks)
     for name, tool in pairs(kTools) do
         Button(root, name, function()
             Editor.SetTool(tool)
-            Editor.SetMessage('工具: ' .. kToolNames[tool])
+            Editor.SetMessage('工具： ' .. kToolNames[tool])
         end)
     end
     local paint = Dropdown(root, 'PaintKind', kPaintKinds, 0)
@@ -70,8 +70,8 @@ function toolbar.Init(palette, room, layers, tasks)
         Editor.SetTool(2)
         Editor.SetMessage('工具：删除，' .. kDeleteKinds[kind + 1])
     end)
-    local kDoorSides = {'上门', '下门', '左门', '右门', '上门 (另一态)', '下门 (另一态)',
-                        '左门 (另一态)', '右门 (另一态)'}
+    local kDoorSides = {'上门', '下门', '左门', '右门', '上门 （另一态）', '下门 （另一态）',
+                        '左门 （另一态）', '右门 （另一态）'}
     local door = Dropdown(root, 'DoorSide', kDoorSides, 0)
     door:OnValueChanged(function(side)
         Editor.DoorTool = side % 4 + 1
