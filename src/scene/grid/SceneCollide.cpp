@@ -271,16 +271,20 @@ float CSceneCollide::TryLineCollide(const Vector3& start, const Vector3& end, bo
     return isBlocked ? 0 : 1;
 }
 
-// A diagonal step passes between two more cells. The one tested is the one on the far side of the
-// line, which is how corners have always clipped.
+// A diagonal step also crosses one of the two cells beside its shared corner: the line reaches the
+// corner's row before its column, or the other way round. A line through the corner itself (within
+// `kEpsilon`) squeezes between both, so either stops it.
 bool CSceneCollide::IsCornerBlocked(const Vector3& start, const Vector3& end, bool isFlyer) const {
     const Vector2Int from = GetCellGrid(start.x, start.z);
     const Vector2Int to = GetCellGrid(end.x, end.z);
     const Vector3 corner = (GetCellPosition(from.x, from.y) + GetCellPosition(to.x, to.y)) * 0.5f;
     const float side =
         (end.z - start.z) * (corner.x - start.x) - (end.x - start.x) * (corner.z - start.z);
-    return (side >= -kEpsilon && IsCellBlocked(to.x, from.y, isFlyer)) ||
-           (side <= kEpsilon && IsCellBlocked(from.x, to.y, isFlyer));
+    // A corner on one side of the line means the row comes first for a step along +x and +z or
+    // along -x and -z, and the column first for the other two; each step is exactly 1 or -1.
+    const float rowFirst = side * static_cast<float>((to.x - from.x) * (to.y - from.y));
+    return (rowFirst >= -kEpsilon && IsCellBlocked(from.x, to.y, isFlyer)) ||
+           (rowFirst <= kEpsilon && IsCellBlocked(to.x, from.y, isFlyer));
 }
 
 float CSceneCollide::Bresenham(int xs, int zs, int xe, int ze, bool isFlyer) const {

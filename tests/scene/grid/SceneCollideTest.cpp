@@ -78,13 +78,9 @@ TEST_F(Grid, LineTests) {
         float free;
     } cases[] = {
         {{0, 0}, {0.4f, 0, 0}, 1},  // the start cell is never tested
-        {{2, 0}, {0.4f, 0, 0}, 0.5f},
-        {{1, 0}, {0.4f, 0, 0}, 0},
-        {{4, 0}, {0.8f, 0, 0}, 0.75f},
+        {{2, 0}, {0.4f, 0, 0}, 0.5f}, {{1, 0}, {0.4f, 0, 0}, 0}, {{4, 0}, {0.8f, 0, 0}, 0.75f},
         {{1, 0}, {0.2f, 0, 0.2f}, 0},  // through a corner: both sides count
         {{0, 1}, {0.2f, 0, 0.2f}, 0},
-        {{1, 0}, {0.15f, 0, 0.25f}, 0},  // past a corner: the side that it does not cross
-        {{0, 1}, {0.15f, 0, 0.25f}, 1},
     };
     for (const auto& [blocked, end, free] : cases) {
         m_grid.BlockCell(blocked.x, blocked.y);
@@ -94,6 +90,26 @@ TEST_F(Grid, LineTests) {
     m_grid.BlockCell(2, 3);
     EXPECT_EQ(m_grid.Bresenham(0, 0, 2, 4, false), 0.5f);
     EXPECT_EQ(m_grid.Bresenham(0, 0, 4, 2, false), 1);
+}
+
+TEST_F(Grid, ADiagonalStepIsStoppedByTheCellThatItCrosses) {
+    const Vector2Int from(5, 5);
+    for (const Vector2Int step : {Vector2Int(1, 1), {-1, 1}, {1, -1}, {-1, -1}}) {
+        const Vector2Int rowFirst(from.x, from.y + step.y);
+        const Vector2Int columnFirst(from.x + step.x, from.y);
+        const Vector3 steep = Cell(from.x, from.y) + Vector3(0.15f * step.x, 0, 0.25f * step.y);
+        const Vector3 flat = Cell(from.x, from.y) + Vector3(0.25f * step.x, 0, 0.15f * step.y);
+        const std::tuple<Vector3, Vector2Int, Vector2Int> lines[] = {{steep, rowFirst, columnFirst},
+                                                                     {flat, columnFirst, rowFirst}};
+        for (const auto& [end, crossed, beside] : lines) {
+            for (const auto& [blocked, free] : {std::pair(crossed, 0.0f), {beside, 1.0f}}) {
+                m_grid.BlockCell(blocked.x, blocked.y);
+                EXPECT_EQ(m_grid.TryLineCollide(Cell(from.x, from.y), end, false), free)
+                    << "to " << end.x << ' ' << end.z << ", " << blocked.x << ' ' << blocked.y;
+                m_grid.OpenCell(blocked.x, blocked.y);
+            }
+        }
+    }
 }
 
 TEST_F(Grid, NearObstaclesTellACornerFromAWall) {
