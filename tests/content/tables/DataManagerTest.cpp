@@ -82,6 +82,11 @@ TEST_F(DataManagerTest, ABadTableStopsTheLoadAndIsNamed) {
         {"TaskConfig", "", "TaskConfig.xml is missing"},
         {"TaskConfig", "<Other/>", "TaskConfig.xml has no root"},
         {"CurseConfig", "<CurseConfig>\n\n<ItemDesc</CurseConfig>", "CurseConfig.xml, line 3"},
+        {"RelicConfig", "<Relics/>",
+         "RelicConfig.xml has none of the root elements ItemConfig, PotionConfig, RelicConfig, "
+         "CurseConfig"},
+        {"CurseConfig", "<ItemConfig>\n<ItemDesc durTime='x'/></ItemConfig>",
+         "CurseConfig.xml, line 2"},
         {"PetConfig", "<PetConfig>\n<PetDesc speed='fast'/></PetConfig>",
          "PetConfig.xml, line 2, PetDesc attribute \"speed\""},
         {"PetConfig", "<PetConfig><PetDesc skills='1||2'/></PetConfig>", "\"skills\""},

@@ -90,11 +90,14 @@ TEST_F(TablesTest, FilterWordsMaskByCharacterAndAnEmptyOneIsDropped) {
 }
 
 TEST_F(TablesTest, ItemsComeFromFourFilesAndBothKeysStayUnique) {
+    // The root, not the file's name, decides the type.
+    m_Tables.SetText("RelicConfig", R"(<PotionConfig><ItemDesc id="4" strId="d"/></PotionConfig>)");
     m_Tables.Set("ItemConfig", R"(<ItemDesc id="1" strId="a" type="2" kind="bomb"/>)");
     m_Tables.Set("PotionConfig", R"(<ItemDesc id="2" strId="b" type="2" quality=" +3"/>)");
     m_Tables.Set("CurseConfig", R"(<ItemDesc id="1" strId="c"/><ItemDesc id="3" strId="a"/>)");
     const auto& items = m_Data.ItemContainer();
-    EXPECT_EQ(items.ItemDescDic().size(), 2u);
+    EXPECT_EQ(items.ItemDescDic().size(), 3u);
+    EXPECT_EQ(items.GetItemData("d")->m_type, eItemType::Potion);
     EXPECT_EQ(items.GetItemData("a")->m_type, eItemType::Food);
     EXPECT_EQ(items.GetItemData(1)->m_iKind, ItemDesc::kBombKind);
     EXPECT_EQ(items.GetItemData(2)->m_type, eItemType::Potion);

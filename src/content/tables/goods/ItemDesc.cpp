@@ -1,5 +1,7 @@
 #include "content/tables/goods/ItemDesc.h"
 
+#include <fmt/core.h>
+
 #include "core/Debuger.h"
 
 namespace lodestep {
@@ -28,6 +30,19 @@ void ReadType(const RowReader& row, eItemType& type) {
     row("type", type);
 }
 
+// Each of the four files may hold any of the four roots; one with none of them stops the load.
+std::vector<ItemDesc> LoadItemFile(const TableSource& source, const char* name) {
+    auto rows = ItemDesc::Parse(LoadTableText(source, name), name);
+    if (!rows) {
+        std::string roots;
+        for (const ItemFile& root : kItemFiles) {
+            roots += roots.empty() ? root.name : fmt::format(", {}", root.name);
+        }
+        throw TableError(fmt::format("{}.xml has none of the root elements {}", name, roots));
+    }
+    return std::move(*rows);
+}
+
 }  // namespace
 
 void ItemDesc::Read(const RowReader& row) {
@@ -47,9 +62,10 @@ void ItemDesc::Read(const RowReader& row) {
     row("buff", m_strBuff);
 }
 
-std::optional<std::vector<ItemDesc>> ItemDesc::Parse(std::string_view xmlText) {
-    for (const ItemFile& file : kItemFiles) {
-        if (auto rows = ParseRows<ItemDesc>(xmlText, {file.name, "ItemDesc"})) {
+std::optional<std::vector<ItemDesc>> ItemDesc::Parse(std::string_view xmlText,
+                                                     std::string_view file) {
+    for (const ItemFile& root : kItemFiles) {
+        if (auto rows = ParseRows<ItemDesc>(xmlText, {root.name, "ItemDesc"}, file)) {
             return rows;
         }
     }
@@ -62,7 +78,7 @@ void ItemDescContainer::Load(const TableSource& source) {
     RowIndex<int, ItemDesc> byId;
     for (std::size_t i = 0; i < files.size(); ++i) {
         const char* name = kItemFiles[i].name;
-        files[i] = LoadTableRows<ItemDesc>(source, {name, "ItemDesc"});
+        files[i] = LoadItemFile(source, name);
         for (const ItemDesc& row : files[i]) {
             if (byId.Find(row.m_id)) {
                 LogRepeatedId(name, row.m_id);

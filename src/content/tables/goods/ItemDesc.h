@@ -40,8 +40,11 @@ struct ItemDesc {
 
     void Read(const RowReader& row);
 
-    // Reads any of the four files, whose root decides the type. Throws `TableError`.
-    static std::optional<std::vector<ItemDesc>> Parse(std::string_view xmlText);
+    // Reads any of the four files: the first of the four roots that the text has decides the
+    // type, whichever file it came from. Nothing when it has none of them. Messages call the
+    // text `file`. Throws `TableError`.
+    static std::optional<std::vector<ItemDesc>> Parse(std::string_view xmlText,
+                                                      std::string_view file = {});
 };
 
 class ItemDescContainer : public DescContianer {

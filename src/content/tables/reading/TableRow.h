@@ -23,12 +23,14 @@ struct TableFormat {
 // Throws `TableError` where the format needs its root, and warns where it does not.
 void ReportMissingRoot(const TableFormat& format);
 
-// Nothing when the root element is missing.
+// Nothing when the root element is missing. Messages call the text `file`, or the root without one.
 template <class Row>
-std::optional<std::vector<Row>> ParseRows(std::string_view xml, const TableFormat& format) {
+std::optional<std::vector<Row>> ParseRows(std::string_view xml, const TableFormat& format,
+                                          std::string_view file = {}) {
     std::optional<std::vector<Row>> rows;
-    ReadTableRoot(xml, format.file,
-                  [&](const RowReader& root) { root.Children(format.element, rows.emplace()); });
+    ReadTableRoot(
+        xml, format.file,
+        [&](const RowReader& root) { root.Children(format.element, rows.emplace()); }, file);
     return rows;
 }
 
