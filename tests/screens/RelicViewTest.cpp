@@ -1,5 +1,6 @@
 #include "support/UiFixture.h"
 
+#include "core/Debuger.h"
 #include "core/GamePlayer.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/controls/Button.h"
@@ -184,6 +185,22 @@ TEST_F(RelicViewTest, TheShopOffersWhatThePackLacks) {
     EXPECT_TRUE(At<Toggle>("RelicView/Node_Contre/Tog_Side/Tog_0").IsOn());
     EXPECT_TRUE(IsVisible(kPack));
     EXPECT_FALSE(IsVisible(kShop));
+}
+
+TEST_F(RelicViewTest, AShopRowWithoutARelicIsLeftOutAndLoggedThroughTheDebugSwitch) {
+    m_tables.Set("RelicShopConfig", R"(<RelicShopDesc relicId="99999" name="无" level="1"
+        exp="0" prop="4212=30"/><RelicShopDesc relicId="1007" name="四叶草" level="1" exp="0"
+        prop="4212=30"/>)");
+    for (const bool debug : {false, true}) {
+        Debuger::EnableLog = debug;
+        Open(0);
+        Tap("RelicView/Node_Contre/Tog_Side/Tog_2");
+        Debuger::EnableLog = true;
+        EXPECT_EQ(ShownChildren(fmt::format("{}/ScrollView/List", kShop)), 1);
+        EXPECT_EQ(TakeProblems(), debug ? "---圣物商品id:99999is null!\n" : "");
+        Views().DestroyView(ViewId::RelicView);
+        Step();
+    }
 }
 
 }  // namespace

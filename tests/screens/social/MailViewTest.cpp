@@ -1,11 +1,13 @@
 #include "SocialFixture.h"
 #include "core/CommonHelper.h"
+#include "core/Debuger.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/ScrollView.h"
 #include "engine/widgets/text/Text.h"
 #include "screens/social/mail/MailView.h"
 #include "services/stores/MailManager.h"
+#include "support/LogCapture.h"
 
 namespace lodestep {
 namespace {
@@ -87,6 +89,18 @@ TEST_F(MailViewTest, TakenAttachmentsTurnTheButtonToDeleteAndADeletionOpensTheNe
     EXPECT_TRUE(IsVisible("MailView/Img_Left/Txt_NoMail"));
     EXPECT_FALSE(IsVisible(Path("")));
     EXPECT_EQ(At("MailView/Img_Right").Size().x, 430);
+}
+
+TEST_F(MailViewTest, TheButtonsDebugLineFollowsTheDebugSwitch) {
+    Open({Letter(1, "附件", eMailState::Readed, {{4212, 5}})});
+    const LogCapture log;
+    Debuger::EnableLog = false;
+    Tap(Path("Btn_Get"));
+    Debuger::EnableLog = true;
+    EXPECT_EQ(log.All(), "");
+    Tap(Path("Btn_Get"));
+    EXPECT_THAT(log.All(), testing::StartsWith("----BtnDeleteMailClick---:1\n"));
+    EXPECT_THAT(TakeProblems(), testing::HasSubstr("Connection is missing")) << "no server here";
 }
 
 TEST_F(MailViewTest, APushedMailGoesOnTopAndTheOpenMailStaysOpen) {

@@ -2,10 +2,10 @@
 
 #include "content/tables/progress/GuideDesc.h"
 #include "core/CommonDefine.h"
+#include "core/Debuger.h"
 #include "core/GameFlow.h"
 #include "core/GamePlayer.h"
 #include "engine/animation/Animator.h"
-#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/graphics/Screen.h"
 #include "engine/objects/Time.h"
@@ -267,7 +267,7 @@ void GuideView::ShowDate() {
         const std::optional<int> terrainId = CurrentTerrainId();
         const std::optional<int> rowTerrainId = ParseInt(row.m_trigger_value);
         if (!rowTerrainId) {
-            Log::Warning("Guide row {} names no room: {}", row.m_id, row.m_trigger_value);
+            Debuger::LogWarning("Guide row {} names no room: {}", row.m_id, row.m_trigger_value);
             GuideManager::Instance().EndGuide();
             return;
         }

@@ -3,8 +3,8 @@
 #include "content/tables/DataManager.h"
 #include "content/tables/goods/ItemDesc.h"
 #include "content/tables/goods/RelicDesc.h"
+#include "core/Debuger.h"
 #include "core/GamePlayer.h"
-#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/controls/Button.h"
@@ -35,7 +35,7 @@ void RelicView::NodeShop::Init() {
         if (const ItemDesc* item = RelicLook::Row(row->m_relicId)) {
             m_listShop.push_back(item);
         } else {
-            Log::Error("---圣物商品id:{}is null!", row->m_relicId);
+            Debuger::LogError("---圣物商品id:{}is null!", row->m_relicId);
         }
     }
     RelicLook::SortByQuality(m_listShop, [](const ItemDesc* item) { return item->m_quality; });

@@ -7,7 +7,7 @@
 #include "content/tables/goods/ItemDesc.h"
 #include "content/tables/goods/PropDesc.h"
 #include "core/CommonHelper.h"
-#include "engine/base/Log.h"
+#include "core/Debuger.h"
 #include "engine/base/Strings.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/controls/Button.h"
@@ -278,7 +278,7 @@ void MailView::BtnDeleteMailClick() {
         return;
     }
     const int id = m_currentTem->Mail()->m_id;
-    Log::Info("----BtnDeleteMailClick---:{}", id);
+    Debuger::Log("----BtnDeleteMailClick---:{}", id);
     if (m_bCanGetReward) {
         MailManager::Instance().ReqGetReward(id);
     } else if (!m_btnGetOrDelete->Interactable()) {

@@ -4,9 +4,9 @@
 #include "content/tables/DataManager.h"
 #include "content/tables/progress/TaskDesc.h"
 #include "content/tables/room/NpcDesc.h"
+#include "core/Debuger.h"
 #include "core/GamePlayer.h"
 #include "core/math/CGameRandom.h"
-#include "engine/base/Log.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/layout/SizeFitter.h"
 #include "engine/widgets/text/Text.h"
@@ -124,8 +124,8 @@ void TalkView::ShowTaskDesc() {
     m_taskData = current ? current : npc->m_listTaskData.front();
     const TaskDesc* row = m_taskData->m_taskDesc;
     if (!row) {
-        Log::Warning("Task {} of type {} has no row to talk about", m_taskData->m_id,
-                     static_cast<int>(m_taskData->m_iTaskType));
+        Debuger::LogWarning("Task {} of type {} has no row to talk about", m_taskData->m_id,
+                            static_cast<int>(m_taskData->m_iTaskType));
         m_listTalkDesc = nullptr;
         m_taskData = nullptr;
         Hide();
@@ -207,7 +207,7 @@ void TalkView::ShowTaskDialog(const TaskData& task) const {
     const TaskDesc* row = task.m_taskDesc;
     const NpcDesc* npc = row ? NpcRow(row->m_task_npc) : nullptr;
     if (!row || !npc) {
-        Log::Warning("Task {} has no row or no NPC to offer it", task.m_id);
+        Debuger::LogWarning("Task {} has no row or no NPC to offer it", task.m_id);
         return;
     }
     const bool handsIn = row->m_condition.empty() || task.m_eStatus == eTaskStatus::Completed;
