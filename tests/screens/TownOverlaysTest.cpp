@@ -1,5 +1,8 @@
 #include "support/UiFixture.h"
 
+#include "engine/objects/World.h"
+#include "engine/rendering/Camera.h"
+#include "presentation/builders/town/HallMain.h"
 #include "screens/frontend/town/TownOverlays.h"
 
 namespace lodestep {
@@ -23,6 +26,24 @@ TEST_F(TownOverlaysTest, TheTeamStartCountsDownFromThirtyOnce) {
     Wait(6);
     EXPECT_EQ(TextAt("MainView/Btn_TeamStart/Text"), "开始匹配");
     TakeProblems();
+}
+
+// A second controller would build the town again and wait behind its loading screen for good.
+TEST_F(TownOverlaysTest, InTheTownTheScreenLeavesTheTownsControllerAlone) {
+    Node& camera = Camera::Main()->GetNode();
+    camera.AddComponent<HallMain>();
+    Step();
+    EXPECT_THAT(TakeProblems(), testing::HasSubstr("Connection is missing"));
+    Views().ShowView(ViewId::MainView);
+    Step();
+    EXPECT_EQ(camera.GetComponentsInChildren<HallMain>().size(), 1u);
+    const Node& root = World::Current().Root();
+    int maps = 0;
+    for (int i = 0; i < root.ChildCount(); ++i) {
+        maps += root.Child(i).Name() == "MapBase";
+    }
+    EXPECT_EQ(maps, 1) << "the town was built again";
+    EXPECT_TRUE(IsVisible("MainView/Btn_TeamStart"));
 }
 
 TEST_F(TownOverlaysTest, WithoutAnOwnPlayerTheMapMarkerStays) {

@@ -33,9 +33,13 @@ void MainView::Init() {
     OnClick("Btn_TeamStart", [this] { OnBtnTeamStartClick(); });
 }
 
+// In the town the camera carries the town's controller already, and in a run the run's. A second
+// controller would build the town again and keep its loading screen up for good, waiting for an
+// own player who has arrived long before.
 void MainView::OnShow() {
     Debuger::Log("------场景相机-----{}", World::Current().SceneName());
-    if (const Handle<Camera> camera = Camera::Main()) {
+    const Handle<Camera> camera = Camera::Main();
+    if (camera && !camera->GetNode().GetComponent<SceneBuilder>()) {
         camera->GetNode().AddComponent<HallMain>();
     }
 }

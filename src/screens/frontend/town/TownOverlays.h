@@ -1,5 +1,6 @@
 // Two town screens that nothing in the game opens: the town map with the own player's marker, and
-// an early entry screen with a start button and a team match countdown.
+// an early entry screen with a start button and a team match countdown, which gives the camera the
+// town's controller when it has no scene controller yet.
 #pragma once
 
 #include "ui/IView.h"
