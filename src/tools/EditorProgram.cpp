@@ -12,10 +12,10 @@
 
 namespace lodestep::editor {
 
-bool OpenEditorScene() {
-    const Handle<Node> scene = Templates::Load("RPGMaker/EditorScene");
+bool OpenEditorScene(std::string_view name) {
+    const Handle<Node> scene = Templates::Load(name);
     if (!scene) {
-        Log::Error("The editor's scene RPGMaker/EditorScene cannot be loaded");
+        Log::Error("The development scene {} cannot be loaded", name);
         return false;
     }
     for (int i = 0; i < scene->ChildCount(); ++i) {
@@ -36,7 +36,7 @@ int RunEditor(const EditorOptions& options) {
     Application app({.title = "Lodestep 房间编辑器"});
     RegisterEditorTypes();
     DataManager::Instance().LoadAtOnce();
-    if (!OpenEditorScene()) {
+    if (!OpenEditorScene(options.m_Scene)) {
         return EXIT_FAILURE;
     }
     app.Run();

@@ -2,17 +2,25 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace lodestep::editor {
+
+// The development scenes: the room editor's, and the one whose test component opens the view
+// generator.
+inline constexpr const char* kEditorScene = "RPGMaker/EditorScene";
+inline constexpr const char* kViewGeneratorScene = "RPGMaker/ViewGeneratorScene";
 
 struct EditorOptions {
     std::string m_Content;  // the data folder; the project's assets/ when empty
     std::string m_DevRoot;  // the development root; the working folder's grandparent when empty
+    std::string m_Scene = kEditorScene;
 };
 
 int RunEditor(const EditorOptions& options);
 
-// Makes the roots of the editor's scene: camera, room and panels. False, logged, without it.
-bool OpenEditorScene();
+// Makes the roots of a development scene; those of the editor's are its camera, room and panels.
+// False, logged, without the scene.
+bool OpenEditorScene(std::string_view scene = kEditorScene);
 
 }  // namespace lodestep::editor

@@ -10,7 +10,9 @@
 #include "tools/editor/scene/Shadow.h"
 #include "tools/editor/scene/TrapSprite.h"
 #include "tools/editor/scripts/EditorScriptHost.h"
+#include "tools/generator/CreatCSView.h"
 #include "ui/UiComponents.h"
+#include "ui/ViewRegistry.h"
 
 namespace lodestep::editor {
 
@@ -21,6 +23,7 @@ void RegisterEditorTypes() {
         RegisterSocialScreens();
         RegisterProgressionScreens();
         RegisterFrontendScreens();
+        ViewRegistry::Register<CreatCSView>();
         ComponentRegistry::Add<MapSprite>("MapSprite");
         ComponentRegistry::Add<Camera_Controller>("Camera_Controller");
         ComponentRegistry::Add<EditorScriptHost>("EditorScriptHost");

@@ -10,8 +10,10 @@
 #include "engine/widgets/controls/Dropdown.h"
 #include "engine/widgets/text/Text.h"
 #include "support/TempFolder.h"
+#include "tools/EditorProgram.h"
 #include "tools/EditorTypes.h"
 #include "tools/generator/CreatCSView.h"
+#include "ui/GUIManager.h"
 
 namespace lodestep::editor {
 namespace {
@@ -33,6 +35,44 @@ TEST(GeneratedViewTest, TheGeneratedClassBindsEachWidgetByItsPath) {
     EXPECT_EQ(view.OnEscape(), EscapeState::Hide);
 }
 
+TEST(GeneratedViewTest, ItsDevelopmentSceneOpensTheGeneratorThroughTheViewManager) {
+    Application app({.headless = true});
+    RegisterEditorTypes();
+    ASSERT_TRUE(OpenEditorScene(kViewGeneratorScene));
+    app.Step();
+    const Handle<CreatCSView> view = GUIManager::Instance().GetView<CreatCSView>();
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(view->GetNode().ActiveInScene());
+    EXPECT_EQ(view->GetNode().Parent()->Name(), "Canvas");
+    const std::vector<std::string>& options = view->GetChild<Dropdown>("PrefabList")->Options();
+    const auto dialog = std::ranges::find(options, "DialogPopView");
+    ASSERT_NE(dialog, options.end());
+
+    // Each object's options stand at fixed distances to the right of its row, wherever the
+    // object lies in its template.
+    view->ChangeUI(static_cast<int>(dialog - options.begin()));
+    app.Step();
+    const Node& list = *view->ToggleList();
+    const auto labelOf = [](const Node& toggle) {
+        return toggle.Find("Label")->GetComponent<Text>()->GetText();
+    };
+    const auto isTitle = [&](int i) { return labelOf(list.Child(i)) == "Img_Bg/Txt_Title"; };
+    int row = 0;
+    while (row < list.ChildCount() && !isTitle(row)) {
+        ++row;
+    }
+    ASSERT_LT(row, list.ChildCount());
+    const Node& title = list.Child(row);
+    ASSERT_EQ(title.ChildCount(), 4);  // the style's two, then the object's and the text's options
+    EXPECT_EQ(labelOf(title.Child(2)), "Node");
+    EXPECT_FLOAT_EQ(title.Child(2).LocalPosition().x, 300);
+    EXPECT_EQ(labelOf(title.Child(3)), "Text");
+    EXPECT_FLOAT_EQ(title.Child(3).LocalPosition().x, 420);
+    EXPECT_LT(title.LocalPosition().y, list.Child(row - 1).LocalPosition().y)
+        << "rows stand one under another";
+    GUIManager::Instance().Release();
+}
+
 TEST(GeneratedViewTest, NamesAreCleanedAndCountedOnce) {
     std::set<std::string> names;
     EXPECT_EQ(UICode::RegexName(names, "Btn_Buy (1)"), "Btn_Buy_1");
@@ -48,7 +88,7 @@ TEST(GeneratedViewTest, TheViewListsOptionsAndNeverOverwrites) {
     RegisterEditorTypes();
     TempFolder output;
     CreatCSView view;
-    view.InitContainer(Templates::Load("RPGMaker/CreatCSView")->Instantiate());
+    view.InitContainer(Templates::Load("UI/View/CreatCSView")->Instantiate());
     CreatCSView::CS_FILE_PATH = output.Path().string();
     const Handle<Dropdown> list = view.GetChild<Dropdown>("PrefabList");
     const auto& options = list->Options();

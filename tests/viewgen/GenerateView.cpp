@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     }
     Application app({.headless = true});
     editor::RegisterEditorTypes();
-    const Handle<Node> pattern = Templates::Load("RPGMaker/CreatCSView");
+    const Handle<Node> pattern = Templates::Load("UI/View/CreatCSView");
     if (!pattern) {
         return EXIT_FAILURE;
     }

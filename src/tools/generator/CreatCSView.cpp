@@ -15,6 +15,7 @@ namespace {
 constexpr float kObjectOptionX = 300.0f;
 constexpr float kFirstWidgetX = 420.0f;
 constexpr float kOptionStep = 120.0f;
+constexpr float kRowWidth = kObjectOptionX - 10.0f;  // a long path shrinks to end before it
 
 Handle<Node> ToggleTemplate() {
     static Handle<Node> toggle;
@@ -66,7 +67,11 @@ void CreatCSView::ChangeUI(int i) {
 void CreatCSView::ParseObject(const Node& obj, const std::string& path) {
     for (int i = 0; i < obj.ChildCount(); ++i) {
         const Node& child = obj.Child(i);
-        Node& row = MakeToggle(*m_ToggleList, child.Position(), path + child.Name());
+        Node& row = MakeToggle(*m_ToggleList, {}, path + child.Name());
+        row.SetWidth(kRowWidth);
+        if (const Handle<Text> label = UIHelper::GetChild<Text>(row, "Label")) {
+            label->Style().bestFit = true;
+        }
         AddOption(child, row, path);
         row.GetComponent<Toggle>()->SetIsOn(false);
         if (const Handle<Node> background = row.Find("Background")) {
@@ -76,10 +81,10 @@ void CreatCSView::ParseObject(const Node& obj, const std::string& path) {
     }
 }
 
-// The object's own option starts off; the widgets' start on and selected.
+// The object's own option starts off; the widgets' start on and selected. The options stand on
+// the object's row, at fixed distances to its right.
 void CreatCSView::AddOption(const Node& obj, Node& parent, const std::string& path) {
-    const Vector3 at = obj.Position();
-    Node& object = MakeToggle(parent, at + Vector3(kObjectOptionX, 0, 0), UICode::kTypeOfObject);
+    Node& object = MakeToggle(parent, {kObjectOptionX, 0, 0}, UICode::kTypeOfObject);
     const SaveInfo self{UICode::kTypeOfObject, obj.Name(), path};
     object.GetComponent<Toggle>()->SetIsOn(false);
     object.GetComponent<Toggle>()->m_OnValueChanged.AddListener(
@@ -95,7 +100,7 @@ void CreatCSView::AddOption(const Node& obj, Node& parent, const std::string& pa
         if (!present) {
             continue;
         }
-        Node& option = MakeToggle(parent, at + Vector3(x, 0, 0), kind);
+        Node& option = MakeToggle(parent, {x, 0, 0}, kind);
         const SaveInfo info{kind, obj.Name(), path};
         Select(info, true);
         option.GetComponent<Toggle>()->SetIsOn(true);

@@ -1,5 +1,6 @@
 // A developer's view that lists the view templates, offers each object of a chosen one and the
-// widgets on it, and writes the skeleton of its view class into the source tree.
+// widgets on it, and writes the skeleton of its view class into the source tree. The editor's
+// development scene RPGMaker/ViewGeneratorScene opens it.
 #pragma once
 
 #include <string>
@@ -17,6 +18,8 @@ namespace lodestep::editor {
 
 class CreatCSView : public IView {
 public:
+    static constexpr ViewId kId = ViewId::CreatCSView;
+
     // The folder the skeletons go to; set by Init.
     static inline std::string CS_FILE_PATH;
     static constexpr const char* kViewFolder = "UI/View";
