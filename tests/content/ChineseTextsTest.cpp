@@ -21,8 +21,8 @@ bool IsHan(char32_t c) {
 char32_t NarrowSignBesideHan(std::u32string_view line) {
     constexpr std::u32string_view kSigns = U",!?:;()";
     for (size_t at = 0; at < line.size(); ++at) {
-        const bool isBeside = (at > 0 && IsHan(line[at - 1])) ||
-                              (at + 1 < line.size() && IsHan(line[at + 1]));
+        const bool isBeside =
+            (at > 0 && IsHan(line[at - 1])) || (at + 1 < line.size() && IsHan(line[at + 1]));
         if (kSigns.find(line[at]) != std::u32string_view::npos && isBeside) {
             return line[at];
         }
