@@ -28,6 +28,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 // ---- A small chapter 1 of our own, one room layout of each type ----

@@ -284,10 +284,12 @@ TEST_F(DungeonTest, TheShopSellsForItsPriceAndNoCheaper) {
     }
     std::sort(goods.begin(), goods.end(), [](auto& a, auto& b) { return a.m_iPrice > b.m_iPrice; });
     EXPECT_EQ(goods[0].m_iTemplateID, kRelic);
-    // A plain pick-up takes no goods.
-    EXPECT_THAT(client.Ask<CResponsePickUpItem>(CRequestPickUpItem{{goods[0].m_iEntityID}, {}})
-                    .m_aiEntityID,
-                IsEmpty());
+    // A plain pick-up takes no goods, and says how to buy them.
+    const auto picked =
+        client.Ask<CResponsePickUpItem>(CRequestPickUpItem{{goods[0].m_iEntityID}, {}});
+    EXPECT_NE(picked.m_nResultID, 0);
+    EXPECT_THAT(picked.m_szReason, HasSubstr("购买按钮"));
+    EXPECT_THAT(picked.m_aiEntityID, IsEmpty());
 
     const int gold = PlayerOf(client).Data().Money(MoneyType::Gold);
     client.TakeAll<NotifyRoleData>();

@@ -1,5 +1,6 @@
--- A player drinks a potion, throws a bomb, buys in the shop, opens the relic room with a key and
--- prays at the altar, and the run's counters follow each.
+-- A player drinks a potion, throws a bomb, learns that goods are bought with the button, buys in
+-- the shop, opens the relic room with a key and prays at the altar, and the run's counters follow
+-- each.
 require("worldmap")
 require("dungeon")
 
@@ -67,6 +68,11 @@ play(1, 2, function(room) -- it has a shop
     for _, item in ipairs(items()) do
         if item.room == room and not bought and is_on_sale(item) then
             local gold = count(GOLD)
+            -- E picks things up, but goods are bought with the button: the refusal says so.
+            reach_object(item)
+            key("e")
+            wait_tip("购买按钮")
+            screenshot("goods_refused.png")
             use_object(item)
             eventually("the goods to be paid", function() return count(GOLD) < gold end, 10)
             bought = true

@@ -15,6 +15,7 @@ namespace {
 constexpr int kFirstRunId = 3000;
 constexpr size_t kMostAwards = 6;
 constexpr const char* kNotInRun = "不在关卡中";
+constexpr const char* kGoodsAreBought = "商品请点右下角的购买按钮购买";
 
 NetMessageID BalanceIdOf(eSceneType kind) {
     switch (kind) {
@@ -229,6 +230,10 @@ CResponsePickUpItem Dungeon::PickUp(Player& player, const CRequestPickUpItem& re
     }
     SoloRun& run = LiveRun(player);
     CResponsePickUpItem reply{.m_aiEntityID = run.PickUp(request.m_aiEntityID)};
+    // The E key asks for goods as for any item: the refusal tells the player how to buy them.
+    Require(!reply.m_aiEntityID.empty() ||
+                std::ranges::none_of(request.m_aiEntityID, [&](int id) { return run.IsGoods(id); }),
+            kGoodsAreBought);
     Flush(player, run);
     return reply;
 }

@@ -48,6 +48,8 @@ public:
 
     // These answer with a reason, or with nothing when they succeed.
     std::vector<int> PickUp(const std::vector<int>& ids);
+    // Goods are only bought, never picked up.
+    bool IsGoods(int id) const;
     std::optional<std::string> OpenChest(int id);
     std::optional<std::string> OpenDoor(int id);
     std::optional<std::string> OpenIronWall(int id);

@@ -103,6 +103,11 @@ std::vector<int> SoloRun::PickUp(const std::vector<int>& ids) {
     return taken;
 }
 
+bool SoloRun::IsGoods(int id) const {
+    const auto found = m_Entities.find(id);
+    return found != m_Entities.end() && found->second.m_Kind == EntityKind::Goods;
+}
+
 std::optional<std::string> SoloRun::OpenChest(int id) {
     const auto found = m_Entities.find(id);
     if (found == m_Entities.end() || found->second.m_Kind != EntityKind::Chest ||

@@ -314,7 +314,8 @@ end
 
 
 -- Walks up to the scene object until its prompt shows, and presses it.
-function use_object(object)
+-- Walks up to a thing until its prompt shows.
+function reach_object(object)
     -- Straight at it, then from each side in turn, as something may stand in the way.
     local sides = { { 0, 0 }, { 0, -0.25 }, { 0.25, 0 }, { -0.25, 0 }, { 0, 0.25 } }
     local turn = 0
@@ -329,6 +330,10 @@ function use_object(object)
     if not ok then
         error(failure .. " at " .. object.position.x .. "," .. object.position.z .. "\n" .. room_picture(), 2)
     end
+end
+
+function use_object(object)
+    reach_object(object)
     tap(INTERACT)
 end
 
