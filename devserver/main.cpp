@@ -45,6 +45,11 @@ void Serve(const Options& options) {
     const uint16_t loginPort = loop.Listen(options.m_LoginPort, login);
     const VersionService version(options.m_HttpPort, client.m_LocalVersion);
 
+    if (!options.m_Realm.m_AllowConsole) {
+        Log::Info(
+            "The console is off: the profile's console commands are refused. Start the "
+            "server with --allow-console to obey them, as scripts/run.sh does.");
+    }
     fmt::print("ready login={} game={} http={}\n", loginPort, gamePort, version.Port());
     std::fflush(stdout);
     loop.Run(kTickPeriod, [&] { realm.Tick(std::chrono::duration<float>(kTickPeriod).count()); });

@@ -5,6 +5,7 @@
 #include "devserver/accounts/Wallet.h"
 #include "protocol/CommonProto.h"
 #include "protocol/lobby/TownMessages.h"
+#include "support/LogCapture.h"
 
 namespace lodestep::devserver {
 namespace {
@@ -116,8 +117,12 @@ TEST_F(RealmTest, TheConsoleObeysOnlyWhereItIsAllowed) {
         m_Realm->Events().m_Console.Listen([&](Player&, const ConsoleCommand& command) {
             heard = fmt::format("{} {}", command.m_Word, command.m_Amount);
         });
+        const LogCapture log;
         Join("cheat").Post(CRequestGMCommand{{}, "gold120"});
         EXPECT_EQ(heard, allowed ? "gold 120" : "");
+        EXPECT_EQ(log.All().find("Refusing console command \"gold120\"") != std::string::npos,
+                  !allowed)
+            << log.All();
     }
 }
 
