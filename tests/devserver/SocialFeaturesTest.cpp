@@ -163,8 +163,12 @@ TEST_F(SocialFeaturesTest, ANewRoleFindsAWelcomeMailWhoseAttachmentsAreTakenOnce
     EXPECT_NE(client.Ask<CResponseDeleteMail>(CRequestDeleteMail{0, id}).m_nResultID, 0)
         << "its attachments are not taken yet";
     const int bombs = PlayerOf(client).Data().Money(MoneyType::Bomb);
+    const int gold = PlayerOf(client).Data().Money(MoneyType::Gold);
     const auto take = client.Ask<CResponseTakeMailReward>(CRequestTakeMailReward{0, id});
-    EXPECT_THAT(take.m_astMoney, ElementsAre(CMoneyInfo{3, 3}, CMoneyInfo{4, 1}));
+    // The award box shows the gold: it shows no other money.
+    EXPECT_THAT(take.m_astMoney,
+                ElementsAre(CMoneyInfo{1, 200}, CMoneyInfo{3, 3}, CMoneyInfo{4, 1}));
+    EXPECT_EQ(PlayerOf(client).Data().Money(MoneyType::Gold), gold + 200);
     EXPECT_EQ(PlayerOf(client).Data().Money(MoneyType::Bomb), bombs + 3);
     EXPECT_EQ(PlayerOf(client).Data().PropCount(4212), 5);
     EXPECT_NE(client.Ask<CResponseTakeMailReward>(CRequestTakeMailReward{0, id}).m_nResultID, 0);

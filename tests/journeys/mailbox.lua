@@ -10,15 +10,21 @@ wait("MailView")
 wait_text(kNode .. "/Txt_Title", "欢迎来到矿石镇")
 expect(text(kNode .. "/Txt_From"), "老矿长")
 wait(kNode .. "/Btn_Get/Txt_Get")
-expect(count(kNode .. "/Txt_Reward/Reward_Bg"), 3)
+expect(count(kNode .. "/Txt_Reward/Reward_Bg"), 4)
 screenshot("mailbox_welcome.png")
 
-local bombs, shards = account():bombs(), account():props(4212)
+local gold, bombs, shards = account():gold(), account():bombs(), account():props(4212)
 tap(kNode .. "/Btn_Get")
 wait_text("DialogPopView", "领取奖励")
+-- The award box shows gold and experience only: the gold is there.
+local awards = award_box()
+print("the welcome award box: " .. table.concat(awards, ", "))
+expect(awards[1]:match("%d+$"), "200")
+screenshot("mailbox_award.png")
 confirm()
 eventually("the attachments", function()
-    return account():bombs() == bombs + 3 and account():props(4212) == shards + 5
+    return account():gold() == gold + 200 and account():bombs() == bombs + 3 and
+        account():props(4212) == shards + 5
 end)
 wait(kNode .. "/Btn_Get/Txt_Delete")
 assert(not shown("MailView/Img_Left/ScrollView/Grid/#1/Img_Reward"), "the parcel mark stayed")

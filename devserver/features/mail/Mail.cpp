@@ -17,10 +17,15 @@ constexpr int kWelcomeDays = 30;
 
 constexpr int kBombItem = 1;
 constexpr int kKeyItem = 2;
+// One coin a count, so that its count is the gold given.
+constexpr int kCoinItem = 25;
 constexpr int kRelicShard = 4212;
+constexpr int kWelcomeGold = 200;
 
 std::optional<MoneyType> MoneyOf(int itemId) {
     switch (itemId) {
+        case kCoinItem:
+            return MoneyType::Gold;
         case kBombItem:
             return MoneyType::Bomb;
         case kKeyItem:
@@ -43,7 +48,9 @@ CMailInfo Welcome() {
                 "年轻人，欢迎你来到矿石镇！\n"
                 "镇上的人都很和气，有事就去问问他们。这几样东西拿着，下矿时用得上。\n"
                 "记住：打不过就跑，能回家吃饭的才是好矿工。",
-            .m_listPropInfo = {{kBombItem, 3}, {kKeyItem, 1}, {kRelicShard, 5}}};
+            // The award box shows only gold and experience, so the gold comes first.
+            .m_listPropInfo = {
+                {kCoinItem, kWelcomeGold}, {kBombItem, 3}, {kKeyItem, 1}, {kRelicShard, 5}}};
 }
 
 std::vector<CMailInfo>::iterator Find(Account& account, int id) {

@@ -56,6 +56,23 @@ local function answer_dialog(button)
     tap("DialogPopView/Img_Bg/" .. button)
 end
 
+-- The awards that the dialog on show lists, each as its icon and amount ("gold 200"), first
+-- slot first. A box that lists nothing fails.
+function award_box()
+    local block = "DialogPopView/Img_Bg/Node/Obj_Award"
+    wait("DialogPopView")
+    assert(shown(block), "the award box shows no award")
+    local awards = {}
+    for i = 1, 10 do
+        local slot = block .. "/Img_Award" .. i
+        if shown(slot) then
+            awards[#awards + 1] = sprite(slot .. "/Image") .. " " .. text(slot .. "/Text")
+        end
+    end
+    assert(#awards > 0, "the award box's slots are all empty")
+    return awards
+end
+
 function confirm() answer_dialog("Btn_Sure") end
 function cancel() answer_dialog("Btn_Cancel") end
 
