@@ -164,10 +164,19 @@ void Realm::Tick(float elapsed) {
 void Realm::Transact(const std::function<void()>& work) {
     try {
         work();
+        AnnounceLevels();
         Commit();
     } catch (...) {
         RollBack();
         throw;
+    }
+}
+
+void Realm::AnnounceLevels() {
+    for (Player& player : m_Players) {
+        if (player.m_Unedited && player.m_Account.m_Level > player.m_Unedited->m_Level) {
+            m_Events.m_LevelledUp.Raise(player, player.m_Unedited->m_Level);
+        }
     }
 }
 

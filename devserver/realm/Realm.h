@@ -104,6 +104,7 @@ private:
     void LogIn(Link& link, const Packet& packet);
     void Disconnect(Player& player);
     void Serve(Player& player, const Packet& packet);
+    void AnnounceLevels();
     void Commit();
     void RollBack();
 

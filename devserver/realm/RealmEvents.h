@@ -69,6 +69,8 @@ struct RealmEvents {
     Event<Player&> m_NewDay;
     Event<Player&> m_EnteredTown;
     Event<Player&, const Deed&> m_Deed;
+    // The player's level rose during the request or tick, from the level given.
+    Event<Player&, int> m_LevelledUp;
     Event<Player&, const ConsoleCommand&> m_Console;
     // Asks for the player's HP as it is now, which starts at the maximum; a run lowers it.
     Event<const Player&, int&> m_CurrentHp;

@@ -1,5 +1,6 @@
 #include "RealmFixture.h"
 
+#include "content/tables/progress/LevelDesc.h"
 #include "devserver/accounts/Wallet.h"
 #include "engine/platform/WallClock.h"
 #include "protocol/CommonProto.h"
@@ -17,6 +18,8 @@ using testing::IsEmpty;
 
 constexpr int kDailyLevel = 6;
 constexpr int kGreetingTask = 1;
+// The second branch task, the elite stage's, is offered from this level.
+constexpr int kEliteTaskLevel = 3;
 
 class SocialFeaturesTest : public RealmTest {
 protected:
@@ -60,6 +63,7 @@ TEST_F(SocialFeaturesTest, ARoleSavedBeforeTasksBeginsItsLinesWhenItAsks) {
 
 TEST_F(SocialFeaturesTest, AnAcceptedTaskIsCompletedByItsDeedAndItsLineEndsRewarded) {
     TestClient& client = Join("miner");
+    Arrange(client, [](Account& account) { account.m_Level = kEliteTaskLevel; });
     EXPECT_NE(client.Ask<CResponseGetTaskAward>(CRequestGetTaskAward{0, eTaskType::Branch, 1})
                   .m_nResultID,
               0)
@@ -90,6 +94,57 @@ TEST_F(SocialFeaturesTest, AnAcceptedTaskIsCompletedByItsDeedAndItsLineEndsRewar
     EXPECT_NE(client.Ask<CResponseGetTaskAward>(CRequestGetTaskAward{0, eTaskType::Branch, 2})
                   .m_nResultID,
               0);
+}
+
+TEST_F(SocialFeaturesTest, ATaskAboveThePlayersLevelIsOfferedOnceItIsReached) {
+    TestClient& client = Join("novice");
+    const auto branchTasks = [&] {
+        std::vector<CTaskInfo> listed;
+        for (const CTaskInfo& task : client.Ask<CResponseGetTaskInfo>(CommonProto(0)).m_astTask) {
+            if (task.m_iTaskType == eTaskType::Branch) {
+                listed.push_back(task);
+            }
+        }
+        return listed;
+    };
+    client.Ask<CResponseUpdateTaskStatus>(
+        CRequestUpdateTaskStatus{0, {eTaskType::Branch, 1, eTaskStatus::Accepted, 0}});
+    Do(client, {.m_Kind = Deed::Kind::ClearStage, .m_Chapter = 1, .m_StageIndex = 1});
+    client.m_Inbox.clear();
+
+    // Handed in below the next task's level, the line closes for now, as at its end.
+    const auto award =
+        client.Ask<CResponseGetTaskAward>(CRequestGetTaskAward{0, eTaskType::Branch, 1});
+    ASSERT_EQ(award.m_nResultID, 0);
+    ASSERT_LT(PlayerOf(client).Data().m_Level, kEliteTaskLevel);
+    EXPECT_EQ(award.m_stTask.m_iTaskID, 1);
+    EXPECT_THAT(client.Take<CNotifyTaskInfo>().m_astTask,
+                ElementsAre(CTaskInfo{eTaskType::Branch, 1, eTaskStatus::Rewarded, 1}));
+    EXPECT_THAT(branchTasks(), IsEmpty());
+    const CRequestUpdateTaskStatus acceptElite{0, {eTaskType::Branch, 2, eTaskStatus::Accepted, 0}};
+    EXPECT_NE(client.Ask<CResponseUpdateTaskStatus>(acceptElite).m_nResultID, 0);
+    EXPECT_NE(client.Ask<CResponseGetTaskAward>(CRequestGetTaskAward{0, eTaskType::Branch, 2})
+                  .m_nResultID,
+              0);
+
+    // A level below it offers nothing; its own level brings it.
+    const auto raiseTo = [&](int level) {
+        Arrange(client, [&](Account& account) {
+            int exp = -account.m_Exp;
+            for (int below = account.m_Level; below < level; ++below) {
+                exp += ShippedTables().LevelContainer().GetExpByLv(below);
+            }
+            Grant(account, ShippedTables(), MoneyType::Exp, exp);
+        });
+    };
+    raiseTo(kEliteTaskLevel - 1);
+    EXPECT_THAT(client.TakeAll<CNotifyTaskInfo>(), IsEmpty());
+    raiseTo(kEliteTaskLevel);
+    EXPECT_THAT(client.Take<CNotifyTaskInfo>().m_astTask,
+                ElementsAre(CTaskInfo{eTaskType::Branch, 2, eTaskStatus::NotAccepted, 0}));
+    EXPECT_THAT(branchTasks(),
+                ElementsAre(CTaskInfo{eTaskType::Branch, 2, eTaskStatus::NotAccepted, 0}));
+    EXPECT_EQ(client.Ask<CResponseUpdateTaskStatus>(acceptElite).m_nResultID, 0);
 }
 
 TEST_F(SocialFeaturesTest, DailyTasksOpenAtLevelSixAndTheirBoxesOpenOnce) {

@@ -1,5 +1,5 @@
 -- The smith's request sends the player down the mine; the server sees the stage won, and the
--- smith takes the task back.
+-- smith takes the task back. His next request waits until the player has its level.
 require("worldmap")
 require("dungeon")
 
@@ -38,7 +38,12 @@ return_to_town()
 -- Back in the town the task is done, and the smith hands out the next one.
 wait_text(kTasks, "回铁匠铺复命")
 screenshot("branch_task_done.png")
+-- The first stage's win takes a newcomer to level 2, which the second stage asks for.
+expect(account():level(), 2)
 local gold = account():gold()
 talk_about("铁匠的请求", "领取奖励")
-wait_text(kTasks, "精英的挑战")
 eventually("the award", function() return account():gold() == gold + 150 end)
+settle()
+assert(not shows(kTasks, "精英的挑战"), "the elite stage's task came before its level")
+console("level 3")
+wait_text(kTasks, "精英的挑战")

@@ -20,7 +20,10 @@ private:
     CResponseUpdateTaskStatus Accept(Player& player, const CRequestUpdateTaskStatus& request);
     CResponseGetTaskAward Award(Player& player, const CRequestGetTaskAward& request);
     void Progress(Player& player, const Deed& deed);
+    void OfferFrom(Player& player, int before);
 
+    // Whether the player's level has reached the task's.
+    bool IsOffered(const Account& account, const CTaskInfo& task) const;
     void BeginLines(Account& account) const;
     const TaskDesc* RowOf(const CTaskInfo& task) const;
     // The line's next row after `id`, or null at its end.
