@@ -1,6 +1,8 @@
 #include "RealmFixture.h"
 
 #include "content/tables/progress/LevelDesc.h"
+#include "content/tables/progress/MapDropDesc.h"
+#include "content/tables/progress/TaskDesc.h"
 #include "devserver/accounts/Wallet.h"
 #include "engine/platform/WallClock.h"
 #include "protocol/CommonProto.h"
@@ -48,7 +50,8 @@ TEST_F(SocialFeaturesTest, ATalkTaskIsHandedInOnceAndTheLineMovesOn) {
     ASSERT_EQ(award.m_nResultID, 0);
     EXPECT_EQ(award.m_stTask, (CTaskInfo{eTaskType::Main, 2, eTaskStatus::NotAccepted, 0}));
     EXPECT_EQ(PlayerOf(client).Data().Money(MoneyType::Gold), gold + 100);
-    EXPECT_EQ(PlayerOf(client).Data().m_Level, 2);
+    EXPECT_EQ(PlayerOf(client).Data().m_Level, 1) << "a talk task pays a part of a level";
+    EXPECT_GT(PlayerOf(client).Data().m_Exp, 0);
     EXPECT_NE(
         client.Ask<CResponseGetTaskAward>(CRequestGetTaskAward{0, eTaskType::Main, 1}).m_nResultID,
         0);
@@ -145,6 +148,47 @@ TEST_F(SocialFeaturesTest, ATaskAboveThePlayersLevelIsOfferedOnceItIsReached) {
     EXPECT_THAT(branchTasks(),
                 ElementsAre(CTaskInfo{eTaskType::Branch, 2, eTaskStatus::NotAccepted, 0}));
     EXPECT_EQ(client.Ask<CResponseUpdateTaskStatus>(acceptElite).m_nResultID, 0);
+}
+
+// A newcomer who follows the main line, and takes every side task and special stage of the first
+// chapter on the way, meets each stage at its own level and opens the second chapter with the
+// last: the first chapter is played at levels 1 to 4.
+TEST_F(SocialFeaturesTest, TheFirstChapterIsPlayedAtTheLevelsOfItsStages) {
+    const Tables& tables = ShippedTables();
+    Account account;
+    const auto pay = [&](int exp) { Grant(account, tables, MoneyType::Exp, exp); };
+    const auto task = [&](eTaskType type, int id) {
+        const TaskDesc* row = tables.TaskContainer().GetTaskDescById(static_cast<int>(type), id);
+        ASSERT_NE(row, nullptr);
+        EXPECT_LE(row->m_task_lv, account.m_Level) << "task " << id;
+        pay(row->m_exp);
+    };
+    const auto levelOf = [&](int chapter, int stage) {
+        return tables.MapDropContianer().GetMapDropDescInfo(chapter, stage)->m_level;
+    };
+    const auto win = [&](int stage) {
+        EXPECT_EQ(account.m_Level, levelOf(1, stage)) << "at stage 1-" << stage;
+        pay(tables.MapDropContianer().GetMapDropDescInfo(1, stage)->m_exp);
+    };
+    const auto winSpecial = [&](const BossStageColumns& row) {
+        EXPECT_GE(account.m_Level, row.m_level);
+        pay(row.m_exp);
+    };
+
+    for (const int talk : {1, 2, 3, 4, 5}) {
+        task(eTaskType::Main, talk);
+    }
+    win(1);
+    task(eTaskType::Main, 6);
+    task(eTaskType::Branch, 1);
+    win(2);
+    task(eTaskType::Main, 7);
+    winSpecial(*tables.EliteMapDropContianer().GetMapDropDescInfo(1));
+    task(eTaskType::Branch, 2);
+    winSpecial(*tables.ChieftainMapDropContianer().GetMapDropDescInfo(1));
+    win(3);
+    task(eTaskType::Main, 8);
+    EXPECT_EQ(account.m_Level, levelOf(2, 1));
 }
 
 TEST_F(SocialFeaturesTest, DailyTasksOpenAtLevelSixAndTheirBoxesOpenOnce) {

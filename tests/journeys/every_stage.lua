@@ -1,5 +1,5 @@
--- A scripted player goes through every stage of the three chapters to its way out. Nothing that
--- dies may stay on the screen.
+-- A scripted player goes through every stage of the three chapters to its way out, each opened
+-- by the level that the one before paid. Nothing that dies may stay on the screen.
 require("worldmap")
 require("dungeon")
 
@@ -31,5 +31,8 @@ for chapter = 1, CHAPTERS do
             if won then break end
         end
         assert(won, ("stage %d-%d was lost %d times"):format(chapter, stage, TRIES))
+        -- A stage's first win pays its level's bar, so each stage opens the next one's level.
+        print(("after stage %d-%d: level %d"):format(chapter, stage, account():level()))
+        expect(account():level(), (chapter - 1) * STAGES + stage + 1)
     end
 end

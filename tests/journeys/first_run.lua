@@ -6,7 +6,7 @@ require("dungeon")
 local RESULT = "GameOverView/Img_Bg/Node_Over"
 
 login("firstrun")
-local gold, exp = account():gold(), account():exp()
+local gold, level, exp = account():gold(), account():level(), account():exp()
 open_world_map()
 expect(chapter_stars(1), 0, "the chapter's stars")
 start_stage(1, 1)
@@ -21,7 +21,8 @@ wait_text(RESULT, "挑战成功")
 screenshot("won.png")
 return_to_town()
 assert(account():gold() > gold, "no gold was awarded")
-assert(account():exp() > exp, "no experience was awarded")
+assert(account():level() > level or account():exp() > exp, "no experience was awarded")
+expect(account():level(), 2, "the level after the first stage")
 local awarded_gold, awarded_exp = account():gold(), account():exp()
 
 GameMain.ReloginGame()

@@ -1,5 +1,6 @@
 -- A newcomer follows the main line round the town: each task in the HUD walks them to its NPC,
--- whose dialogue hands it in. A branch task is accepted on the way, and level 6 opens the board.
+-- whose dialogue hands it in and shows its award. A branch task is accepted on the way. The talks
+-- fill a part of the first level only: the stages carry the levels. Level 6 opens the board.
 local kInteract = "BattleView/Bottom_Right/Btn_Interact"
 local kTasks = "BattleView/Top_Left/ScrollViewTask/List"
 local kIdle = 0
@@ -38,6 +39,16 @@ local function talk_about(title, confirm_text)
     wait_text("DialogPopView", confirm_text)
 end
 
+-- Hands in the task that the dialog on show offers; its award box lists its gold and experience.
+local function hand_in(title)
+    talk_about(title, "领取奖励")
+    local awards = award_box()
+    assert(#awards == 2, title .. "'s award box: " .. table.concat(awards, ", "))
+    confirm()
+    settle()
+    print(("after %s: level %d, experience %d"):format(title, account():level(), account():exp()))
+end
+
 login("newcomer")
 wait_text(kTasks, "初来乍到")
 screenshot("task_line_start.png")
@@ -48,27 +59,30 @@ local gold = account():gold()
 confirm()
 wait_text(kTasks, "趁手的家伙")
 eventually("the award", function() return account():gold() == gold + 100 end)
-expect(account():level(), 2)
+expect(account():level(), 1)
+assert(account():exp() > 0, "the task paid no experience")
 
-talk_about("趁手的家伙", "领取奖励")
-confirm()
+hand_in("趁手的家伙")
 
--- The smith's own request is accepted, and sends the player off to the mine gate.
+-- The smith's own request is accepted, and leaves the player with him: the main line goes on.
 talk_about("铁匠的请求", "接受任务")
 confirm()
 wait_text(kTasks, "从北边的矿门下矿")
+local there = position()
 sleep(0.5)
-assert(own_state() ~= kIdle, "the accepted task did not walk the player to the mine")
+assert(own_state() == kIdle, "the accepted task walked the player away")
+assert(math.abs(position().x - there.x) + math.abs(position().z - there.z) < 0.05,
+    "the accepted task moved the player")
 screenshot("task_line_accepted.png")
 
-talk_about("金算盘的小店", "领取奖励")
-confirm()
-talk_about("一封家书", "领取奖励")
-confirm()
+hand_in("金算盘的小店")
+hand_in("一封家书")
 wait_text(kTasks, "圣物的力量")
-eventually("level 6", function() return account():level() == 6 end)
+expect(account():level(), 1)
 
--- From level 6 the task board offers the day's tasks.
+-- From level 6 the task board offers the day's tasks; the console gives the levels here.
+console("level 6")
+eventually("level 6", function() return account():level() == 6 end)
 pursue("悬赏任务")
 tap(kInteract)
 wait("DailyTaskView")
@@ -93,6 +107,7 @@ wait(row .. "/Btn_GetAward/Txt_GetAward")
 gold = account():gold()
 tap(row .. "/Btn_GetAward")
 wait_text("DialogPopView", "领取奖励")
+expect(#award_box(), 2)
 confirm()
 eventually("the daily award", function() return account():gold() == gold + 100 end)
 -- Handed-in tasks go to the end of the list.
@@ -104,6 +119,7 @@ end)
 local shards = account():props(4212)
 tap("DailyTaskView/Img_Centre/Btn_Box1")
 wait("DialogPopView")
+expect(award_box()[1]:match("%d+$"), "2")
 confirm()
 eventually("the box's shards", function() return account():props(4212) == shards + 2 end)
 tap("DailyTaskView/Img_Centre/Btn_Close")
