@@ -15,7 +15,7 @@ namespace {
 constexpr int kFirstRunId = 3000;
 constexpr size_t kMostAwards = 6;
 constexpr const char* kNotInRun = "不在关卡中";
-constexpr const char* kGoodsAreBought = "商品请点右下角的购买按钮购买";
+constexpr const char* kGoodsAreBought = "商品不能直接拾取，请点右下角的购买按钮";
 
 NetMessageID BalanceIdOf(eSceneType kind) {
     switch (kind) {
