@@ -1,5 +1,5 @@
--- A newcomer plays the first stage with the keys, wins it, and finds the stars and awards in the
--- town, also after logging in again.
+-- A newcomer plays the first stage with the keys, wins it, finds the stars and awards in the
+-- town, also after logging in again, and opens the first star chest.
 require("worldmap")
 require("dungeon")
 
@@ -32,3 +32,13 @@ expect(account():exp(), awarded_exp, "the experience after logging in again")
 open_world_map()
 expect(chapter_stars(1), 3, "the chapter's stars after logging in again")
 screenshot("stars_kept.png")
+
+-- Three stars open the chapter's first chest, whose award box lists the gold and what else it gave.
+tap("SelectWorldView/Btn_World1")
+tap("SelectWorldView/Img_Award/Btn_Box1")
+local awards = award_box()
+print("the first star chest's award box: " .. table.concat(awards, ", "))
+expect(awards[1], "gold 200")
+assert(#awards > 1, "the chest's prop is missing")
+screenshot("star_chest.png")
+confirm()
