@@ -60,6 +60,44 @@ TEST_F(ShippedLayout, AWalkerCannotLeaveTheVillage) {
     EXPECT_GT(northmost, 9.7f) << "the mine gate is out of reach";
 }
 
+// Walking straight at a bench, the postbox, an NPC or a hedge, the miner's body never comes over
+// the foot of its drawing: it stops short or goes round.
+TEST_F(ShippedLayout, AWalkerNeverCrossesTheFootOfWhatIsDrawnInTheWay) {
+    constexpr float kBodyHalfWidth = 0.08f;  // of the miner's drawing, at its feet
+    struct Case {
+        const char* m_what;
+        Rect m_foot;  // drawn, on the ground
+        Vector2 m_from;
+        Vector2 m_heading;
+    };
+    const Rect bench = Rect::FromCorners({6.92f, 6.22f}, {7.48f, 6.38f});
+    const Rect postbox = Rect::FromCorners({7.45f, 4.14f}, {7.55f, 4.3f});  // its post
+    const Rect elder = Rect::FromCorners({9.57f, 4.28f}, {9.73f, 4.4f});
+    const Rect hedge = Rect::FromCorners({3.27f, 6}, {3.53f, 7.4f});
+    for (const Case& c : {Case{"the bench", bench, {7.2f, 5.9f}, {0, 1}},
+                          Case{"the bench's end", bench, {6.94f, 5.9f}, {0, 1}},
+                          Case{"the bench from behind", bench, {7.4f, 6.7f}, {0, -1}},
+                          Case{"the postbox", postbox, {7.5f, 3.8f}, {0, 1}},
+                          Case{"the postbox's side", postbox, {7.1f, 4.2f}, {1, 0}},
+                          Case{"the elder", elder, {9.65f, 3.9f}, {0, 1}},
+                          Case{"the elder's side", elder, {9.25f, 4.33f}, {1, 0}},
+                          Case{"the hedge", hedge, {3.9f, 6.7f}, {-1, 0}}}) {
+        SCOPED_TRACE(c.m_what);
+        Enter(c.m_from);
+        m_view.m_steering = c.m_heading;
+        for (int frame = 0; frame < 90; ++frame) {
+            Run(kFrame);
+            const float x = Position().x;
+            const float z = Position().z;
+            ASSERT_FALSE(x + kBodyHalfWidth > c.m_foot.Min().x &&
+                         x - kBodyHalfWidth < c.m_foot.Max().x && z > c.m_foot.Min().y &&
+                         z < c.m_foot.Max().y)
+                << "at " << x << ", " << z;
+        }
+        m_view.m_steering.reset();
+    }
+}
+
 TEST_F(ShippedLayout, ATaskWalksThePlayerBetweenAnyTwoOfTheSpawnTheNpcsAndTheMineGate) {
     const auto& layouts = DataManager::Instance().GamePlayContainer();
     std::vector<Vector2> places{{kSpawn.x, kSpawn.z}, {9.1f, 9.7f}};

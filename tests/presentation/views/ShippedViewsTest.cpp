@@ -242,8 +242,12 @@ TEST_F(ShippedViews, SceneObjects) {
     };
     const std::map<eSceneObjectType, std::string_view> kParts = {
         {Portal, "PortalEffect"}, {Bubble, "Weapon"}, {GoldMine, "Gold"}};
+    // It only blocks the way, under a figure that its NPC draws.
+    constexpr std::string_view kFooting = "Town/Footing";
     for (const SceneObjectDesc& row : Rows().SceneObjectContainer().Rows()) {
-        SceneObj& object = AddRow(ViewFactory::AddSceneObj, row.m_id);
+        SceneObj& object = row.m_res == kFooting
+                               ? Add(ViewFactory::AddSceneObj, Record(row.m_id, row.m_id))
+                               : AddRow(ViewFactory::AddSceneObj, row.m_id);
         AddEveryBuff(object);
         if (const auto needs = kParameters.find(row.m_iType); needs != kParameters.end()) {
             ExpectParameters(object, needs->second);
