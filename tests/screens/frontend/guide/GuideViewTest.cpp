@@ -10,6 +10,7 @@
 #include "services/guide/GuideManager.h"
 #include "services/logic/PlayerNetLogic.h"
 #include "support/Eventually.h"
+#include "support/Highlights.h"
 #include "support/ScriptedServer.h"
 
 namespace lodestep {
@@ -323,6 +324,32 @@ TEST_F(GuideScreen, TheOpeningTextScrollsAwayFadesAndLeadsOn) {
                      ShowsGuide("Btn_Jump"));
         EXPECT_EQ(Guide().m_iGuideId, 2);
         EXPECT_EQ(TextAt(kLine), "醒醒，矿工！");
+    }
+}
+
+// The skip button keeps off the counters and the mini map that show through the fading
+// background, and a highlight shows whole over a dialogue box.
+TEST_F(GuideScreen, NeitherTheSkipButtonNorTheHighlightsHideBehindAnything) {
+    SetRows(1, {{"first_run", "", "rolling", "很久以前"}});
+    EnterTutorialRoom(GuideRoom::kFirst);
+    Wait(0.3);
+    ASSERT_TRUE(ShowsGuide("Btn_Jump"));
+    const Rect skip = WorldRect(At("GuideView/Btn_Jump"));
+    const auto overlaps = [](const Rect& a, const Rect& b) {
+        return a.Min().x < b.Max().x && b.Min().x < a.Max().x && a.Min().y < b.Max().y &&
+               b.Min().y < a.Max().y;
+    };
+    for (const std::string_view hud :
+         {"BattleView/Top_Right/Img_MoneyBg", "BattleView/Top_Right/Img_Map",
+          "BattleView/Top_Right/Btn_Questionnaire", "BattleView/Top_Left"}) {
+        SCOPED_TRACE(hud);
+        ASSERT_TRUE(IsVisible(hud));
+        EXPECT_FALSE(overlaps(skip, WorldRect(At(hud))));
+    }
+
+    const int box = At(kBox).SiblingIndex();
+    for (const std::string_view shape : {"Img_Circle", "Img_Comm_Circle", "Img_Rectangle"}) {
+        EXPECT_GT(At(fmt::format("GuideView/{}", shape)).SiblingIndex(), box) << shape;
     }
 }
 
