@@ -7,6 +7,7 @@
 #include "content/tables/battle/CharacterDesc.h"
 #include "content/tables/battle/MonsterDesc.h"
 #include "content/tables/battle/PetDesc.h"
+#include "content/tables/battle/SkillDesc.h"
 #include "content/tables/goods/ItemDesc.h"
 #include "content/tables/room/ChestDesc.h"
 #include "content/tables/room/DoorDesc.h"
@@ -205,6 +206,33 @@ TEST_F(ShippedViews, Monsters) {
     Facade().DeletObject(RowID(eMonsterID::LobbyBird));
     Step();
     ExpectAllToDie();
+}
+
+// A lurker that comes up elsewhere first heaves the ground there and throws up dust, for a while
+// before its spit leaves.
+TEST_F(ShippedViews, ABurrowerWarnsWhereItComesUpBeforeItSpits) {
+    constexpr float kLeastWarning = 1.0f;  // seconds from the first dust to the spit
+    for (const int id : {RowID(eMonsterID::Lurker), RowID(eMonsterID::EliteLurker)}) {
+        SCOPED_TRACE(id);
+        const MonsterDesc& row = *Rows().MonsterContainer().GetMonsterData(id);
+        Monster& lurker = AddRow(ViewFactory::MakeMonster, id);
+        const SkillDesc* spit = nullptr;
+        for (const int skill : row.m_aiSkillList) {
+            const SkillDesc* desc = Rows().SkillContainer().GetSkillDescInfoByID(skill);
+            if (desc && !desc->m_BulletList.empty()) {
+                spit = desc;
+            }
+        }
+        ASSERT_TRUE(spit);
+        EXPECT_GE(spit->m_BulletList.front().m_fTriggerTime, kLeastWarning);
+
+        Facade().UpdateState(id, eStateDefine::ATTACK, spit->m_id, 0);
+        Wait(0.2);
+        const auto dust = UIHelper::GetChild<ParticleSystem>(lurker.m_objBody, "Dust");
+        ASSERT_TRUE(dust);
+        EXPECT_GT(dust->ParticleCount(), 0);
+        EXPECT_EQ(lurker.m_spRenderer->ShownSprite()->Name(), "mound");
+    }
 }
 
 TEST_F(ShippedViews, Bullets) {
