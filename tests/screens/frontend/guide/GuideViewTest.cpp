@@ -47,6 +47,8 @@ protected:
         });
         EXPECT_TRUE(connected);
         CommonDefine::IsGuideMode = true;
+        // The tutorial's state outlives a test, and the screens' tests before these move it on.
+        Guide().Reset();
         for (const LogicEventType type : {ShowSkillBtnByGuide, ShowPathArrowTip, GuideEnd}) {
             LogicEventDispatcher::Instance().AddListener(
                 type, &m_listener, [this](const EventPackage& package) {
