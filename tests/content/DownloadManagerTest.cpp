@@ -71,6 +71,18 @@ TEST_F(DownloadManagerTest, OnlyTheLatestSceneLoadCallsBackWhereverItOvertakes) 
     }
 }
 
+// A scene is ready to activate at once: the bar jumps to full, and the scene is there a frame on.
+TEST_F(DownloadManagerTest, ASceneLoadsInTheFrameAfterItIsAskedFor) {
+    m_Content.Add("Scenes/Town.xml", R"(<Node><Node name="Square"/></Node>)");
+    m_Manager.LoadScene("Town", Note(), {"town"});
+    Step();
+    EXPECT_THAT(m_Progress, ElementsAre(1.0f));
+    EXPECT_THAT(m_Calls, ElementsAre());
+    Step();
+    EXPECT_THAT(m_Calls, ElementsAre("town"));
+    EXPECT_TRUE(m_World.Find("Square"));
+}
+
 TEST_F(DownloadManagerTest, ACallbackMayLoadTheNextSceneAndAMissingOneIsNoSuccess) {
     m_Content.Add("Scenes/Town.xml", "<Node/>");
     m_Manager.LoadScene("Town", [this] { m_Manager.LoadScene("Gone", Note(), {"gone"}); });

@@ -87,12 +87,13 @@ SceneLoad::SceneLoad(std::string name, bool allowActivation) : m_MayActivate(all
     StartRoutine(*this, Run(std::move(name)));
 }
 
+// A scene is a template read from a file in a moment, so it is ready to activate at once; the
+// switch itself still comes in a later frame, once activation is allowed.
 Routine SceneLoad::Run(std::string name) {
-    co_await NextFrame();
     m_Progress = kReadyProgress;
-    while (!m_MayActivate) {
+    do {
         co_await NextFrame();
-    }
+    } while (!m_MayActivate);
     // The old scene's callbacks may drop this load.
     const Handle<SceneLoad> self = this;
     const bool loaded = Templates::LoadScene(name);

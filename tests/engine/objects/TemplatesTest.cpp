@@ -125,6 +125,7 @@ TEST_F(TemplatesTest, ASceneLoadHoldsUntilActivationIsAllowed) {
         <Node name="Halo"/></Node>)");
     const Handle<Node> old = Node::Create("Old");
     SceneLoad load("Cave", false);
+    EXPECT_EQ(load.Progress(), SceneLoad::kReadyProgress);
     m_World.Step(0.01);
     m_World.Step(0.01);
     EXPECT_EQ(load.Progress(), SceneLoad::kReadyProgress);
