@@ -17,6 +17,8 @@ constexpr long kMostRedirects = 8;
 constexpr long kReceiveBufferSize = 512L * 1024;
 constexpr size_t kLargestBody = size_t{256} << 20;
 constexpr const char* kSchemes = "http,https";
+// How often a poll lets the transfer go on while its sockets are ready.
+constexpr int kTurnsAPoll = 4;
 
 template <auto Release>
 struct Releaser {
@@ -86,12 +88,21 @@ struct HttpRequest::Transfer {
         Set(CURLOPT_COPYPOSTFIELDS, body.c_str());
     }
 
+    // Goes on while the sockets have more for it at once, so that a connect, the request and a
+    // quick answer need not take a frame each.
     void Advance() {
-        int count = 0;
-        if (const CURLMcode code = curl_multi_perform(m_Multi.get(), &count); code != CURLM_OK) {
-            Fail(curl_multi_strerror(code));
-        } else if (const CURLMsg* ending = curl_multi_info_read(m_Multi.get(), &count)) {
-            Finish(ending->data.result);
+        for (int turn = 0; turn < kTurnsAPoll && m_Multi; ++turn) {
+            int count = 0;
+            if (const CURLMcode code = curl_multi_perform(m_Multi.get(), &count);
+                code != CURLM_OK) {
+                Fail(curl_multi_strerror(code));
+            } else if (const CURLMsg* ending = curl_multi_info_read(m_Multi.get(), &count)) {
+                Finish(ending->data.result);
+            } else if (int ready = 0;
+                       curl_multi_wait(m_Multi.get(), nullptr, 0, 0, &ready) != CURLM_OK ||
+                       ready == 0) {
+                return;
+            }
         }
     }
 
@@ -135,9 +146,11 @@ HttpRequest::HttpRequest(HttpRequest&&) noexcept = default;
 HttpRequest& HttpRequest::operator=(HttpRequest&&) noexcept = default;
 HttpRequest::~HttpRequest() = default;
 
+// Each request starts at once: the first poll may then find it answered.
 HttpRequest HttpRequest::Get(const std::string& url) {
     HttpRequest request;
     request.m_Transfer->Open(url);
+    request.m_Transfer->Advance();
     return request;
 }
 
@@ -146,14 +159,19 @@ HttpRequest HttpRequest::PostForm(const std::string& url, const HttpForm& form) 
     for (const auto& [name, value] : form) {
         body += (body.empty() ? "" : "&") + Escape(name) + "=" + Escape(value);
     }
-    HttpRequest request = Get(url);
-    request.m_Transfer->Post(body, "application/x-www-form-urlencoded");
-    return request;
+    return Post(url, body, "application/x-www-form-urlencoded");
 }
 
 HttpRequest HttpRequest::PostText(const std::string& url, const std::string& text) {
-    HttpRequest request = Get(url);
-    request.m_Transfer->Post(text, "text/plain; charset=utf-8");
+    return Post(url, text, "text/plain; charset=utf-8");
+}
+
+HttpRequest HttpRequest::Post(const std::string& url, const std::string& body,
+                              const std::string& contentType) {
+    HttpRequest request;
+    request.m_Transfer->Open(url);
+    request.m_Transfer->Post(body, contentType);
+    request.m_Transfer->Advance();
     return request;
 }
 

@@ -38,6 +38,8 @@ private:
     struct Transfer;
 
     HttpRequest();
+    static HttpRequest Post(const std::string& url, const std::string& body,
+                            const std::string& contentType);
 
     std::unique_ptr<Transfer> m_Transfer;
 };

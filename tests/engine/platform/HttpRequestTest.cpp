@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "support/Eventually.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/TempFolder.h"
@@ -25,6 +28,19 @@ TEST(HttpRequest, FetchesLargeBinaryAnswersThroughRedirects) {
 
     EXPECT_EQ(request.Error(), "");
     EXPECT_TRUE(request.Body() == body);
+}
+
+// So that a quick answer is there by the next frame, rather than a few frames on.
+TEST(HttpRequest, GoesOutAtOnceAndOnePollTakesTheAnswerThatCame) {
+    using namespace std::chrono_literals;
+    LoopbackHttpServer server;
+    server.Serve("/version", "1.2.0");
+
+    HttpRequest request = HttpRequest::Get(server.Url("/version"));
+    EXPECT_TRUE(Eventually([&] { return !server.TakeRequests().empty(); }));
+    std::this_thread::sleep_for(100ms);
+    EXPECT_TRUE(request.Poll());
+    EXPECT_EQ(request.Body(), "1.2.0");
 }
 
 TEST(HttpRequest, PostsFormsInOrderAndTextAsItIs) {
