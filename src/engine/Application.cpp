@@ -66,6 +66,7 @@ Application::Application(const ApplicationOptions& options)
     RegisterGraphicsComponents();
     m_Parts->m_World.m_OnFrameBegin.AddListener([this] { BeginFrame(); });
     m_Parts->m_World.m_OnDraw.AddListener([this] { EndFrame(); });
+    m_Parts->m_World.m_OnFrameEnd.AddListener([this] { m_Parts->m_Ui.RehearseNew(); });
 }
 
 Application::~Application() = default;

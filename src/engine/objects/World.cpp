@@ -74,6 +74,7 @@ void World::Step(double elapsed) {
     DestroyDoomed();
     m_OnDraw.Invoke();
     m_Routines->ResumeDue(Wait::Moment::EndOfFrame);
+    m_OnFrameEnd.Invoke();
 }
 
 Handle<Node> World::Find(std::string_view path) const {

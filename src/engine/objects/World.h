@@ -32,7 +32,8 @@ public:
     Signal<> m_OnAnimate;
     // Then: LateUpdate, deferred destruction. Then layout and drawing.
     Signal<> m_OnDraw;
-    // Last: the routines that wait for the end of the frame.
+    // Then: the routines that wait for the end of the frame. Last: what the frame began there.
+    Signal<> m_OnFrameEnd;
 
     // The hidden parent of the scene's roots.
     Node& Root() const { return *m_Root; }

@@ -15,6 +15,7 @@ using Clock = std::chrono::steady_clock;
 struct Held {
     Handle<Node> m_Root;
     Clock::time_point m_Since = Clock::now();
+    bool m_IsRehearsed = false;
 };
 
 std::vector<Held> g_Held;
@@ -43,19 +44,48 @@ void HeldTrees::NoteLacking() {
     g_IsLacking = true;
 }
 
+namespace {
+
+bool IsGone(const Held& held) {
+    return !held.m_Root || !held.m_Root->ActiveInScene() || held.m_Root->IsDoomed();
+}
+
+// Whether it lacked something.
+bool RehearseOne(Held& held, const std::function<void(const Node&)>& draw) {
+    g_IsRehearsing = true;
+    g_IsLacking = false;
+    draw(*held.m_Root);
+    g_IsRehearsing = false;
+    held.m_IsRehearsed = true;
+    return g_IsLacking;
+}
+
+}  // namespace
+
 void HeldTrees::Rehearse(const std::function<void(const Node&)>& draw) {
     std::erase_if(g_Held, [&](Held& held) {
-        if (!held.m_Root || !held.m_Root->ActiveInScene() || held.m_Root->IsDoomed()) {
+        if (IsGone(held)) {
             return true;
         }
-        g_IsRehearsing = true;
-        g_IsLacking = false;
-        draw(*held.m_Root);
-        g_IsRehearsing = false;
-        return (!g_IsLacking && !g_IsWaitingAFrame) ||
+        const bool isLacking = RehearseOne(held, draw);
+        return (!isLacking && !g_IsWaitingAFrame) ||
                std::chrono::duration<double>(Clock::now() - held.m_Since).count() >= kLongestHold;
     });
     g_IsWaitingAFrame = false;
+    Font::Default().MakeAskedFor();
+}
+
+bool HeldTrees::HasNew() {
+    return std::any_of(g_Held.begin(), g_Held.end(),
+                       [](const Held& held) { return !held.m_IsRehearsed && !IsGone(held); });
+}
+
+void HeldTrees::RehearseNew(const std::function<void(const Node&)>& draw) {
+    for (Held& held : g_Held) {
+        if (!held.m_IsRehearsed && !IsGone(held)) {
+            RehearseOne(held, draw);
+        }
+    }
     Font::Default().MakeAskedFor();
 }
 

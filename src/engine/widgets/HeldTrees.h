@@ -25,6 +25,11 @@ public:
 
     // Draws each held tree unseen with `draw`, and lets go of those that lacked nothing.
     static void Rehearse(const std::function<void(const Node&)>& draw);
+    // Whether a tree is held that was never drawn unseen, as it came after the frame's drawing.
+    static bool HasNew();
+    // Draws those unseen at once, so that the workers make what they lack before the next frame
+    // rather than during it. None is let go here.
+    static void RehearseNew(const std::function<void(const Node&)>& draw);
     // Lets go of nothing in this frame's Rehearse: what was made for a tree is taken up in one
     // frame and first drawn in the next, as each of them may cost several milliseconds.
     static void WaitAFrame();

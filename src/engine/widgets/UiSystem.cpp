@@ -73,6 +73,15 @@ void UiSystem::Layout() {
     }
 }
 
+void UiSystem::RehearseNew() {
+    if (!HeldTrees::HasNew()) {
+        return;
+    }
+    Layout();
+    Batcher scratch;
+    HeldTrees::RehearseNew([&scratch](const Node& root) { DrawTree(root, scratch, {}); });
+}
+
 void UiSystem::Draw(Batcher& batcher) const {
     m_Unseen.Clear();
     HeldTrees::Rehearse([this](const Node& root) { DrawTree(root, m_Unseen, {}); });

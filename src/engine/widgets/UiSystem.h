@@ -19,6 +19,9 @@ public:
     void Draw(Batcher& batcher) const;
     // What the held trees drew unseen in the last Draw.
     const Batcher& Unseen() const { return m_Unseen; }
+    // Lays out and draws unseen the trees held since Draw (HeldTrees::RehearseNew). At the end
+    // of the frame.
+    void RehearseNew();
 
 private:
     PointerRouter m_Router;

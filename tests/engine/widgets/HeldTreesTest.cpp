@@ -2,6 +2,7 @@
 #include "engine/graphics/Atlas.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Sprites.h"
+#include "engine/objects/Routine.h"
 #include "engine/platform/Workers.h"
 #include "engine/widgets/HeldTrees.h"
 #include "engine/widgets/Image.h"
@@ -102,6 +103,33 @@ TEST_F(HeldTreesTest, AHeldScreenIsNeitherSeenNorTouchedUntilAllItDrawsIsReady) 
     EXPECT_TRUE(IsOnScreen());
     EXPECT_TRUE(IsTitleDrawn()) << "the glyphs made on a worker are kept";
     EXPECT_EQ(TopGraphicAt(CenterOf("Backdrop")).Get(), &Get<Image>("Backdrop"));
+}
+
+// Opens the screen as a game state whose scene has loaded does: after the frame was drawn.
+Routine OpenAtTheEndOfTheFrame(Node& canvas, Handle<Node>& root) {
+    co_await EndOfFrame();
+    const Sprites::Deferring deferring;
+    root = Templates::Parse(fmt::format("<Node anchor='stretch'>{}</Node>", kScreen))
+               ->Instantiate(canvas);
+    HeldTrees::Hold(*root);
+}
+
+TEST_F(HeldTreesTest, AScreenHeldAfterTheFrameWasDrawnAsksForWhatItLacksBeforeTheNextFrame) {
+    const Workers workers(2);
+    const Object opener;
+    StartRoutine(opener, OpenAtTheEndOfTheFrame(m_Canvas, m_Root));
+    m_App.Step();
+    ASSERT_TRUE(m_Root);
+    EXPECT_TRUE(HeldTrees::IsHeld(*m_Root));
+    const SpritePtr backdrop = Get<Image>("Backdrop").GetSprite();
+    EXPECT_TRUE(DeliverUntil([&] { return backdrop->IsMade(); }));
+
+    ASSERT_TRUE(DeliverUntil([&] {
+        IsOnScreen();
+        return !HeldTrees::IsHeld(*m_Root);
+    }));
+    EXPECT_TRUE(IsOnScreen());
+    EXPECT_TRUE(IsTitleDrawn());
 }
 
 TEST_F(HeldTreesTest, ADrawingThatIsNotShownIsNotMadeUntilItIs) {
