@@ -142,7 +142,11 @@ TEST_F(Boot, WhatAnAbandonedBootHadAskedForIsIgnored) {
     }
     // The fetch of the abandoned boot is answered too, with a version that would stop it.
     Publish(VersionFile("9.0"));
-    Await([this] { return TextAt("InitView/Txt_Tip").starts_with("获取版本配置"); });
+    // Read without a further frame, in which the answer may come already.
+    Await([] {
+        const Handle<Node> tip = Shown("InitView/Txt_Tip");
+        return tip && tip->GetComponent<Text>()->GetText().starts_with("获取版本配置");
+    });
     GameMain::Instance().ReloginGame();
     AwaitShown("LoginView");
     Await([this] { return !m_web.TakeRequests().empty(); });
