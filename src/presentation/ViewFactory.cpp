@@ -61,14 +61,28 @@ const Tables& Rows() {
     return DataManager::Instance();
 }
 
-// `res` may begin with sub-folders and end in an extension.
-Handle<Node> CreateFromTemplate(std::string_view folder, std::string_view res) {
+// `res` may begin with sub-folders and end in an extension. The template's name, and its folder.
+std::pair<std::string_view, std::string> TemplateOf(std::string_view folder, std::string_view res) {
     std::string path(folder);
     if (const size_t slash = res.rfind('/'); slash != std::string_view::npos) {
         path += res.substr(0, slash);
         res.remove_prefix(slash + 1);
     }
-    return ResourcesManager::Instance().CreatePrefab(res.substr(0, res.rfind('.')), path);
+    return {res.substr(0, res.rfind('.')), std::move(path)};
+}
+
+Handle<Node> CreateFromTemplate(std::string_view folder, std::string_view res) {
+    const auto [name, path] = TemplateOf(folder, res);
+    return ResourcesManager::Instance().CreatePrefab(name, path);
+}
+
+// Reads the template, and so its pictures, without making a view of it.
+template <class Row>
+void ReadTemplate(const ViewKind& kind, const Row* row) {
+    if (row) {
+        const auto [name, path] = TemplateOf(kind.m_folder, row->m_res);
+        ResourcesManager::Instance().LoadPrefab(name, path);
+    }
 }
 
 Handle<Node> CreateViewNode(std::string_view folder, std::string_view res) {
@@ -262,6 +276,14 @@ SceneObj* ViewFactory::AddSceneObj(const AddSceneObjectEvent& record) {
         object->Init(false);
     }
     return object;
+}
+
+void ViewFactory::ReadNpcTemplate(int templateID) {
+    ReadTemplate(kNpc, Rows().NpcContainer().GetNpcDescById(templateID));
+}
+
+void ViewFactory::ReadSceneObjTemplate(int templateID) {
+    ReadTemplate(kSceneObj, Rows().SceneObjectContainer().GetSceneObjectInfoByID(templateID));
 }
 
 Door* ViewFactory::MakeDoor(const DoorDesc& row, Handle<Node> parent, Vector2 position) {

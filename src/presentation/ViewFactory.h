@@ -43,6 +43,11 @@ Chest* MakeChest(const AddSceneObjectEvent& record);
 GeologyObj* MakeGeology(const AddSceneObjectEvent& record);
 SceneObj* AddSceneObj(const AddSceneObjectEvent& record);
 
+// Read the template that MakeNpc or AddSceneObj would make the view of that row from, and so its
+// pictures, and make nothing yet. Without a row, nothing is read.
+void ReadNpcTemplate(int templateID);
+void ReadSceneObjTemplate(int templateID);
+
 // Without an entity id or a room, as for a stretch of wall.
 Door* MakeDoor(const DoorDesc& row, Handle<Node> parent, Vector2 position);
 // The item that shows a curse leaving the player; it is pooled under `eEffectID::CURSESID`.

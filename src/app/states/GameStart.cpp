@@ -10,6 +10,7 @@
 #include "net/HttpServer.h"
 #include "net/NetLogicManager.h"
 #include "net/NetworkManager.h"
+#include "presentation/builders/town/TownScenery.h"
 #include "services/logic/BattleNetLogic.h"
 #include "services/logic/CommonNetLogic.h"
 #include "services/logic/LoginNetLogic.h"
@@ -77,6 +78,8 @@ void GameStart::LoadSceneFinished() {
 
 void GameStart::InitConfigFinished() {
     Debuger::Log("GameStart: InitConfigFinished...");
+    // While the version check and the logins wait for their answers.
+    PrepareTown(Visit());
     LoadVersionConfig();
 }
 

@@ -108,6 +108,29 @@ TEST_F(Town, NoWalkLeadsOutOfThePlaza) {
     EXPECT_GT(reached.size(), 10000);
 }
 
+// The boot reads the town's templates while it waits for the servers; the town then reads none.
+TEST_F(Town, IsBuiltFromTheTemplatesReadBeforehand) {
+    Data().Init();
+    Templates::LoadScene("GameMenu");
+    const Node& read = World::Current().Shelf();
+    const int before = read.ChildCount();
+    {
+        const Object boot;
+        PrepareTown(boot);
+        for (int frame = 0; frame < 600; ++frame) {
+            Step();
+        }
+    }
+    const int prepared = read.ChildCount();
+    EXPECT_GT(prepared, before + 10);
+
+    m_hall = Camera::Main()->GetNode().AddComponent<HallMain>();
+    Step();
+    EXPECT_THAT(TakeProblems(), HasSubstr("LoadingView"));
+    EXPECT_EQ(read.ChildCount(), prepared);
+    EXPECT_TRUE(FindTaskTarget(kMineGateID));
+}
+
 TEST_F(Town, UnknownRowsAreLoggedAndTheRestIsShownOnEveryVisit) {
     m_tables.Set("GamePlayConfig", R"(<GamePlayDesc id="1999901" terrainId="19999" dropPos="0,0"
         door="0"> <SceneObject pos="1,1" id="9998"/> <Npc pos="1,1" id="9997"/>

@@ -1,9 +1,7 @@
 #include "presentation/builders/town/HallMain.h"
 
 #include "content/ResourcesManager.h"
-#include "content/tables/DataManager.h"
 #include "content/tables/room/GamePlayDesc.h"
-#include "content/terrain/TerrainDescContainer.h"
 #include "core/CommonDefine.h"
 #include "core/Debuger.h"
 #include "engine/rendering/Camera.h"
@@ -68,18 +66,15 @@ void HallMain::OnStart() {
 }
 
 void HallMain::CreatMap() {
-    const DataManager& tables = DataManager::Instance();
-    const GamePlayDesc* layout = tables.GamePlayContainer().GetGamePlayByID(GamePlayDesc::kTownId);
-    const TerrainPtr terrain =
-        layout ? tables.TerrainContainer().GetMapDecodeInfoByID(layout->m_terrainId) : nullptr;
-    if (!terrain) {
+    const std::optional<TownLayout> town = FindTownLayout();
+    if (!town) {
         Debuger::LogError("The town's layout {} or its terrain is missing", GamePlayDesc::kTownId);
         return;
     }
-    m_mapExtent = TerrainExtent(*terrain);
+    m_mapExtent = TerrainExtent(*town->m_terrain);
     SetCameraMoveRang();
-    BuildTownTerrain(*layout, *terrain, Node::Create("MapBase"));
-    PopulateTown(*layout);
+    BuildTownTerrain(town->m_layout, *town->m_terrain, Node::Create("MapBase"));
+    PopulateTown(town->m_layout);
 }
 
 void HallMain::Update() {

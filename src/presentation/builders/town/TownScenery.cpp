@@ -1,9 +1,15 @@
 #include "presentation/builders/town/TownScenery.h"
 
+#include <chrono>
+#include <functional>
 #include <limits>
+#include <set>
+#include <vector>
 
+#include "content/tables/DataManager.h"
 #include "content/tables/room/GamePlayDesc.h"
 #include "core/Debuger.h"
+#include "engine/objects/Routine.h"
 #include "presentation/BattleData.h"
 #include "presentation/ViewFactory.h"
 #include "presentation/builders/TerrainPieces.h"
@@ -20,6 +26,21 @@ constexpr int kMirrored = -1;
 // This scene object sorts as if it stood at that depth, wherever it is placed.
 constexpr int kFixedDepthObject = 2081;
 constexpr float kFixedDepth = 5;
+
+// What reading the town's templates may take of a frame. The boot's frames have room for it.
+constexpr std::chrono::milliseconds kReadingTimeAFrame{4};
+
+Routine ReadInTurn(std::vector<std::function<void()>> reads) {
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point until = Clock::now() + kReadingTimeAFrame;
+    for (const std::function<void()>& read : reads) {
+        if (Clock::now() >= until) {
+            co_await NextFrame();
+            until = Clock::now() + kReadingTimeAFrame;
+        }
+        read();
+    }
+}
 
 // The key under which a task's target is registered, if its id is small enough to have one.
 std::optional<int> TargetKey(int id) {
@@ -75,6 +96,44 @@ void Register(BattleObj* view, bool isTaskTarget) {
 }
 
 }  // namespace
+
+std::optional<TownLayout> FindTownLayout() {
+    const DataManager& tables = DataManager::Instance();
+    const GamePlayDesc* layout = tables.GamePlayContainer().GetGamePlayByID(GamePlayDesc::kTownId);
+    TerrainPtr terrain =
+        layout ? tables.TerrainContainer().GetMapDecodeInfoByID(layout->m_terrainId) : nullptr;
+    if (!terrain) {
+        return std::nullopt;
+    }
+    return TownLayout{*layout, std::move(terrain)};
+}
+
+void PrepareTown(const Object& owner) {
+    const std::optional<TownLayout> town = FindTownLayout();
+    if (!town) {
+        return;
+    }
+    // The terrain, which the reads hold, repeats its pieces a great deal.
+    std::vector<std::function<void()>> reads;
+    std::set<std::string_view> paths;
+    for (const TerrainLayer& layer :
+         {TerrainLayer::Background(*town->m_terrain), TerrainLayer::MapTexture(*town->m_terrain),
+          TerrainLayer::Decorate(*town->m_terrain)}) {
+        for (const MapItemInfo& piece : layer.m_pieces) {
+            if (!piece.m_strPath.empty() && paths.insert(piece.m_strPath).second) {
+                reads.emplace_back(
+                    [layer, &piece, terrain = town->m_terrain] { layer.LoadTemplate(piece); });
+            }
+        }
+    }
+    for (const GamePlayDesc::SceneObject& entry : town->m_layout.m_SceneObjectList) {
+        reads.emplace_back([id = entry.m_id] { ViewFactory::ReadSceneObjTemplate(id); });
+    }
+    for (const GamePlayDesc::Npc& entry : town->m_layout.m_NpcList) {
+        reads.emplace_back([id = entry.m_id] { ViewFactory::ReadNpcTemplate(id); });
+    }
+    StartRoutine(owner, ReadInTurn(std::move(reads)));
+}
 
 void BuildTownTerrain(const GamePlayDesc& layout, const MapDecodeInfo& terrain, Node& mapBase) {
     Node& root = Node::Create(fmt::format("Terrain_{}", layout.m_terrainId), mapBase);
