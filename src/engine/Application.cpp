@@ -60,6 +60,8 @@ Application::Application(const ApplicationOptions& options)
         Screen::SetWindow(m_HeadlessSize, m_HeadlessSize);
     } else {
         m_Parts->m_Window.emplace(options.title, options.windowSize);
+        m_Parts->m_Ui.SetCardCheck(
+            [this](const Texture& texture) { return GetWindow()->HasCopyOf(texture); });
     }
     g_IsQuitting = false;
     Input::Reset();
@@ -109,9 +111,6 @@ Signal<bool>& Application::OnPause() {
 
 void Application::BeginFrame() {
     m_HasDelivered = Workers::Deliver();
-    if (m_HasDelivered) {
-        HeldTrees::WaitAFrame();
-    }
     if (GetWindow()) {
         PollWindow();
     }
@@ -153,8 +152,8 @@ void Application::EndFrame() {
     m_Parts->m_Ui.Layout();
     if (GetWindow() && !m_IsPaused) {
         GetWindow()->Draw(LastFrame(), GatherFrame());
-        // A held screen's pictures go to the card a frame after they are made, rather than all
-        // in its first frame.
+        // A held screen's pictures go to the card before it is first drawn, a few a frame and not
+        // in a frame that took up the workers' results, rather than all in its first frame.
         if (!m_HasDelivered) {
             GetWindow()->Upload(m_Parts->m_Ui.Unseen());
         }

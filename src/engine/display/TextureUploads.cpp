@@ -107,6 +107,12 @@ SDL_Texture* TextureUploads::CopyOf(const Texture& texture, SDL_Renderer* render
     return copy.m_Texture.get();
 }
 
+bool TextureUploads::HasCopyOf(const Texture& texture) const {
+    const auto found = m_Copies.find(&texture);
+    return found != m_Copies.end() && !found->second.m_Original.expired() &&
+           found->second.m_Texture;
+}
+
 void TextureUploads::DropUnused() {
     ++m_Frame;
     for (auto entry = m_Copies.begin(); entry != m_Copies.end();) {

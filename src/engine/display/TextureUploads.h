@@ -26,6 +26,8 @@ public:
 
     // Null when the card cannot hold the texture.
     SDL_Texture* CopyOf(const Texture& texture, SDL_Renderer* renderer);
+    // Whether the card has a copy already, if not all of its latest changes.
+    bool HasCopyOf(const Texture& texture) const;
     // Once a frame, before drawing it: the copies of textures that are gone, and of pages that
     // were packed since.
     void DropUnused();

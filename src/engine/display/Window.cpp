@@ -10,6 +10,8 @@ namespace lodestep {
 namespace {
 
 constexpr int kSmallestWindowDivisor = 4;
+// A full-screen drawing takes about 4 ms to unpack and copy to the card.
+constexpr std::chrono::milliseconds kNewCopiesTimeAFrame{6};
 
 std::runtime_error SdlFailure(const std::string& action) {
     return std::runtime_error("cannot " + action + ": " + SDL_GetError());
@@ -123,11 +125,17 @@ void Window::Draw(const Batcher& frame, const Color& background) {
 }
 
 void Window::Upload(const Batcher& triangles) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point until = Clock::now() + kNewCopiesTimeAFrame;
     for (const Batcher::Batch& batch : triangles.Batches()) {
-        if (batch.texture) {
+        if (batch.texture && (HasCopyOf(*batch.texture) || Clock::now() < until)) {
             NativeTexture(*batch.texture);
         }
     }
+}
+
+bool Window::HasCopyOf(const Texture& texture) const {
+    return m_Device->m_Textures.HasCopyOf(texture);
 }
 
 void Window::PlaceVertices(const Batcher& frame, const Viewport& viewport) {

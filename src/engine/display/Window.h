@@ -25,7 +25,10 @@ public:
     // Draws a frame, letterboxed, without showing it yet.
     void Draw(const Batcher& frame, const Color& background);
     // Brings the card's copies of the textures that the triangles use up to date, drawing nothing.
+    // New copies are made for a few milliseconds at most: the rest wait for the next call.
     void Upload(const Batcher& triangles);
+    // Whether the card has a copy of the texture, so that drawing it first costs little.
+    bool HasCopyOf(const Texture& texture) const;
     // The frame that was drawn and has not been shown yet.
     PixelBlock ReadPixels() const;
     void Present();

@@ -21,7 +21,6 @@ struct Held {
 std::vector<Held> g_Held;
 bool g_IsRehearsing = false;
 bool g_IsLacking = false;
-bool g_IsWaitingAFrame = false;
 
 }  // namespace
 
@@ -50,28 +49,26 @@ bool IsGone(const Held& held) {
     return !held.m_Root || !held.m_Root->ActiveInScene() || held.m_Root->IsDoomed();
 }
 
-// Whether it lacked something.
-bool RehearseOne(Held& held, const std::function<void(const Node&)>& draw) {
+// Whether it may be shown now: it lacked nothing, and what it drew is on the card.
+bool RehearseOne(Held& held, const HeldTrees::Draw& draw) {
     g_IsRehearsing = true;
     g_IsLacking = false;
-    draw(*held.m_Root);
+    const bool isOnCard = draw(*held.m_Root);
     g_IsRehearsing = false;
     held.m_IsRehearsed = true;
-    return g_IsLacking;
+    return !g_IsLacking && isOnCard;
 }
 
 }  // namespace
 
-void HeldTrees::Rehearse(const std::function<void(const Node&)>& draw) {
+void HeldTrees::Rehearse(const Draw& draw) {
     std::erase_if(g_Held, [&](Held& held) {
         if (IsGone(held)) {
             return true;
         }
-        const bool isLacking = RehearseOne(held, draw);
-        return (!isLacking && !g_IsWaitingAFrame) ||
+        return RehearseOne(held, draw) ||
                std::chrono::duration<double>(Clock::now() - held.m_Since).count() >= kLongestHold;
     });
-    g_IsWaitingAFrame = false;
     Font::Default().MakeAskedFor();
 }
 
@@ -80,17 +77,13 @@ bool HeldTrees::HasNew() {
                        [](const Held& held) { return !held.m_IsRehearsed && !IsGone(held); });
 }
 
-void HeldTrees::RehearseNew(const std::function<void(const Node&)>& draw) {
+void HeldTrees::RehearseNew(const Draw& draw) {
     for (Held& held : g_Held) {
         if (!held.m_IsRehearsed && !IsGone(held)) {
             RehearseOne(held, draw);
         }
     }
     Font::Default().MakeAskedFor();
-}
-
-void HeldTrees::WaitAFrame() {
-    g_IsWaitingAFrame = true;
 }
 
 }  // namespace lodestep

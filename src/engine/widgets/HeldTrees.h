@@ -1,7 +1,8 @@
 // Trees of widgets kept off the screen, and out of the pointer's reach, until what they draw is
-// ready: their vector art rasterised and their new glyphs made, on the workers. Each frame a held
-// tree is drawn once unseen, which asks for what it lacks; one that lacked nothing is let go.
-// Only while workers run apart from the frame is anything held.
+// ready: their vector art rasterised and their new glyphs made, on the workers, and the textures
+// they draw on the graphics card. Each frame a held tree is drawn once unseen, which asks for what
+// it lacks; one that lacked nothing is let go. Only while workers run apart from the frame is
+// anything held.
 #pragma once
 
 #include <functional>
@@ -23,16 +24,16 @@ public:
     static bool IsRehearsing();
     static void NoteLacking();
 
-    // Draws each held tree unseen with `draw`, and lets go of those that lacked nothing.
-    static void Rehearse(const std::function<void(const Node&)>& draw);
+    // Draws each held tree unseen with `draw`, and lets go of those that lacked nothing. `draw`
+    // tells whether what it drew is on the card; a tree that is not waits, as its textures are
+    // copied to the card after the frame is drawn, a few milliseconds' worth a frame.
+    using Draw = std::function<bool(const Node&)>;
+    static void Rehearse(const Draw& draw);
     // Whether a tree is held that was never drawn unseen, as it came after the frame's drawing.
     static bool HasNew();
     // Draws those unseen at once, so that the workers make what they lack before the next frame
     // rather than during it. None is let go here.
-    static void RehearseNew(const std::function<void(const Node&)>& draw);
-    // Lets go of nothing in this frame's Rehearse: what was made for a tree is taken up in one
-    // frame and first drawn in the next, as each of them may cost several milliseconds.
-    static void WaitAFrame();
+    static void RehearseNew(const Draw& draw);
 };
 
 }  // namespace lodestep

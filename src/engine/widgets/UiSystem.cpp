@@ -1,5 +1,7 @@
 #include "engine/widgets/UiSystem.h"
 
+#include <algorithm>
+
 #include "engine/graphics/Batcher.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/widgets/Canvas.h"
@@ -79,12 +81,27 @@ void UiSystem::RehearseNew() {
     }
     Layout();
     Batcher scratch;
-    HeldTrees::RehearseNew([&scratch](const Node& root) { DrawTree(root, scratch, {}); });
+    HeldTrees::RehearseNew([&scratch](const Node& root) {
+        DrawTree(root, scratch, {});
+        return true;
+    });
+}
+
+bool UiSystem::IsOnCard(const Batcher& batcher, size_t first) const {
+    const auto& batches = batcher.Batches();
+    return !m_IsOnCard || std::all_of(batches.begin() + static_cast<std::ptrdiff_t>(first),
+                                      batches.end(), [this](const Batcher::Batch& batch) {
+                                          return !batch.texture || m_IsOnCard(*batch.texture);
+                                      });
 }
 
 void UiSystem::Draw(Batcher& batcher) const {
     m_Unseen.Clear();
-    HeldTrees::Rehearse([this](const Node& root) { DrawTree(root, m_Unseen, {}); });
+    HeldTrees::Rehearse([this](const Node& root) {
+        const size_t first = m_Unseen.Batches().size();
+        DrawTree(root, m_Unseen, {});
+        return IsOnCard(m_Unseen, first);
+    });
     for (const Canvas* canvas : Canvas::All()) {
         DrawTree(canvas->GetNode(), batcher, {});
     }

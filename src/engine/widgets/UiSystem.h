@@ -1,6 +1,8 @@
 // Runs the canvases: the application calls each of these once a frame, in this order.
 #pragma once
 
+#include <functional>
+
 #include "engine/graphics/Batcher.h"
 #include "engine/widgets/pointer/PointerRouter.h"
 
@@ -22,10 +24,19 @@ public:
     // Lays out and draws unseen the trees held since Draw (HeldTrees::RehearseNew). At the end
     // of the frame.
     void RehearseNew();
+    // Whether the graphics card has a copy of a texture; without one, every texture counts as on
+    // the card, as headless.
+    void SetCardCheck(std::function<bool(const Texture&)> isOnCard) {
+        m_IsOnCard = std::move(isOnCard);
+    }
 
 private:
+    // Whether the batches from `first` on draw only what is on the card.
+    bool IsOnCard(const Batcher& batcher, size_t first) const;
+
     PointerRouter m_Router;
     mutable Batcher m_Unseen;
+    std::function<bool(const Texture&)> m_IsOnCard;
 };
 
 }  // namespace lodestep

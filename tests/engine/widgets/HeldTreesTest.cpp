@@ -132,6 +132,18 @@ TEST_F(HeldTreesTest, AScreenHeldAfterTheFrameWasDrawnAsksForWhatItLacksBeforeTh
     EXPECT_TRUE(IsTitleDrawn());
 }
 
+TEST_F(HeldTreesTest, ATreeThatLacksNothingWaitsUntilWhatItDrawsIsOnTheCard) {
+    const Workers workers(1);
+    Show("<Node name='Panel'/>");
+    HeldTrees::Hold(*m_Root);
+    for (int frame = 0; frame < 3; ++frame) {
+        HeldTrees::Rehearse([](const Node&) { return false; });
+        EXPECT_TRUE(HeldTrees::IsHeld(*m_Root));
+    }
+    HeldTrees::Rehearse([](const Node&) { return true; });
+    EXPECT_FALSE(HeldTrees::IsHeld(*m_Root));
+}
+
 TEST_F(HeldTreesTest, ADrawingThatIsNotShownIsNotMadeUntilItIs) {
     const Workers workers(2);
     m_Content.Add("unseen.svg", R"(<svg width="30" height="30">
@@ -165,7 +177,10 @@ TEST_F(HeldTreesTest, AGlyphLackedWhileRehearsingIsMadeOnAWorkerAndKept) {
     const GlyphKey key{U'爩', 91, true, 0};
     const Glyph* drawn = nullptr;
     const auto rehearse = [&] {
-        HeldTrees::Rehearse([&](const Node&) { drawn = &Font::Default().GetGlyph(key); });
+        HeldTrees::Rehearse([&](const Node&) {
+            drawn = &Font::Default().GetGlyph(key);
+            return true;
+        });
     };
     rehearse();
     ASSERT_TRUE(drawn);
@@ -248,6 +263,7 @@ TEST_F(HeldTreesTest, TextIsMeasuredWhileAWorkerDrawsGlyphs) {
             for (const GlyphKey& key : keys) {
                 Font::Default().GetGlyph(key);
             }
+            return true;
         });
     };
     rehearse();
