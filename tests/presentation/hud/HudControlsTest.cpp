@@ -1,6 +1,6 @@
 #include "HudFixture.h"
 #include "core/settings/PlayerPrefsManager.h"
-#include "engine/widgets/controls/ScrollView.h"
+#include "engine/widgets/WidgetTree.h"
 #include "presentation/input/Joystick.h"
 #include "protocol/lobby/TaskMessages.h"
 #include "protocol/scene/SceneEvents.h"
@@ -216,7 +216,10 @@ TEST_F(HudControls, TasksWalkToTheirNpcUntilThePlayerTakesOver) {
     Press(kJump);
     EXPECT_FALSE(Picture(kTask + "/Img_Effect").Enabled() || Data().m_taskDateCurrent);
 
-    Hud("Top_Left/ScrollViewTask").GetComponent<ScrollView>()->SetVerticalPosition(0);
+    // Three rows fit: the side task below the main and daily ones is in view without scrolling.
+    const Rect view = ScreenBounds(Hud("Top_Left/ScrollViewTask"));
+    const Rect third = ScreenBounds(*cells[2]);
+    EXPECT_TRUE(view.Contains(third.Min()) && view.Contains(third.Max()));
     Tap(*cells[2]);
     EXPECT_EQ(TakeCalls(), Lines{"jump"});
 }
