@@ -21,7 +21,7 @@ assert(position().x < at_fence.x - 0.5, "stuck on the fence")
 
 walk_to(6.2, 3.7)
 local start = position()
-drag({x = 220, y = 200}, {x = 90, y = 6}, 1)
+drag("BattleView/Joystick_Left/BackGround", {x = 90, y = 6}, 1)
 assert(position().x > start.x + 0.4, "the joystick did not steer")
 await_state("the end of the walk", kIdle)
 
