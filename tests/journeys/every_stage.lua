@@ -23,14 +23,11 @@ for chapter = 1, CHAPTERS do
     for stage = 1, STAGES do
         if chapter > 1 or stage > 1 then open_stage(chapter, stage) end
         -- A player who falls tries again, as anyone would.
-        local won = false
-        for _ = 1, TRIES do
-            won = win_stage(chapter, stage, function()
+        play_until_won(chapter, stage, function()
+            return win_stage(chapter, stage, function()
                 expect_no_dead_drawn(3)
             end, look_for_boss)
-            if won then break end
-        end
-        assert(won, ("stage %d-%d was lost %d times"):format(chapter, stage, TRIES))
+        end, TRIES)
         -- A stage's first win pays its level's bar, so each stage opens the next one's level.
         print(("after stage %d-%d: level %d"):format(chapter, stage, account():level()))
         expect(account():level(), (chapter - 1) * STAGES + stage + 1)

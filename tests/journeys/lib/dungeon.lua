@@ -372,6 +372,29 @@ function find_portal()
 end
 local STRIP = "SelectWorldView/Img_SelectPoint/ScrollView/List"
 
+-- After a run's play failed: false, back in the town, when the player fell or got stuck and gave
+-- the run up. Any other failure fails the journey.
+function end_failed_run(chapter, stage, failure)
+    if shown(RESULT) and shows(RESULT, "挑战失败") then
+        return_to_town()
+        return false
+    end
+    if not hero() or not tostring(failure):find("waited in vain", 1, true) then error(failure, 0) end
+    print(("stage %d-%d given up: %s"):format(chapter, stage, failure))
+    tap("BattleView/Top_Left/Btn_Return")
+    confirm()
+    return_to_town()
+    return false
+end
+
+-- Plays the stage, by `play(chapter, stage)`, until a run of it is won; fails after `tries`.
+function play_until_won(chapter, stage, play, tries)
+    for _ = 1, tries do
+        if play(chapter, stage) then return end
+    end
+    error(("stage %d-%d was lost %d times"):format(chapter, stage, tries), 2)
+end
+
 -- Plays a stage from the world map to its way out and back to the town. `visit` is called in
 -- each room once it is clear; a true answer leaves the rest of the rooms unseen. False when the
 -- player fell on the way.
@@ -387,19 +410,7 @@ function win_stage(chapter, stage, visit, arrive)
             return true
         end
     end, arrive)
-    if not played and shown(RESULT) and shows(RESULT, "挑战失败") then
-        return_to_town()
-        return false
-    end
-    if not played and hero() and tostring(failure):find("waited in vain", 1, true) then
-        -- Stuck somewhere: the player gives the run up. Any other failure fails the journey.
-        print(("stage %d-%d given up: %s"):format(chapter, stage, failure))
-        tap("BattleView/Top_Left/Btn_Return")
-        confirm()
-        return_to_town()
-        return false
-    end
-    if not played then error(failure, 0) end
+    if not played then return end_failed_run(chapter, stage, failure) end
     portal_room = portal_room or here()
     local portal = objects_in(portal_room, PORTAL)[1]
     assert(portal, ("stage %d-%d has no way out"):format(chapter, stage))
