@@ -38,7 +38,10 @@ run_from_the_gate()
 second_town_stretch()
 for chapter = 1, CHAPTERS do
     for stage = 1, STAGES do
+        -- The runs that open a stage are watched too, but only the full visit is photographed.
+        photograph_rooms_from_now(false)
         if chapter > 1 or stage > 1 then open_stage(chapter, stage) end
+        photograph_rooms_from_now(true)
         play_until_won(chapter, stage, play_every_room, TRIES)
     end
 end
