@@ -7,13 +7,35 @@ local kIdle = 0
 
 local function own_state() return players()[1].state end
 
--- Taps the task in the HUD and waits for the walk to end in reach of its NPC.
-local function pursue(title)
+-- The name label on show that reads just `name`.
+local function label(name)
+    for i = 1, count("BattleView") do
+        local path = "BattleView/#" .. i
+        if texts(path)[1] == name then return centre(path) end
+    end
+    error("no label " .. name)
+end
+
+-- A townsperson's figure reaches from its name label down to its feet, and a label is wider than
+-- a figure: the player's label must stand below those feet or beside the figure.
+local kFigureHeight = 120
+local kBeside = 90
+
+local function expect_in_front_of(npc)
+    local own, theirs = label(account():name()), label(npc)
+    local below, beside = theirs.y - own.y, math.abs(theirs.x - own.x)
+    assert(below >= kFigureHeight or beside >= kBeside, ("the label of %s at %.0f, %.0f and the "
+        .. "player's at %.0f, %.0f"):format(npc, theirs.x, theirs.y, own.x, own.y))
+end
+
+-- Taps the task in the HUD and waits for the walk to end in reach of its NPC, in front of it.
+local function pursue(title, npc)
     tap(cell(kTasks, title))
     sleep(0.3)
     eventually("the walk to the task's NPC", function()
         return own_state() == kIdle and shown(kInteract)
     end, 30)
+    expect_in_front_of(npc)
 end
 
 local kLine = "TalkView/Img_Bg/Txt_Desc"
@@ -32,16 +54,16 @@ local function talk_through()
     end
 end
 
-local function talk_about(title, confirm_text)
-    pursue(title)
+local function talk_about(title, npc, confirm_text)
+    pursue(title, npc)
     tap(kInteract)
     talk_through()
     wait_text("DialogPopView", confirm_text)
 end
 
 -- Hands in the task that the dialog on show offers; its award box lists its gold and experience.
-local function hand_in(title)
-    talk_about(title, "领取奖励")
+local function hand_in(title, npc)
+    talk_about(title, npc, "领取奖励")
     local awards = award_box()
     assert(#awards == 2, title .. "'s award box: " .. table.concat(awards, ", "))
     confirm()
@@ -53,7 +75,7 @@ login("newcomer")
 wait_text(kTasks, "初来乍到")
 screenshot("task_line_start.png")
 
-talk_about("初来乍到", "领取奖励")
+talk_about("初来乍到", "老矿长", "领取奖励")
 screenshot("task_line_dialog.png")
 local gold = account():gold()
 confirm()
@@ -62,10 +84,10 @@ eventually("the award", function() return account():gold() == gold + 100 end)
 expect(account():level(), 1)
 assert(account():exp() > 0, "the task paid no experience")
 
-hand_in("趁手的家伙")
+hand_in("趁手的家伙", "铁匠大锤")
 
 -- The smith's own request is accepted, and leaves the player with him: the main line goes on.
-talk_about("铁匠的请求", "接受任务")
+talk_about("铁匠的请求", "铁匠大锤", "接受任务")
 confirm()
 wait_text(kTasks, "从北边的矿门下矿")
 local there = position()
@@ -75,15 +97,15 @@ assert(math.abs(position().x - there.x) + math.abs(position().z - there.z) < 0.0
     "the accepted task moved the player")
 screenshot("task_line_accepted.png")
 
-hand_in("金算盘的小店")
-hand_in("一封家书")
+hand_in("金算盘的小店", "商人金算盘")
+hand_in("一封家书", "邮箱")
 wait_text(kTasks, "圣物的力量")
 expect(account():level(), 1)
 
 -- From level 6 the task board offers the day's tasks; the console gives the levels here.
 console("level 6")
 eventually("level 6", function() return account():level() == 6 end)
-pursue("悬赏任务")
+pursue("悬赏任务", "任务板")
 tap(kInteract)
 wait("DailyTaskView")
 wait_text("DailyTaskView", "在世界频道和大家打个招呼")

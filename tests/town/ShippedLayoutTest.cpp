@@ -71,13 +71,13 @@ TEST_F(ShippedLayout, AWalkerNeverCrossesTheFootOfWhatIsDrawnInTheWay) {
         Vector2 m_heading;
     };
     const Rect bench = Rect::FromCorners({6.92f, 6.22f}, {7.48f, 6.38f});
-    const Rect postbox = Rect::FromCorners({7.45f, 4.14f}, {7.55f, 4.3f});  // its post
+    const Rect postbox = Rect::FromCorners({7.29f, 4.14f}, {7.39f, 4.3f});  // its post
     const Rect elder = Rect::FromCorners({9.57f, 4.28f}, {9.73f, 4.4f});
     const Rect hedge = Rect::FromCorners({3.27f, 6}, {3.53f, 7.4f});
     for (const Case& c : {Case{"the bench", bench, {7.2f, 5.9f}, {0, 1}},
                           Case{"the bench's end", bench, {6.94f, 5.9f}, {0, 1}},
                           Case{"the bench from behind", bench, {7.4f, 6.7f}, {0, -1}},
-                          Case{"the postbox", postbox, {7.5f, 3.8f}, {0, 1}},
+                          Case{"the postbox", postbox, {7.34f, 3.8f}, {0, 1}},
                           Case{"the postbox's side", postbox, {7.1f, 4.2f}, {1, 0}},
                           Case{"the elder", elder, {9.65f, 3.9f}, {0, 1}},
                           Case{"the elder's side", elder, {9.25f, 4.33f}, {1, 0}},

@@ -87,9 +87,13 @@ bool Npc::HasNameLabel() const {
     return m_desc && Type() != NpcType::Terminal && Type() != NpcType::Billboard;
 }
 
+// Over the drawing, which a townsperson draws a little behind where it stands, so that a walk to it
+// ends in front of the figure.
 void Npc::SendName() {
+    const Handle<Node> body = GetNode().Find("Body");
+    Node* anchor = body ? body.Get() : &GetNode();
     SendLogicEvent(LogicEventType::ShowNickName,
-                   {&GetNode(), m_desc->m_name, TxtNameType::NPC, m_iNameHight});
+                   {anchor, m_desc->m_name, TxtNameType::NPC, m_iNameHight});
 }
 
 bool Npc::IsCanInteract() const {
