@@ -60,8 +60,8 @@ TEST_F(ShippedLayout, AWalkerCannotLeaveTheVillage) {
     EXPECT_GT(northmost, 9.7f) << "the mine gate is out of reach";
 }
 
-// Walking straight at a bench, the postbox, an NPC or a hedge, the miner's body never comes over
-// the foot of its drawing: it stops short or goes round.
+// Walking straight at a bench, the postbox, an NPC, a hedge, a house or the mine gate, the miner's
+// body never comes over the foot of its drawing: it stops short or goes round.
 TEST_F(ShippedLayout, AWalkerNeverCrossesTheFootOfWhatIsDrawnInTheWay) {
     constexpr float kBodyHalfWidth = 0.08f;  // of the miner's drawing, at its feet
     struct Case {
@@ -74,14 +74,28 @@ TEST_F(ShippedLayout, AWalkerNeverCrossesTheFootOfWhatIsDrawnInTheWay) {
     const Rect postbox = Rect::FromCorners({7.29f, 4.14f}, {7.39f, 4.3f});  // its post
     const Rect elder = Rect::FromCorners({9.57f, 4.28f}, {9.73f, 4.4f});
     const Rect hedge = Rect::FromCorners({3.27f, 6}, {3.53f, 7.4f});
-    for (const Case& c : {Case{"the bench", bench, {7.2f, 5.9f}, {0, 1}},
-                          Case{"the bench's end", bench, {6.94f, 5.9f}, {0, 1}},
-                          Case{"the bench from behind", bench, {7.4f, 6.7f}, {0, -1}},
-                          Case{"the postbox", postbox, {7.34f, 3.8f}, {0, 1}},
-                          Case{"the postbox's side", postbox, {7.1f, 4.2f}, {1, 0}},
-                          Case{"the elder", elder, {9.65f, 3.9f}, {0, 1}},
-                          Case{"the elder's side", elder, {9.25f, 4.33f}, {1, 0}},
-                          Case{"the hedge", hedge, {3.9f, 6.7f}, {-1, 0}}}) {
+    const Rect relicHall = Rect::FromCorners({12.45f, 4.09f}, {13.53f, 4.3f});  // its front wall
+    const Rect relicWing = Rect::FromCorners({11.68f, 4.88f}, {12.5f, 5.1f});
+    const Rect keeper = Rect::FromCorners({12.1f, 4.42f}, {12.3f, 4.62f});   // and just before
+    const Rect gatePost = Rect::FromCorners({9.35f, 9.78f}, {9.51f, 9.9f});  // the east one
+    const Rect gateRock = Rect::FromCorners({9.51f, 9.46f}, {10, 9.9f});     // east of the gate
+    for (const Case& c :
+         {Case{"the bench", bench, {7.2f, 5.9f}, {0, 1}},
+          Case{"the bench's end", bench, {6.94f, 5.9f}, {0, 1}},
+          Case{"the bench from behind", bench, {7.4f, 6.7f}, {0, -1}},
+          Case{"the postbox", postbox, {7.34f, 3.8f}, {0, 1}},
+          Case{"the postbox's side", postbox, {7.1f, 4.2f}, {1, 0}},
+          Case{"the elder", elder, {9.65f, 3.9f}, {0, 1}},
+          Case{"the elder's side", elder, {9.25f, 4.33f}, {1, 0}},
+          Case{"the hedge", hedge, {3.9f, 6.7f}, {-1, 0}},
+          Case{"the relic hall", relicHall, {12.56f, 3.8f}, {0, 1}},
+          Case{"the relic hall slantwise", relicHall, {12.56f, 3.8f}, {0.6f, 0.8f}},
+          Case{"the relic wing", relicWing, {11.95f, 4.5f}, {0, 1}},
+          Case{"the relic keeper", keeper, {11.5f, 4.45f}, {1, 0}},
+          Case{"the mine gate's post", gatePost, {9.1f, 9.8f}, {1, 0}},
+          Case{"the rock by the mine gate", gateRock, {9.7f, 9.2f}, {0, 1}},
+          Case{"the rock slantwise", gateRock, {9.2f, 9.3f}, {0.6f, 0.8f}},
+          Case{"the gate's post slantwise", gatePost, {9.1f, 9.3f}, {0.7f, 0.7f}}}) {
         SCOPED_TRACE(c.m_what);
         Enter(c.m_from);
         m_view.m_steering = c.m_heading;
@@ -89,10 +103,11 @@ TEST_F(ShippedLayout, AWalkerNeverCrossesTheFootOfWhatIsDrawnInTheWay) {
             Run(kFrame);
             const float x = Position().x;
             const float z = Position().z;
-            ASSERT_FALSE(x + kBodyHalfWidth > c.m_foot.Min().x &&
-                         x - kBodyHalfWidth < c.m_foot.Max().x && z > c.m_foot.Min().y &&
-                         z < c.m_foot.Max().y)
-                << "at " << x << ", " << z;
+            if (x + kBodyHalfWidth > c.m_foot.Min().x && x - kBodyHalfWidth < c.m_foot.Max().x &&
+                z > c.m_foot.Min().y && z < c.m_foot.Max().y) {
+                ADD_FAILURE() << "at " << x << ", " << z;
+                break;
+            }
         }
         m_view.m_steering.reset();
     }
