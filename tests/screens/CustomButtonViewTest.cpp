@@ -5,6 +5,7 @@
 #include "engine/widgets/Image.h"
 #include "screens/frontend/profile/CustomButtonView.h"
 #include "support/InjectedInput.h"
+#include "support/Layout.h"
 
 namespace lodestep {
 namespace {
@@ -57,6 +58,19 @@ TEST_F(CustomButtonViewTest, SwappingJumpAndBombMovesTheBombCountAndIsSaved) {
     EXPECT_EQ(TextAt(fmt::format("{}/Btn_Jump/Text", kCluster)), "已选中");
     EXPECT_EQ(TextAt(fmt::format("{}/Btn_AttackComm/Text", kCluster)), "可交换");
     Screenshot("custom-buttons");
+    // Each tip stands on its own button, clear of the icons and key caps of the cluster's others.
+    constexpr std::array kButtons{"Btn_Jump", "Btn_AttackBoomrang", "Btn_AttackBomb",
+                                  "Btn_AttackComm"};
+    for (const std::string_view button : kButtons) {
+        const Node& tip = At(fmt::format("{}/{}/Text", kCluster, button));
+        ExpectWithin(tip, At(fmt::format("{}/{}", kCluster, button)));
+        for (const std::string_view other : kButtons) {
+            if (other != button) {
+                ExpectClearOf(tip, At(fmt::format("{}/{}/Image", kCluster, other)));
+                ExpectClearOf(tip, At(fmt::format("{}/{}/Key", kCluster, other)));
+            }
+        }
+    }
     Tap(fmt::format("{}/Btn_AttackBomb", kCluster));
     EXPECT_FALSE(IsVisible(fmt::format("{}/Btn_Jump/Text", kCluster)));
     EXPECT_EQ(Icon("Btn_Jump"), "Skill_Bomb");

@@ -30,6 +30,11 @@ inline void ExpectWithin(const Node& inner, const Node& outer) {
         << inner.Path() << " stands outside " << outer.Path();
 }
 
+inline void ExpectClearOf(const Node& node, const Node& other) {
+    EXPECT_FALSE(Overlap(WorldRect(node), WorldRect(other)))
+        << node.Path() << " covers " << other.Path();
+}
+
 // Tabs hang inside their window, not beside it over the HUD (paths from the canvas).
 inline void ExpectTabsInside(std::string_view window,
                              std::initializer_list<std::string_view> tabs) {
