@@ -2,6 +2,7 @@
 
 #include "content/tables/room/NpcDesc.h"
 #include "core/GamePlayer.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/text/Text.h"
 #include "net/account/GameChar.h"
@@ -51,6 +52,15 @@ TEST_F(ShopUpgradeViewTest, EachChainOffersItsNextUpgradeAndTheBoughtOnesFollow)
     EXPECT_EQ(TextIn(Goods(0), "Txt_Title"), "加长货架");
     EXPECT_TRUE(Goods(0).Find("Btn_Buy")->GetComponent<Button>()->Interactable());
     EXPECT_FLOAT_EQ(At(kList).Size().x, 5 * 233 + 21);
+    Screenshot("shop-upgrades-all");
+    // Each group shows its own picture.
+    const std::array groups{"shelf", "bomb", "key", "sale", "potion"};
+    for (size_t i = 0; i < groups.size(); ++i) {
+        const SpritePtr& icon =
+            Goods(static_cast<int>(i)).Find("Img_Icon")->GetComponent<Image>()->GetSprite();
+        ASSERT_TRUE(icon) << groups[i];
+        EXPECT_EQ(icon->Name(), groups[i]);
+    }
 }
 
 TEST_F(ShopUpgradeViewTest, TheMerchantsRowGivesTheTitleAndTheLine) {

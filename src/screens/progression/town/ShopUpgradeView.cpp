@@ -8,9 +8,11 @@
 #include "content/tables/room/NpcDesc.h"
 #include "core/GamePlayer.h"
 #include "core/math/CGameRandom.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/text/Text.h"
 #include "net/account/GameChar.h"
+#include "ui/UIHelper.h"
 #include "ui/widgets/UIClickEvent.h"
 
 namespace lodestep {
@@ -21,6 +23,7 @@ constexpr float kGoodsPitch = 233;
 constexpr float kStripMargin = 21;
 constexpr float kShortStrip = 953;
 constexpr int kMaskBits = 32;
+constexpr std::string_view kGoodsAtlas = "Goods";
 
 void SortByIndex(std::vector<const ShopUpgradeDesc*>& goods) {
     std::ranges::stable_sort(goods, {}, &ShopUpgradeDesc::m_index);
@@ -114,6 +117,8 @@ void ShopUpgradeView::Template::Init() {
 void ShopUpgradeView::Template::SetInfo(const ShopUpgradeDesc& desc, bool isBuy) {
     GetChild<Text>("Txt_Title")->SetText(desc.m_name);
     GetChild<Text>("Txt_Desc")->SetText(desc.m_text);
+    // Each group of goods has its picture; one without keeps the template's.
+    UIHelper::SetImage(GetChild<Image>("Img_Icon"), kGoodsAtlas, desc.m_strId);
     GetChild<Text>("Img_Lable/Txt_Price")->SetText(std::to_string(desc.m_cost_value));
     GetChild("Img_Lable")->SetActive(!isBuy);
     GetChild("Btn_Buy")->SetActive(!isBuy);
