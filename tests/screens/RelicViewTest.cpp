@@ -29,14 +29,17 @@ class RelicViewTest : public UiFixture {
 protected:
     RelicViewTest() { ViewRegistry::Register<RelicView>(); }
 
-    // The pack holds `packed` relics: a crown, then whetstones; a clover is worn in slot 2.
-    void Open(int packed, std::vector<CPropInfo> props = {}) {
+    // The pack holds `packed` relics: a crown, then whetstones; a clover is worn in each of the
+    // `worn` slots.
+    void Open(int packed, std::vector<CPropInfo> props = {}, std::vector<int> worn = {2}) {
         CResponseGetGameData data{.m_iUin = 7, .m_iLevel = 3, .m_listProp = std::move(props)};
         data.m_listMoney = {0, 500, 40};
         for (int i = 0; i < packed; ++i) {
             data.m_listRelic.push_back({i + 1, i == 1 ? kCrown : kWhetstone, 3, 0, 0});
         }
-        data.m_listRelic.push_back({100, kClover, 2, 0, 2});
+        for (const int slot : worn) {
+            data.m_listRelic.push_back({100 + slot, kClover, 2, 0, slot});
+        }
         GamePlayer::CreateInstance().Init(data);
         Views().ShowView(ViewId::RelicView);
         Step();
@@ -116,6 +119,34 @@ TEST_F(RelicViewTest, AHeldRelicShowsItsTipUntilReleased) {
     PostRelease(centre);
     Step();
     EXPECT_FALSE(IsVisible("RelicView/Node_Contre/Img_Tip"));
+}
+
+TEST_F(RelicViewTest, AHeldRelicsTipHangsBelowItClearOfTheWindowsHeadings) {
+    Open(8, {}, {1, 2, 3, 4, 5});
+    const std::string slot = fmt::format("{}/Img_WareBg/Img_Solt", kPack);
+    std::vector<const Node*> cells{&PackCell(1), &PackCell(8)};
+    for (int i = 1; i <= 5; ++i) {
+        cells.push_back(&At(fmt::format("{}{}", slot, i)));
+    }
+    const Node& card = At("RelicView/Node_Contre/Img_Tip/Img_Card");
+    for (const Node* cell : cells) {
+        const Vector2 centre = cell->LocalToWorld().Point(cell->LocalRect().Center());
+        PostPress(centre);
+        Wait(0.5);
+        ASSERT_TRUE(IsVisible("RelicView/Node_Contre/Img_Tip")) << cell->Path();
+        if (cell == cells.back()) {
+            Screenshot("relic-slot-tip");
+        }
+        for (const std::string_view heading :
+             {"Btn_Close", "Img_TitlePlate", "Node_Relic/Txt_Ware", "Node_Relic/Txt_Pack"}) {
+            ExpectClearOf(card, At(fmt::format("RelicView/Node_Contre/{}", heading)));
+        }
+        ExpectClearOf(card, *cell);
+        ExpectWithin(card, At("RelicView"));
+        ExpectWithin(At("RelicView/Node_Contre/Img_Tip/Txt_Desc"), card);
+        PostRelease(centre);
+        Step();
+    }
 }
 
 TEST_F(RelicViewTest, TheDrawsShowWhatEachButtonCostsAndCountDown) {
