@@ -7,6 +7,7 @@
 #include "engine/widgets/text/Text.h"
 #include "screens/social/mail/MailView.h"
 #include "services/stores/MailManager.h"
+#include "support/Layout.h"
 #include "support/LogCapture.h"
 
 namespace lodestep {
@@ -89,6 +90,14 @@ TEST_F(MailViewTest, TakenAttachmentsTurnTheButtonToDeleteAndADeletionOpensTheNe
     EXPECT_TRUE(IsVisible("MailView/Img_Left/Txt_NoMail"));
     EXPECT_FALSE(IsVisible(Path("")));
     EXPECT_EQ(At("MailView/Img_Right").Size().x, 430);
+    // The empty state is one sheet over the window's inside, the strip beside the list included,
+    // with its words at the window's middle.
+    const Node& sheet = At("MailView/Img_Left/Txt_NoMail/Img_Sheet");
+    ExpectWithin(At("MailView/Img_Right/Img_Bg"), sheet);
+    ExpectWithin(sheet, At("MailView/Img_Right"));
+    EXPECT_NEAR(WorldRect(At("MailView/Img_Left/Txt_NoMail/Txt_Text")).Center().x,
+                WorldRect(At("MailView/Img_Right")).Center().x, 1);
+    EXPECT_EQ(TextAt("MailView/Img_Left/Txt_NoMail/Txt_Text"), "暂无邮件");
 }
 
 TEST_F(MailViewTest, TheButtonsDebugLineFollowsTheDebugSwitch) {
