@@ -153,10 +153,9 @@ void Application::EndFrame() {
     if (GetWindow() && !m_IsPaused) {
         GetWindow()->Draw(LastFrame(), GatherFrame());
         // A held screen's pictures go to the card before it is first drawn, a few a frame and not
-        // in a frame that took up the workers' results, rather than all in its first frame.
-        if (!m_HasDelivered) {
-            GetWindow()->Upload(m_Parts->m_Ui.Unseen());
-        }
+        // in a frame that took up the workers' results, rather than all in its first frame; those
+        // on the card already stay there.
+        GetWindow()->Upload(m_Parts->m_Ui.Unseen(), !m_HasDelivered);
         GetWindow()->Present();
     }
 }

@@ -31,7 +31,7 @@ public:
     // Once a frame, before drawing it: the copies of textures that are gone, and of pages that
     // were packed since.
     void DropUnused();
-    // Once a frame, after drawing it.
+    // Once a frame, after drawing it and its uploads.
     void DropIdle();
     void DropAll() { m_Copies.clear(); }
     size_t CopyCount() const { return m_Copies.size(); }

@@ -120,15 +120,14 @@ void Window::Draw(const Batcher& frame, const Color& background) {
     for (const Batcher::Batch& batch : frame.Batches()) {
         DrawBatch(frame, batch, viewport);
     }
-    m_Device->m_Textures.DropIdle();
     SDL_RenderSetClipRect(renderer, nullptr);
 }
 
-void Window::Upload(const Batcher& triangles) {
+void Window::Upload(const Batcher& triangles, bool mayCopy) {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point until = Clock::now() + kNewCopiesTimeAFrame;
     for (const Batcher::Batch& batch : triangles.Batches()) {
-        if (batch.texture && (HasCopyOf(*batch.texture) || Clock::now() < until)) {
+        if (batch.texture && (HasCopyOf(*batch.texture) || (mayCopy && Clock::now() < until))) {
             NativeTexture(*batch.texture);
         }
     }
@@ -186,6 +185,9 @@ PixelBlock Window::ReadPixels() const {
 }
 
 void Window::Present() {
+    // After the uploads: a held screen's drawing that is quick to make again is not drawn on the
+    // screen until the screen is let go, and would otherwise be copied afresh every frame.
+    m_Device->m_Textures.DropIdle();
     const auto start = std::chrono::steady_clock::now();
     SDL_RenderPresent(NativeRenderer());
     m_LastPresentSeconds =

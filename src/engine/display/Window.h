@@ -24,13 +24,15 @@ public:
     void Measure();
     // Draws a frame, letterboxed, without showing it yet.
     void Draw(const Batcher& frame, const Color& background);
-    // Brings the card's copies of the textures that the triangles use up to date, drawing nothing.
-    // New copies are made for a few milliseconds at most: the rest wait for the next call.
-    void Upload(const Batcher& triangles);
+    // Brings the card's copies of the textures that the triangles use up to date, drawing nothing,
+    // and keeps them for this frame as if drawn. New copies are made for a few milliseconds at
+    // most, and none unless `mayCopy`: the rest wait for the next call.
+    void Upload(const Batcher& triangles, bool mayCopy);
     // Whether the card has a copy of the texture, so that drawing it first costs little.
     bool HasCopyOf(const Texture& texture) const;
     // The frame that was drawn and has not been shown yet.
     PixelBlock ReadPixels() const;
+    // Shows the frame, once the card has let go of the copies that it and its uploads did not use.
     void Present();
     // How long the graphics driver took to show the last frame: time that is not the game's own.
     double LastPresentSeconds() const { return m_LastPresentSeconds; }

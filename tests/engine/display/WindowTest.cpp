@@ -2,18 +2,24 @@
 // which to keep the pictures.
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
+#include <chrono>
 #include <cstdlib>
 
 #include "engine/Application.h"
 #include "engine/display/Rasteriser.h"
 #include "engine/display/TextureUploads.h"
 #include "engine/display/Window.h"
+#include "engine/graphics/Sprites.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Files.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/Fracture.h"
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/HeldTrees.h"
+#include "engine/widgets/Image.h"
 #include "support/Eventually.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
@@ -148,6 +154,51 @@ TEST_F(RealWindow, WhatIsNotDrawnLetsTheCardsCopyGoAndShowsAgain) {
         <rect width="120" height="80" rx="12" fill="#c44"/><circle cx="60" cy="40" r="25" fill="#fe8"/>
         </svg>)",
                              TextureUploads::kPageIdleFrames, expect);
+}
+
+// A screen held until its art is on the card, with more full-screen drawings than go to the card
+// in one frame, as the boot screen has: those already there stay there while the rest follow, so
+// the screen shows within a few frames rather than after the longest hold.
+TEST_F(RealWindow, AHeldScreenOfLargeDrawingsShowsOnceTheyAreAllOnTheCard) {
+    constexpr int kDrawings = 6;
+    std::string screen = R"(<Node name="Boot" anchor="stretch">)";
+    for (int i = 0; i < kDrawings; ++i) {
+        const std::string name = fmt::format("Layer{}", i);
+        m_Content.Add("Looks/" + name + ".svg",
+                      fmt::format(R"(<svg width="2000" height="1125"><rect width="2000"
+                          height="1125" fill="#{}4{}"/><circle cx="900" cy="500" r="{}"
+                          fill="#fa0"/></svg>)",
+                                  i, 9 - i, 100 + 50 * i));
+        screen += fmt::format(R"(<Image name="{0}" anchor="stretch" sprite="Looks/{0}"/>)", name);
+    }
+    m_Content.Add("Boot.xml", screen + "</Node>");
+    Node& canvas = Canvas::Create().GetNode();
+    Node* root = nullptr;
+    {
+        const Sprites::Deferring deferring;
+        root = &Templates::Load("Boot")->Instantiate(canvas);
+    }
+    HeldTrees::Hold(*root);
+    ASSERT_TRUE(HeldTrees::IsHeld(*root));
+    const SpritePtr last = root->Find("Layer5")->GetComponent<Image>()->GetSprite();
+    ASSERT_TRUE(Eventually([&] {
+        m_App->Step();
+        return last->IsMade() || !HeldTrees::IsHeld(*root);
+    }));
+
+    const auto start = std::chrono::steady_clock::now();
+    int frames = 0;
+    while (HeldTrees::IsHeld(*root) && frames < 4 * kDrawings) {
+        m_App->Step();
+        ++frames;
+    }
+    const double held =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_FALSE(HeldTrees::IsHeld(*root));
+    EXPECT_LT(held, HeldTrees::kLongestHold / 2) << frames << " frames";
+    m_App->Step();
+    ExpectSameAsHeadless("held-boot");
+    canvas.DestroyNow();
 }
 
 }  // namespace
