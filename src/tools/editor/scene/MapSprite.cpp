@@ -62,18 +62,9 @@ void MapSprite::OnMouseOver() {
     }
 }
 
-namespace {
-
-Vector2Int CellOf(Vector2 point) {
-    return {static_cast<int>(std::lround(point.x * 5.0f)),
-            static_cast<int>(std::lround(point.y * 5.0f))};
-}
-
-}  // namespace
-
 void MapSprite::PaintBetween(Vector2 from, Vector2 to) {
-    const Vector2Int first = CellOf(from);
-    const Vector2Int last = CellOf(to);
+    const Vector2Int first = NearestCell(from);
+    const Vector2Int last = NearestCell(to);
     const int dx = std::abs(last.x - first.x);
     const int dy = -std::abs(last.y - first.y);
     const int sx = first.x < last.x ? 1 : -1;

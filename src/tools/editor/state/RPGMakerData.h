@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <optional>
@@ -19,9 +20,18 @@ namespace lodestep::editor {
 
 struct ExportResult;
 
-// The key of the cell at a column and row: cells lie 0.2 apart from the lower left one.
+// Cells lie 0.2 apart from the lower left one.
+constexpr float kCellsAUnit = 5.0f;
+
+// The key of the cell at a column and row.
 inline Vector2 CellKey(int column, int row) {
-    return {static_cast<float>(column) / 5.0f, static_cast<float>(row) / 5.0f};
+    return {static_cast<float>(column) / kCellsAUnit, static_cast<float>(row) / kCellsAUnit};
+}
+
+// The column and row of the cell nearest to a point.
+inline Vector2Int NearestCell(Vector2 point) {
+    return {static_cast<int>(std::lround(point.x * kCellsAUnit)),
+            static_cast<int>(std::lround(point.y * kCellsAUnit))};
 }
 
 class RPGMakerData {
