@@ -79,10 +79,11 @@ void RegisterGameTypes() {
 
 Client::Client(const ClientOptions& options, const ApplicationOptions& display) {
     ApplyOptions(options);
-    m_Application.emplace(display);
+    // Before the window, which may be opened on another thread: SDL starts one part at a time.
     if (!display.headless) {
         AudioDevice::Open();
     }
+    m_Application.emplace(display);
     RegisterGameTypes();
     ConnectLayers();
     m_Main = Node::Create("GameMain").AddComponent<GameMain>(options.m_VersionUrl);

@@ -133,10 +133,14 @@ void GameMain::StartGameLoop() {
     EnterGameState(GameStateId::GameStart);
 }
 
+void GameMain::UpdateNetwork() {
+    NetworkManager::Instance().Update();
+    NetLogicManager::Instance().Update();
+}
+
 void GameMain::Update() {
     if (NetworkManager::Instance().IsInit()) {
-        NetworkManager::Instance().Update();
-        NetLogicManager::Instance().Update();
+        UpdateNetwork();
         if (!IsTutorialHoldingStill()) {
             SceneLogicManager::Instance().Update(Time::DeltaTime());
         }

@@ -26,6 +26,9 @@ public:
     void OnCreate() override;
     void OnStart() override;
     void Update() override;
+    // Hands what the servers sent to its handlers, and keeps the connections alive: the first step
+    // of every frame, and between frames while the boot waits for the servers.
+    static void UpdateNetwork();
     void OnDestroy() override;
 
     GameState* CurrentState() const { return m_CurGameState.get(); }

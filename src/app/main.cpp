@@ -12,7 +12,7 @@ int main(int argc, char** argv) try {
     options.AddTo(line);
     CLI11_PARSE(line, argc, argv);
 
-    lodestep::Client client(options, {});
+    lodestep::Client client(options, {.opensWindowAside = true});
     client.App().Run();
     return client.HasFailed() ? EXIT_FAILURE : EXIT_SUCCESS;
 } catch (const std::exception& failure) {

@@ -45,6 +45,7 @@ struct Application::Parts {
     explicit Parts(const ApplicationOptions& options) : m_Workers(WorkersFor(options)) {}
 
     Workers m_Workers;
+    std::optional<WindowOpening> m_Opening;
     std::optional<Window> m_Window;
     Batcher m_Batcher;
     WorldPainter m_Painter;
@@ -56,12 +57,15 @@ struct Application::Parts {
 Application::Application(const ApplicationOptions& options)
     : m_Parts(std::make_unique<Parts>(options)), m_HeadlessSize(options.windowSize) {
     ReturnLargeBlocksWhenFreed();
-    if (options.headless) {
-        Screen::SetWindow(m_HeadlessSize, m_HeadlessSize);
-    } else {
-        m_Parts->m_Window.emplace(options.title, options.windowSize);
-        m_Parts->m_Ui.SetCardCheck(
-            [this](const Texture& texture) { return GetWindow()->HasCopyOf(texture); });
+    Screen::SetWindow(m_HeadlessSize, m_HeadlessSize);
+    if (!options.headless) {
+        m_Parts->m_Opening.emplace(options.title, options.windowSize);
+        m_Parts->m_Ui.SetCardCheck([this](const Texture& texture) {
+            return GetWindow() && GetWindow()->HasCopyOf(texture);
+        });
+        if (!options.opensWindowAside) {
+            TakeWindow();
+        }
     }
     g_IsQuitting = false;
     Input::Reset();
@@ -76,7 +80,7 @@ Application::~Application() = default;
 void Application::Run() {
     FramePacer pacer;
     while (!g_IsQuitting) {
-        Step(pacer.WaitForFrame(Time::TargetFrameRate()));
+        Step(pacer.WaitForFrame(Time::TargetFrameRate(), WorkBetweenFrames()));
     }
     OnQuit().Invoke();
 }
@@ -109,7 +113,28 @@ Signal<bool>& Application::OnPause() {
     return signal;
 }
 
+Signal<>& Application::BetweenFrames() {
+    static Signal<> signal;
+    return signal;
+}
+
+std::function<void()> Application::WorkBetweenFrames() {
+    if (!BetweenFrames().HasListeners()) {
+        return {};
+    }
+    return [] { BetweenFrames().Invoke(); };
+}
+
+void Application::TakeWindow() {
+    m_Parts->m_Window.emplace(m_Parts->m_Opening->Take());
+    m_Parts->m_Opening.reset();
+    GetWindow()->Measure();
+}
+
 void Application::BeginFrame() {
+    if (m_Parts->m_Opening && m_Parts->m_Opening->IsDone()) {
+        TakeWindow();
+    }
     m_HasDelivered = Workers::Deliver();
     if (GetWindow()) {
         PollWindow();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,6 +21,9 @@ struct ApplicationOptions {
     bool headless = false;
     // The screen is scaled to fit this.
     Vector2Int windowSize{Screen::kWidth, Screen::kHeight};
+    // Frames start at once and the window comes a few frames later, opened meanwhile on a thread of
+    // its own, as the game does to start sooner. Otherwise it is open when the constructor returns.
+    bool opensWindowAside = false;
 };
 
 class Application {
@@ -45,6 +49,11 @@ public:
     static Signal<>& OnQuit();
     // True when the window is minimised, false when it is back. Frames go on meanwhile.
     static Signal<bool>& OnPause();
+    // Called again and again while a frame waits for its time, for what should not wait for the
+    // next frame, such as a server's answers. Only while frames follow the clock, as in Run.
+    static Signal<>& BetweenFrames();
+    // What a frame pacer calls between frames: nothing unless someone listens.
+    static std::function<void()> WorkBetweenFrames();
 
     // Draws the scene as it is now.
     PixelBlock Capture();
@@ -54,12 +63,13 @@ public:
     Color GatherFrame();
     // The triangles gathered last.
     const Batcher& LastFrame() const;
-    // Null when headless.
+    // Null when headless, and while the window is being opened aside.
     Window* GetWindow();
 
 private:
     struct Parts;
 
+    void TakeWindow();
     void BeginFrame();
     void PollWindow();
     void SetPaused(bool paused);

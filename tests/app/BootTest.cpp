@@ -178,6 +178,23 @@ TEST_F(Boot, AReloginSkipsTheVersionCheckAndAResetAfterAFailedOneDoesNot) {
     EXPECT_THAT(TextAt("ModePopView/Text"), HasSubstr("登录超时"));
 }
 
+// Each answer of the logins asks the next question: while the boot waits for them, the answers are
+// taken between frames, as they come, rather than at the next frame.
+TEST_F(Boot, TheLoginsGoOnBetweenFrames) {
+    Launch();
+    PlayerPrefsManager::Instance().CachePlayerAccount("miner");
+    // The frame in which the boot begins to connect.
+    Await([] { return Application::BetweenFrames().HasListeners(); });
+    EXPECT_TRUE(Eventually([this] {
+        Application::BetweenFrames().Invoke();
+        m_login.Poll();
+        return !m_login.Received().empty();
+    }));
+
+    GameMain::Instance().ResetGame();
+    EXPECT_FALSE(Application::BetweenFrames().HasListeners());
+}
+
 TEST_F(Boot, BrokenContentIsReportedAndQuits) {
     for (const char* file : {"ClientConfig.xml", "Config/LevelConfig.xml"}) {
         SCOPED_TRACE(file);

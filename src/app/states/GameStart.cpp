@@ -6,6 +6,7 @@
 #include "content/tables/DataManager.h"
 #include "core/CommonDefine.h"
 #include "core/Debuger.h"
+#include "engine/Application.h"
 #include "engine/platform/Desktop.h"
 #include "net/HttpServer.h"
 #include "net/NetLogicManager.h"
@@ -56,10 +57,20 @@ void TellBootView(LogicEventType eventType, Args args) {
 }
 
 void GameStart::PreLoad() {
+    m_IsTownPrepared = false;
     GUIManager::Instance().ShowView(ViewId::InitView);
 }
 
+// The boot's frames have room to spare while the tables load, one a frame.
+void GameStart::Update() {
+    if (!m_IsTownPrepared && HasTownTables()) {
+        m_IsTownPrepared = true;
+        PrepareTown(Visit());
+    }
+}
+
 void GameStart::Exit() {
+    Application::BetweenFrames().RemoveListeners(Visit());
     GUIManager::Instance().HideView(ViewId::InitView);
     GameState::Exit();
     ResourcesManager::Instance().UnloadAllAssets();
@@ -78,8 +89,6 @@ void GameStart::LoadSceneFinished() {
 
 void GameStart::InitConfigFinished() {
     Debuger::Log("GameStart: InitConfigFinished...");
-    // While the version check and the logins wait for their answers.
-    PrepareTown(Visit());
     LoadVersionConfig();
 }
 
@@ -126,6 +135,10 @@ void GameStart::EnterLogin() {
     if (!CommonDefine::IsReloginGame) {
         GameMain::Instance().SetDebugEnvironment();
     }
+    // The logins are a chain of answers, each asking the next question: taken as they come rather
+    // than a frame each, they are over in a frame or two.
+    Application::BetweenFrames().RemoveListeners(Visit());
+    Application::BetweenFrames().AddListener(Visit(), GameMain::UpdateNetwork);
     const NetworkAdresss address{CommonDefine::GameIP, CommonDefine::LoginPort};
     if (CommonDefine::InMaintenance) {
         PopUIManager::Instance().ShowMode(CommonDefine::MaintenanceTip, ReloadGame);

@@ -32,6 +32,8 @@ public:
     // Connects to the login server that a web service has named.
     static void OnLoginServerInfoResponse(const std::string& response);
 
+    void Update() override;
+
 private:
     void PreLoad() override;
     void LoadSceneFinished() override;
@@ -42,7 +44,7 @@ private:
     void ReTryLoadVersionConfig();
     void ParseVersionConfig(const Args& args);
     void PrepareGameLogic();
-    static void EnterLogin();
+    void EnterLogin();
     static void ConnectLoginServer(const NetworkAdresss& address);
 
     void OnResUnCompressFinished();
@@ -54,6 +56,7 @@ private:
 
     // The visit that follows the resource updater, if one does.
     Object::Id m_updaterListener;
+    bool m_IsTownPrepared = false;
 };
 
 }  // namespace lodestep

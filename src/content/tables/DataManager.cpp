@@ -57,6 +57,7 @@ void DataManager::Reset() {
         StopRoutines(*this);
     }
     m_IsInit = false;
+    ForgetLoads();
     m_InitFinishCallBack = {};
     m_InitErrorCallBack = {};
     TerrainContainer().ClearCache();

@@ -36,6 +36,7 @@
 #include "content/tables/text/LanguageDesc.h"
 #include "content/terrain/TerrainDescContainer.h"
 
+#include <algorithm>
 #include <tuple>
 
 namespace lodestep {
@@ -83,7 +84,13 @@ void Tables::LoadAll() {
     }
 }
 
+bool Tables::HasLoaded(const DescContianer& table) const {
+    const auto end = m_DescContainerList.begin() + static_cast<std::ptrdiff_t>(m_LoadedCount);
+    return std::find(m_DescContainerList.begin(), end, &table) != end;
+}
+
 void Tables::LoadDefines() {
+    ForgetLoads();
     if (!m_Set->defines.ParseDefineConfig(m_Source)) {
         throw TableError("Client defineDesc parse error! Cannot enter game!");
     }
@@ -95,6 +102,7 @@ void Tables::LoadSpecialKeys() {
 
 void Tables::LoadTable(std::size_t index) {
     m_DescContainerList[index]->Load(m_Source);
+    m_LoadedCount = std::max(m_LoadedCount, index + 1);
 }
 
 const DefineManager& Tables::Defines() const {

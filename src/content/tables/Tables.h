@@ -67,6 +67,8 @@ public:
     void SetSource(TableSource source);
     // Throws `TableError` at the first file that is missing or malformed.
     void LoadAll();
+    // Whether the load under way, or the last one, has read that table.
+    bool HasLoaded(const DescContianer& table) const;
 
     const DefineManager& Defines() const;
     const CSpecialKeyContainer& SpecialKeyContainer() const;
@@ -119,6 +121,8 @@ protected:
     void LoadSpecialKeys();
     void LoadTable(std::size_t index);
     std::size_t TableCount() const { return m_DescContainerList.size(); }
+    // For a load to come: until it has read a table, the table counts as not loaded.
+    void ForgetLoads() { m_LoadedCount = 0; }
 
 private:
     struct Set;
@@ -128,6 +132,8 @@ private:
     TableSource m_Source;
     std::unique_ptr<Set> m_Set;
     std::vector<DescContianer*> m_DescContainerList;
+    // The tables load in the list's order: so many of them, from its start.
+    std::size_t m_LoadedCount = 0;
 };
 
 }  // namespace lodestep

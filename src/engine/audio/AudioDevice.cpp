@@ -46,6 +46,8 @@ bool AudioDevice::Open() {
     Close();
     if (!OpenMixer()) {
         Log::Info("No sound device, so the game stays silent: {}", SDL_GetError());
+        // Now rather than at the first clip, while no other part of SDL may be starting.
+        PrepareDecoding();
         return false;
     }
     g_Output = Output::Audible;

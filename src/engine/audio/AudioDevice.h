@@ -11,7 +11,7 @@ public:
     static constexpr int kSampleRate = 44100;
     static constexpr int kBytesPerSecond = kSampleRate * 2 * 2;
 
-    // False when there is no device.
+    // False when there is no device; the mixer is then opened on none, for decoding.
     static bool Open();
     // Back to silence. Call it before SDL shuts down.
     static void Close();

@@ -2,13 +2,15 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 
 namespace lodestep {
 
 class FramePacer {
 public:
-    // Sleeps until the next frame is due, and gives the seconds since the last one began.
-    double WaitForFrame(int framesPerSecond);
+    // Sleeps until the next frame is due, and gives the seconds since the last one began. Meanwhile
+    // `betweenFrames`, if given, is called every half millisecond or so.
+    double WaitForFrame(int framesPerSecond, const std::function<void()>& betweenFrames = {});
 
 private:
     using Clock = std::chrono::steady_clock;

@@ -2,12 +2,21 @@
 
 #include <chrono>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/display/TextureUploads.h"
 #include "engine/display/Viewport.h"
 
 namespace lodestep {
 namespace {
+
+#if defined(__linux__)
+// Its displays may be reached from any thread, and a drawing context moves to the thread that binds
+// it. Elsewhere the events of a window come to the thread that made it.
+constexpr bool kMayOpenAside = true;
+#else
+constexpr bool kMayOpenAside = false;
+#endif
 
 constexpr int kSmallestWindowDivisor = 4;
 // A full-screen drawing takes about 4 ms to unpack and copy to the card.
@@ -82,10 +91,32 @@ Window::Window(const std::string& title, Vector2Int size) : m_Device(std::make_u
         throw SdlFailure("start drawing");
     }
     m_Device->m_IsSoftware = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    Measure();
+    // The graphics driver's context belongs to the thread that made it until it is let go; the
+    // renderer binds it again to the thread that draws.
+    if (SDL_GL_GetCurrentContext()) {
+        SDL_GL_MakeCurrent(window, nullptr);
+    }
 }
 
+Window::Window(Window&&) noexcept = default;
+
 Window::~Window() = default;
+
+WindowOpening::WindowOpening(std::string title, Vector2Int size)
+    : m_Window(std::async(kMayOpenAside ? std::launch::async : std::launch::deferred,
+                          [title = std::move(title), size] { return Window(title, size); })) {
+    if (!kMayOpenAside) {
+        m_Window.wait();
+    }
+}
+
+bool WindowOpening::IsDone() const {
+    return m_Window.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+Window WindowOpening::Take() {
+    return m_Window.get();
+}
 
 Vector2Int Window::SizeInPixels() const {
     Vector2Int size(1);

@@ -1,6 +1,7 @@
 // The resizable window that shows finished frames.
 #pragma once
 
+#include <future>
 #include <memory>
 #include <string>
 
@@ -15,9 +16,11 @@ class Viewport;
 
 class Window {
 public:
-    // Throws std::runtime_error when the window cannot be opened.
+    // Throws std::runtime_error when the window cannot be opened. Screen learns of it in the first
+    // `Measure`, so that the window may be opened on a thread of its own.
     Window(const std::string& title, Vector2Int size);
     Window(const Window&) = delete;
+    Window(Window&&) noexcept;
     ~Window();
 
     // Tells Screen how large the window is now.
@@ -54,6 +57,25 @@ private:
 
     std::unique_ptr<Device> m_Device;
     double m_LastPresentSeconds = 0.0;
+};
+
+// Opens a window while the program goes on: starting the graphics driver takes a tenth of a second
+// and more, in which the first frames may run with nothing to show them. Where the platform wants
+// its windows made on the main thread, the window is opened in the constructor.
+class WindowOpening {
+public:
+    WindowOpening(std::string title, Vector2Int size);
+    WindowOpening(const WindowOpening&) = delete;
+    // Waits for the window, and closes it if it was not taken.
+    ~WindowOpening() = default;
+
+    // Whether the window is open, or opening it has failed.
+    bool IsDone() const;
+    // Waits for the window if need be. Once only; throws what opening it threw.
+    Window Take();
+
+private:
+    std::future<Window> m_Window;
 };
 
 }  // namespace lodestep

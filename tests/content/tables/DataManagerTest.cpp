@@ -6,6 +6,7 @@
 #include "content/tables/room/NpcDesc.h"
 #include "content/tables/settings/ClientDesc.h"
 #include "content/tables/settings/DefineManager.h"
+#include "content/tables/settings/GlobalDesc.h"
 #include "content/tables/settings/VersionDesc.h"
 #include "content/tables/text/LanguageDesc.h"
 #include "core/LogicEventDispatcher.h"
@@ -62,6 +63,18 @@ TEST_F(DataManagerTest, LoadsATableAFrameAndThenAnswersAtOnce) {
     m_Data.InitConfig([this] { ++m_Finishes; });
     EXPECT_EQ(m_Finishes, 2);
     EXPECT_EQ(m_Progress, expected);
+}
+
+// So that what needs a few tables may begin while the rest load.
+TEST_F(DataManagerTest, ATableCountsAsLoadedFromItsFrameOnUntilAReset) {
+    StartLoad();
+    Step(2);
+    EXPECT_TRUE(m_Data.HasLoaded(m_Data.GlobalDescContainer()));
+    EXPECT_FALSE(m_Data.HasLoaded(m_Data.LanguageContainer()));
+    Step(kLoadFrames);
+    EXPECT_TRUE(m_Data.HasLoaded(m_Data.LevelContainer()));
+    m_Data.Reset();
+    EXPECT_FALSE(m_Data.HasLoaded(m_Data.GlobalDescContainer()));
 }
 
 TEST_F(DataManagerTest, AResetDropsTheLoadUnderWay) {

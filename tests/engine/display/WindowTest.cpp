@@ -141,6 +141,20 @@ void ExpectLetGoAndShownAgain(Application& app, TempContent& content, const std:
     canvas.DestroyNow();
 }
 
+// Frames run while the window is opened on a thread of its own; once it has come, it shows what
+// they built, drawn from the main thread.
+TEST_F(RealWindow, AWindowOpenedAsideShowsWhatTheFramesBeforeItBuilt) {
+    m_App.reset();
+    m_App.emplace(ApplicationOptions{.title = "WindowTest", .opensWindowAside = true});
+    Templates::Load("Gallery")->Instantiate(Canvas::Create().GetNode());
+    ASSERT_TRUE(Eventually([&] {
+        m_App->Step();
+        return m_App->GetWindow() != nullptr;
+    }));
+    m_App->Step();
+    ExpectSameAsHeadless("opened-aside");
+}
+
 // The card lets a drawing with a texture of its own go while it is not shown, as on a hidden
 // screen; and a page of the atlas not drawn for a while is read back from the card, which lets its
 // copy go. Either shows as before when it is drawn again.

@@ -132,7 +132,10 @@ void Journey::BindProcesses(ScriptState& state) {
 }
 
 void Journey::StartClient() {
-    m_Client.emplace(m_Options.m_Client, ApplicationOptions{.headless = !m_Options.m_InWindow});
+    // As the game does; but frames that do not follow the clock would outrun the window.
+    m_Client.emplace(m_Options.m_Client,
+                     ApplicationOptions{.headless = !m_Options.m_InWindow,
+                                        .opensWindowAside = !m_Options.m_IsFast});
 }
 
 void Journey::Frame(bool patient) {

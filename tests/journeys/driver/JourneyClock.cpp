@@ -30,7 +30,7 @@ bool IsInTeamRun() {
 
 double JourneyClock::WaitForFrame(bool patient) {
     if (!m_IsFast) {
-        return m_Pacer.WaitForFrame(Time::TargetFrameRate());
+        return m_Pacer.WaitForFrame(Time::TargetFrameRate(), Application::WorkBetweenFrames());
     }
     if (patient || IsInTeamRun()) {
         m_Pacer.WaitForFrame(Time::TargetFrameRate());

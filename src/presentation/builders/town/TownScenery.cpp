@@ -8,6 +8,8 @@
 
 #include "content/tables/DataManager.h"
 #include "content/tables/room/GamePlayDesc.h"
+#include "content/tables/room/NpcDesc.h"
+#include "content/tables/room/SceneObjectDesc.h"
 #include "core/Debuger.h"
 #include "engine/objects/Routine.h"
 #include "presentation/BattleData.h"
@@ -106,6 +108,14 @@ std::optional<TownLayout> FindTownLayout() {
         return std::nullopt;
     }
     return TownLayout{*layout, std::move(terrain)};
+}
+
+bool HasTownTables() {
+    const DataManager& tables = DataManager::Instance();
+    return tables.HasLoaded(tables.GamePlayContainer()) &&
+           tables.HasLoaded(tables.TerrainContainer()) &&
+           tables.HasLoaded(tables.SceneObjectContainer()) &&
+           tables.HasLoaded(tables.NpcContainer());
 }
 
 void PrepareTown(const Object& owner) {

@@ -31,8 +31,9 @@ void PopulateTown(const GamePlayDesc& layout);
 
 // Reads the templates of the town's terrain pieces, scene objects and NPCs, and so their pictures,
 // a few milliseconds a frame while `owner` lives, so that building the town later finds them
-// read. The boot does it while it waits for the servers, once the tables have loaded.
+// read. The boot does it while the rest of the tables load, once those it reads are in.
 void PrepareTown(const Object& owner);
+bool HasTownTables();
 
 // The NPC of that id, or the mine gate. A billboard cannot be found, as there may be several.
 BattleObj* FindTaskTarget(int id);
