@@ -43,10 +43,18 @@ local SETTINGS = {
     quality = { PlayerPrefsManager.GetQualityLevel, PlayerPrefsManager.SetQualityLevel, 1, 3 },
 }
 
-eventually("the town or the login", function()
-    return (game_state() == "GameMenu" and not shown("LoadingView")) or shown("LoginView")
+-- A life killed after its account was made but before its role was finds the role's prompt.
+eventually("the town, the login or the role's prompt", function()
+    return (game_state() == "GameMenu" and not shown("LoadingView")) or shown("LoginView") or
+        shown("CreateNameView")
 end, 60)
-if not account() then login(NAME) end
+if shown("CreateNameView") then
+    enter_name(NAME)
+    tap("SelectRoleView/Node/Btn_Go")
+    wait_town()
+elseif not account() then
+    login(NAME)
+end
 settle()
 
 expect_kept("gold", account():gold())
