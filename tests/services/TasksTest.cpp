@@ -1,4 +1,5 @@
 #include "services/ServicesFixture.h"
+#include "support/LogCapture.h"
 
 namespace lodestep {
 namespace {
@@ -110,6 +111,18 @@ TEST_F(Tasks, ATaskWithoutARowIsHarmless) {
     EXPECT_EQ(m_presenter.m_walkedTo, std::nullopt);
     EXPECT_THAT(m_store.GetMainTask(), IsEmpty());
     EXPECT_THAT(m_store.GetBranchTask(), ElementsAre(0, 0));
+}
+
+// The task board offers the daily tasks through an entry of the daily list, which has no row of the
+// task table: confirming a talk while the board is chosen is nothing to accept or hand in.
+TEST_F(Tasks, TheDailyEntryIsNoTaskToTalkAbout) {
+    const LogCapture log;
+    Push(CNotifyPlayerLevel{kUin, 5});
+    Push(CNotifyPlayerLevel{kUin, 6});
+    ASSERT_THAT(Current(), ElementsAre(kDailyEntry));
+    TalkAboutFirstTask();
+    ExpectNothingSent();
+    EXPECT_EQ(log.Problems(), "");
 }
 
 TEST_F(Tasks, DailyTasksRunTheirCourse) {

@@ -45,8 +45,9 @@ Condition ConditionOf(const TaskData& task) {
     return condition;
 }
 
+// The daily entry of the task board has its rows in the daily task table, and none here.
 bool HasRow(const TaskData& task) {
-    if (!task.m_taskDesc) {
+    if (!task.m_taskDesc && task.m_iTaskType != eTaskType::Daily) {
         Debuger::LogError("Task {} of type {} has no row", task.m_id,
                           static_cast<int>(task.m_iTaskType));
     }
