@@ -86,6 +86,10 @@ void Application::Run() {
 }
 
 void Application::Step(double elapsed) {
+    // Outside the frame's callbacks, which catch: a window that could not be opened ends the run.
+    if (m_Parts->m_Opening && m_Parts->m_Opening->IsDone()) {
+        TakeWindow();
+    }
     m_Parts->m_World.Step(elapsed);
 }
 
@@ -126,15 +130,17 @@ std::function<void()> Application::WorkBetweenFrames() {
 }
 
 void Application::TakeWindow() {
-    m_Parts->m_Window.emplace(m_Parts->m_Opening->Take());
+    try {
+        m_Parts->m_Window.emplace(m_Parts->m_Opening->Take());
+    } catch (...) {
+        m_Parts->m_Opening.reset();
+        throw;
+    }
     m_Parts->m_Opening.reset();
     GetWindow()->Measure();
 }
 
 void Application::BeginFrame() {
-    if (m_Parts->m_Opening && m_Parts->m_Opening->IsDone()) {
-        TakeWindow();
-    }
     m_HasDelivered = Workers::Deliver();
     if (GetWindow()) {
         PollWindow();
