@@ -40,11 +40,13 @@ TEST(WindowOpening, AWindowThatCannotBeOpenedAsideEndsTheRun) {
     const Setting driver("SDL_VIDEODRIVER", "x11");
     const Setting display("DISPLAY", ":65000");
     Application app(ApplicationOptions{.opensWindowAside = true});
-    EXPECT_THROW((void)Eventually([&] {
-        app.Step();
-        return false;
-    }),
-                 std::runtime_error);
+    const auto stepOn = [&] {
+        return Eventually([&] {
+            app.Step();
+            return false;
+        });
+    };
+    EXPECT_THROW((void)stepOn(), std::runtime_error);
 }
 
 }  // namespace
