@@ -1,6 +1,7 @@
 // A list of listeners that may be changed, or destroyed, by the listeners it is calling.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -34,7 +35,11 @@ public:
     void RemoveAllListeners() {
         RemoveIf([](const Entry&) { return true; });
     }
-    bool HasListeners() const { return m_Entries && !m_Entries->empty(); }
+    // Whether a call would reach anyone: listeners whose owners have gone do not count.
+    bool HasListeners() const {
+        return m_Entries &&
+               std::ranges::any_of(*m_Entries, [](const auto& entry) { return entry->IsLive(); });
+    }
 
     // Calls those that listened when the call began and have not been removed since.
     void Invoke(Params... params) const {

@@ -36,6 +36,15 @@ TEST(Signal, SkipsListenersThatEndDuringTheCall) {
     EXPECT_EQ(calls, "destroyer ");
 }
 
+TEST(Signal, HasNoListenersOnceTheirOwnersAreGone) {
+    Signal<> signal;
+    auto owner = std::make_unique<Object>();
+    signal.AddListener(*owner, [] {});
+    EXPECT_TRUE(signal.HasListeners());
+    owner.reset();
+    EXPECT_FALSE(signal.HasListeners());
+}
+
 TEST(OrderedMap, KeepsInsertionOrderAndTheFirstValue) {
     OrderedMap<int, char> map = {{9, 'a'}, {1, 'b'}, {5, 'c'}};
     EXPECT_FALSE(map.Add(9, 'z'));
