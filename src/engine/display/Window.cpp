@@ -102,12 +102,37 @@ Window::Window(Window&&) noexcept = default;
 
 Window::~Window() = default;
 
+struct WindowOpening::Job {
+    std::string m_Title;
+    Vector2Int m_Size;
+    std::promise<Window> m_Window;
+};
+
 WindowOpening::WindowOpening(std::string title, Vector2Int size)
-    : m_Window(std::async(kMayOpenAside ? std::launch::async : std::launch::deferred,
-                          [title = std::move(title), size] { return Window(title, size); })) {
-    if (!kMayOpenAside) {
-        m_Window.wait();
+    : m_Job(std::make_unique<Job>(Job{std::move(title), size, {}})),
+      m_Window(m_Job->m_Window.get_future()) {
+    if (kMayOpenAside) {
+        m_Thread = SDL_CreateThread(Open, "window", m_Job.get());
     }
+    if (!m_Thread) {
+        Open(m_Job.get());
+    }
+}
+
+WindowOpening::~WindowOpening() {
+    if (m_Thread) {
+        SDL_WaitThread(m_Thread, nullptr);
+    }
+}
+
+int WindowOpening::Open(void* job) {
+    Job& opening = *static_cast<Job*>(job);
+    try {
+        opening.m_Window.set_value(Window(opening.m_Title, opening.m_Size));
+    } catch (...) {
+        opening.m_Window.set_exception(std::current_exception());
+    }
+    return 0;
 }
 
 bool WindowOpening::IsDone() const {

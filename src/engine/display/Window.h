@@ -9,6 +9,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Thread;
 
 namespace lodestep {
 
@@ -67,7 +68,7 @@ public:
     WindowOpening(std::string title, Vector2Int size);
     WindowOpening(const WindowOpening&) = delete;
     // Waits for the window, and closes it if it was not taken.
-    ~WindowOpening() = default;
+    ~WindowOpening();
 
     // Whether the window is open, or opening it has failed.
     bool IsDone() const;
@@ -75,7 +76,14 @@ public:
     Window Take();
 
 private:
+    struct Job;
+
+    // A thread of SDL's, which lets go of what SDL keeps for each thread when it ends.
+    static int Open(void* job);
+
+    std::unique_ptr<Job> m_Job;
     std::future<Window> m_Window;
+    SDL_Thread* m_Thread = nullptr;
 };
 
 }  // namespace lodestep

@@ -37,8 +37,7 @@ private:
 // As a window opened at once would have stopped the program's start, one opened aside that cannot
 // be stops the frame that would take it up, rather than leaving the game to run without it.
 TEST(WindowOpening, AWindowThatCannotBeOpenedAsideEndsTheRun) {
-    const Setting driver("SDL_VIDEODRIVER", "x11");
-    const Setting display("DISPLAY", ":65000");
+    const Setting driver("SDL_VIDEODRIVER", "none-such");
     Application app(ApplicationOptions{.opensWindowAside = true});
     const auto stepOn = [&] {
         return Eventually([&] {
