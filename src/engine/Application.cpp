@@ -45,7 +45,7 @@ struct Application::Parts {
     explicit Parts(const ApplicationOptions& options) : m_Workers(WorkersFor(options)) {}
 
     Workers m_Workers;
-    std::optional<WindowOpening> m_Opening;
+    std::unique_ptr<WindowOpening> m_Opening;
     std::optional<Window> m_Window;
     Batcher m_Batcher;
     WorldPainter m_Painter;
@@ -59,7 +59,7 @@ Application::Application(const ApplicationOptions& options)
     ReturnLargeBlocksWhenFreed();
     Screen::SetWindow(m_HeadlessSize, m_HeadlessSize);
     if (!options.headless) {
-        m_Parts->m_Opening.emplace(options.title, options.windowSize);
+        m_Parts->m_Opening = std::make_unique<WindowOpening>(options.title, options.windowSize);
         m_Parts->m_Ui.SetCardCheck([this](const Texture& texture) {
             return GetWindow() && GetWindow()->HasCopyOf(texture);
         });
@@ -129,14 +129,10 @@ std::function<void()> Application::WorkBetweenFrames() {
     return [] { BetweenFrames().Invoke(); };
 }
 
+// Once only, whether the window opened or not.
 void Application::TakeWindow() {
-    try {
-        m_Parts->m_Window.emplace(m_Parts->m_Opening->Take());
-    } catch (...) {
-        m_Parts->m_Opening.reset();
-        throw;
-    }
-    m_Parts->m_Opening.reset();
+    const std::unique_ptr<WindowOpening> opening = std::move(m_Parts->m_Opening);
+    m_Parts->m_Window.emplace(opening->Take());
     GetWindow()->Measure();
 }
 
