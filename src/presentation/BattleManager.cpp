@@ -15,6 +15,7 @@
 #include "presentation/ViewFactory.h"
 #include "presentation/effects/Effects.h"
 #include "presentation/objects/figures/Monster.h"
+#include "presentation/objects/figures/MonsterLook.h"
 #include "presentation/objects/figures/PetObj.h"
 #include "presentation/objects/player/Player.h"
 #include "presentation/objects/props/BulletObj.h"
@@ -58,22 +59,6 @@ void ShowNamedEffect(int effectID, Vector2 point) {
         CommonHelper::ShowEffect(effectID, point, effect->m_template, effect->m_seconds);
     if (node && effect->m_isTurnedAtRandom) {
         node->SetLocalRotation(CGameRandom::Instance().RandFloat(0, 360));
-    }
-}
-
-// The look that a monster takes on when it turns into this template.
-std::optional<int> LookOf(int templateID) {
-    switch (static_cast<eMonsterID>(templateID)) {
-        case eMonsterID::SlimeWater:
-        case eMonsterID::BubbleFish2:
-        case eMonsterID::KingRedBear:
-            return 1;
-        case eMonsterID::SlimeOil:
-            return 2;
-        case eMonsterID::SlimeFire:
-            return 3;
-        default:
-            return std::nullopt;
     }
 }
 
@@ -208,7 +193,7 @@ void BattleManager::UpdateAnimatorScale(int id, float speed) {
 }
 
 void BattleManager::UpdateTemplateId(int id, int templateID) {
-    if (const auto look = LookOf(templateID)) {
+    if (const auto look = TurnedIntoLook(static_cast<eMonsterID>(templateID))) {
         TellView(id, &Monster::ChangeMonsterType, *look);
     }
 }

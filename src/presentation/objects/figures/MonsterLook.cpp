@@ -2,11 +2,11 @@
 
 namespace lodestep {
 
-std::optional<int> StartingLook(eMonsterID id) {
+namespace {
+
+// Where starting in a look and turning into one agree: the slimes and the raging bear king.
+std::optional<int> SharedLook(eMonsterID id) {
     switch (id) {
-        case eMonsterID::BubbleFish:
-        case eMonsterID::KingBear:
-            return 0;
         case eMonsterID::KingRedBear:
         case eMonsterID::SlimeWater:
             return 1;
@@ -17,6 +17,22 @@ std::optional<int> StartingLook(eMonsterID id) {
         default:
             return std::nullopt;
     }
+}
+
+}  // namespace
+
+std::optional<int> StartingLook(eMonsterID id) {
+    if (id == eMonsterID::BubbleFish || id == eMonsterID::KingBear) {
+        return 0;
+    }
+    return SharedLook(id);
+}
+
+std::optional<int> TurnedIntoLook(eMonsterID id) {
+    if (id == eMonsterID::BubbleFish2) {
+        return 1;
+    }
+    return SharedLook(id);
 }
 
 }  // namespace lodestep
