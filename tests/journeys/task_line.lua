@@ -99,7 +99,7 @@ screenshot("task_line_accepted.png")
 
 hand_in("金算盘的小店", "商人金算盘")
 hand_in("一封家书", "邮箱")
-wait_text(kTasks, "圣物的力量")
+wait_text(kTasks, "密藏的力量")
 expect(account():level(), 1)
 
 -- From level 6 the task board offers the day's tasks; the console gives the levels here.

@@ -11,7 +11,7 @@ local kDeleteKinds = {'地板', '墙饰', '装饰', '地质', '怪物', '道具'
 local kRandomFloor = 14
 -- The room types by the digit they give the terrain id. Digits 2 and 3 both make fight rooms, in
 -- groups of ids of their own; 9 is the type of the tutorial's rooms.
-local kRoomTypes = {'0 入口', '1 出口', '2 战斗', '3 战斗乙', '4 圣物', '5 商店', '6 隐藏',
+local kRoomTypes = {'0 入口', '1 出口', '2 战斗', '3 战斗乙', '4 密藏', '5 商店', '6 隐藏',
                     '7 祭坛', '8 首领', '9 教学'}
 
 local function Dropdown(root, name, options, value)
