@@ -2,8 +2,22 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
+#include "protocol/lobby/ChatMessages.h"
 
 namespace lodestep::devserver {
+namespace {
+
+// The protocol has no answer to a command, so the console speaks to its player alone as a line
+// of the world channel. The line carries the player's own look, which the client has a row for.
+CNotifyLobbyTalk ConsoleLine(const Player& player, std::string message) {
+    return {.m_iUin = 0,
+            .m_iTemplateID = player.Data().m_TemplateId,
+            .m_iLevel = 0,
+            .m_szName = "控制台",
+            .m_szMessage = std::move(message)};
+}
+
+}  // namespace
 
 Console::Console(Realm& realm) : m_Realm(realm) {
     realm.On(this, &Console::Execute);
@@ -11,16 +25,27 @@ Console::Console(Realm& realm) : m_Realm(realm) {
 
 void Console::Execute(Player& player, const CRequestGMCommand& request) {
     const std::string_view text = Trim(request.m_strGM);
-    if (!m_Realm.Options().m_AllowConsole) {
-        Log::Info(
-            "Refusing console command {:?} from player {}: the server runs without "
-            "--allow-console",
-            text, player.Uin());
-        throw Refusal("服务器没有开启控制台");
+    try {
+        Obey(player, text, request.m_vPos);
+    } catch (const Refusal& refusal) {
+        Log::Info("Refusing console command {:?} from player {}: {}", text, player.Uin(),
+                  refusal.what());
+        player.Send(ConsoleLine(player, refusal.what()), NetMessageID::MSG_NOTIFY_LOBBY_TALK);
     }
+}
+
+void Console::Obey(Player& player, std::string_view text, const Vector3& position) {
+    if (!m_Realm.Options().m_AllowConsole) {
+        throw Refusal("服务器没有开启控制台（启动时加上 --allow-console）");
+    }
+    Require(!text.empty(), "请先输入命令");
     const std::string_view word = text.substr(0, text.find_first_of(" -0123456789"));
     const int amount = ParseInt(text.substr(word.size())).value_or(0);
-    m_Realm.Events().m_Console.Raise(player, {word, amount, request.m_vPos});
+    ConsoleCommand command{word, amount, position};
+    m_Realm.Events().m_Console.Raise(player, command);
+    if (!command.m_Obeyed) {
+        throw Refusal(fmt::format("没有“{}”这个命令", text));
+    }
 }
 
 }  // namespace lodestep::devserver

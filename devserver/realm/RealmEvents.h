@@ -51,10 +51,13 @@ struct Deed {
 };
 
 // "gold100" has the word "gold" and the amount 100.
+// A listener that acts on the command sets m_Obeyed; one that knows the command but may not act on
+// it here throws a refusal with the reason.
 struct ConsoleCommand {
     std::string_view m_Word;
     int m_Amount = 0;
     Vector3 m_Position{0.0f};
+    bool m_Obeyed = false;
 };
 
 enum class Arrival { Fresh, ResumingRun };
@@ -71,7 +74,7 @@ struct RealmEvents {
     Event<Player&, const Deed&> m_Deed;
     // The player's level rose during the request or tick, from the level given.
     Event<Player&, int> m_LevelledUp;
-    Event<Player&, const ConsoleCommand&> m_Console;
+    Event<Player&, ConsoleCommand&> m_Console;
     // Asks for the player's HP as it is now, which starts at the maximum; a run lowers it.
     Event<const Player&, int&> m_CurrentHp;
     // With the seconds since the last one.

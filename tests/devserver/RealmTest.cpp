@@ -4,6 +4,7 @@
 
 #include "devserver/accounts/Wallet.h"
 #include "protocol/CommonProto.h"
+#include "protocol/lobby/ChatMessages.h"
 #include "protocol/lobby/TownMessages.h"
 #include "support/LogCapture.h"
 
@@ -123,6 +124,41 @@ TEST_F(RealmTest, TheConsoleObeysOnlyWhereItIsAllowed) {
         EXPECT_EQ(log.All().find("Refusing console command \"gold120\"") != std::string::npos,
                   !allowed)
             << log.All();
+    }
+}
+
+// The protocol has no answer to a command: what the console does not carry out, it tells its own
+// player alone, as a line of the world channel.
+TEST_F(RealmTest, TheConsoleTellsItsPlayerWhatItDidNotCarryOut) {
+    struct Case {
+        bool m_Allowed;
+        std::string m_Command;
+        std::string m_Heard;
+    };
+    const Case cases[] = {
+        {false, "gold120", "服务器没有开启控制台（启动时加上 --allow-console）"},
+        {true, "gold120", ""},
+        {true, " level 3 ", ""},
+        {true, "fly10", "没有“fly10”这个命令"},
+        {true, "prop99999", "没有“prop99999”这个命令"},
+        {true, " ", "请先输入命令"},
+    };
+    for (const Case& test : cases) {
+        Restart(test.m_Allowed);
+        TestClient& cheat = Join("cheat");
+        TestClient& other = Join("other");
+        cheat.Post(CRequestGMCommand{{}, test.m_Command});
+        const std::vector<CNotifyLobbyTalk> lines = cheat.TakeAll<CNotifyLobbyTalk>(NetMessageID::MSG_NOTIFY_LOBBY_TALK);
+        EXPECT_THAT(other.TakeAll<CNotifyLobbyTalk>(NetMessageID::MSG_NOTIFY_LOBBY_TALK), IsEmpty()) << test.m_Command;
+        if (test.m_Heard.empty()) {
+            EXPECT_THAT(lines, IsEmpty()) << test.m_Command;
+            continue;
+        }
+        ASSERT_EQ(lines.size(), 1u) << test.m_Command;
+        EXPECT_EQ(lines[0].m_szName, "控制台");
+        EXPECT_EQ(lines[0].m_szMessage, test.m_Heard);
+        EXPECT_EQ(lines[0].m_iTemplateID, PlayerOf(cheat).Data().m_TemplateId)
+            << "a look that the client has a row for";
     }
 }
 

@@ -44,3 +44,17 @@ expect(PlayerPrefsManager.GetDynamicJoystick(), true)
 local moved = centre(kBomb)
 assert(math.abs(moved.x - bomb_after.x) < 1 and math.abs(moved.y - bomb_after.y) < 1,
        "the layout was not applied after the restart")
+
+-- The console answers a command that it does not carry out: the local server says so in the world
+-- channel, to this player alone.
+open_profile()
+tap("PersonalInfoView/Btn_GM")
+wait("PersonalInfoView/GM")
+enter("PersonalInfoView/GM/InputField", "fly10")
+tap("PersonalInfoView/GM/Btn_Send")
+settle()
+tap("PersonalInfoView/GM/Btn_Close")
+tap("PersonalInfoView/Node/Btn_Close")
+wait_gone("PersonalInfoView")
+wait_text("BattleView/Bottom/Btn_Chat/Image/Text", "控制台:没有“fly10”这个命令")
+screenshot("console_answer.png")

@@ -162,6 +162,18 @@ TEST_F(SocialScreens, TheFriendListGrowsToScrollAndKeepsItsPartnerThroughAResort
         << "a new partner starts afresh";
 }
 
+// With no friend to talk to, the send button says so rather than nothing.
+TEST_F(SocialScreens, SendingWithoutAFriendSaysWhyAndSendsNothing) {
+    Views().ShowView(ViewId::FriendView);
+    Step();
+    At<InputField>("FriendView/Image/Node_Friend/InputField").SetText("有人吗");
+    Tap("FriendView/Image/Node_Friend/Btn_Send");
+    Step();
+    EXPECT_EQ(SentRequests(), 0);
+    EXPECT_EQ(At<InputField>("FriendView/Image/Node_Friend/InputField").GetText(), "有人吗");
+    EXPECT_EQ(TextAt("FloatPopView/Img_Text1/Text"), "还没有好友，加一位好友才能私聊");
+}
+
 // An empty application list or list of recommended players says so, where its first row goes,
 // so that the first row hides the words once there is one.
 TEST_F(SocialScreens, EachEmptyListSaysSoUntilItsFirstRowCoversTheWords) {

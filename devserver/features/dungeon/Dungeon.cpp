@@ -64,7 +64,7 @@ Dungeon::Dungeon(Realm& realm)
     realm.On(this, &Dungeon::Roll);
     realm.On(this, &Dungeon::ActInTeam);
     realm.Events().m_Console.Listen(
-        [this](Player& player, const ConsoleCommand& command) { Obey(player, command); });
+        [this](Player& player, ConsoleCommand& command) { Obey(player, command); });
     // A client that comes back with its run's scene id carries on, and hears again how a run
     // that ended while it was away ended; any other arrival ends the run.
     realm.Events().m_Connected.Listen([this](Player& player, Arrival arrival) {
@@ -406,10 +406,12 @@ void Dungeon::Award(Player& player, const Stage& stage, const RunResult& result)
               won ? "won" : "lost", stage.m_Chapter, stage.m_Index, result.m_Seconds, stars);
 }
 
-void Dungeon::Obey(Player& player, const ConsoleCommand& command) {
+void Dungeon::Obey(Player& player, ConsoleCommand& command) {
+    Require(!TeamRunOf(player) || m_Realm.Get<Town>().Contains(player), "组队关卡里不能用控制台");
     SoloRun* run = RunOf(player);
     if (run && !run->IsOver() && run->Obey(command.m_Word, command.m_Amount)) {
         Flush(player, *run);
+        command.m_Obeyed = true;
         return;
     }
     // The town's console answers in the town, also once a run is over.
@@ -423,6 +425,7 @@ void Dungeon::Obey(Player& player, const ConsoleCommand& command) {
     for (const auto& [word, type] : kMoney) {
         if (command.m_Word == word) {
             Grant(player.Edit(), m_Realm.GetTables(), type, command.m_Amount);
+            command.m_Obeyed = true;
         }
     }
 }

@@ -47,7 +47,7 @@ private:
     CResponseSceneRevive Revive(Player& player, const CRequestSceneRevive& request);
     void Interact(Player& player, const CRequestSceneInteract& request);
     ResponseLeaveScene Leave(Player& player, const CommonProto&);
-    void Obey(Player& player, const ConsoleCommand& command);
+    void Obey(Player& player, ConsoleCommand& command);
 
     void Start(Player& player, const Stage& stage);
     Runner RunnerOf(const Player& player) const;

@@ -18,10 +18,10 @@ constexpr int kHighestLevel = 99;
 
 TownConsole::TownConsole(Realm& realm) : m_Realm(realm) {
     realm.Events().m_Console.Listen(
-        [this](Player& player, const ConsoleCommand& command) { Obey(player, command); });
+        [this](Player& player, ConsoleCommand& command) { Obey(player, command); });
 }
 
-void TownConsole::Obey(Player& player, const ConsoleCommand& command) {
+void TownConsole::Obey(Player& player, ConsoleCommand& command) {
     // In a run the run's own commands apply.
     if (!m_Realm.Get<Town>().Contains(player)) {
         return;
@@ -37,6 +37,7 @@ void TownConsole::Obey(Player& player, const ConsoleCommand& command) {
         } else {
             Pay(account, found->second, std::min(-command.m_Amount, account.Money(found->second)));
         }
+        command.m_Obeyed = true;
     } else if (command.m_Word == "level") {
         int64_t needed = -account.m_Exp;
         for (int level = account.m_Level; level < std::min(command.m_Amount, kHighestLevel);
@@ -45,12 +46,15 @@ void TownConsole::Obey(Player& player, const ConsoleCommand& command) {
         }
         Grant(account, tables, MoneyType::Exp,
               static_cast<int>(std::clamp<int64_t>(needed, 0, INT32_MAX)));
+        command.m_Obeyed = true;
     } else if (command.m_Word == "prop" &&
                tables.PropContainer().GetPropDescById(command.m_Amount)) {
         GrantProp(account, command.m_Amount, kPropsGiven);
+        command.m_Obeyed = true;
     } else if (const ItemDesc* relic = tables.ItemContainer().GetItemData(command.m_Amount);
                command.m_Word == "relic" && relic && relic->m_type == eItemType::Relic) {
         Relics::Give(account, command.m_Amount);
+        command.m_Obeyed = true;
     }
 }
 

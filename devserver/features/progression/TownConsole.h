@@ -10,7 +10,7 @@ public:
     explicit TownConsole(Realm& realm);
 
 private:
-    void Obey(Player& player, const ConsoleCommand& command);
+    void Obey(Player& player, ConsoleCommand& command);
 
     Realm& m_Realm;
 };

@@ -8,6 +8,7 @@
 #include "engine/widgets/text/Text.h"
 #include "screens/social/chat/WorldChatView.h"
 #include "services/stores/ChatManage.h"
+#include "support/InjectedInput.h"
 
 namespace lodestep {
 namespace {
@@ -64,6 +65,20 @@ TEST_F(WorldChatViewTest, ASenderWithoutACharacterRowHasABlankHead) {
     EXPECT_TRUE(Row(0).Find("Img_Head")->GetComponent<Image>()->Enabled());
     EXPECT_FALSE(Row(1).Find("Img_Head")->GetComponent<Image>()->Enabled());
     EXPECT_THAT(TakeProblems(), testing::HasSubstr("999")) << "the table reports the missing row";
+}
+
+// Return in the input sends the line, as the send button does; an empty input sends nothing.
+TEST_F(WorldChatViewTest, ReturnInTheInputSendsTheLine) {
+    Open();
+    for (const std::string typed : {"", "大家好"}) {
+        Input().SetText(typed);
+        Tap("WorldChatView/Image/InputField");
+        PostKeyStroke(Key::Return);
+        Step();
+        EXPECT_EQ(TakeProblems().find("Connection is missing") != std::string::npos,
+                  !typed.empty())
+            << "'" << typed << "' goes out, to no server here";
+    }
 }
 
 TEST_F(WorldChatViewTest, OnlyTheOwnLineEmptiesTheInputAndTeamLinesLeaveTheWorldTab) {

@@ -118,6 +118,8 @@ void WorldChatView::Init() {
     m_tabs.Add(*this, "Image/Node_Tog/Tog_1", [this] { OnTogChange(kWorldTab); });
     m_tabs.Add(*this, "Image/Node_Tog/Tog_2", [this] { OnTogChange(kTeamTab); });
     m_input = GetChild<InputField>("Image/InputField");
+    // Return in the input sends, as the send button does.
+    m_input->m_OnSubmit.AddListener(*this, [this](const auto&) { OnBtnSendClick(); });
     OnClick("Image/Btn_Send", [this] { OnBtnSendClick(); });
     m_objChatEmoji = GetChild("Image/Emoji_Bg");
     OnClick("Image/Btn_Expression",

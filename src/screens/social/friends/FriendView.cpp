@@ -9,6 +9,7 @@
 #include "net/account/GameChar.h"
 #include "services/logic/PlayerNetLogic.h"
 #include "services/stores/ChatManage.h"
+#include "ui/PopUIManager.h"
 
 namespace lodestep {
 
@@ -216,8 +217,12 @@ void FriendView::OnPrivateTalk() {
 }
 
 void FriendView::OnBtnSendMsgClick() {
+    if (m_selectedUid == 0) {
+        PopUIManager::Instance().ShowFloat("还没有好友，加一位好友才能私聊");
+        return;
+    }
     const std::string text = m_inputChat->GetText();
-    if (m_selectedUid == 0 || text.empty()) {
+    if (text.empty()) {
         return;
     }
     m_isAwaitingOwnText = true;
