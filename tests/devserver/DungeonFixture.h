@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 
 #include "RealmFixture.h"
+#include "protocol/lobby/ChatMessages.h"
 #include "content/tables/Tables.h"
 #include "content/tables/goods/ItemDesc.h"
 #include "content/tables/progress/MapDropDesc.h"

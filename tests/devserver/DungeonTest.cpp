@@ -350,9 +350,13 @@ TEST_F(DungeonTest, APotionHealsOnceAndConsoleCommandsReachTheRun) {
     Begin(client);
     client.Post(CRequestGMCommand{{}, "potion101"});
     client.Post(CRequestGMCommand{{}, "key 2"});
+    client.Post(CRequestGMCommand{{}, "potion9999"});
     m_Seen.Take(client);
     EXPECT_EQ(m_Seen.Latest<CSceneEventAddPotion>().size(), 1u);
     EXPECT_EQ(client.Take<NotifyRoleData>().m_iKey, 3);
+    const auto told = client.TakeAll<CNotifyLobbyTalk>(NetMessageID::MSG_NOTIFY_LOBBY_TALK);
+    ASSERT_EQ(told.size(), 1u) << "only the potion that is not there";
+    EXPECT_EQ(told[0].m_szMessage, "没有编号为 9999 的药水");
     // A buff shows with its look and time, and times out.
     client.Post(CRequestGMCommand{{}, "buff5"});
     m_Seen.Take(client);

@@ -274,6 +274,16 @@ TEST_F(TeamRunTest, AMateWhoDropsAndComesBackWhileTheTeamLoadsIsWaitedFor) {
     EXPECT_EQ(m_Captain->Take<NotifyEnterScene>().m_astPlayer.size(), 2u);
 }
 
+TEST_F(TeamRunTest, ATeamRunTakesNoConsoleCommandAndSaysSo) {
+    Begin();
+    const int gold = PlayerOf(*m_Captain).Data().Money(MoneyType::Gold);
+    m_Captain->Post(CRequestGMCommand{{}, "gold100"});
+    const auto told = m_Captain->TakeAll<CNotifyLobbyTalk>(NetMessageID::MSG_NOTIFY_LOBBY_TALK);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].m_szMessage, "组队关卡里不能用控制台");
+    EXPECT_EQ(PlayerOf(*m_Captain).Data().Money(MoneyType::Gold), gold);
+}
+
 TEST_F(TeamRunTest, AMoveIsRelayedAndAFightRoomTakesTheWholeTeamIn) {
     Begin();
     const Vector3 spot = RoomCentre(Here()) + Vector3(0.4f, 0, 0);

@@ -61,7 +61,8 @@ public:
     // A bubble of the room wraps the role in its shield.
     void Interact(int id);
 
-    // Console commands that act on the run; false for a word that this does not know.
+    // Console commands that act on the run; false for a word that this does not know. An id that
+    // names nothing of its kind is refused.
     bool Obey(std::string_view word, int amount);
 
     // The run is over; later reports change nothing.

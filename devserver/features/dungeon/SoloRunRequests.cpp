@@ -13,6 +13,7 @@
 #include "content/terrain/TerrainDescContainer.h"
 #include "core/math/CGameCommon.h"
 #include "devserver/features/dungeon/SoloRunParts.h"
+#include "devserver/realm/Refusal.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 
@@ -284,7 +285,10 @@ bool SoloRun::Obey(std::string_view word, int amount) {
                                  : word == "relic" ? eItemType::Relic
                                                    : eItemType::Curse;
         if (!row || row->m_type != wanted) {
-            Log::Info("Console: no {} {}", word, amount);
+            const std::string_view kind = wanted == eItemType::Potion  ? "药水"
+                                          : wanted == eItemType::Relic ? "密藏"
+                                                                       : "诅咒";
+            throw Refusal(fmt::format("没有编号为 {} 的{}", amount, kind));
         } else if (wanted == eItemType::Potion) {
             GivePotion(amount);
         } else if (wanted == eItemType::Relic) {
@@ -298,7 +302,7 @@ bool SoloRun::Obey(std::string_view word, int amount) {
         const int look = row ? ParseInt(row->m_res).value_or(0) : 0;
         if (look < static_cast<int>(eBufferResID::Fire) ||
             look > static_cast<int>(eBufferResID::AddAttackAndHP)) {
-            Log::Info("Console: no buff {}", amount);
+            throw Refusal(fmt::format("没有编号为 {} 的增益", amount));
         } else {
             AddBuff(m_Role.Id(), static_cast<eBufferResID>(look));
         }
