@@ -8,7 +8,6 @@
 #include <fmt/core.h>
 
 #include "RealmFixture.h"
-#include "protocol/lobby/ChatMessages.h"
 #include "content/tables/Tables.h"
 #include "content/tables/goods/ItemDesc.h"
 #include "content/tables/progress/MapDropDesc.h"
@@ -17,6 +16,7 @@
 #include "devserver/features/dungeon/RunLayout.h"
 #include "engine/assets/Assets.h"
 #include "protocol/CommonProto.h"
+#include "protocol/lobby/ChatMessages.h"
 #include "protocol/lobby/TaskMessages.h"
 #include "protocol/lobby/TownMessages.h"
 #include "protocol/scene/SceneEventBatch.h"

@@ -148,8 +148,10 @@ TEST_F(RealmTest, TheConsoleTellsItsPlayerWhatItDidNotCarryOut) {
         TestClient& cheat = Join("cheat");
         TestClient& other = Join("other");
         cheat.Post(CRequestGMCommand{{}, test.m_Command});
-        const std::vector<CNotifyLobbyTalk> lines = cheat.TakeAll<CNotifyLobbyTalk>(NetMessageID::MSG_NOTIFY_LOBBY_TALK);
-        EXPECT_THAT(other.TakeAll<CNotifyLobbyTalk>(NetMessageID::MSG_NOTIFY_LOBBY_TALK), IsEmpty()) << test.m_Command;
+        const std::vector<CNotifyLobbyTalk> lines =
+            cheat.TakeAll<CNotifyLobbyTalk>(NetMessageID::MSG_NOTIFY_LOBBY_TALK);
+        EXPECT_THAT(other.TakeAll<CNotifyLobbyTalk>(NetMessageID::MSG_NOTIFY_LOBBY_TALK), IsEmpty())
+            << test.m_Command;
         if (test.m_Heard.empty()) {
             EXPECT_THAT(lines, IsEmpty()) << test.m_Command;
             continue;

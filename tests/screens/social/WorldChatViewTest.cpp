@@ -75,8 +75,7 @@ TEST_F(WorldChatViewTest, ReturnInTheInputSendsTheLine) {
         Tap("WorldChatView/Image/InputField");
         PostKeyStroke(Key::Return);
         Step();
-        EXPECT_EQ(TakeProblems().find("Connection is missing") != std::string::npos,
-                  !typed.empty())
+        EXPECT_EQ(TakeProblems().find("Connection is missing") != std::string::npos, !typed.empty())
             << "'" << typed << "' goes out, to no server here";
     }
 }
