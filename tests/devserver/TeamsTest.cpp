@@ -154,6 +154,31 @@ TEST_F(TeamsTest, TheOwnTeamAnswerNamesTheTeamOrTheStageOfTheLastOne) {
     }
 }
 
+// The team screen asks for the list whenever it opens for a stage; a member hears of its team
+// then, after the list, even if it missed the news while the screen was away.
+TEST_F(TeamsTest, AMemberWhoAsksForTheListIsToldItsTeamAfterIt) {
+    TestClient& captain = Miner("captain");
+    TestClient& mate = Miner("mate");
+    TestClient& watcher = Miner("watcher");
+    const int id = Create(captain, kChieftain);
+    JoinTeam(mate, id);
+    mate.Ask<CResponseLeaveTeam>(CRequestLeaveTeam{});
+    for (TestClient* client : {&captain, &mate, &watcher}) {
+        client->m_Inbox.clear();
+        client->Post(CRequestGetTeamList{});
+    }
+
+    ASSERT_EQ(captain.m_Inbox.size(), 2u);
+    EXPECT_EQ(captain.m_Inbox[0].m_head.m_shMessageID, CResponseGetTeamList::kId);
+    const CSelfTeam told = captain.Take<CNotifyTeamInfo>().m_stTeam;
+    EXPECT_EQ(told.m_iTeamID, id);
+    EXPECT_THAT(Names(told), ElementsAre("captain"));
+    for (TestClient* outsider : {&mate, &watcher}) {
+        EXPECT_THAT(outsider->TakeAll<CNotifyTeamInfo>(), IsEmpty());
+        EXPECT_EQ(outsider->TakeAll<CResponseGetTeamList>().size(), 1u);
+    }
+}
+
 TEST_F(TeamsTest, AnInvitationNamesTheTeamAndGoesOnlyToAFreeOnlinePlayer) {
     TestClient& captain = Miner("captain");
     TestClient& guest = Miner("guest");

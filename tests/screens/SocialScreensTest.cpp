@@ -8,11 +8,14 @@
 #include "net/NetLogicManager.h"
 #include "net/NetworkManager.h"
 #include "net/account/GameChar.h"
+#include "protocol/lobby/TeamMessages.h"
 #include "protocol/lobby/TeamRecords.h"
 #include "screens/social/SocialScreens.h"
 #include "services/stores/ChatManage.h"
 #include "support/CaughtFailures.h"
+#include "support/Eventually.h"
 #include "support/Layout.h"
+#include "support/ScriptedServer.h"
 #include "support/UiFixture.h"
 
 namespace lodestep {
@@ -113,7 +116,7 @@ protected:
     void OpenTeams(int mapType = kChieftain) {
         SendLogicEventForce(ViewId::TeamView, OrganizeTeam, {mapType, 1});
         Step();
-        EXPECT_EQ(SentRequests(), 1) << "the own team";
+        EXPECT_EQ(SentRequests(), 1) << "the team list";
     }
 };
 
@@ -395,54 +398,63 @@ TEST_F(SocialScreens, TheStageChooserListsReachableStagesHighestFirst) {
     EXPECT_EQ(TextAt("TeamView/Btn_SelectPoint/Label"), "关卡8");
 }
 
-// Opened for a stage, the screen shows the player's team whenever it has one: it may have missed
-// the news of it while hidden or away from the town.
-TEST_F(SocialScreens, OpenedForAStageTheScreenShowsTheOwnTeamIfThereIsOne) {
+// Opened for a stage, the screen asks for the team list only; the own team is asked for by the
+// town alone, after a team run, and its answer gives the stage.
+TEST_F(SocialScreens, OpenedForAStageTheScreenAsksForTheListAndTheTownForTheOwnTeam) {
     m_tables.Set("EliteMapDropConfig", R"(<EliteMapDropDesc mapIndex="1" chapterId="1"
         mapName="精英1" level="1"/><EliteMapDropDesc mapIndex="2" chapterId="2" mapName="精英2"
         level="1"/>)");
     m_tables.Set("ChieftainMapDropConfig", R"(<ChieftainMapDropDesc mapIndex="1" chapterId="1"
         mapName="首领1" level="1"/><ChieftainMapDropDesc mapIndex="2" chapterId="2"
         mapName="首领2" level="1"/>)");
-    const auto organize = [this] {
-        SendLogicEventForce(ViewId::TeamView, OrganizeTeam, {kElite, 2});
-        Step();
-        EXPECT_EQ(SentRequests(), 1) << "the own team";
-    };
-    const auto answer = [this](const CSelfTeam& team) {
-        SendLogicEventForce(ViewId::TeamView, GetSelfTeam, {team});
-        Step();
-        EXPECT_EQ(SentRequests(), 1) << "the team list";
+    ScriptedServer server;
+    NetworkManager::Instance().GameNet().ConnectToServer(server.Address(), nullptr);
+    ASSERT_TRUE(Eventually([&] {
+        NetworkManager::Instance().Update();
+        server.Poll();
+        return server.HasClient() && NetworkManager::Instance().GameNet().IsConnected();
+    }));
+    const auto sent = [&] {
+        // Requests, without the keep-alive.
+        std::vector<NetMessageID> ids;
+        (void)Eventually([&] {
+            NetworkManager::Instance().Update();
+            server.Poll();
+            for (const Packet& packet : std::exchange(server.Received(), {})) {
+                if (packet.m_head.m_shMessageID != NetMessageID::MSG_CLIENT_PING) {
+                    ids.push_back(packet.m_head.m_shMessageID);
+                }
+            }
+            return !ids.empty();
+        });
+        return ids;
     };
     const CSelfTeam alone{7, kChieftain, 2, {Member(kSelf, "我")}};
 
-    organize();
-    answer(CSelfTeam{0, kChieftain, 1, {}});
+    SendLogicEventForce(ViewId::TeamView, OrganizeTeam, {kElite, 2});
+    Step();
+    EXPECT_THAT(sent(), ElementsAre(CRequestGetTeamList::kId));
     EXPECT_TRUE(IsVisible("TeamView/Node_Team"));
-    EXPECT_EQ(TextAt("TeamView/Btn_SelectPoint/Label"), "精英2") << "the stage opened for";
+    EXPECT_EQ(TextAt("TeamView/Btn_SelectPoint/Label"), "精英2");
     EXPECT_EQ(TextAt("TeamView/Btn_Function/Text"), "创建队伍");
 
-    Views().HideView(ViewId::TeamView);
-    organize();
-    answer(alone);
+    // A member hears of its team with the list; a team-info push is always the own team's.
+    SendLogicEvent(NotifyTeamInfo, {alone});
     EXPECT_TRUE(IsVisible("TeamView/Node_CreatTeam"));
     EXPECT_EQ(TextAt("TeamView/Btn_SelectPoint/Label"), "首领2") << "the team's stage";
     EXPECT_EQ(TextAt("TeamView/Btn_Function/Text"), "开始游戏");
     Screenshot("team_alone");
 
-    // A team-info push is always the own team's.
-    Views().HideView(ViewId::TeamView);
-    Views().ShowView(ViewId::TeamView);
-    ASSERT_TRUE(IsVisible("TeamView/Node_Team"));
-    SendLogicEvent(NotifyTeamInfo, {alone});
-    EXPECT_TRUE(IsVisible("TeamView/Node_CreatTeam"));
-
-    // Back from a team run, a screen made by the answer takes its stage.
-    Views().Release();
-    answer(CSelfTeam{0, kChieftain, 1, {}});
-    EXPECT_TRUE(IsVisible("TeamView/Node_Team"));
-    EXPECT_EQ(TextAt("TeamView/Btn_SelectPoint/Label"), "首领1");
-    Screenshot("team_after_run_without_team");
+    // Back from a team run, a screen made by the answer takes its stage, with or without a team.
+    for (const CSelfTeam& team : {CSelfTeam{0, kElite, 1, {}}, alone}) {
+        Views().Release();
+        SendLogicEventForce(ViewId::TeamView, GetSelfTeam, {team});
+        Step();
+        EXPECT_THAT(sent(), ElementsAre(CRequestGetTeamList::kId));
+        EXPECT_EQ(IsVisible("TeamView/Node_CreatTeam"), team.m_iTeamID > 0);
+        EXPECT_EQ(TextAt("TeamView/Btn_SelectPoint/Label"), team.m_iTeamID > 0 ? "首领2" : "精英1");
+    }
+    Screenshot("team_after_run");
 }
 
 TEST_F(SocialScreens, TheApplicationsPageListsEveryApplicant) {

@@ -149,11 +149,16 @@ void Teams::TellWatchers(const CTeamEvent& event) {
     }
 }
 
+// A member who opens the list is told its team as it now stands, after the list: the team screen
+// may have missed the news of it while it was hidden or away from the town.
 CResponseGetTeamList Teams::List(Player& player, const CRequestGetTeamList&) {
     m_Watchers.insert(player.Uin());
     CResponseGetTeamList reply;
     for (const auto& [id, team] : m_Teams) {
         reply.m_teamList.push_back(DescribeOpen(team));
+    }
+    if (const Team* own = TeamOf(player.Uin())) {
+        player.Send(CNotifyTeamInfo{Describe(*own)});
     }
     return reply;
 }

@@ -20,7 +20,7 @@ function open_team_screen()
     GUIManager.ShowView("SelectWorldView")
     tap("SelectWorldView/Img_Tog/Tog_Boss")
     tap("SelectWorldView/Img_SelectPoint/ScrollViewBoss/List/#1")
-    -- The list shows until the server has said that the player is in no team.
+    -- The list comes with the page; a member is told its team after it, which shows that instead.
     settle()
     wait("TeamView/Node_Team")
 end

@@ -158,32 +158,27 @@ void TeamView::OnReceiveLogicEvent(const EventPackage& package) {
     }
 }
 
-// The player's own team, or none: then the page to make or join one, for the stage that the
-// screen was opened for, or else the stage that the answer names.
+// Back in the town after a team run: the team, when it still stands, or else the page to make
+// or join one, for the stage that the answer names.
 void TeamView::OnSelfTeam(const CSelfTeam& team) {
     NetLogic<PlayerNetLogic>().RequestGetTeamList();
+    m_iMapType = team.m_iMapType;
+    m_iMapIndex = team.m_iMapIndex;
     if (team.m_iTeamID > 0) {
         ShowOwnTeamPage(true);
         UpdateTeamInfo(team);
     } else {
-        if (!StageRow(m_iMapType, m_iMapIndex)) {
-            m_iMapType = team.m_iMapType;
-            m_iMapIndex = team.m_iMapIndex;
-        }
         LeftTeam();
     }
     RefreshStage();
 }
 
-// Whoever is still in a team sees it, not the list: the screen may have missed the news of it
-// while it was hidden or away from the town, so the server is asked first, and the answer asks
-// for the list.
 void TeamView::StartOrganizing(int mapType, int mapIndex) {
+    NetLogic<PlayerNetLogic>().RequestGetTeamList();
     m_iMapType = mapType;
     m_iMapIndex = mapIndex;
     SetFunction(FunctionState::Create);
     RefreshStage();
-    NetLogic<PlayerNetLogic>().RequestGetSelfTeam();
 }
 
 // Over the member who said it.
