@@ -1,6 +1,7 @@
 #include "support/UiFixture.h"
 
 #include "core/GamePlayer.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/ScrollView.h"
 #include "net/account/GameChar.h"
@@ -92,6 +93,28 @@ TEST_F(PackViewTest, APressedPropShowsItsTipAndAPressElsewhereClosesIt) {
 
     Tap("PackView/Image/Tog_All");
     EXPECT_FALSE(IsVisible(kTip));
+}
+
+// A cell that showed a known prop and is reused for one without a row shows only its count.
+TEST_F(PackViewTest, APropWithoutARowShowsItsCountWithoutAnIconOrATip) {
+    const auto icon = [] { return Cell(0).Find("Node/Img_Icon")->GetComponent<Image>(); };
+    Open({{20001, 3}});
+    ASSERT_TRUE(icon()->Enabled());
+    EXPECT_FALSE(icon()->SpriteName().empty());
+    Views().HideView(ViewId::PackView);
+
+    Open({{98765, 4}, {20001, 2}});
+    EXPECT_THAT(TakeProblems(), testing::HasSubstr("98765"));
+    EXPECT_EQ(TextAt(fmt::format("{}/Img_Item/Node/Text", kList)), "4");
+    EXPECT_FALSE(icon()->Enabled());
+    Tap(Cell(0));
+    EXPECT_FALSE(IsVisible(kTip));
+    EXPECT_TRUE(Cell(1).Find("Node/Img_Icon")->GetComponent<Image>()->Enabled());
+    Screenshot("bag-unknown-prop");
+
+    Views().HideView(ViewId::PackView);
+    Open({{20001, 3}});
+    EXPECT_TRUE(icon()->Enabled()) << "a known prop shows its icon again";
 }
 
 }  // namespace

@@ -144,9 +144,9 @@ void Template::SetData(const CPropInfo& info) {
     GetNode().GetComponent<Button>()->SetInteractable(true);
     GetChild("Node")->SetActive(true);
     m_desc = DataManager::Instance().PropContainer().GetPropDescById(info.m_iPropID);
-    if (m_desc) {
-        UIHelper::SetImage(GetChild<Image>("Node/Img_Icon"), "Prop", m_desc->m_res);
-    }
+    // A reused cell must not go on showing the icon of the prop that it showed before.
+    const Handle<Image> icon = GetChild<Image>("Node/Img_Icon");
+    icon->SetEnabled(m_desc && UIHelper::SetImage(icon, "Prop", m_desc->m_res));
     GetChild<Text>("Node/Text")->SetText(std::to_string(info.m_iPropCount));
 }
 
