@@ -25,13 +25,16 @@ bool GiveMaterial(SpriteRenderer& sprite, std::string_view name) {
     return material != nullptr;
 }
 
-void Outline(SpriteRenderer& sprite, const Color& color, float width, bool isShown) {
-    if (GiveMaterial(sprite, "SpriteOutLine")) {
-        Material& material = sprite.GetMaterial();
-        material.SetColor("_EdgeColor", color);
-        material.SetFloat("_LineWidth", width);
-        material.SetFloat("_ShowOutline", isShown ? 1 : 0);
+// False, and nothing changes, when the outline material cannot be loaded.
+bool Outline(SpriteRenderer& sprite, const Color& color, float width, bool isShown) {
+    if (!GiveMaterial(sprite, "SpriteOutLine")) {
+        return false;
     }
+    Material& material = sprite.GetMaterial();
+    material.SetColor("_EdgeColor", color);
+    material.SetFloat("_LineWidth", width);
+    material.SetFloat("_ShowOutline", isShown ? 1 : 0);
+    return true;
 }
 
 // Sets both kinds of flash, so that a new one ends whatever the last one left.
@@ -81,10 +84,10 @@ void CommonHelper::BeHitEffect(BattleObj& obj, Handle<SpriteRenderer> sprite, co
 
 void CommonHelper::WarningAttack(BattleObj& obj, Handle<SpriteRenderer> sprite) {
     SpriteRenderer* render = (sprite ? sprite : obj.m_spRenderer).Get();
-    if (!render) {
+    // Without an outline the warning leaves the sprite alone, and a flash running on it goes on.
+    if (!render || !Outline(*render, colors::kRed, kWarningLineWidth, true)) {
         return;
     }
-    Outline(*render, colors::kRed, kWarningLineWidth, true);
     TimerManager& timers = TimerManager::Instance();
     timers.DestroyByTarget(render);
     timers.AddTimer(timers.UniqueName("WarningAttack_"), kWarningSeconds, render,

@@ -1,4 +1,5 @@
 #include "content/tables/progress/TaskDesc.h"
+#include "engine/assets/Assets.h"
 #include "engine/objects/World.h"
 #include "presentation/effects/Effects.h"
 #include "presentation/objects/BattleObjPool.h"
@@ -151,6 +152,24 @@ TEST_F(FigureView, LightningLinksTwoViewsWhileBothLastAndItsShocksAddUp) {
     EXPECT_FALSE(Shown("20/ElectrificEffect"));
     EXPECT_TRUE(
         BattleObjPool::GetBattleObjById(eBattleObjType::EFFECT, eEffectID::LIGHTNINGEFFECTID));
+}
+
+// A warning that cannot load its outline changes nothing on the sprite: the hit flash running on
+// it runs its course, and no fresh flash material follows.
+TEST_F(FigureView, AWarningWithoutItsOutlineLeavesTheSpriteAlone) {
+    std::filesystem::remove(Assets::ResourceFolder() / "Material" / "SpriteOutLine.xml");
+    Monster& monster = AddMonster(20);
+    Facade().UpdateObjectHP(20, eDamageType::Normal, -5, 35);
+    // Only the hit flash's own copy of its material has this.
+    monster.m_spRenderer->GetMaterial().SetFloat("_Marked", 1);
+    CommonHelper::WarningAttack(monster);
+    EXPECT_THAT(TakeProblems(), HasSubstr("SpriteOutLine"));
+    Wait(0.1);
+    EXPECT_NEAR(LookOf(monster).flash, 0.5, 0.15) << "the hit flash goes on";
+    Wait(0.3);
+    EXPECT_EQ(LookOf(monster).flash, 0);
+    EXPECT_EQ(monster.m_spRenderer->GetMaterial().GetFloat("_Marked"), 1);
+    EXPECT_EQ(LookOf(monster).outlineColor.a, 0);
 }
 
 TEST_F(FigureView, EffectsAreReusedAndNoneOutlivesItsScene) {
