@@ -363,6 +363,26 @@ TEST_F(EditorSessionTest, AClickPaintsAndADragPaintsEveryCellItCrosses) {
     EXPECT_EQ(CellsWithFloor(), painted);
 }
 
+// A point on the border of two cells may hover either, or neither; the next frame's line goes on
+// from the cell that was painted last, so that no cell of a fast drag is left out.
+TEST_F(EditorSessionTest, AFastDragOverACellBorderLeavesNoCellOut) {
+    TapTemplate("Floor1");
+    Tap("Canvas/Toolbar/Tool_Paint");
+    PostPress(Cell(12, 2));
+    Frames(1);
+    PostMove((Cell(12, 5) + Cell(12, 6)) / 2.0f);
+    Frames(1);
+    PostMove(Cell(12, 9));
+    Frames(1);
+    PostRelease(Cell(12, 9));
+    Frames(1);
+    Cells painted;
+    for (int row = 2; row <= 9; ++row) {
+        painted.emplace(12, row);
+    }
+    EXPECT_EQ(CellsWithFloor(), painted);
+}
+
 // The slimes share one template; each is drawn in its own colours, in the palette, placed, and
 // when its layer is shown again.
 TEST_F(EditorSessionTest, MonstersOfOneTemplateEachLookLikeThemselves) {

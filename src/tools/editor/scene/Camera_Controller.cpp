@@ -226,16 +226,26 @@ void Camera_Controller::Update() {
 }
 
 // The cells paint where the pointer is held; a drag faster than a cell a frame also paints the
-// cells that it went over since the last frame, whatever covers the cell it ends on. Taken where
-// this frame's cell was hovered, before the camera moves.
+// cells that it went over since the last frame, whatever covers the cell it ends on. The line goes
+// on from the cell painted last, not from the last point's nearest cell: a point on the border of
+// two cells need not hover the nearer one. Taken where this frame's cell was hovered, before the
+// camera moves.
 void Camera_Controller::FollowStroke() {
     RPGMakerData& data = Data();
-    const bool held = Input::MouseHeld() && !IsPointerOverUi();
-    const Vector2 here = MouseWorld();
-    if (held && !Input::MousePressed() && data.m_StrokePoint) {
-        MapSprite::PaintBetween(*data.m_StrokePoint, here);
+    const std::optional<Vector2Int> hovered = std::exchange(data.m_HoverPainted, std::nullopt);
+    if (!Input::MouseHeld() || IsPointerOverUi()) {
+        data.m_StrokeCell.reset();
+        return;
     }
-    data.m_StrokePoint = held ? std::optional(here) : std::nullopt;
+    const Vector2Int here = hovered.value_or(NearestCell(MouseWorld()));
+    if (!data.m_StrokeCell || Input::MousePressed()) {
+        data.m_StrokeCell = here;
+        return;
+    }
+    const std::optional<Vector2Int> reached = MapSprite::PaintBetween(*data.m_StrokeCell, here);
+    if (hovered || reached) {
+        data.m_StrokeCell = hovered ? hovered : reached;
+    }
 }
 
 void Camera_Controller::Door(int index) {

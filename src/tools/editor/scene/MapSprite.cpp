@@ -59,12 +59,12 @@ void MapSprite::OnMouseExit() {
 void MapSprite::OnMouseOver() {
     if ((Input::MousePressed() || Input::MouseHeld()) && !IsPointerOverUi()) {
         PaintHeld();
+        Data().m_HoverPainted = NearestCell(Key());
     }
 }
 
-void MapSprite::PaintBetween(Vector2 from, Vector2 to) {
-    const Vector2Int first = NearestCell(from);
-    const Vector2Int last = NearestCell(to);
+std::optional<Vector2Int> MapSprite::PaintBetween(Vector2Int first, Vector2Int last) {
+    std::optional<Vector2Int> painted;
     const int dx = std::abs(last.x - first.x);
     const int dy = -std::abs(last.y - first.y);
     const int sx = first.x < last.x ? 1 : -1;
@@ -81,14 +81,16 @@ void MapSprite::PaintBetween(Vector2 from, Vector2 to) {
             cell.y += sy;
         }
         if (cell == last) {
-            return;
+            break;
         }
         const Handle<Node> node =
             RPGMakerData::Instance().GetBackground_Base(CellKey(cell.x, cell.y));
         if (MapSprite* sprite = node ? node->FindComponent<MapSprite>() : nullptr) {
             sprite->PaintHeld();
+            painted = cell;
         }
     }
+    return painted;
 }
 
 void MapSprite::OnMouseDown() {

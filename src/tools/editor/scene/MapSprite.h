@@ -2,6 +2,7 @@
 // editor's tools say, and offers the create operations that rebuild a saved room.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,9 @@ public:
 
     // The frame's painting and deleting while the left button is held.
     void PaintHeld();
-    // The same for the cells on the line between the two points' cells, those two left out.
-    static void PaintBetween(Vector2 from, Vector2 to);
+    // The same for the cells on the line between two cells, those two left out; the last cell that
+    // it painted, if any.
+    static std::optional<Vector2Int> PaintBetween(Vector2Int first, Vector2Int last);
     // The click tools.
     void Click();
 

@@ -139,9 +139,11 @@ public:
     Handle<SpriteRenderer> relic;
     int m_NeedDel = 0;
 
-    // Where the pointer was in the last frame, while the button was held outside the panels: the
-    // cells between it and the next frame's point are painted too. Kept by the controller.
-    std::optional<Vector2> m_StrokePoint;
+    // While the button is held outside the panels: the cell that the stroke painted last, from
+    // which the next frame paints every cell up to the pointer's. Kept by the controller.
+    std::optional<Vector2Int> m_StrokeCell;
+    // The cell that the pointer hovered and painted in this frame, if any; the controller takes it.
+    std::optional<Vector2Int> m_HoverPainted;
 
 private:
     static std::unique_ptr<RPGMakerData>& Slot();
