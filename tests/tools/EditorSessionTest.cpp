@@ -383,6 +383,24 @@ TEST_F(EditorSessionTest, AFastDragOverACellBorderLeavesNoCellOut) {
     EXPECT_EQ(CellsWithFloor(), painted);
 }
 
+// The drop position goes where a click hits the room; a click beside it leaves the tool waiting.
+TEST_F(EditorSessionTest, AGamePlayClickThatHitsNothingDoesNothing) {
+    const MapInfo& layer = *Data().GetMapInfo();
+    Tap("Canvas/Layers/DropPos");
+    // Below the room, clear of the panels.
+    const Vector2 beside = Cell(5, -2);
+    ASSERT_FALSE(TopGraphicAt(beside));
+    Tap(beside);
+    EXPECT_FALSE(layer.m_objDropPos);
+    EXPECT_EQ(Data().m_iMapInfoTool, MapInfoToolType::SavePos);
+
+    Tap(Cell(5, 5));
+    ASSERT_TRUE(layer.m_objDropPos);
+    EXPECT_NEAR(layer.m_objDropPos->Position().x, 1.0f, 1e-4f);
+    EXPECT_NEAR(layer.m_objDropPos->Position().y, 1.0f, 1e-4f);
+    EXPECT_EQ(Data().m_iMapInfoTool, MapInfoToolType::None);
+}
+
 // The slimes share one template; each is drawn in its own colours, in the palette, placed, and
 // when its layer is shown again.
 TEST_F(EditorSessionTest, MonstersOfOneTemplateEachLookLikeThemselves) {

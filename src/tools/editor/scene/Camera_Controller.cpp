@@ -291,13 +291,14 @@ void Camera_Controller::Drag() {
         MoveIn(layer->m_dicRandomInfo, chosen, to) || MoveIn(layer->m_dicNpcInfo, chosen, to);
 }
 
+// A click that hits nothing does nothing, whatever the tool.
 void Camera_Controller::ClickObject() {
-    if (Data().m_ToolType == ToolType::gamePlay) {
-        SetGamePlayPosition();
-        return;
-    }
     const Handle<BoxCollider> hit = BoxCollider::NearestAt(MouseWorld());
     if (!hit) {
+        return;
+    }
+    if (Data().m_ToolType == ToolType::gamePlay) {
+        SetGamePlayPosition();
         return;
     }
     Node& object = hit->GetNode();
