@@ -401,6 +401,17 @@ TEST_F(EditorSessionTest, AGamePlayClickThatHitsNothingDoesNothing) {
     EXPECT_EQ(Data().m_iMapInfoTool, MapInfoToolType::None);
 }
 
+// A room's name shows whole in the room panel while it is not being edited.
+TEST_F(EditorSessionTest, TheRoomPanelShowsAWholeName) {
+    InputField& name = *At("Canvas/MapInfo/RoomName").GetComponent<InputField>();
+    for (const char* text :
+         {"newcomer room", "newcomer room, second try", "新人的第一个矿洞房间"}) {
+        name.SetText(text);
+        Frames(1);
+        EXPECT_EQ(At("Canvas/MapInfo/RoomName/Text").GetComponent<Text>()->GetText(), text);
+    }
+}
+
 // The slimes share one template; each is drawn in its own colours, in the palette, placed, and
 // when its layer is shown again.
 TEST_F(EditorSessionTest, MonstersOfOneTemplateEachLookLikeThemselves) {
