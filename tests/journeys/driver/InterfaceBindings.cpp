@@ -4,7 +4,6 @@
 #include "engine/input/Input.h"
 #include "engine/widgets/HeldTrees.h"
 #include "engine/widgets/Image.h"
-#include "engine/widgets/Mask.h"
 #include "engine/widgets/WidgetTree.h"
 #include "engine/widgets/controls/InputField.h"
 #include "engine/widgets/controls/Toggle.h"
@@ -12,6 +11,7 @@
 #include "engine/widgets/pointer/PointerHandler.h"
 #include "engine/widgets/text/Text.h"
 #include "journeys/driver/Bindings.h"
+#include "support/HudCover.h"
 #include "ui/GUIManager.h"
 #include "ui/script/ScriptBinder.h"
 
@@ -143,55 +143,10 @@ std::vector<Target> Targets() {
     return targets;
 }
 
-// Under this alpha a picture lets what lies behind it read through.
-constexpr float kSeeThrough = 0.7f;
-
-// Whether the image hides the point: a sliced plate over its whole rectangle, any other picture
-// (a round button, an icon) over the ellipse within it.
-bool Hides(const Image& image, Vector2 screenPoint) {
-    const Node& node = image.GetNode();
-    if (!image.IsRunning() || !image.GetPose().visible || image.FillAmount() <= 0 ||
-        image.GetColor().a * image.GetPose().tint.a < kSeeThrough ||
-        !ContainsScreenPoint(node, screenPoint)) {
-        return false;
-    }
-    const SpritePtr& sprite = image.GetSprite();
-    if (!sprite || sprite->GetBorder() != Border{}) {
-        return true;
-    }
-    const Rect rect = node.LocalRect();
-    const Vector2 offset =
-        (ScreenToLocal(node, screenPoint) - rect.Center()) / (rect.Size() / 2.0f);
-    return offset.x * offset.x + offset.y * offset.y <= 1.0f;
-}
-
-// The last drawn, so topmost, picture at or below the node that hides the point.
-void FindCover(const Node& node, Vector2 point, Handle<Node>& cover) {
-    if (!node.Active() || node.IsDoomed() || HeldTrees::IsHeld(node)) {
-        return;
-    }
-    const bool isInside = ContainsScreenPoint(node, point);
-    if (isInside) {
-        node.ForEachComponent<Image>([&](const Image& image) {
-            if (Hides(image, point)) {
-                cover = image.GetNode();
-            }
-        });
-    } else if (FindEnabled<Mask>(node)) {
-        return;
-    }
-    for (int i = 0; i < node.ChildCount(); ++i) {
-        FindCover(node.Child(i), point, cover);
-    }
-}
-
 // The path of the picture at or below the widget that hides that point of the screen, if any.
-std::optional<std::string> CoverAt(std::string_view path, Vector2 point) {
-    Handle<Node> cover;
-    if (const Handle<Node> top = FindShown(path)) {
-        FindCover(*top, point, cover);
-    }
-    return cover ? std::optional(cover->Path()) : std::nullopt;
+std::optional<std::string> CoverAtPath(std::string_view path, Vector2 point) {
+    const Handle<Node> top = FindShown(path);
+    return top ? CoverAt(*top, point) : std::nullopt;
 }
 
 Key KeyNamed(std::string_view name) {
@@ -230,7 +185,7 @@ void BindWidgetQueries(ScriptState& state) {
     BindGlobal(state, "is_on", [](Path path) { return ShownWidget<Toggle>(path).IsOn(); });
     BindGlobal(state, "centre", &Centre);
     BindGlobal(state, "aim", &Aim);
-    BindGlobal(state, "cover_at", &CoverAt);
+    BindGlobal(state, "cover_at", &CoverAtPath);
     ScriptClass<Target>(state).Field("path", &Target::m_Path).Field("point", &Target::m_Point);
     BindGlobal(state, "targets", &Targets);
 }

@@ -83,23 +83,6 @@ void DrawTerrain(const MapDecodeInfo& terrain, Node& parent,
                CreatSprite(cells, top));
 }
 
-// The camera may leave the room sideways, by half a view, but never shows beyond its top or bottom.
-RoomInfo Measure(const GamePlayBase& room, const MapDecodeInfo& terrain) {
-    const Rect extent = TerrainExtent(terrain);
-    const Vector2 halfView = BattleData::Instance().m_vecCameraSize;
-    const Vector2 inset{-halfView.x, halfView.y};
-    RoomInfo info;
-    info.m_iTterrainId = room.m_iTterrainId;
-    info.m_iRoomType = room.m_iRoomType;
-    info.m_vecViewPos = {room.m_iPosX, room.m_iPosZ};
-    info.m_vecTerrainMinPos = room.m_vecMinPos + extent.Min();
-    info.m_vecTerrainMaxPos = room.m_vecMinPos + extent.Max();
-    info.m_vecRoomCentralPos = room.m_vecMinPos + extent.Center();
-    info.m_vecCameraMinPos = info.m_vecTerrainMinPos + inset;
-    info.m_vecCameraMaxPos = info.m_vecTerrainMaxPos - inset;
-    return info;
-}
-
 Node& CreateAtOrigin(std::string_view prefix, const GamePlayBase& room, Handle<Node> parent) {
     Node& node = Node::Create(fmt::format("{}{}", prefix, room.m_iTterrainId), parent);
     node.SetPosition({room.m_vecMinPos, 0});
@@ -180,6 +163,23 @@ void AddTutorialNpcs(const GamePlayBase& room, const GamePlayDesc& layout, RoomI
 
 }  // namespace
 
+// The camera may leave the room sideways, by half a view, but never shows beyond its top or bottom.
+RoomInfo MeasureRoom(const GamePlayBase& room, const MapDecodeInfo& terrain) {
+    const Rect extent = TerrainExtent(terrain);
+    const Vector2 halfView = BattleData::Instance().m_vecCameraSize;
+    const Vector2 inset{-halfView.x, halfView.y};
+    RoomInfo info;
+    info.m_iTterrainId = room.m_iTterrainId;
+    info.m_iRoomType = room.m_iRoomType;
+    info.m_vecViewPos = {room.m_iPosX, room.m_iPosZ};
+    info.m_vecTerrainMinPos = room.m_vecMinPos + extent.Min();
+    info.m_vecTerrainMaxPos = room.m_vecMinPos + extent.Max();
+    info.m_vecRoomCentralPos = room.m_vecMinPos + extent.Center();
+    info.m_vecCameraMinPos = info.m_vecTerrainMinPos + inset;
+    info.m_vecCameraMaxPos = info.m_vecTerrainMaxPos - inset;
+    return info;
+}
+
 int CountLoadSteps(const GamePlayBase& room) {
     const TerrainPtr terrain = FindTerrain(room);
     if (!terrain) {
@@ -198,7 +198,7 @@ void CreatMap(const GamePlayBase& room, Node& mapBase, const std::function<void(
     Node& drawing = CreateAtOrigin("Terrain_", room, mapBase);
     DrawTerrain(*terrain, drawing, onLoadStep);
 
-    RoomInfo* info = BattleData::Instance().AddRoomInfo(Measure(room, *terrain));
+    RoomInfo* info = BattleData::Instance().AddRoomInfo(MeasureRoom(room, *terrain));
     if (!info) {
         Debuger::LogWarning("The terrain {} is in the place of another room", room.m_iTterrainId);
         drawing.DestroyNow();
