@@ -101,16 +101,16 @@ protected:
                 camera.GetNode().SetPosition({place, camera.GetNode().Position().z});
                 std::optional<std::string> cover;
                 for (const float raise : {0.0f, kRaise}) {
-                    const Vector3 point = camera.WorldToScreenPoint({thing.m_pos.x,
-                                                                     thing.m_pos.y + raise, 0});
+                    const Vector3 point =
+                        camera.WorldToScreenPoint({thing.m_pos.x, thing.m_pos.y + raise, 0});
                     cover = cover ? cover : CoverAt(hud, Vector2(point));
                 }
                 if (cover) {
-                    hidden.push_back(fmt::format("room {} ({}): {} at {:.1f},{:.1f} under {} "
-                                                 "with the camera at {:.2f},{:.2f}",
-                                                 row.m_id, row.m_name, thing.m_what,
-                                                 thing.m_pos.x, thing.m_pos.y, *cover, place.x,
-                                                 place.y));
+                    hidden.push_back(
+                        fmt::format("room {} ({}): {} at {:.1f},{:.1f} under {} "
+                                    "with the camera at {:.2f},{:.2f}",
+                                    row.m_id, row.m_name, thing.m_what, thing.m_pos.x,
+                                    thing.m_pos.y, *cover, place.x, place.y));
                     break;
                 }
             }
@@ -134,38 +134,5 @@ TEST_F(HudOverRooms, NothingOfAShippedRoomLiesUnderTheHud) {
     EXPECT_THAT(hidden, testing::IsEmpty()) << fmt::format("{}", fmt::join(hidden, "\n"));
 }
 
-}  // namespace
-}  // namespace lodestep
-namespace lodestep {
-namespace {
-TEST_F(HudOverRooms, DISABLED_Map) {
-    const auto& row = *DataManager::Instance().GamePlayContainer().GetGamePlayByID(1000101);
-    const TerrainPtr terrain =
-        DataManager::Instance().TerrainContainer().GetMapDecodeInfoByID(row.m_terrainId);
-    const RoomInfo room = MeasureRoom({.m_iTterrainId = row.m_terrainId}, *terrain);
-    Camera& camera = *Camera::Main();
-    const Node& hud = At("BattleView");
-    for (int r = 11; r >= 0; --r) {
-        std::string line;
-        for (int c = 0; c < 24; ++c) {
-            char mark = '.';
-            for (const Vector2 place : CameraPlaces(room)) {
-                camera.GetNode().SetPosition({place, camera.GetNode().Position().z});
-                for (const float raise : {0.0f, kRaise}) {
-                    const Vector3 point = camera.WorldToScreenPoint({c * 0.2f, r * 0.2f + raise, 0});
-                    if (auto cover = CoverAt(hud, Vector2(point))) {
-                        mark = cover->find("Top_Left") != std::string::npos ? 'L'
-                             : cover->find("Top_Right") != std::string::npos ? 'R'
-                             : cover->find("Joystick") != std::string::npos ? 'J'
-                             : cover->find("Bottom_Right") != std::string::npos ? 'A'
-                             : cover->find("Bottom") != std::string::npos ? 'B' : '?';
-                    }
-                }
-            }
-            line += mark;
-        }
-        fmt::print("{:2} {}\n", r, line);
-    }
-}
 }  // namespace
 }  // namespace lodestep
