@@ -120,6 +120,11 @@ protected:
 };
 
 TEST_F(HudOverRooms, NothingOfAShippedRoomLiesUnderTheHud) {
+    // The pictures that the rooms must keep clear of are there.
+    const Node& attack = Hud("Bottom_Right/Btn_AttackComm");
+    ASSERT_TRUE(
+        CoverAt(At("BattleView"), attack.LocalToWorld().Point(attack.LocalRect().Center())));
+    ASSERT_TRUE(Shows("Bottom_Right/Btn_Potion"));
     int rooms = 0;
     std::vector<std::string> hidden;
     for (const auto& [id, row] : DataManager::Instance().GamePlayContainer().GamePlayDescDic()) {
