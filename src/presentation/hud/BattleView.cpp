@@ -37,8 +37,8 @@ struct BattleView::Parts {
 
     BattleView& m_hud;
 
-    CommonTips m_commonTips{m_hud};
     NameLabels m_names{m_hud};
+    CommonTips m_commonTips{m_hud, m_names};
     DeltaNumbers m_numbers{m_hud};
     PriceTags m_prices{m_hud};
     HeadBanner m_headBanner{m_hud, m_commonTips};

@@ -4,12 +4,14 @@
 #include "content/tables/room/NpcDesc.h"
 #include "content/tables/room/SceneObjectDesc.h"
 #include "engine/base/Strings.h"
+#include "presentation/hud/floating/Placement.h"
 #include "presentation/objects/figures/Npc.h"
 #include "presentation/objects/props/Chest.h"
 #include "presentation/objects/props/Item.h"
 #include "presentation/objects/props/SceneObj.h"
 #include "services/guide/GuideManager.h"
 #include "services/stores/TaskManager.h"
+#include "support/Layout.h"
 
 namespace lodestep {
 namespace {
@@ -57,6 +59,27 @@ TEST_F(HudPrompts, TakeTurnsAndLeaveNoTipBehind) {
     a.GetNode().DestroyNow();
     Step();
     EXPECT_TRUE(Tips().empty() && !Shows(kInteract) && Shows(kAttack));
+}
+
+// Beside the player, a chest's prompt and an NPC's name would fall on the player's own name.
+TEST_F(HudPrompts, PromptsAndOtherNamesStandClearAboveTheOwnName) {
+    EnterDungeon();
+    Node& body = *Self().m_objBody;
+    SendLogicEvent(ShowNickName, {&body, "Digger", TxtNameType::Self, 95});
+    Chest& chest = ApproachChest("打开宝箱");
+    Node& npc = Node::Create("Smith");
+    SendLogicEvent(ShowNickName, {&npc, "铁匠大锤", TxtNameType::NPC, 95});
+    for (const Vector2 offset : {Vector2(0, 0), Vector2(30, -8), Vector2(-40, 10)}) {
+        chest.GetNode().SetPosition(body.Position() + Vector3(offset, 0));
+        npc.SetPosition(body.Position() - Vector3(offset, 0));
+        Step();
+        const std::vector<Node*> labels = Cells("Txt_Name");
+        ASSERT_EQ(labels.size(), 2u);
+        const Node& own = *labels[0];
+        EXPECT_EQ(Vector2(own.Position()), ProjectToScreen(body.Position()) + Vector2(0, 95));
+        ExpectClearOf(*Cells("Img_CommTip").at(0), own);
+        ExpectClearOf(*labels[1], own);
+    }
 }
 
 TEST_F(HudPrompts, InteractTakesTheItemAndThenOpensTheChestBeneath) {

@@ -28,11 +28,15 @@ void CommonTip::SetText(Handle<Node> obj, std::string_view str, float dalteHight
 }
 
 // A tip whose object is gone is no longer drawn, but stays with its holder until released.
-void CommonTip::Update() {
-    GetNode().SetActive(m_anchor.Carry(GetNode()));
+void CommonTip::Update(Handle<Node> keepClearOf) {
+    const bool shows = m_anchor.Carry(GetNode());
+    GetNode().SetActive(shows);
+    if (shows && m_anchor.m_objPos && keepClearOf) {
+        RaiseClearOf(GetNode(), *keepClearOf);
+    }
 }
 
-CommonTips::CommonTips(BattleView& hud) : HudPart(hud) {
+CommonTips::CommonTips(BattleView& hud, NameLabels& names) : HudPart(hud), m_names(names) {
     m_listCommTip.Init(hud, "Img_CommTip");
 }
 
@@ -51,9 +55,10 @@ void CommonTips::Release(Handle<CommonTip>& tip) {
 }
 
 void CommonTips::UpdateCommonTip() {
+    const Handle<Node> own = m_names.OwnLabel();
     for (CommonTip* tip : m_listCommTip) {
         if (tip->Enabled()) {
-            tip->Update();
+            tip->Update(own);
         }
     }
 }

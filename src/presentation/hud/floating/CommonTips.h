@@ -2,6 +2,7 @@
 #pragma once
 
 #include "presentation/hud/HudPart.h"
+#include "presentation/hud/floating/NameLabels.h"
 #include "presentation/hud/floating/Placement.h"
 #include "ui/IGroup.h"
 #include "ui/widgets/CellList.h"
@@ -12,7 +13,8 @@ class CommonTip final : public IGroup {
 public:
     // Shows the tip. Without an object it stays where it is put.
     void SetText(Handle<Node> obj, std::string_view str, float dalteHight);
-    void Update();
+    // A tip over an object stands clear above `keepClearOf`.
+    void Update(Handle<Node> keepClearOf = nullptr);
 
 private:
     void Init() override;
@@ -24,7 +26,8 @@ private:
 // Whoever shows a tip holds it until they release it.
 class CommonTips : HudPart {
 public:
-    explicit CommonTips(BattleView& hud);
+    // Tips over objects keep clear of the own player's name.
+    CommonTips(BattleView& hud, NameLabels& names);
 
     // A height of 0 is the scene's usual one.
     CommonTip& ShowCommTip(Node& obj, std::string_view str, float daltaHight = 0);
@@ -36,6 +39,7 @@ public:
 
 private:
     CellList<CommonTip> m_listCommTip;
+    NameLabels& m_names;
 };
 
 }  // namespace lodestep

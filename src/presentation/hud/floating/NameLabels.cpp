@@ -48,9 +48,11 @@ void TemplateName::Rename(std::string_view str) {
     m_txt->SetText(str);
 }
 
-void TemplateName::Update() {
+void TemplateName::Update(Handle<Node> keepClearOf) {
     if (!m_anchor.Carry(GetNode())) {
         Hide();
+    } else if (keepClearOf) {
+        RaiseClearOf(GetNode(), *keepClearOf);
     }
 }
 
@@ -81,6 +83,15 @@ void NameLabels::RenameOwnPlayer() {
     }
 }
 
+Handle<Node> NameLabels::OwnLabel() {
+    const Handle<Player> player = BattleData::Instance().m_PlayerSelf;
+    TemplateName* label = player ? LabelOf(player->m_objBody) : nullptr;
+    if (label) {
+        label->Update();
+    }
+    return label && label->Enabled() ? Handle<Node>(label->GetNode()) : nullptr;
+}
+
 TemplateName* NameLabels::LabelOf(Handle<Node> obj) const {
     for (TemplateName* label : m_listTxtName) {
         if (obj && label->Follows(*obj)) {
@@ -91,9 +102,10 @@ TemplateName* NameLabels::LabelOf(Handle<Node> obj) const {
 }
 
 void NameLabels::UpdateTxtName() {
+    const Handle<Node> own = OwnLabel();
     for (TemplateName* label : m_listTxtName) {
-        if (label->Enabled()) {
-            label->Update();
+        if (label->Enabled() && &label->GetNode() != own.Get()) {
+            label->Update(own);
         }
     }
 }

@@ -15,7 +15,7 @@ public:
     void SetText(Handle<Node> obj, std::string_view str, float dalteHight, TxtNameType objType);
     void Rename(std::string_view str);
     bool Follows(const Node& obj) const { return Enabled() && m_anchor.m_objPos.Get() == &obj; }
-    void Update();
+    void Update(Handle<Node> keepClearOf = nullptr);
 
 private:
     void Init() override;
@@ -28,7 +28,10 @@ class NameLabels : HudPart {
 public:
     explicit NameLabels(BattleView& hud);
 
+    // The own player's label first, then the others, clear above it.
     void UpdateTxtName();
+    // The own player's label, placed for this frame, while it shows.
+    Handle<Node> OwnLabel();
 
 private:
     // An object that is named again keeps its one label. A height of 0 is the usual one.

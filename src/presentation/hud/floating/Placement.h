@@ -14,6 +14,11 @@ void PlaceOver(Node& widget, const Node& anchor, float height);
 // Moves an unrotated widget as little as it takes to show all of it.
 void KeepOnScreen(Node& widget);
 
+// Where the widget shows on the screen; a text is as wide as what it says.
+Rect ShownRect(const Node& widget);
+// Raises the widget as little as it takes to stand clear above `other`, if the two meet.
+void RaiseClearOf(Node& widget, const Node& other);
+
 // A node that a widget follows, if any.
 struct WorldAnchor {
     Handle<Node> m_objPos;
