@@ -15,6 +15,7 @@
 #include "content/tables/room/NpcDesc.h"
 #include "content/tables/room/SceneObjectDesc.h"
 #include "engine/base/Strings.h"
+#include "engine/graphics/Sprites.h"
 #include "engine/objects/World.h"
 #include "engine/rendering/ParticleSystem.h"
 #include "presentation/effects/Effects.h"
@@ -300,6 +301,72 @@ TEST_F(ShippedViews, SceneObjects) {
         }
     }
     ExpectAllToDie();
+}
+
+bool IsInk(Color32 pixel) {
+    return pixel.a == 255 && pixel.r == 0x23 && pixel.g == 0x1a && pixel.b == 0x2e;
+}
+
+// Whether the opaque pixels of the stamp lie somewhere in the picture as they are.
+bool Holds(const PixelBlock& picture, const PixelBlock& stamp) {
+    const auto fits = [&](int left, int top) {
+        for (int y = 0; y < stamp.height; ++y) {
+            for (int x = 0; x < stamp.width; ++x) {
+                const Color32 want = stamp.At(x, y);
+                const Color32 have = picture.At(left + x, top + y);
+                if (want.a > 0 && (have.r != want.r || have.g != want.g || have.b != want.b ||
+                                   have.a != want.a)) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
+    for (int top = 0; top + stamp.height <= picture.height; ++top) {
+        for (int left = 0; left + stamp.width <= picture.width; ++left) {
+            if (fits(left, top)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// A keyhole: a slot of ink one or two pixels wide and two or more high, with colour on both
+// sides of it in each row.
+bool HasKeyhole(const PixelBlock& picture) {
+    const auto isColour = [](Color32 pixel) { return pixel.a == 255 && !IsInk(pixel); };
+    for (int width = 1; width <= 2; ++width) {
+        for (int x = 1; x + width < picture.width; ++x) {
+            int height = 0;
+            for (int y = 0; y < picture.height; ++y) {
+                bool isSlot = isColour(picture.At(x - 1, y)) && isColour(picture.At(x + width, y));
+                for (int i = 0; i < width; ++i) {
+                    isSlot = isSlot && IsInk(picture.At(x + i, y));
+                }
+                height = isSlot ? height + 1 : 0;
+                if (height >= 2) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+// A chest that needs a key shows the padlock before it is opened, and one that opens without a
+// key shows no lock at all.
+TEST_F(ShippedViews, OnlyTheChestsThatNeedAKeyLookLocked) {
+    const PixelBlock padlock = Sprites::Load("Sprites/Chests/Padlock")->GetPixels();
+    for (const ChestDesc& row : Rows().ChestContainer().Rows()) {
+        const Chest& chest = AddRow(ViewFactory::MakeChest, row.m_id);
+        const PixelBlock idle = chest.m_spRenderer->ShownSprite()->GetPixels();
+        if (row.m_type == Chest::kLockedType) {
+            EXPECT_TRUE(Holds(idle, padlock)) << row.m_res << " needs a key";
+        } else {
+            EXPECT_FALSE(HasKeyhole(idle)) << row.m_res << " opens without a key";
+        }
+    }
 }
 
 TEST_F(ShippedViews, ChestsAndDoors) {
