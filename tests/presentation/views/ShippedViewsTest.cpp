@@ -369,6 +369,45 @@ TEST_F(ShippedViews, OnlyTheChestsThatNeedAKeyLookLocked) {
     }
 }
 
+// The pixels of the frame that differ between two pictures of it.
+std::vector<bool> Differences(const PixelBlock& a, const PixelBlock& b) {
+    std::vector<bool> differ(a.pixels.size());
+    for (size_t i = 0; i < a.pixels.size(); ++i) {
+        const Color32 p = a.pixels[i];
+        const Color32 q = b.pixels[i];
+        differ[i] = p.r != q.r || p.g != q.g || p.b != q.b || p.a != q.a;
+    }
+    return differ;
+}
+
+// Nothing of the portal is drawn over a hero who stands in front of it, not even what it shows
+// once the hero is in its reach.
+TEST_F(ShippedViews, NothingOfThePortalCoversAHeroInFrontOfIt) {
+    constexpr int kPortal = 2046;
+    constexpr Vector2 kAt = {1, 1};
+    m_cameraRig.SetPosition({kAt.x, kAt.y, 0});
+    SceneObj& portal = Add(ViewFactory::AddSceneObj, Record(3000, kPortal, kAt));
+    const Player& hero = AddPlayer(kSelf, {kAt.x, kAt.y - 0.4f});
+    WalkTo({kAt.x, kAt.y - 0.2f});  // in reach, and as close as the portal lets it come
+    Wait(2);
+    ASSERT_TRUE(portal.GetNode().Find("PortalEffect")->Active());
+
+    const PixelBlock shown = m_app.Capture();
+    portal.GetNode().Find("PortalEffect")->SetActive(false);
+    const PixelBlock withoutEffect = m_app.Capture();
+    hero.m_spRenderer->GetNode().SetActive(false);
+    const std::vector<bool> isHero = Differences(withoutEffect, m_app.Capture());
+    const std::vector<bool> isEffect = Differences(shown, withoutEffect);
+    int heroPixels = 0;
+    int covered = 0;
+    for (size_t i = 0; i < isHero.size(); ++i) {
+        heroPixels += isHero[i] ? 1 : 0;
+        covered += isHero[i] && isEffect[i] ? 1 : 0;
+    }
+    EXPECT_GT(heroPixels, 0);
+    EXPECT_EQ(covered, 0) << "of the hero's " << heroPixels << " pixels";
+}
+
 TEST_F(ShippedViews, ChestsAndDoors) {
     for (const ChestDesc& row : Rows().ChestContainer().Rows()) {
         const Chest& chest = AddRow(ViewFactory::MakeChest, row.m_id);
