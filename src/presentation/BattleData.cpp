@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "core/CommonDefine.h"
 #include "core/Debuger.h"
 #include "engine/base/Immortal.h"
 #include "presentation/objects/player/Player.h"
+#include "protocol/scene/SceneTypes.h"
 
 namespace lodestep {
 
@@ -33,6 +35,10 @@ void BattleData::Init() {
 void BattleData::Init(int playerNum) {
     Init();
     m_shPlayerNum = playerNum;
+}
+
+bool BattleData::IsTutorialDungeon() const {
+    return CommonDefine::IsGuideMode && m_iChapterID == kTutorialChapter;
 }
 
 void BattleData::GameOverInit(eSceneType mapType) {

@@ -45,6 +45,9 @@ public:
     void Init();
     void Init(int playerNum);
     void GameOverInit(eSceneType mapType);
+    // The dungeon is the tutorial's own, whose portal takes the player home without a result.
+    // The tutorial's town stretches send the player on real stages, which end as any run does.
+    bool IsTutorialDungeon() const;
 
     // An id that is taken keeps its first object. `bInsert` enters it for depth sorting too.
     void AddBattleObj(int objId, BattleObj& obj, bool bInsert);

@@ -24,3 +24,7 @@ login("novice")
 expect(account():guide_process(), 3, "the saved progress")
 sleep(2)
 assert(not shown("GuideView"), "the tutorial shows again")
+
+-- The first run from the mine gate counts as cleared.
+open_world_map()
+assert(chapter_stars(1) > 0, "the tutorial's first run left no star")

@@ -51,7 +51,7 @@ void Use(const SceneObj& object) {
             GUIManager::Instance().ShowView(ViewId::PrayView);
             break;
         case eSceneObjectType::Portal:
-            if (CommonDefine::IsGuideMode) {
+            if (BattleData::Instance().IsTutorialDungeon()) {
                 BattleObjPool::ClearPool();
                 Battle().CSReqLeaveScene();
             } else {

@@ -303,12 +303,22 @@ function first_town_stretch()
     screenshot("tutorial_arrows.png")
 end
 
--- A run from the mine gate. Its portal, too, leaves the scene while the tutorial lasts.
+-- A run from the mine gate. It is a real stage, whose portal ends it as any run: the result, the
+-- award and the stage cleared. Back in the town, the tutorial goes on.
 function run_from_the_gate()
+    local gold, level, exp = account():gold(), account():level(), account():exp()
     open_world_map()
     start_stage(1, 1)
     use_object(find_portal())
-    wait_town(30)
+    local result = "GameOverView/Img_Bg/Node_Over"
+    wait(result, 30)
+    wait_text(result, "挑战成功")
+    screenshot("tutorial_first_result.png")
+    return_to_town()
+    assert(account():gold() > gold, "the first run paid no gold")
+    assert(account():level() > level or account():exp() > exp, "the first run paid no experience")
+    eventually("the tutorial's row after the run", function() return shown(LINE) end)
+    screenshot("tutorial_back_in_town.png")
 end
 
 -- The second town stretch, from the row after the run: the computer, then the smith, whose two

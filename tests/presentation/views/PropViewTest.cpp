@@ -191,6 +191,28 @@ TEST_F(PropView, APortalLightsUpForWhoStaysAndHeedsTheTutorial) {
     }
 }
 
+// The tutorial sends the player on a real stage too, whose portal must end the run with its
+// result and award; only the tutorial's own dungeon leads straight home.
+TEST_F(PropView, InTheTutorialOnlyItsOwnDungeonsPortalSkipsTheResult) {
+    CommonDefine::IsGuideMode = true;
+    GuideManager::Instance().m_iGuideId = 53;
+    const struct {
+        int chapter;
+        std::vector<std::string> commands;
+        bool leaves;  // asks the server to leave the scene at once
+    } cases[] = {{1, {"portal"}, false}, {kTutorialChapter, {}, true}};
+    for (const auto& c : cases) {
+        Data().m_iChapterID = c.chapter;
+        AddObject(20, eSceneObjectType::Portal);
+        WalkTo({1.2f, 1});
+        EXPECT_EQ(TakePrompt(), "传送门");
+        EXPECT_EQ(Interact(), c.commands) << c.chapter;
+        EXPECT_EQ(TakeProblems().find("Connection is missing") != std::string::npos, c.leaves)
+            << "the leave request";
+        Facade().DeletObject(20);
+    }
+}
+
 TEST_F(PropView, AUsedAltarLeavesTheMapAndServesAgainFromThePool) {
     m_room.m_iRoomType = eRoomType::AltarRoom;
     const SceneObj& altar = AddObject(20, eSceneObjectType::Altar);

@@ -122,7 +122,7 @@ bool Interaction::SelectSceneObj(const SceneObj& object) {
 }
 
 void Interaction::UsePortal() {
-    if (CommonDefine::IsGuideMode) {
+    if (BattleData::Instance().IsTutorialDungeon()) {
         BattleObjPool::ClearPool();
         NetLogic<BattleNetLogic>().CSReqLeaveScene();
     } else {
