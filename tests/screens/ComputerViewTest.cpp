@@ -97,6 +97,9 @@ TEST_F(ComputerViewTest, TheCoinCountSetsTheCoolDownEstimate) {
     EXPECT_EQ(At<InputField>(fmt::format("{}/Input_Num", kMint)).GetText(), "1");
     EXPECT_FALSE(IsVisible("ComputerView/Img_Bg/Safe/Btn"));
     EXPECT_TRUE(IsVisible("ComputerView/Img_Bg/Btn_Grade"));
+    // Nothing mints: the press says so rather than nothing.
+    Tap("ComputerView/Img_Bg/Btn_Grade");
+    EXPECT_EQ(TextAt("FloatPopView/Img_Text1/Text"), "遗迹能量不足");
 }
 
 TEST_F(ComputerViewTest, AMintCoolDownCountsDownAndThenTurnsTheButtonOff) {

@@ -39,6 +39,8 @@ constexpr int kGuideMint = 56;
 constexpr int kGuideLeave = 57;
 constexpr Vector2 kMintTip{224, 100};
 
+constexpr std::string_view kNoEnergy = "遗迹能量不足";
+
 // A field that holds no whole number reads as 0.
 int NumberIn(const InputField& field) {
     return std::max(ParseInt(Trim(field.GetText())).value_or(0), 0);
@@ -164,8 +166,10 @@ void ComputerView::OnBtnHideClick() {
     }
 }
 
-// Minting has no request behind it; in the tutorial the highlighted button leads on.
+// Minting and the upgrades have no request behind them: the press says why nothing comes of it,
+// in the words of the button's own state for that. In the tutorial the highlighted button leads on.
 void ComputerView::OnBtnGradeClick() {
+    PopUIManager::Instance().ShowFloat(kNoEnergy);
     if (CommonDefine::IsGuideMode && GuideManager::Instance().m_iGuideId == kGuideMint) {
         GuideManager::Instance().m_iGuideId = kGuideLeave;
         SendLogicEvent(LogicEventType::GuideHideTip);
@@ -270,7 +274,7 @@ void ComputerView::ToCoinShowBtnGrade(int cdTime) {
     SetInteractable(m_btnToCoinReduce, false);
     SetInteractable(m_btnToCoinAdd, false);
     if (cdTime <= 0) {
-        GetChild<Text>("Img_Bg/Btn_Grade/Txt_Disable")->SetText("遗迹能量不足");
+        GetChild<Text>("Img_Bg/Btn_Grade/Txt_Disable")->SetText(std::string(kNoEnergy));
     }
     SetBtnGrade(false);
 }
