@@ -438,11 +438,16 @@ TEST_F(ContentCheckTest, TheGuideRowsCanBePlayedThrough) {
     EXPECT_EQ(row(52).m_trigger, "route");
     EXPECT_EQ(row(53).m_type, "forced_dialogue");
     EXPECT_FALSE(dialogues.contains(row(51).m_type));
-    // The computer is opened at 57; the smith's screen moves 59 on by itself, to 61, whose
-    // missing row ends the tutorial.
+    // Arrows lead to the computer, which waits at 56 and is left at 57, and then to the smith.
+    // His screen moves 59 on by itself, to 61, a line that says the tutorial is over; its tap
+    // runs into the missing row that ends it.
+    EXPECT_EQ(row(55).m_trigger, "route");
     EXPECT_EQ(row(56).m_type, "player");
+    EXPECT_EQ(row(57).m_type, "forced_dialogue");
+    EXPECT_EQ(row(58).m_trigger, "route");
     EXPECT_EQ(row(59).m_type, "active_dialogue");
-    EXPECT_EQ(rows.size(), 60u);
+    EXPECT_EQ(row(61).m_type, "forced_dialogue");
+    EXPECT_EQ(rows.size(), 61u);
 }
 
 // Breaking any scene object of the bomb room opens its doors, so the cracked wall alone must stand

@@ -329,11 +329,31 @@ function run_from_the_gate()
     screenshot("tutorial_back_in_town.png")
 end
 
+-- Where the town's path arrows on show end, or nil when none shows.
+local function arrows_end()
+    local arrows = scene_node("ArrowNode")
+    local last = nil
+    for i = 0, (arrows and arrows:ChildCount() or 0) - 1 do
+        if arrows:Child(i):Active() then last = arrows:Child(i):LocalPosition() end
+    end
+    return last
+end
+
+local function expect_arrows_to(what, x, z)
+    local last = arrows_end()
+    assert(last, "no arrows lead to " .. what)
+    assert(math.abs(last.x - x) < 0.8 and math.abs(last.y - z) < 0.8,
+        string.format("the arrows to %s end at (%g, %g)", what, last.x, last.y))
+end
+
 -- The second town stretch, from the row after the run: the computer, then the smith, whose two
 -- upgrades end the tutorial.
 function second_town_stretch()
-    -- The computer keeps the player until the highlighted mint button is pressed.
+    -- Arrows lead to the computer, which keeps the player until the highlighted mint button is
+    -- pressed; the press says why nothing is minted.
     talk_until(56)
+    screenshot("tutorial_to_computer.png")
+    expect_arrows_to("the computer", 9.8, 8.95)
     open_computer()
     wait("GuideView/Img_Rectangle")
     screenshot("tutorial_computer.png")
@@ -342,13 +362,30 @@ function second_town_stretch()
     tap("ComputerView/Img_Bg/Btn_Grade")
     expect(guide_step(), 57, "the row after minting")
     assert(not shown("GuideView/Img_Rectangle"), "the mint highlight stays")
+    wait_tip("遗迹能量不足")
+    screenshot("tutorial_minted.png")
     tap("ComputerView/Img_Bg/Btn_Close")
+    wait(LINE)
+    sleep(2)
+    screenshot("tutorial_after_computer.png")
+    -- Then arrows lead to the smith.
     talk_until(59)
+    screenshot("tutorial_to_smith.png")
+    expect_arrows_to("the smith", 12.62, 5.8)
     open_smith()
     screenshot("tutorial_smith.png")
     upgrade_twice()
     screenshot("tutorial_smith_done.png")
     tap("UpgradeView/Node_Contre/Btn_Close")
-    eventually("the end of the tutorial", function() return account():guide_process() == 3 end)
+    -- The guide's last line says that the tutorial is over; its tap ends it.
+    wait(LINE)
+    sleep(2)
+    screenshot("tutorial_last_line.png")
+    eventually("the end of the tutorial", function()
+        tap_if_shown(LINE)
+        sleep(0.2)
+        return account():guide_process() == 3
+    end)
+    assert(not shown(LINE), "a line of the tutorial stays after its end")
     screenshot("tutorial_done.png")
 end
