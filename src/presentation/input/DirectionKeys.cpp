@@ -1,5 +1,7 @@
 #include "presentation/input/DirectionKeys.h"
 
+#include <algorithm>
+
 #include "engine/input/Input.h"
 
 namespace lodestep {
@@ -15,6 +17,11 @@ struct Binding {
 constexpr std::array<Binding, 4> kBindings{
     {{Key::W, 1, 1}, {Key::S, 1, -1}, {Key::A, 0, -1}, {Key::D, 0, 1}}};
 
+// Frames. A walk turns the miner in its second frame: a shorter tap would turn the arrow at its
+// feet and leave it facing the old way. A tap goes down and up within one frame when frames are
+// slow.
+constexpr int kShortestSteer = 2;
+
 }  // namespace
 
 DirectionKeys::Change DirectionKeys::Poll() {
@@ -25,6 +32,7 @@ DirectionKeys::Change DirectionKeys::Poll() {
     }
     for (size_t i = 0; i < kBindings.size(); ++i) {
         if (Input::KeyPressed(kBindings[i].m_key)) {
+            m_polls[i] = 0;
             Press(i);
             change.m_hasStarted = true;
             change.m_hasTurned = true;
@@ -34,7 +42,9 @@ DirectionKeys::Change DirectionKeys::Poll() {
     // Going by the state, not the event, also catches a key that a text field has taken away.
     bool isAnyReleased = false;
     for (size_t i = 0; i < kBindings.size(); ++i) {
-        if (m_held[i] && !Input::KeyHeld(kBindings[i].m_key)) {
+        const bool mayStop = m_polls[i] == kShortestSteer;
+        m_polls[i] = std::min(m_polls[i] + 1, kShortestSteer);
+        if (m_held[i] && mayStop && !Input::KeyHeld(kBindings[i].m_key)) {
             m_held[i] = false;
             isAnyReleased = true;
         }

@@ -7,7 +7,8 @@
 
 namespace lodestep {
 
-// A key that goes down wins over its opposite; after a release, opposite keys cancel.
+// A key that goes down wins over its opposite; after a release, opposite keys cancel. However short
+// a tap, the key steers for a few frames, enough for the miner to turn its way.
 class DirectionKeys {
 public:
     struct Change {
@@ -26,6 +27,7 @@ private:
     void UpChangeState();
 
     std::array<bool, 4> m_held{};
+    std::array<int, 4> m_polls{};  // before this one, since the key went down
     Vector2 m_Vec{};
 };
 

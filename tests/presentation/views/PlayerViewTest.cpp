@@ -17,9 +17,10 @@ using testing::IsEmpty;
 
 class PlayerView : public BareViewRig {
 protected:
+    // As a person holds a key: longer than a tap steers.
     void Press(Key key, bool down = true) {
         Input::Post(KeyInput{key, down});
-        Step();
+        Wait(0.1);
     }
     void Stroke(Key key) {
         PostKeyStroke(key);
@@ -65,6 +66,22 @@ TEST_F(PlayerView, TheLastKeyWinsAndOppositeKeysCancelAfterARelease) {
     }
     Stroke(Key::K);
     EXPECT_THAT(TakeCommands(), ElementsAre("cast 2 toward 1 0"));
+}
+
+// A walk turns the miner in its second frame.
+TEST_F(PlayerView, ATapWithinAFrameSteersLongEnoughToTurnTheMiner) {
+    AddPlayer();
+    Press(Key::D);
+    Press(Key::D, false);
+    PostKeyStroke(Key::A);
+    for (int frame = 0; frame < 2; ++frame) {
+        Step();
+        EXPECT_EQ(Steering(), Vector2(-1, 0)) << "frame " << frame;
+    }
+    Step();
+    EXPECT_FALSE(Steering());
+    Stroke(Key::J);
+    EXPECT_THAT(TakeCommands(), ElementsAre("cast 1 toward -1 0"));
 }
 
 TEST_F(PlayerView, TypingIntoAFieldStopsTheWalk) {
