@@ -11,6 +11,7 @@ local POTION = "BattleView/Bottom_Right/Btn_Potion"
 local BOMB = "BattleView/Bottom_Right/Btn_AttackBomb"
 local GOLD = "BattleView/Top_Right/Img_MoneyBg/Img_Gold/Text"
 local KEYS = "BattleView/Top_Right/Img_MoneyBg/Img_Key/Text"
+local INTERACT = "BattleView/Bottom_Right/Btn_Interact"
 
 local function count(path)
     return tonumber(text(path))
@@ -68,12 +69,16 @@ play(1, 2, function(room) -- it has a shop
     for _, item in ipairs(items()) do
         if item.room == room and not bought and is_on_sale(item) then
             local gold = count(GOLD)
-            -- E picks things up, but goods are bought with the button: the refusal says so.
+            -- E picks things up, but goods are bought with the button: the refusal says so, and
+            -- the button stays, with its own key on it.
             reach_object(item)
             key("e")
             wait_tip("购买按钮")
             screenshot("goods_refused.png")
-            use_object(item)
+            assert(shown(INTERACT), "the buy button went with the refusal")
+            expect(sprite(INTERACT), "Interact_Buy")
+            expect(text(INTERACT .. "/Key/Text"), "F")
+            tap(INTERACT)
             eventually("the goods to be paid", function() return count(GOLD) < gold end, 10)
             bought = true
             screenshot("bought.png")

@@ -99,6 +99,7 @@ void BattleView::Update() {
     m_parts->m_potion.UsePotion();
     m_parts->m_prices.PriceIconUpdate();
     m_parts->m_prompts.Update();
+    m_parts->m_interaction.Update();
     m_parts->m_buffs.UpdateBufferIcon();
     m_parts->m_commonTips.UpdateCommonTip();
     m_parts->m_names.UpdateTxtName();

@@ -11,6 +11,7 @@
 #include "presentation/BattleData.h"
 #include "presentation/objects/BattleObjPool.h"
 #include "presentation/objects/player/Player.h"
+#include "presentation/objects/props/Item.h"
 #include "presentation/objects/props/SceneObj.h"
 #include "scene/entities/EntityDefine.h"
 #include "services/guide/GuideManager.h"
@@ -194,6 +195,10 @@ void PlayerControl::OpenOrPickUpItem() {
         Battle().PickUpItem(selection->m_iEntityID);
     }
     SendLogicEvent(LogicEventType::HideTipNotice, {selection});
+    // The key only asks for goods, which are bought with the button: it stays while they are near.
+    if (const Handle<Item> goods = selection.As<Item>(); goods && goods->m_bIsGood) {
+        goods->RenewPrompt();
+    }
 }
 
 }  // namespace lodestep

@@ -237,6 +237,13 @@ void BattleObj::WithdrawPrompt(bool isLeftBehind) {
     SendLogicEvent(LogicEventType::HideTipNotice, isLeftBehind ? Args{this} : Args{this, true});
 }
 
+void BattleObj::RenewPrompt() {
+    if (m_bMsgView) {
+        BattleData::Instance().m_CurrentSelectObj = this;
+        SendLogicEvent(LogicEventType::ShowTipNotice, PromptArgs());
+    }
+}
+
 void BattleObj::Deselect() {
     Handle<BattleObj>& selection = BattleData::Instance().m_CurrentSelectObj;
     if (selection.Get() == this) {

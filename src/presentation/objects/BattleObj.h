@@ -46,6 +46,10 @@ public:
     // Takes a view that is no longer registered off the screen.
     virtual void Retire();
 
+    // Raises the prompt once more while the player is still within reach, after a use that left the
+    // object as it was has taken it down.
+    void RenewPrompt();
+
     virtual void OnReceiveLogicEvent(const EventPackage& package);
     void AddLogicEventListener(LogicEventType eventType);
     void RemoveLogicEventListener(LogicEventType eventType);
@@ -111,6 +115,7 @@ protected:
     void UpdatePrompt(bool isInReach);
     // `isLeftBehind`: the player has walked away, rather than the object having gone or been used.
     void WithdrawPrompt(bool isLeftBehind = false);
+
     // The payload of `ShowTipNotice`, which starts with the view.
     virtual Args PromptArgs() { return {this}; }
     // Before the prompt is raised or withdrawn.

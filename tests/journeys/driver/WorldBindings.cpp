@@ -61,6 +61,7 @@ struct Sighting {
     Vector3 m_Position{0.0f};
     int64_t m_Room = 0;
     int m_State = 0;
+    Vector3 m_Facing{0.0f};  // the hero's only
 };
 
 struct PingProbe : Object {
@@ -100,7 +101,9 @@ std::optional<Sighting> SightHero() {
     if (dungeon == nullptr || !dungeon->HasSelfRole()) {
         return std::nullopt;
     }
-    return Sight(dungeon->GetSelfRole());
+    Sighting hero = Sight(dungeon->GetSelfRole());
+    hero.m_Facing = dungeon->GetSelfRole().GetFace();
+    return hero;
 }
 
 Vector3 OwnPosition() {
@@ -241,7 +244,8 @@ void BindDungeon(ScriptState& state) {
         .Field("template", &Sighting::m_Template)
         .Field("position", &Sighting::m_Position)
         .Field("room", &Sighting::m_Room)
-        .Field("state", &Sighting::m_State);
+        .Field("state", &Sighting::m_State)
+        .Field("facing", &Sighting::m_Facing);
     BindGlobal(state, "hero", &SightHero);
     BindGlobal(state, "monsters", &SightAll<CGameXMonster>);
     BindGlobal(state, "doors", &SightAll<CGameXDoor>);

@@ -11,6 +11,7 @@
 #include "presentation/objects/props/SceneObj.h"
 #include "services/guide/GuideManager.h"
 #include "services/stores/TaskManager.h"
+#include "support/InjectedInput.h"
 #include "support/Layout.h"
 
 namespace lodestep {
@@ -33,6 +34,10 @@ protected:
         SendLogicEvent(ShowTipNotice, {&item, "苹果", eItemType::Food, desc, "Apple", extra});
     }
     static Lines Tips() { return Texts("Img_CommTip", "Text"); }
+    void Stroke(Key key) {
+        PostKeyStroke(key);
+        Step();
+    }
 
     ChestDesc m_chestRow;
 };
@@ -123,7 +128,7 @@ TEST_F(HudPrompts, GoodsGetACardThatFitsItsTextsAndStaysInTheRoom) {
     EXPECT_EQ(Hud("Img_Tip").Size().y, 182);
     EXPECT_EQ(Hud("Img_Tip/Txt_Text").AnchoredPosition().y, textY - 22);
     EXPECT_EQ(Picture(kInteract).SpriteName(), "Interact_Buy");
-    EXPECT_FALSE(Shows(kInteract + "/Key")) << "the key does not buy";
+    EXPECT_EQ(Reads(kInteract + "/Key/Text"), "F") << "the pick-up key does not buy";
 
     for (const auto& [floorY, tipY] : {std::pair{-1.0f, 575}, {-1.5f, 175}}) {
         shop.m_vecTerrainMinPos.y = floorY;
@@ -132,6 +137,36 @@ TEST_F(HudPrompts, GoodsGetACardThatFitsItsTextsAndStaysInTheRoom) {
     }
     Press(kInteract);
     EXPECT_EQ(TakeCalls(), Lines{"buy"});
+}
+
+// The pick-up key asks for goods too, and the refusal says to use the button, which must stay.
+TEST_F(HudPrompts, ThePickUpKeyLeavesTheGoodsOnOfferAndTheButtonsKeyBuysThem) {
+    EnterDungeon();
+    MoveToRoom(AddRoom({0, 0}, eRoomType::ShopRoom, {}));
+    ItemDesc row;
+    Item& goods = Make<Item>(eBattleObjType::ITEM, 6);
+    goods.m_desc = &row;
+    goods.m_iPrice = 15;
+    goods.m_bIsGood = true;
+    goods.m_bMsgView = true;  // the player stands at it
+    Approach(goods);
+    Stroke(Key::E);
+    EXPECT_EQ(TakeCalls(), Lines{"pick"});
+    EXPECT_TRUE(Shows(kInteract) && Shows("Img_Tip"));
+    EXPECT_EQ(Data().m_CurrentSelectObj.Get(), &goods);
+
+    Stroke(Key::F);
+    EXPECT_EQ(TakeCalls(), Lines{"buy"});
+    EXPECT_FALSE(Shows(kInteract));
+    Stroke(Key::F);
+    EXPECT_EQ(TakeCalls(), Lines{}) << "the key presses only a button that is there";
+
+    Approach(goods);
+    Approach(Make<Item>(eBattleObjType::ITEM, 7));
+    EXPECT_EQ(Reads(kInteract + "/Key/Text"), "E");
+    Stroke(Key::F);
+    EXPECT_EQ(TakeCalls(), Lines{"pick"});
+    EXPECT_EQ(Reads(kInteract + "/Key/Text"), "F") << "the goods beneath";
 }
 
 TEST_F(HudPrompts, SceneObjectsActByTheirType) {

@@ -145,10 +145,10 @@ Node& ActionButtons::Unlock(ActionButton action) {
     return *button.m_node;
 }
 
-void ActionButtons::ShowInteract(std::string_view icon, bool showsKey) {
+void ActionButtons::ShowInteract(std::string_view icon, std::string_view key) {
     m_objCurrentMainBtn->SetActive(false);
     m_imgInteract->GetNode().SetActive(!icon.empty());
-    m_objInteractKey->SetActive(showsKey);
+    m_txtInteractKey->SetText(key);
     UIHelper::SetIcon(m_imgInteract, icon);
 }
 

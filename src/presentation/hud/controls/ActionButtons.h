@@ -32,8 +32,9 @@ public:
     void HideButtons(bool locks);
     Node& Unlock(ActionButton action);
 
-    // In place of the main button. An empty icon leaves that place empty.
-    void ShowInteract(std::string_view icon, bool showsKey);
+    // In place of the main button, with the key that does the same on its cap. An empty icon leaves
+    // that place empty.
+    void ShowInteract(std::string_view icon, std::string_view key);
     void HideInteract();
 
 private:
@@ -65,7 +66,7 @@ private:
     Handle<Node> m_joystickBoomrang = GetChild("Bottom_Right/Joystick_Boomrang");
     Handle<Node> m_rectSkill = GetChild("Bottom_Right");
     Handle<Image> m_imgInteract = GetChild<Image>("Bottom_Right/Btn_Interact");
-    Handle<Node> m_objInteractKey = GetChild("Bottom_Right/Btn_Interact/Key");
+    Handle<Text> m_txtInteractKey = GetChild<Text>("Bottom_Right/Btn_Interact/Key/Text");
     std::array<Control, kCount> m_buttons;
     std::array<Vector2, kCount> m_listVecSkillsPos{};  // the slots, as the template has them
     Handle<Node> m_objCurrentMainBtn;

@@ -6,6 +6,8 @@
 #include "content/tables/room/NpcDesc.h"
 #include "content/tables/room/SceneObjectDesc.h"
 #include "core/CommonDefine.h"
+#include "engine/input/Input.h"
+#include "engine/widgets/pointer/HitTest.h"
 #include "net/NetLogicManager.h"
 #include "presentation/BattleData.h"
 #include "presentation/hud/controls/ActionButtons.h"
@@ -28,6 +30,9 @@ namespace {
 
 // The tutorial row from which NPCs open their screens.
 constexpr int kServicesOpenRow = 56;
+
+// As the button's cap names it where the pick-up key does not do the same.
+constexpr Key kInteractKey = Key::F;
 
 bool IsTutorialBefore(int row) {
     return CommonDefine::IsGuideMode && GuideManager::Instance().m_iGuideId < row;
@@ -74,6 +79,22 @@ Interaction::Interaction(BattleView& hud, Prompts& prompts, ActionButtons& actio
                          BufferIcons& buffs)
     : HudPart(hud), m_prompts(prompts), m_actions(actions), m_tasks(tasks), m_buffs(buffs) {
     hud.OnPress("Bottom_Right/Btn_Interact", [this] { OnBtnInteractClick(); });
+}
+
+void Interaction::Update() {
+    if (Input::KeyPressed(kInteractKey) && IsWithinReach()) {
+        OnBtnInteractClick();
+    }
+}
+
+// Shown, and not covered by a screen or a dialogue.
+bool Interaction::IsWithinReach() const {
+    if (!m_button || !m_button->ActiveInScene()) {
+        return false;
+    }
+    const Handle<Graphic> top =
+        TopGraphicAt(m_button->LocalToWorld().Point(m_button->LocalRect().Center()));
+    return top && top->GetNode().IsWithin(*m_button);
 }
 
 void Interaction::OnBtnInteractClick() {

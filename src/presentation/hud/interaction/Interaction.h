@@ -17,7 +17,11 @@ public:
     Interaction(BattleView& hud, Prompts& prompts, ActionButtons& actions, TaskList& tasks,
                 BufferIcons& buffs);
 
+    // Its key presses the button wherever the pointer could.
+    void Update();
+
 private:
+    bool IsWithinReach() const;
     void OnBtnInteractClick();
     // True when the object's prompt stays.
     bool SelectSceneObj(const SceneObj& object);
@@ -26,6 +30,7 @@ private:
     void AskForService(Npc& npc);
     void HandInTask(Npc& npc);
 
+    Handle<Node> m_button = GetChild("Bottom_Right/Btn_Interact");
     Prompts& m_prompts;
     ActionButtons& m_actions;
     TaskList& m_tasks;

@@ -66,8 +66,8 @@ PromptLook LookOf(const BattleObj& object, const Args& args) {
     return {kOpen};
 }
 
-// The interact key neither talks, nor buys, nor opens the mine gate.
-bool AnswersToKey(const BattleObj& object) {
+// The pick-up key neither talks, nor buys, nor opens the mine gate.
+bool AnswersToPickUpKey(const BattleObj& object) {
     if (const auto* item = dynamic_cast<const Item*>(&object)) {
         return !item->m_bIsGood;
     }
@@ -75,6 +75,12 @@ bool AnswersToKey(const BattleObj& object) {
         return fixture->Type() != eSceneObjectType::LobbyDoor;
     }
     return object.m_eType != eBattleObjType::NPC;
+}
+
+// Where the pick-up key does what the button does, its cap names that key, and the button's own
+// key elsewhere; the button's key does all.
+std::string_view KeyCapOf(const BattleObj& object) {
+    return AnswersToPickUpKey(object) ? "E" : "F";
 }
 
 bool IsOnSale(const BattleObj& object) {
@@ -154,14 +160,14 @@ bool Prompts::ShowNewest() {
 }
 
 void Prompts::ShowGoods(BattleObj& object, const Args& args) {
-    m_actions.ShowInteract(InTown() || IsOnSale(object) ? kBuy : kOpen, AnswersToKey(object));
+    m_actions.ShowInteract(InTown() || IsOnSale(object) ? kBuy : kOpen, KeyCapOf(object));
     m_detail.ShowDetailTip(args[1].Text(), ItemTypeName(args[2].Enum<eItemType>()), args[3].Text(),
                            args[4].Text(), args[5].Text());
 }
 
 void Prompts::ShowShortForm(BattleObj& object, const Args& args) {
     const PromptLook look = LookOf(object, args);
-    m_actions.ShowInteract(look.m_icon, AnswersToKey(object));
+    m_actions.ShowInteract(look.m_icon, KeyCapOf(object));
     if (look.m_hasTip) {
         m_objCurrentComTip = m_tips.ShowCommTip(object.GetNode(), args[1].Text());
     }
