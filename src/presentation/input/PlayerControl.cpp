@@ -9,9 +9,9 @@
 #include "engine/tweens/Tween.h"
 #include "net/NetLogicManager.h"
 #include "presentation/BattleData.h"
+#include "presentation/input/PickUpKey.h"
 #include "presentation/objects/BattleObjPool.h"
 #include "presentation/objects/player/Player.h"
-#include "presentation/objects/props/Item.h"
 #include "presentation/objects/props/SceneObj.h"
 #include "scene/entities/EntityDefine.h"
 #include "services/guide/GuideManager.h"
@@ -195,9 +195,9 @@ void PlayerControl::OpenOrPickUpItem() {
         Battle().PickUpItem(selection->m_iEntityID);
     }
     SendLogicEvent(LogicEventType::HideTipNotice, {selection});
-    // The key only asks for goods, which are bought with the button: it stays while they are near.
-    if (const Handle<Item> goods = selection.As<Item>(); goods && goods->m_bIsGood) {
-        goods->RenewPrompt();
+    // Goods, people and the mine gate are left as they were, and their button with them.
+    if (selection && !IsServedByPickUpKey(*selection)) {
+        selection->RenewPrompt();
     }
 }
 

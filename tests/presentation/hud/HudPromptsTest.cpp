@@ -139,22 +139,38 @@ TEST_F(HudPrompts, GoodsGetACardThatFitsItsTextsAndStaysInTheRoom) {
     EXPECT_EQ(TakeCalls(), Lines{"buy"});
 }
 
-// The pick-up key asks for goods too, and the refusal says to use the button, which must stay.
-TEST_F(HudPrompts, ThePickUpKeyLeavesTheGoodsOnOfferAndTheButtonsKeyBuysThem) {
+// The pick-up key asks for goods and people as for items, and does nothing at the mine gate; the
+// button that buys, talks or opens the gate stays, and its own key does what it does.
+TEST_F(HudPrompts, ThePickUpKeyLeavesTheButtonThatItDoesNotServe) {
     EnterDungeon();
     MoveToRoom(AddRoom({0, 0}, eRoomType::ShopRoom, {}));
-    ItemDesc row;
+    ItemDesc itemRow;
     Item& goods = Make<Item>(eBattleObjType::ITEM, 6);
-    goods.m_desc = &row;
+    goods.m_desc = &itemRow;
     goods.m_iPrice = 15;
     goods.m_bIsGood = true;
-    goods.m_bMsgView = true;  // the player stands at it
-    Approach(goods);
-    Stroke(Key::E);
-    EXPECT_EQ(TakeCalls(), Lines{"pick"});
-    EXPECT_TRUE(Shows(kInteract) && Shows("Img_Tip"));
-    EXPECT_EQ(Data().m_CurrentSelectObj.Get(), &goods);
+    NpcDesc npcRow;
+    Npc& npc = Make<Npc>(eBattleObjType::NPC, 8);
+    npc.m_desc = &npcRow;
+    SceneObjectDesc gateRow;
+    gateRow.m_iType = eSceneObjectType::LobbyDoor;
+    SceneObj& gate = Make<SceneObj>(eBattleObjType::SCENEOBJ, 9);
+    gate.m_desc = &gateRow;
+    const std::pair<BattleObj*, Lines> cases[] = {
+        {&goods, {"pick"}}, {&npc, {"pick"}}, {&gate, {}}};
+    for (const auto& [object, calls] : cases) {
+        object->m_bMsgView = true;  // the player has come into reach
+        object->RenewPrompt();
+        Stroke(Key::E);
+        EXPECT_EQ(TakeCalls(), calls) << object->m_iEntityID;
+        EXPECT_TRUE(Shows(kInteract)) << object->m_iEntityID;
+        EXPECT_EQ(Data().m_CurrentSelectObj.Get(), object);
+        EXPECT_EQ(Reads(kInteract + "/Key/Text"), "F");
+    }
 
+    SendLogicEvent(HideTipNotice, {&gate});
+    SendLogicEvent(HideTipNotice, {&npc});
+    EXPECT_TRUE(Shows("Img_Tip")) << "the goods' card beneath";
     Stroke(Key::F);
     EXPECT_EQ(TakeCalls(), Lines{"buy"});
     EXPECT_FALSE(Shows(kInteract));

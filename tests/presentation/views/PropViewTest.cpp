@@ -150,11 +150,12 @@ TEST_F(PropView, EachKindOfSceneObjectHasItsPromptAndCommand) {
         float range;
         const char* prompt;
         std::vector<std::string> commands;
+        bool isPromptKept;  // E does nothing there, and the button stays
     } cases[] = {
-        {eSceneObjectType::LockedIronWall, 0.2f, "打开锁", {"lock"}},
-        {eSceneObjectType::Bubble, 0.4f, "泡泡", {"interact"}},
-        {eSceneObjectType::LobbyDoor, 0.4f, "开始探索", {}},
-        {eSceneObjectType::Portal, 0.3f, "传送门", {"portal"}},
+        {eSceneObjectType::LockedIronWall, 0.2f, "打开锁", {"lock"}, false},
+        {eSceneObjectType::Bubble, 0.4f, "泡泡", {"interact"}, false},
+        {eSceneObjectType::LobbyDoor, 0.4f, "开始探索", {}, true},
+        {eSceneObjectType::Portal, 0.3f, "传送门", {"portal"}, false},
     };
     for (const auto& c : cases) {
         AddObject(20, c.type).ShowState(ActionState::Attack);
@@ -163,6 +164,7 @@ TEST_F(PropView, EachKindOfSceneObjectHasItsPromptAndCommand) {
         WalkTo({0.99f + c.range, 1});
         EXPECT_EQ(TakePrompt(), c.prompt);
         EXPECT_EQ(Interact(), c.commands);
+        EXPECT_EQ(TakePrompt(), c.isPromptKept ? c.prompt : "");
         Facade().DeletObject(20);
     }
 }

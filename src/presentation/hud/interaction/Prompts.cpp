@@ -9,6 +9,7 @@
 #include "presentation/hud/ItemTypeName.h"
 #include "presentation/hud/controls/ActionButtons.h"
 #include "presentation/hud/floating/CommonTips.h"
+#include "presentation/input/PickUpKey.h"
 #include "presentation/objects/ViewParts.h"
 #include "presentation/objects/figures/Npc.h"
 #include "presentation/objects/props/Chest.h"
@@ -66,21 +67,10 @@ PromptLook LookOf(const BattleObj& object, const Args& args) {
     return {kOpen};
 }
 
-// The pick-up key neither talks, nor buys, nor opens the mine gate.
-bool AnswersToPickUpKey(const BattleObj& object) {
-    if (const auto* item = dynamic_cast<const Item*>(&object)) {
-        return !item->m_bIsGood;
-    }
-    if (const auto* fixture = dynamic_cast<const SceneObj*>(&object)) {
-        return fixture->Type() != eSceneObjectType::LobbyDoor;
-    }
-    return object.m_eType != eBattleObjType::NPC;
-}
-
 // Where the pick-up key does what the button does, its cap names that key, and the button's own
 // key elsewhere; the button's key does all.
 std::string_view KeyCapOf(const BattleObj& object) {
-    return AnswersToPickUpKey(object) ? "E" : "F";
+    return IsServedByPickUpKey(object) ? "E" : "F";
 }
 
 bool IsOnSale(const BattleObj& object) {
