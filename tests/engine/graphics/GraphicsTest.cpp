@@ -8,6 +8,7 @@
 #include "engine/graphics/Stage.h"
 #include "engine/graphics/images/ImageFile.h"
 #include "engine/platform/Files.h"
+#include "support/BytesFromHex.h"
 
 namespace lodestep {
 namespace {
@@ -477,6 +478,26 @@ TEST_F(SpriteFiles, AMalformedImageNamesItsFileAndLine) {
         EXPECT_FALSE(Sprites::Load(file.substr(0, file.find('.')))) << file;
         EXPECT_THAT(m_Log.Problems(), HasSubstr(fmt::format("{}:{}:", file, line)));
     }
+}
+
+// A file of a few bytes whose header claims a huge picture must not have the decoder allocate it.
+TEST_F(SpriteFiles, APictureTooLargeIsRefusedFromItsHeader) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"huge.png",
+         "89504e470d0a1a0a0000000d4948445200004e2000004e200806000000e37046390000000b49444154789c"
+         "63604005000010000139bd8f650000000049454e44ae426082"},
+        {"huge-jpeg.png",
+         "ffd8ffe000104a46494600010100000100010000ffc000110800104e2003012200021101"
+         "031101ffd9"},
+    };
+    for (const auto& [file, hex] : cases) {
+        m_Content.Add(file, BytesFromHex(hex));
+        EXPECT_FALSE(Sprites::Load(file.substr(0, file.find('.')))) << file;
+        EXPECT_FALSE(Sprites::DecodeTexture(BytesFromHex(hex))) << file;
+    }
+    EXPECT_THAT(m_Log.Problems(),
+                HasSubstr("huge.png:1: the image is 20000 x 20000 pixels, more than 8192 a side"));
+    EXPECT_THAT(m_Log.Problems(), HasSubstr("huge-jpeg.png:1: the image is 20000 x 16 pixels"));
 }
 
 TEST_F(SpriteFiles, ASavedPictureDecodesToTheSamePixels) {

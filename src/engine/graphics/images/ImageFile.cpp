@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <pugixml.hpp>
 
 #include "engine/base/Strings.h"
@@ -20,13 +21,51 @@ SdlPointer<SDL_RWops> OpenBytes(std::string_view bytes) {
     return SdlPointer<SDL_RWops>(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
 }
 
+void RequireUsableSize(uint32_t width, uint32_t height) {
+    if (std::max(width, height) > static_cast<uint32_t>(Texture::kLargestSide)) {
+        throw ImageError(fmt::format("the image is {} x {} pixels, more than {} a side", width,
+                                     height, Texture::kLargestSide));
+    }
+}
+
+uint32_t BigEndian(std::string_view bytes, size_t at, size_t count) {
+    uint32_t value = 0;
+    for (size_t index = at; index < at + count; ++index) {
+        value = value << 8 | static_cast<uint8_t>(bytes[index]);
+    }
+    return value;
+}
+
+// A file's header can claim a size that decoding would allocate before it finds the file short,
+// so the size is checked first. A header that is not there is left to the decoder to complain of.
+void RequireUsableHeader(std::string_view bytes) {
+    constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+    constexpr size_t kPngWidth = 16;
+    if (bytes.starts_with(kPngSignature) && bytes.size() >= kPngWidth + 8) {
+        RequireUsableSize(BigEndian(bytes, kPngWidth, 4), BigEndian(bytes, kPngWidth + 4, 4));
+        return;
+    }
+    // JPEG: segments follow the start marker until a frame header gives height and width.
+    if (!bytes.starts_with("\xff\xd8")) {
+        return;
+    }
+    for (size_t at = 2; at + 9 <= bytes.size() && bytes[at] == '\xff';) {
+        const auto marker = static_cast<uint8_t>(bytes[at + 1]);
+        const bool isFrame =
+            marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+        if (isFrame) {
+            RequireUsableSize(BigEndian(bytes, at + 7, 2), BigEndian(bytes, at + 5, 2));
+            return;
+        }
+        at += 2 + BigEndian(bytes, at + 2, 2);
+    }
+}
+
 PixelBlock PixelsOf(const SdlPointer<SDL_Surface>& loaded) {
     if (!loaded) {
         throw ImageError(SDL_GetError());
     }
-    if (std::max(loaded->w, loaded->h) > Texture::kLargestSide) {
-        throw ImageError("the image is too large");
-    }
+    RequireUsableSize(loaded->w, loaded->h);
     const SdlPointer<SDL_Surface> rgba(
         SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba) {
@@ -114,6 +153,7 @@ ImageFile DecodeSvg(std::string_view text, float density) {
 
 ImageFile DecodeBitmap(std::string_view bytes) {
     const auto stream = OpenBytes(bytes);
+    RequireUsableHeader(bytes);
     const auto load = IMG_isJPG(stream.get()) ? IMG_LoadJPG_RW : IMG_LoadPNG_RW;
     ImageFile image{.pixels = PixelsOf(SdlPointer<SDL_Surface>(load(stream.get())))};
     image.layout.pixelSize = {image.pixels.width, image.pixels.height};
