@@ -123,11 +123,15 @@ float ToFloat(std::string_view str) {
     return Require(ParseFloat(str), str, "a number");
 }
 
+bool IsInt(std::string_view str) {
+    return IsDigits(str.substr(str.starts_with('-') ? 1 : 0));
+}
+
 int Str2Int(std::string_view str) {
     if (ReportIfEmpty(str, "Str2Int")) {
         return 0;
     }
-    if (IsDigits(str.substr(str.front() == '-' ? 1 : 0))) {
+    if (IsInt(str)) {
         return ToInt(str);
     }
     if (m_bNotIgnoreDebug) {

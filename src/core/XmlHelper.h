@@ -36,6 +36,8 @@ float ToFloat(std::string_view str);
 
 // Strict: an optional '-' and digits; other text gives a warning and 0.
 int Str2Int(std::string_view str);
+// Whether the text has the form that Str2Int reads.
+bool IsInt(std::string_view str);
 int64_t Str2Long(std::string_view str);
 float Str2Float(std::string_view str);
 // Digits are true unless 0; a word is true when it starts with 'T' or 't'.

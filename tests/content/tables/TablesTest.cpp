@@ -60,6 +60,47 @@ TEST(RowReaderTest, ReadsNumbersAsTheParsersDo) {
     EXPECT_THROW(read("1.2.3", 0.0f), TableError);
 }
 
+// The parsers' own lines say what but not where: the reader adds the file, line and attribute.
+TEST(RowReaderTest, TextThatIsNoNumberOrFlagReadsAsTheParsersSayAndIsPlaced) {
+    struct Row {
+        int m_Count = -1;
+        std::vector<int> m_List;
+        bool m_Flag = true;
+    };
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"count='abc'", "format error: int----abc", "\"count\": \"abc\" is no whole number"},
+        {"count='20.5'", "format error: int----20.5", "\"count\": \"20.5\" is no whole number"},
+        {"count='+20'", "format error: int----+20", "\"count\": \"+20\" is no whole number"},
+        {"list='10010|x'", "format error: int----x", "\"list\": \"x\" is no whole number"},
+        {"flag='maybe'", "", "\"flag\": \"maybe\" is neither true nor false, so it reads false"},
+        {"flag='yes'", "", "\"flag\": \"yes\" is neither true nor false"},
+    };
+    for (const auto& [attributes, parserLine, readerLine] : cases) {
+        SCOPED_TRACE(attributes);
+        const LogCapture log;
+        Row read;
+        ReadTableRoot(fmt::format("<Rows>\n<Row {}/></Rows>", attributes), "Rows",
+                      [&read](const RowReader& rows) {
+                          rows.ForEachChild("Row", [&read](const RowReader& row) {
+                              row.Optional("count", read.m_Count);
+                              read.m_List = row.StrictInts("list");
+                              row.Optional("flag", read.m_Flag);
+                          });
+                      });
+        EXPECT_EQ(read.m_Count, attributes.starts_with("count") ? 0 : -1);
+        EXPECT_FALSE(read.m_Flag && attributes.starts_with("flag"));
+        EXPECT_THAT(log.Problems(), HasSubstr(parserLine));
+        EXPECT_THAT(log.Problems(), HasSubstr("Rows.xml, line 2, Row attribute " + readerLine));
+    }
+    const LogCapture log;
+    bool flag = false;
+    for (const char* text : {"true", "True", "FALSE", "t", "0", "007"}) {
+        ReadTableRoot(fmt::format("<Row f='{}'/>", text), "Row",
+                      [&flag](const RowReader& row) { row("f", flag); });
+    }
+    EXPECT_EQ(log.Problems(), "");
+}
+
 TEST_F(TablesTest, SettingsFallBackToBuiltInValues) {
     m_Tables.Set("GlobalConfig", R"(<GlobalDesc key="THROW_GRAVITY" value="5"/>
         <GlobalDesc key="RELIC_UPGRADE_PROPS" value="2=10|bad|1=50|2=7|3=x"/>)");

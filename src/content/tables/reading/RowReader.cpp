@@ -1,6 +1,7 @@
 #include "content/tables/reading/RowReader.h"
 
 #include <algorithm>
+#include <cctype>
 #include <pugixml.hpp>
 #include <utility>
 
@@ -58,6 +59,17 @@ std::string_view ShortText(const char* text) {
     return text;
 }
 
+// What reads as a flag without a doubt: digits, or a word of truth or falsehood in any case.
+bool IsFlag(std::string_view text) {
+    if (XmlHelper::IsInt(text) && !text.starts_with('-')) {
+        return true;
+    }
+    std::string word(text);
+    std::transform(word.begin(), word.end(), word.begin(),
+                   [](unsigned char character) { return std::tolower(character); });
+    return word == "true" || word == "false" || word == "t" || word == "f";
+}
+
 }  // namespace
 
 // A table's text, for turning offsets into lines.
@@ -104,9 +116,15 @@ Value RowReader::ParseRequired(const char* attribute, std::string_view text,
 
 void RowReader::Convert(const char* attribute, std::string_view text, int& field) const {
     ShortDecimal number;
-    field = number.Read(text) && number.divisor == 1
-                ? number.digits
-                : ParseRequired(attribute, text, XmlHelper::Str2Int);
+    if (number.Read(text) && number.divisor == 1) {
+        field = number.digits;
+        return;
+    }
+    field = ParseRequired(attribute, text, XmlHelper::Str2Int);
+    // The parser's warning does not say where, and "20.5" or "+20" look like numbers to an author.
+    if (!text.empty() && !XmlHelper::IsInt(text) && XmlHelper::m_bNotIgnoreDebug) {
+        Debuger::LogWarning("{}: \"{}\" is no whole number, so it reads 0", Where(attribute), text);
+    }
 }
 
 void RowReader::Convert(const char* attribute, std::string_view text, float& field) const {
@@ -119,6 +137,10 @@ void RowReader::Convert(const char* attribute, std::string_view text, float& fie
 void RowReader::Convert(const char* attribute, std::string_view text, bool& field) const {
     field =
         text == "true" || (text != "false" && ParseRequired(attribute, text, XmlHelper::Str2Bool));
+    if (!text.empty() && !IsFlag(text) && XmlHelper::m_bNotIgnoreDebug) {
+        Debuger::LogWarning("{}: \"{}\" is neither true nor false, so it reads {}",
+                            Where(attribute), text, field);
+    }
 }
 
 void RowReader::Convert(const char* attribute, std::string_view text, Vector2& field) const {
