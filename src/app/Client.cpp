@@ -1,5 +1,7 @@
 #include "app/Client.h"
 
+#include <cstdlib>
+
 #include "app/ClientOptions.h"
 #include "app/GameMain.h"
 #include "content/ResourcesManager.h"
@@ -12,6 +14,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/objects/Node.h"
 #include "engine/objects/World.h"
+#include "engine/platform/Desktop.h"
 #include "engine/platform/UserData.h"
 #include "net/NetLogicManager.h"
 #include "net/NetworkManager.h"
@@ -77,7 +80,8 @@ void RegisterGameTypes() {
     RegisterFrontendScreens();
 }
 
-Client::Client(const ClientOptions& options, const ApplicationOptions& display) {
+Client::Client(const ClientOptions& options, const ApplicationOptions& display)
+    : m_WindowTitle(display.headless ? "" : display.title) {
     ApplyOptions(options);
     // Before the window, which may be opened on another thread: SDL starts one part at a time.
     if (!display.headless) {
@@ -98,6 +102,17 @@ Client::~Client() {
     m_Application.reset();
     GameMain::ForgetLogin();
     ForgetProcessState();
+}
+
+int Client::Play() {
+    m_Application->Run();
+    if (!HasFailed()) {
+        return EXIT_SUCCESS;
+    }
+    if (!m_WindowTitle.empty()) {
+        ErrorBox::Show(m_WindowTitle, m_Main->Failure());
+    }
+    return EXIT_FAILURE;
 }
 
 bool Client::HasFailed() const {

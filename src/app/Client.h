@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "engine/Application.h"
 #include "engine/base/Handle.h"
@@ -20,12 +21,17 @@ public:
     ~Client();
 
     Application& App() { return *m_Application; }
-    // Whether the boot gave up over content that it cannot do without.
+    // Runs frames until the game quits, and gives the program's exit status. Where the game has a
+    // window, a failure is shown in a box too, for a player who has no terminal to read.
+    int Play();
+    // Whether the boot, or a load, gave up over content that it cannot do without.
     bool HasFailed() const;
 
 private:
     std::optional<Application> m_Application;
     Handle<GameMain> m_Main;
+    // Of the window; empty when headless.
+    std::string m_WindowTitle;
 };
 
 // Makes every layer's views and components known by name.

@@ -20,6 +20,7 @@
 #include "core/settings/QualityManager.h"
 #include "engine/Application.h"
 #include "engine/objects/Time.h"
+#include "engine/templates/Templates.h"
 #include "net/HttpServer.h"
 #include "net/NetLogicManager.h"
 #include "net/NetMessageDispatcher.h"
@@ -76,6 +77,11 @@ void GameMain::OnCreate() {
     QualityManager::Instance().InitQuality();
     AddManagers();
     FollowApplication();
+    Templates::OnUnreadable().AddListener(*this, [this](const std::string& fault) {
+        if (IsStarting()) {
+            Fail(fault);
+        }
+    });
 }
 
 void GameMain::AddManagers() {
@@ -245,9 +251,19 @@ void GameMain::QuitApplication() {
     Application::Quit();
 }
 
+bool GameMain::IsStarting() const {
+    const GUIManager& views = GUIManager::Instance();
+    return !m_CurGameState || m_CurGameState->Id() == GameStateId::GameStart ||
+           views.IsViewEnabled(ViewId::LoadingView) || views.IsViewEnabled(ViewId::LoadingGoView);
+}
+
 void GameMain::Fail(std::string_view reason) {
-    Log::Error("Cannot start: {}", reason);
-    m_hasFailed = true;
+    if (HasFailed()) {
+        return;
+    }
+    const bool isBooting = !m_CurGameState || m_CurGameState->Id() == GameStateId::GameStart;
+    m_failure = fmt::format("{}: {}", isBooting ? "Cannot start" : "Cannot go on", reason);
+    Log::Error("{}", m_failure);
     QuitApplication();
 }
 

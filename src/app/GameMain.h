@@ -53,9 +53,11 @@ public:
 
     void QuitApplication() override;
     void QuitGame() { QuitApplication(); }
-    // Logs why the game cannot run, and quits.
+    // Logs why the game cannot start, or go on with a load, and quits.
     void Fail(std::string_view reason);
-    bool HasFailed() const { return m_hasFailed; }
+    bool HasFailed() const { return !m_failure.empty(); }
+    // What Fail logged; empty unless it was called.
+    const std::string& Failure() const { return m_failure; }
 
     // Applies the define table's debug switch.
     void SetDebugEnvironment();
@@ -78,6 +80,8 @@ private:
     template <class T>
     void AddGameSate();
     std::shared_ptr<GameState> FindGameState(GameStateId id) const;
+    // The boot, or a load that the loading screen covers: what cannot be read then is needed.
+    bool IsStarting() const;
 
     static inline Handle<GameMain> m_Instance;
 
@@ -87,7 +91,7 @@ private:
     std::shared_ptr<GameState> m_LastGameState;
     Handle<ResourcesUpdater> m_ResUpdater;
     std::optional<std::string> m_versionUrl;
-    bool m_hasFailed = false;
+    std::string m_failure;
 };
 
 }  // namespace lodestep

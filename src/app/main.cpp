@@ -13,8 +13,7 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(line, argc, argv);
 
     lodestep::Client client(options, {.opensWindowAside = true});
-    client.App().Run();
-    return client.HasFailed() ? EXIT_FAILURE : EXIT_SUCCESS;
+    return client.Play();
 } catch (const std::exception& failure) {
     lodestep::Log::Error("{}", failure.what());
     return EXIT_FAILURE;

@@ -14,6 +14,7 @@
 #include "engine/platform/UserData.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/text/Text.h"
+#include "support/CaughtFailures.h"
 #include "support/Eventually.h"
 #include "support/LogCapture.h"
 #include "support/LoopbackHttpServer.h"
@@ -76,6 +77,15 @@ protected:
         AwaitShown(path);
         return Shown(path)->GetComponent<Text>()->GetText();
     }
+    // A copy of the shipped content, with one file replaced, for the next launch.
+    void BreakContent(const std::string& file, std::string_view text) {
+        m_client.reset();
+        m_content.emplace();
+        std::filesystem::copy(Assets::DefaultFolder(), m_content->Path(),
+                              std::filesystem::copy_options::recursive);
+        m_content->Write("Resources/" + file, text);
+        m_options.m_Content = m_content->Path();
+    }
     // A boot that has stopped at a failed version fetch, with nothing else under way.
     GameStart& StalledBoot() {
         Publish("");
@@ -85,6 +95,7 @@ protected:
     }
 
     TempFolder m_folder;
+    std::optional<TempFolder> m_content;
     LoopbackHttpServer m_web;
     ScriptedServer m_login;
     ClientOptions m_options;
@@ -196,20 +207,62 @@ TEST_F(Boot, TheLoginsGoOnBetweenFrames) {
 }
 
 TEST_F(Boot, BrokenContentIsReportedAndQuits) {
-    for (const char* file : {"ClientConfig.xml", "Config/LevelConfig.xml"}) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"ClientConfig.xml", "Cannot start: the client configuration"},
+        {"Config/LevelConfig.xml", "Cannot start: LevelConfig.xml"},
+        // The boot screen's own styles: without them it would stay black for good.
+        {"Styles/Title.xml", "Cannot start: Styles/Title.xml:1: "},
+    };
+    for (const auto& [file, failure] : cases) {
         SCOPED_TRACE(file);
-        const TempFolder content;
-        std::filesystem::copy(Assets::DefaultFolder(), content.Path(),
-                              std::filesystem::copy_options::recursive);
-        content.Write(std::string("Resources/") + file, "<broken");
-        m_options.m_Content = content.Path();
+        BreakContent(file, "broken");
         const LogCapture log;
         Launch();
         Await(Application::IsQuitting);
         EXPECT_TRUE(m_client->HasFailed());
-        EXPECT_THAT(log.Problems(), HasSubstr("Cannot start"));
+        EXPECT_THAT(log.Problems(), HasSubstr(failure));
+        // The boot screen, built without its styles, may fail once, in the frame that ends the run,
+        // but not frame after frame.
+        EXPECT_LE(TakeCaughtFailures(), 1);
         m_client.reset();
     }
+}
+
+// A place whose loading screen would stay for good ends the run instead, naming the file.
+TEST_F(Boot, ALoadThatCannotGoOnEndsTheRun) {
+    BreakContent("Scenes/GameMenu.xml", "<Node>\n<Node name='");
+    Launch();
+    AwaitShown("LoginView");
+    const LogCapture log;
+    GameMain::Instance().EnterGameState(GameStateId::GameMenu);
+    Await(Application::IsQuitting);
+    EXPECT_TRUE(m_client->HasFailed());
+    EXPECT_THAT(log.Problems(), HasSubstr("Cannot go on: Scenes/GameMenu.xml:2: "));
+}
+
+// Started from a desktop, the game has no terminal to tell why it did not start: a box does. A
+// headless game never shows one, as nobody could close it.
+TEST_F(Boot, AFailedStartIsShownInABoxWhereThereIsAWindow) {
+    std::vector<std::string> shown;
+    ErrorBox::Replace([&shown](const std::string& title, const std::string& text) {
+        shown.push_back(title + ": " + text);
+    });
+    BreakContent("Styles/Title.xml", "broken");
+    Launch();
+    EXPECT_EQ(m_client->Play(), EXIT_FAILURE);
+    EXPECT_TRUE(shown.empty());
+    m_client.reset();
+    TakeCaughtFailures();
+
+    if (std::getenv("LODESTEP_OWN_DISPLAY")) {
+        m_client.emplace(m_options, ApplicationOptions{.title = "Lodestep"});
+        EXPECT_EQ(m_client->Play(), EXIT_FAILURE);
+        EXPECT_THAT(
+            shown, testing::ElementsAre(HasSubstr("Lodestep: Cannot start: Styles/Title.xml:1: ")));
+        m_client.reset();
+        TakeCaughtFailures();
+    }
+    ErrorBox::Replace({});
 }
 
 TEST_F(Boot, AResourceUpdateReportsItsFailureAndCanBeRunAgain) {

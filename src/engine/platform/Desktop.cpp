@@ -16,6 +16,7 @@ namespace {
 
 std::string g_PrivateClipboard;
 Browser::Opener g_Opener;
+ErrorBox::Shower g_ErrorShower;
 
 bool HasDisplay() {
     return SDL_WasInit(SDL_INIT_VIDEO) != 0;
@@ -70,6 +71,27 @@ bool Browser::OpenUrl(std::string_view url) {
 
 void Browser::Replace(Opener opener) {
     g_Opener = std::move(opener);
+}
+
+void ErrorBox::Show(const std::string& title, const std::string& text) {
+    if (g_ErrorShower) {
+        g_ErrorShower(title, text);
+        return;
+    }
+    // A box that waits for a click where no one can see it would never end.
+    const auto drawsNowhere = [](const char* driver) {
+        return driver && (SDL_strcmp(driver, "dummy") == 0 || SDL_strcmp(driver, "offscreen") == 0);
+    };
+    if (drawsNowhere(SDL_getenv("SDL_VIDEODRIVER")) || drawsNowhere(SDL_GetCurrentVideoDriver())) {
+        return;
+    }
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) != 0) {
+        Log::Info("No message box: {}", SDL_GetError());
+    }
+}
+
+void ErrorBox::Replace(Shower shower) {
+    g_ErrorShower = std::move(shower);
 }
 
 std::string Device::Model() {

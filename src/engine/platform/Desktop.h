@@ -25,6 +25,18 @@ public:
     static void Replace(Opener opener);
 };
 
+// A box of the desktop's with a message, for what must be read after the window has gone.
+class ErrorBox {
+public:
+    using Shower = std::function<void(const std::string& title, const std::string& text)>;
+
+    // Waits until the player closes it. Shows nothing where nothing can be seen: without a display,
+    // or with a video driver that draws nowhere.
+    static void Show(const std::string& title, const std::string& text);
+    // Stands in for the desktop's box; an empty shower brings that back.
+    static void Replace(Shower shower);
+};
+
 class Device {
 public:
     static std::string Model();

@@ -1,5 +1,7 @@
 #include "engine/templates/Templates.h"
 
+#include <set>
+
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/objects/World.h"
@@ -21,14 +23,24 @@ public:
     }
 
     Handle<Node> Load(std::string_view path) {
+        if (m_Unreadable.contains(path)) {
+            return nullptr;
+        }
         Handle<Node>& loaded = m_Loaded[std::string(path)];
         if (!loaded) {
-            loaded = Build(XmlElement::Load(path), path.substr(path.rfind('/') + 1));
+            std::optional<XmlElement> root = XmlElement::Load(path);
+            if (!root && Assets::Find(path, {".xml"})) {
+                m_Unreadable.emplace(path);
+            }
+            loaded = Build(std::move(root), path.substr(path.rfind('/') + 1));
         }
         return loaded;
     }
 
     void Forget(std::string_view path) {
+        if (const auto unreadable = m_Unreadable.find(path); unreadable != m_Unreadable.end()) {
+            m_Unreadable.erase(unreadable);
+        }
         if (const auto found = m_Loaded.find(path); found != m_Loaded.end()) {
             if (found->second) {
                 found->second->DestroyNow();
@@ -50,12 +62,18 @@ public:
 private:
     Styles m_Styles;
     std::map<std::string, Handle<Node>, std::less<>> m_Loaded;
+    // Not read again, so that what asks every frame does not fill the log.
+    std::set<std::string, std::less<>> m_Unreadable;
 };
 
 }  // namespace
 
 Handle<Node> Templates::Load(std::string_view path) {
     return TemplateCache::Current().Load(path);
+}
+
+Signal<const std::string&>& Templates::OnUnreadable() {
+    return XmlElement::OnUnreadable();
 }
 
 void Templates::Forget(std::string_view path) {

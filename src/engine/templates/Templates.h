@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/Signal.h"
 #include "engine/objects/Node.h"
 #include "engine/objects/Routine.h"
 
@@ -12,8 +13,12 @@ namespace lodestep {
 class Templates {
 public:
     // The inert tree of a resource path, to inspect or Instantiate; read once for each World.
-    // Empty when the file is missing (silently) or malformed (logged).
+    // Empty when the file is missing (silently) or malformed (logged, and told by OnUnreadable;
+    // it is not read again until it is forgotten).
     static Handle<Node> Load(std::string_view path);
+    // A template, style sheet or include that is there but cannot be read, with the logged
+    // complaint: "file:line: what".
+    static Signal<const std::string&>& OnUnreadable();
     // Lets go of what Load read from `path`: it is read again when next asked for, and its
     // copies stay as they are.
     static void Forget(std::string_view path);

@@ -48,23 +48,44 @@ private:
     ptrdiff_t m_Line = 1;
 };
 
-}  // namespace
-
-std::optional<XmlElement> XmlElement::Parse(std::string_view text, std::string_view file) {
+// Logs what makes the text malformed and keeps it in `fault`.
+std::optional<XmlElement> ParseOrComplain(std::string_view text, std::string_view file,
+                                          std::string& fault) {
     Converter converter(text, file);
     pugi::xml_document document;
     const auto result =
         document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!result) {
-        Log::Error("{}: {}", converter.Source(result.offset), result.description());
+        fault = fmt::format("{}: {}", converter.Source(result.offset), result.description());
+        Log::Error("{}", fault);
         return std::nullopt;
     }
     return converter.Convert(document.document_element(), 0);
 }
 
+}  // namespace
+
+std::optional<XmlElement> XmlElement::Parse(std::string_view text, std::string_view file) {
+    std::string fault;
+    return ParseOrComplain(text, file, fault);
+}
+
 std::optional<XmlElement> XmlElement::Load(std::string_view path) {
     const auto text = Assets::Read(path, {".xml"});
-    return text ? Parse(*text, fmt::format("{}.xml", path)) : std::nullopt;
+    if (!text) {
+        return std::nullopt;
+    }
+    std::string fault;
+    auto element = ParseOrComplain(*text, fmt::format("{}.xml", path), fault);
+    if (!element) {
+        OnUnreadable().Invoke(fault);
+    }
+    return element;
+}
+
+Signal<const std::string&>& XmlElement::OnUnreadable() {
+    static Signal<const std::string&> signal;
+    return signal;
 }
 
 const XmlAttribute* XmlElement::Find(std::string_view name) const {

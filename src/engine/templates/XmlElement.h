@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/Signal.h"
+
 namespace lodestep {
 
 struct XmlAttribute {
@@ -25,6 +27,8 @@ struct XmlElement {
     static std::optional<XmlElement> Parse(std::string_view text, std::string_view file);
     // The same for a resource path; a missing file gives nothing silently.
     static std::optional<XmlElement> Load(std::string_view path);
+    // A file that Load found but could not read, with the logged complaint, "file:line: what".
+    static Signal<const std::string&>& OnUnreadable();
 
     const XmlAttribute* Find(std::string_view name) const;
     // "" when absent.

@@ -120,6 +120,31 @@ TEST_F(TemplatesTest, FaultsNameTheFileAndLine) {
     EXPECT_THAT(m_Log.Problems(), HasSubstr("draws on itself"));
 }
 
+// What asks for a broken file every frame must not read it, and fill the log, every frame; those
+// who cannot go on without it hear of it, whether it was asked for or drawn on as styles are.
+TEST_F(TemplatesTest, AnUnreadableFileIsToldOfOnceUntilItIsForgotten) {
+    std::vector<std::string> told;
+    Templates::OnUnreadable().AddListener(
+        m_World.Shelf(), [&told](const std::string& fault) { told.push_back(fault); });
+    m_Content.Add("Styles/Title.xml", "not a sheet");
+    m_Content.Add("Props/Half.xml", "<Node>\n<Lamp");
+    m_Content.Add("Props/Whole.xml", R"(<Node include="Props/Half"/>)");
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_FALSE(Templates::Load("Props/Half"));
+        EXPECT_FALSE(Templates::Load("Props/Missing"));
+    }
+    EXPECT_THAT(told, testing::ElementsAre(HasSubstr("Styles/Title.xml:1: "),
+                                           HasSubstr("Props/Half.xml:2: ")));
+    Templates::Load("Props/Whole");
+    EXPECT_EQ(told.size(), 3u);
+    EXPECT_THAT(told.back(), HasSubstr("Props/Half.xml:2: "));
+
+    m_Content.Add("Props/Half.xml", "<Lamp watts='7'/>");
+    Templates::Forget("Props/Half");
+    ASSERT_TRUE(Templates::Load("Props/Half"));
+    EXPECT_EQ(Templates::Load("Props/Half")->GetComponent<Lamp>()->m_Watts, 7);
+}
+
 TEST_F(TemplatesTest, ASceneLoadHoldsUntilActivationIsAllowed) {
     m_Content.Add("Scenes/Cave.xml", R"(<Node><Lamp name="Torch" glow="../Halo"/>
         <Node name="Halo"/></Node>)");
