@@ -73,8 +73,11 @@ Routine HttpServer::DownloadHttpConfig(std::string url, CommonObjectDelegate cal
     co_await UntilDone(request);
     if (request.Failed()) {
         Debuger::LogError("{} :{}", request.Error(), fullUrl);
+        // The reason follows the empty text, for a caller that tells a failure from an empty file.
+        callBack({std::string(), request.Error()});
+    } else {
+        callBack({request.Body()});
     }
-    callBack({request.Body()});
 }
 
 Routine HttpServer::DownloadHttpConfigMore(std::string url, std::string backUrl1,

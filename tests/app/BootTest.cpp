@@ -6,6 +6,7 @@
 #include "app/GameMain.h"
 #include "app/boot/BootSettings.h"
 #include "app/states/GameStart.h"
+#include "content/tables/settings/ClientDesc.h"
 #include "core/CommonDefine.h"
 #include "core/GamePlayer.h"
 #include "core/settings/PlayerPrefsManager.h"
@@ -299,6 +300,57 @@ TEST_F(Boot, AServerDirectoryNamesTheLoginServerOrSaysWhyNot) {
     GameStart::OnLoginServerInfoResponse(
         fmt::format(R"({{"result": 0, "ip": "127.0.0.1", "port": {}}})", m_login.Address().port));
     AwaitShown("LoginView");
+}
+
+TEST_F(Boot, ALoginServerThatIsNoAddressIsNamed) {
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"ReleastIP='1.2.3.400'", "ReleastIP \"1.2.3.400\" is no address", ""},
+        {"ReleastIP='login server'", "ReleastIP \"login server\" is no address", ""},
+        {"ReleastIP='' DebuggIP='-x' DevEnvironment='1'", "DebuggIP \"-x\" is no address", ""},
+        {"ReleastIP='127.0.0.1'", "", "127.0.0.1"},
+        {"ReleastIP='::1'", "", "::1"},
+        {"ReleastIP='login.example'", "", "login.example"},
+    };
+    for (const auto& [attributes, complaint, address] : cases) {
+        const LogCapture log;
+        ApplyClientConfig(ClientDesc::ParseFirst(fmt::format(
+            "<ClientConfig><ClientDesc LocalVersion='1.0.0' {}/></ClientConfig>", attributes)));
+        if (complaint.empty()) {
+            EXPECT_EQ(CommonDefine::GameIP, address);
+            EXPECT_THAT(log.Problems(), testing::Not(HasSubstr("is no address")));
+        } else {
+            EXPECT_THAT(log.Problems(), HasSubstr("ClientConfig.xml: " + complaint)) << attributes;
+        }
+    }
+}
+
+// The boot screen says the same in both cases; the log tells a file that came malformed from a
+// server that did not answer.
+TEST_F(Boot, AMalformedVersionFileIsToldApartFromAnUnreachableServer) {
+    const std::tuple<std::string, int, std::string> cases[] = {
+        {"<html>", 200, "is unusable"},
+        {"<VersionConfig/>", 200, "is unusable"},
+        {"", 200, "is empty"},
+        {"gone", 404, "cannot be fetched"},
+    };
+    for (const auto& [body, status, complaint] : cases) {
+        SCOPED_TRACE(body);
+        m_web.Serve("/version", body, status);
+        const LogCapture log;
+        Launch();
+        AwaitShown("InitView/Btn_Retry");
+        EXPECT_THAT(log.Problems(),
+                    HasSubstr("The version configuration from " + m_web.Url("/version")));
+        EXPECT_THAT(log.Problems(), HasSubstr(complaint));
+        m_client.reset();
+    }
+    const LogCapture log;
+    m_options.m_VersionUrl = "http://127.0.0.1:1/version";
+    m_client.emplace(m_options, ApplicationOptions{.headless = true});
+    AwaitShown("InitView/Btn_Retry");
+    EXPECT_THAT(log.Problems(), HasSubstr("The version configuration from http://127.0.0.1:1/"
+                                          "version cannot be fetched"));
+    EXPECT_THAT(log.Problems(), testing::Not(HasSubstr("unusable")));
 }
 
 TEST_F(Boot, TheLocalVersionPicksTheSettings) {

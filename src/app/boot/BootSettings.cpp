@@ -6,8 +6,10 @@
 #include "core/CommonDefine.h"
 #include "core/Debuger.h"
 #include "core/settings/PlayerPrefsManager.h"
+#include "engine/base/Log.h"
 #include "engine/graphics/Screen.h"
 #include "engine/platform/Desktop.h"
+#include "engine/platform/TcpClient.h"
 
 namespace lodestep {
 
@@ -15,14 +17,24 @@ using namespace CommonDefine;
 
 namespace {
 
-std::optional<VersionDesc> ReadVersionConfig(std::string_view answer) {
+// Through the log itself, as the define table may have switched `Debuger` off before a reset: a
+// file that came malformed is the publisher's to mend, a server that did not answer is not.
+std::optional<VersionDesc> ReadVersionConfig(std::string_view answer,
+                                             const std::optional<std::string>& failure) {
+    if (failure) {
+        Log::Warning("The version configuration from {} cannot be fetched: {}", VersionConfigUrl,
+                     *failure);
+        return std::nullopt;
+    }
     if (answer.empty()) {
+        Log::Warning("The version configuration from {} is empty", VersionConfigUrl);
         return std::nullopt;
     }
     try {
         return VersionDesc::ParseFirst(answer);
     } catch (const TableError& error) {
-        Debuger::LogWarning("The version configuration is unusable: {}", error.what());
+        Log::Warning("The version configuration from {} is unusable: {}", VersionConfigUrl,
+                     error.what());
         return std::nullopt;
     }
 }
@@ -89,11 +101,19 @@ void ApplyClientConfig(const ClientDesc& config) {
     GameIP = config.GameIP();
     LoginType = config.m_LoginType;
     VersionConfigUrl = config.m_DevAndroidConfigUrl;
+    // Not through `Debuger`: the define table may switch that off before the login is tried.
+    if (!IsHostAddress(GameIP)) {
+        Log::Error(
+            "ClientConfig.xml: {} \"{}\" is no address, so the login server cannot be "
+            "reached",
+            config.GameIPColumn(), GameIP);
+    }
 }
 
 // Only the versions decide; the configuration's own ForceUpdate flag plays no part.
-VersionVerdict ApplyVersionConfig(std::string_view answer) {
-    const std::optional<VersionDesc> config = ReadVersionConfig(answer);
+VersionVerdict ApplyVersionConfig(std::string_view answer,
+                                  const std::optional<std::string>& failure) {
+    const std::optional<VersionDesc> config = ReadVersionConfig(answer, failure);
     if (!config) {
         return VersionVerdict::Unusable;
     }

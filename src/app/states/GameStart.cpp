@@ -106,7 +106,9 @@ void GameStart::ReTryLoadVersionConfig() {
 
 void GameStart::ParseVersionConfig(const Args& args) {
     TellBootView(LogicEventType::GetVersionConfig, {false});
-    switch (ApplyVersionConfig(args[0].Text())) {
+    const std::optional<std::string> failure =
+        args.size() > 1 ? std::optional(args[1].Text()) : std::nullopt;
+    switch (ApplyVersionConfig(args[0].Text(), failure)) {
         case VersionVerdict::Unusable:
             TellBootView(LogicEventType::GetVersionConfigFailed,
                          {WhileCurrent([this] { ReTryLoadVersionConfig(); })});

@@ -1,5 +1,6 @@
 #include "engine/platform/TcpClient.h"
 
+#include <algorithm>
 #include <asio/connect.hpp>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
@@ -95,6 +96,37 @@ struct TcpClient::Link : std::enable_shared_from_this<Link> {
     std::string m_Error;
     std::vector<uint8_t> m_Backlog;
 };
+
+bool IsHostAddress(std::string_view host) {
+    asio::error_code notAnAddress;
+    asio::ip::make_address(std::string(host), notAnAddress);
+    if (!notAnAddress) {
+        return true;
+    }
+    constexpr size_t kLongestName = 253;
+    constexpr size_t kLongestLabel = 63;
+    if (host.empty() || host.size() > kLongestName) {
+        return false;
+    }
+    bool isNumbersOnly = true;
+    size_t start = 0;
+    while (start <= host.size()) {
+        const size_t end = std::min(host.find('.', start), host.size());
+        const std::string_view label = host.substr(start, end - start);
+        const auto isFit = [](char c) {
+            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                   c == '-';
+        };
+        if (label.empty() || label.size() > kLongestLabel || label.front() == '-' ||
+            label.back() == '-' || !std::all_of(label.begin(), label.end(), isFit)) {
+            return false;
+        }
+        isNumbersOnly = isNumbersOnly && std::all_of(label.begin(), label.end(),
+                                                     [](char c) { return c >= '0' && c <= '9'; });
+        start = end + 1;
+    }
+    return !isNumbersOnly;
+}
 
 TcpClient::TcpClient(const std::string& host, uint16_t port) : m_Link(std::make_shared<Link>()) {
     m_Link->Resolve(host, port);

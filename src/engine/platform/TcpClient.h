@@ -5,8 +5,13 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace lodestep {
+
+// Whether a connect could find `host`: an IPv4 or IPv6 address, or a well-formed host name. Dotted
+// numbers that make no IPv4 address, as 1.2.3.400, are none.
+bool IsHostAddress(std::string_view host);
 
 // Make a new client for each connect. Destroying one closes it, also while it is connecting.
 class TcpClient {

@@ -62,7 +62,8 @@ void NetworkConnect::PollConnect() {
         m_IsConnected = true;
         m_StatusCode = StatusCode::Connected;
     } else if (state != TcpClient::State::Connecting) {
-        Log::Info("{} Connect failed...{}", m_Name, m_TcpSockect->Error());
+        Log::Info("{} Connect failed...{} ({})", m_Name, m_TcpSockect->Error(),
+                  m_NetworkAdress.ToString());
         CloseSocket();
         m_StatusCode = StatusCode::ConnectFailed;
     }

@@ -22,9 +22,20 @@ void ClientDesc::Read(const RowReader& row) {
     row("LoginType", m_LoginType);
 }
 
+namespace {
+
+bool IsRelease(const std::string& environment) {
+    return environment.empty() || environment == "0";
+}
+
+}  // namespace
+
 const std::string& ClientDesc::GameIP() const {
-    const bool release = m_DevEnvironment.empty() || m_DevEnvironment == "0";
-    return release ? m_ReleastIP : m_DebuggIP;
+    return IsRelease(m_DevEnvironment) ? m_ReleastIP : m_DebuggIP;
+}
+
+const char* ClientDesc::GameIPColumn() const {
+    return IsRelease(m_DevEnvironment) ? "ReleastIP" : "DebuggIP";
 }
 
 }  // namespace lodestep

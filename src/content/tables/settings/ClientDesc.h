@@ -30,8 +30,9 @@ struct ClientDesc : TableRow<ClientDesc> {
 
     void Read(const RowReader& row);
 
-    // The login server of the chosen environment.
+    // The login server of the chosen environment, and the column that gives it.
     const std::string& GameIP() const;
+    const char* GameIPColumn() const;
 };
 
 }  // namespace lodestep
