@@ -1,5 +1,6 @@
 #include "engine/platform/Preferences.h"
 
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
@@ -65,13 +66,21 @@ bool Preferences::Parse(std::string_view text) {
     if (!document.is_object()) {
         return false;
     }
+    // One value that is neither costs that value only, not the login saved beside it.
+    const auto isInt = [](const nlohmann::json& value) {
+        return value.is_number_integer() && value >= std::numeric_limits<int>::min() &&
+               value <= std::numeric_limits<int>::max();
+    };
     for (const auto& [key, value] : document.items()) {
-        if (value.is_number_integer()) {
+        if (isInt(value)) {
             m_Entries[key] = value.get<int>();
         } else if (value.is_string()) {
             m_Entries[key] = value.get<std::string>();
         } else {
-            return false;
+            Log::Warning(
+                "{}: \"{}\" holds {}, which is neither a whole number nor a text, and is "
+                "left out",
+                m_File.string(), key, value.dump());
         }
     }
     return true;

@@ -11,6 +11,7 @@ namespace lodestep {
 class Preferences {
 public:
     // A file that cannot be understood is renamed to "<name>.corrupt" and the store starts empty.
+    // A value that is neither an int nor a text is left out with a warning.
     explicit Preferences(std::filesystem::path file, FileAccess access = FileAccess::Ordinary);
 
     bool HasKey(std::string_view key) const;

@@ -45,7 +45,7 @@ TEST(Preferences, EveryChangeIsOnDiskAtOnce) {
 TEST(Preferences, CorruptFilesAreSetAsideNotOverwritten) {
     const TempFolder folder;
     const LogCapture log;
-    for (const char* damaged : {R"({"Music": 4)", R"({"Music": 4, "Sound": []})"}) {
+    for (const char* damaged : {R"({"Music": 4)", R"(["Music", 4])"}) {
         folder.Write("prefs.json", damaged);
         Preferences prefs(folder.Path() / "prefs.json");
         EXPECT_FALSE(prefs.HasKey("Music"));
@@ -54,6 +54,21 @@ TEST(Preferences, CorruptFilesAreSetAsideNotOverwritten) {
     EXPECT_EQ(ReadFile(folder.Path() / "prefs.json.corrupt"), R"({"Music": 4)");
     EXPECT_TRUE(fs::exists(folder.Path() / "prefs.json.corrupt2"));
     EXPECT_THAT(log.Problems(), HasSubstr("prefs.json"));
+}
+
+TEST(Preferences, AValueOfNeitherTypeCostsThatValueOnly) {
+    const TempFolder folder;
+    const LogCapture log;
+    folder.Write("prefs.json", R"({"FNPlayerAccount": "miner", "Music": 50.5, "Sound": [],
+        "Quality": 4294967296, "Notice": null, "DynamicJoystick": 1})");
+    const Preferences prefs(folder.Path() / "prefs.json");
+    EXPECT_EQ(prefs.GetString("FNPlayerAccount"), "miner");
+    EXPECT_EQ(prefs.GetInt("DynamicJoystick"), 1);
+    for (const char* lost : {"Music", "Sound", "Quality", "Notice"}) {
+        EXPECT_FALSE(prefs.HasKey(lost)) << lost;
+        EXPECT_THAT(log.Problems(), HasSubstr(fmt::format("prefs.json: \"{}\" holds", lost)));
+    }
+    EXPECT_FALSE(fs::exists(folder.Path() / "prefs.json.corrupt"));
 }
 
 TEST(UserData, AGivenFolderKeepsItsSecretsInAnOwnerOnlyFile) {
