@@ -28,6 +28,12 @@ struct Options {
 };
 
 void Serve(const Options& options) {
+    if (!std::filesystem::is_directory(options.m_Content / "Resources")) {
+        throw std::runtime_error(fmt::format("--content={}: {}", options.m_Content.string(),
+                                             std::filesystem::is_directory(options.m_Content)
+                                                 ? "the folder holds no Resources/"
+                                                 : "there is no such folder"));
+    }
     Assets::SetFolder(options.m_Content);
     Tables tables(FolderTableSource(Assets::ResourceFolder() / "Config"));
     tables.LoadAll();

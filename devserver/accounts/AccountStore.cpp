@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <map>
 
 #include <nlohmann/json.hpp>
 
@@ -72,21 +76,44 @@ AccountStore::AccountStore(const std::filesystem::path& file)
 }
 
 std::vector<Account> AccountStore::LoadAll() {
-    const Statement select(Prepare("SELECT document FROM accounts ORDER BY uin"),
+    const Statement select(Prepare("SELECT uin, document FROM accounts ORDER BY uin"),
                            &sqlite3_finalize);
     std::vector<Account> accounts;
+    std::vector<int> rows;
     int result = SQLITE_OK;
     while ((result = sqlite3_step(select.get())) == SQLITE_ROW) {
-        const auto* text = sqlite3_column_text(select.get(), 0);
+        const auto* text = sqlite3_column_text(select.get(), 1);
         try {
             accounts.push_back(
-                Json::parse(text, text + sqlite3_column_bytes(select.get(), 0)).get<Account>());
+                Json::parse(text, text + sqlite3_column_bytes(select.get(), 1)).get<Account>());
         } catch (const Json::exception& error) {
             throw StoreError(fmt::format("{}: {}", m_File.string(), error.what()));
         }
+        rows.push_back(sqlite3_column_int(select.get(), 0));
     }
     Check(result);
+    RequireDistinct(accounts, rows);
     return accounts;
+}
+
+// A login or uid held twice would have the server answer one player with the other's account.
+void AccountStore::RequireDistinct(const std::vector<Account>& accounts,
+                                   const std::vector<int>& rows) const {
+    const auto describe = [&](size_t index) {
+        return fmt::format("row {} (uid {}, login \"{}\")", rows[index], accounts[index].m_Uin,
+                           accounts[index].m_Login);
+    };
+    std::map<int, size_t> byUin;
+    std::map<std::string, size_t, std::less<>> byLogin;
+    for (size_t index = 0; index < accounts.size(); ++index) {
+        const auto [uin, isNewUin] = byUin.emplace(accounts[index].m_Uin, index);
+        const auto [login, isNewLogin] = byLogin.emplace(accounts[index].m_Login, index);
+        if (!isNewUin || !isNewLogin) {
+            throw StoreError(fmt::format("{}: {} and {} have the same {}", m_File.string(),
+                                         describe(isNewUin ? login->second : uin->second),
+                                         describe(index), isNewUin ? "login" : "uid"));
+        }
+    }
 }
 
 void AccountStore::Save(std::span<const Account* const> accounts) {
@@ -120,8 +147,23 @@ void AccountStore::Execute(const char* sql) {
 
 void AccountStore::Check(int result) {
     if (result != SQLITE_OK && result != SQLITE_DONE) {
-        throw StoreError(fmt::format("{}: {}", m_File.string(), sqlite3_errstr(result)));
+        throw StoreError(fmt::format("{}: {}", m_File.string(), Explain(result)));
     }
+}
+
+// SQLite says "disk I/O error" or "unable to open" when it may not write a file beside the store.
+std::string AccountStore::Explain(int result) const {
+    const std::filesystem::path folder = m_File.parent_path().empty() ? "." : m_File.parent_path();
+    const auto isReadOnly = [](const std::filesystem::path& path) {
+        return access(path.c_str(), W_OK) != 0 && errno != ENOENT;
+    };
+    if (isReadOnly(folder)) {
+        return fmt::format("the folder {} is read-only", folder.string());
+    }
+    if (isReadOnly(m_File)) {
+        return "the file is read-only";
+    }
+    return sqlite3_errstr(result);
 }
 
 }  // namespace lodestep::devserver

@@ -5,6 +5,7 @@
 #include <memory>
 #include <span>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "devserver/accounts/Account.h"
@@ -32,6 +33,8 @@ private:
     sqlite3_stmt* Prepare(const char* sql);
     void Execute(const char* sql);
     void Check(int result);
+    std::string Explain(int result) const;
+    void RequireDistinct(const std::vector<Account>& accounts, const std::vector<int>& rows) const;
 
     std::filesystem::path m_File;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_Database;

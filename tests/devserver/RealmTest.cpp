@@ -1,6 +1,8 @@
 #include "RealmFixture.h"
 
 #include <fmt/core.h>
+#include <sqlite3.h>
+#include <unistd.h>
 
 #include "devserver/accounts/Wallet.h"
 #include "protocol/CommonProto.h"
@@ -12,6 +14,7 @@ namespace lodestep::devserver {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 TEST_F(RealmTest, ARoleIsCreatedOnceUnderAFitNameAndSurvivesARestart) {
@@ -168,6 +171,71 @@ TEST_F(RealmTest, AnUnreadableOrBusyDatabaseIsAnError) {
     EXPECT_THROW(AccountStore(m_Folder.Path() / "accounts.sqlite"), StoreError);
     ASSERT_FALSE(WriteFile(m_Folder.Path() / "junk.sqlite", std::string(4096, 'x')));
     EXPECT_THROW(AccountStore(m_Folder.Path() / "junk.sqlite"), StoreError);
+}
+
+TEST_F(RealmTest, AFolderThatCannotBeWrittenIsCalledReadOnly) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "the superuser writes in any folder";
+    }
+    const TemporaryFolder folder;
+    for (const bool hasStore : {false, true}) {
+        if (hasStore) {
+            AccountStore(folder.Path() / "accounts.sqlite").Save(std::array<const Account*, 0>{});
+        }
+        std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::remove);
+        try {
+            AccountStore store(folder.Path() / "accounts.sqlite");
+            ADD_FAILURE() << "opened";
+        } catch (const StoreError& error) {
+            EXPECT_THAT(error.what(), HasSubstr(folder.Path().string() + " is read-only"));
+        }
+        std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::add);
+    }
+}
+
+// Two players would be given one account, or the second one none.
+TEST_F(RealmTest, AccountsThatShareALoginOrUidStopTheStart) {
+    LogIn("miner");
+    LogIn("digger");
+    const Account first = PlayerOf(m_Clients[0]).Data();
+    const Account second = PlayerOf(m_Clients[1]).Data();
+    m_Clients.clear();
+    m_Realm.reset();
+    const std::pair<Account, std::string> cases[] = {
+        {Account{.m_Uin = second.m_Uin, .m_Login = first.m_Login}, "same login"},
+        {Account{.m_Uin = first.m_Uin, .m_Login = second.m_Login}, "same uid"},
+    };
+    for (const auto& [clash, what] : cases) {
+        m_Store->Save(std::array{&first, &second});
+        sqlite3* database = nullptr;
+        m_Store.reset();
+        ASSERT_EQ(sqlite3_open((m_Folder.Path() / "accounts.sqlite").c_str(), &database),
+                  SQLITE_OK);
+        const std::string document =
+            fmt::format(R"({{"uin": {}, "login": "{}"}})", clash.m_Uin, clash.m_Login);
+        sqlite3_stmt* update = nullptr;
+        sqlite3_prepare_v2(database, "UPDATE accounts SET document = ? WHERE uin = ?", -1, &update,
+                           nullptr);
+        sqlite3_bind_text(update, 1, document.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int(update, 2, second.m_Uin);
+        EXPECT_EQ(sqlite3_step(update), SQLITE_DONE);
+        sqlite3_finalize(update);
+        sqlite3_close(database);
+        try {
+            Restart();
+            ADD_FAILURE() << "started";
+        } catch (const StoreError& error) {
+            EXPECT_THAT(error.what(),
+                        HasSubstr(fmt::format("row {} (uid {}, login \"{}\") and row {} (uid {}, "
+                                              "login \"{}\") have the {}",
+                                              first.m_Uin, first.m_Uin, first.m_Login, second.m_Uin,
+                                              clash.m_Uin, clash.m_Login, what)));
+        }
+        m_Realm.reset();
+        m_Store.emplace(m_Folder.Path() / "accounts.sqlite");
+    }
 }
 
 }  // namespace
