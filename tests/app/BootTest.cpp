@@ -208,15 +208,22 @@ TEST_F(Boot, TheLoginsGoOnBetweenFrames) {
 }
 
 TEST_F(Boot, BrokenContentIsReportedAndQuits) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"ClientConfig.xml", "Cannot start: the client configuration"},
-        {"Config/LevelConfig.xml", "Cannot start: LevelConfig.xml"},
-        // The boot screen's own styles: without them it would stay black for good.
-        {"Styles/Title.xml", "Cannot start: Styles/Title.xml:1: "},
+    struct Case {
+        const char* file;
+        const char* text;
+        const char* failure;
     };
-    for (const auto& [file, failure] : cases) {
-        SCOPED_TRACE(file);
-        BreakContent(file, "broken");
+    const Case cases[] = {
+        {"ClientConfig.xml", "broken", "Cannot start: the client configuration"},
+        {"Config/LevelConfig.xml", "broken", "Cannot start: LevelConfig.xml"},
+        // The boot screen's own styles: without them it would stay black for good.
+        {"Styles/Title.xml", "broken", "Cannot start: Styles/Title.xml:1: "},
+        {"Styles/Title.xml", "<Styles/>",
+         "Cannot start: UI/View/InitView.xml:1: there is no style \"LoadingScreen\""},
+    };
+    for (const auto& [file, text, failure] : cases) {
+        SCOPED_TRACE(text);
+        BreakContent(file, text);
         const LogCapture log;
         Launch();
         Await(Application::IsQuitting);

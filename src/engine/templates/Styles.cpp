@@ -76,6 +76,13 @@ void Merge(XmlElement& base, XmlElement over) {
     }
 }
 
+// A template that names what is not there is logged and told as one that cannot be read, since
+// what is built from it lacks its looks or its parts.
+void Complain(const std::string& fault) {
+    Log::Error("{}", fault);
+    XmlElement::OnUnreadable().Invoke(fault);
+}
+
 }  // namespace
 
 bool DescribesNode(const XmlElement& element) {
@@ -135,7 +142,13 @@ std::vector<XmlElement> Styles::TakeBases(XmlElement& element) const {
             root->Take("name");
             bases.push_back(std::move(*root));
         } else {
-            Log::Error("{}: cannot include \"{}\"", include->m_Source, include->m_Value);
+            const std::string fault =
+                fmt::format("{}: cannot include \"{}\"", include->m_Source, include->m_Value);
+            if (Assets::Find(include->m_Value, {".xml"})) {
+                Log::Error("{}", fault);  // told already, as a file that cannot be read
+            } else {
+                Complain(fault);
+            }
         }
     }
     const XmlAttribute names = element.Take("style").value_or(XmlAttribute{});
@@ -143,7 +156,7 @@ std::vector<XmlElement> Styles::TakeBases(XmlElement& element) const {
         if (const auto style = m_Styles.find(name); style != m_Styles.end()) {
             bases.push_back(style->second);
         } else {
-            Log::Error("{}: there is no style \"{}\"", names.m_Source, name);
+            Complain(fmt::format("{}: there is no style \"{}\"", names.m_Source, name));
         }
     }
     return bases;

@@ -16,8 +16,8 @@ public:
     // Empty when the file is missing (silently) or malformed (logged, and told by OnUnreadable;
     // it is not read again until it is forgotten).
     static Handle<Node> Load(std::string_view path);
-    // A template, style sheet or include that is there but cannot be read, with the logged
-    // complaint: "file:line: what".
+    // A template, style sheet or include that is there but cannot be read, or a template that
+    // names a style or include that is not there, with the logged complaint: "file:line: what".
     static Signal<const std::string&>& OnUnreadable();
     // Lets go of what Load read from `path`: it is read again when next asked for, and its
     // copies stay as they are.

@@ -27,7 +27,8 @@ struct XmlElement {
     static std::optional<XmlElement> Parse(std::string_view text, std::string_view file);
     // The same for a resource path; a missing file gives nothing silently.
     static std::optional<XmlElement> Load(std::string_view path);
-    // A file that Load found but could not read, with the logged complaint, "file:line: what".
+    // A file that Load found but could not read, with the logged complaint, "file:line: what";
+    // the style sheets tell here too of a style or include that a template names and is not there.
     static Signal<const std::string&>& OnUnreadable();
 
     const XmlAttribute* Find(std::string_view name) const;
