@@ -43,7 +43,7 @@ eventually("its return", function() return not scene_node("400002") end, 3)
 
 walk_to(8.7, 3.8)
 assert(not shown(kInteractButton))
-walk_to(9.6, 4.15)
+walk_to(9.6, 4.3)
 wait(kInteractButton)
 screenshot("town_prompt.png")
 walk_to(9.85, 3.5)

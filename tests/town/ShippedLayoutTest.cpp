@@ -72,7 +72,7 @@ TEST_F(ShippedLayout, AWalkerNeverCrossesTheFootOfWhatIsDrawnInTheWay) {
     };
     const Rect bench = Rect::FromCorners({6.92f, 6.22f}, {7.48f, 6.38f});
     const Rect postbox = Rect::FromCorners({7.29f, 4.14f}, {7.39f, 4.3f});  // its post
-    const Rect elder = Rect::FromCorners({9.57f, 4.28f}, {9.73f, 4.4f});
+    const Rect elder = Rect::FromCorners({9.52f, 4.9f}, {9.68f, 5.02f});
     const Rect hedge = Rect::FromCorners({3.27f, 6}, {3.53f, 7.4f});
     const Rect relicHall = Rect::FromCorners({12.45f, 4.09f}, {13.53f, 4.3f});  // its front wall
     const Rect relicWing = Rect::FromCorners({11.68f, 4.88f}, {12.5f, 5.1f});
@@ -85,8 +85,8 @@ TEST_F(ShippedLayout, AWalkerNeverCrossesTheFootOfWhatIsDrawnInTheWay) {
           Case{"the bench from behind", bench, {7.4f, 6.7f}, {0, -1}},
           Case{"the postbox", postbox, {7.34f, 3.8f}, {0, 1}},
           Case{"the postbox's side", postbox, {7.1f, 4.2f}, {1, 0}},
-          Case{"the elder", elder, {9.65f, 3.9f}, {0, 1}},
-          Case{"the elder's side", elder, {9.25f, 4.33f}, {1, 0}},
+          Case{"the elder", elder, {9.6f, 4.52f}, {0, 1}},
+          Case{"the elder's side", elder, {9.2f, 4.95f}, {1, 0}},
           Case{"the hedge", hedge, {3.9f, 6.7f}, {-1, 0}},
           Case{"the relic hall", relicHall, {12.56f, 3.8f}, {0, 1}},
           Case{"the relic hall slantwise", relicHall, {12.56f, 3.8f}, {0.6f, 0.8f}},

@@ -305,6 +305,10 @@ void BindWorld(ScriptState& state) {
     BindGlobal(state, "is_online",
                [] { return NetworkManager::Instance().GameNet().IsConnected(); });
     BindGlobal(state, "position", &OwnPosition);
+    // Walks the own player round what stands in the way, as a tap on a task does.
+    BindGlobal(state, "navigate_to", [](float x, float z) {
+        SceneLogicManager::Instance().NavigateToPositon({x, z});
+    });
     BindGlobal(state, "guide_step", [] { return GuideManager::Instance().m_iGuideId; });
     BindGlobal(state, "players", &SightPlayers);
     BindGlobal(state, "views", &SightViews);

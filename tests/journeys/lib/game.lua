@@ -76,17 +76,22 @@ end
 function confirm() answer_dialog("Btn_Sure") end
 function cancel() answer_dialog("Btn_Cancel") end
 
--- Steers with the keys, straight or slantwise, until the player is at a point in plain sight.
-function walk_to(x, z)
+-- Steers with the keys, straight or slantwise, until the player is at a point in plain sight. A
+-- walk that does not get there in time lets go of the keys before it fails.
+function walk_to(x, z, seconds)
     local function is_off(name, gap)
         if gap > 0.03 then key_down(name) else key_up(name) end
         return gap > 0.03
     end
-    eventually(string.format("the walk to (%g, %g)", x, z), function()
+    local ok, failure = pcall(eventually, string.format("the walk to (%g, %g)", x, z), function()
         local at = position()
         local right, left = is_off("d", x - at.x), is_off("a", at.x - x)
         local up, down = is_off("w", z - at.z), is_off("s", at.z - z)
         return not (right or left or up or down)
-    end)
+    end, seconds)
+    if not ok then
+        for _, name in ipairs({ "w", "a", "s", "d" }) do key_up(name) end
+        error(failure, 2)
+    end
     sleep(0.1)
 end

@@ -1,0 +1,127 @@
+-- Wherever the player stands to talk to someone in the town, the names over everyone else in view
+-- read clear of the HUD: no part of one lies under a picture of it.
+local NPC = 11 -- the view kind of a townsperson
+local INTERACT = "BattleView/Bottom_Right/Btn_Interact"
+local TASKS = "BattleView/Top_Left/ScrollViewTask/List"
+local PANELS = { "Top_Left", "Top_Right", "Top" }
+local FONT = 20 -- of a townsperson's name, in screen units
+-- Where the player may stand round a townsperson, from its position: the ground in front of it
+-- and at its sides, near and at the edge of its reach. Those out of reach, or that something
+-- stands on, are passed over.
+local ANGLES = { 180, 210, 240, 270, 300, 330, 0 }
+local REACHES = { 0.2, 0.4 }
+-- Nearer than this one talks to anybody who talks; the relic keeper waits for a task first.
+local CLOSE = 0.25
+
+local findings, seen = {}, {}
+
+-- The names over the town's people and things: every name label but the player's own.
+local function labels()
+    local own, found = account():name(), {}
+    for i = 1, count("BattleView") do
+        local path = "BattleView/#" .. i
+        if node(path):Name() == "Txt_Name" then
+            local lines = texts(path)
+            if #lines == 1 and lines[1] ~= own then
+                found[#found + 1] = { path = path, name = lines[1] }
+            end
+        end
+    end
+    return found
+end
+
+-- The HUD picture over any part of a name: its middle or a corner of its text.
+local function cover_of(label)
+    local middle = centre(label.path)
+    local half_width, half_height = utf8.len(label.name) * FONT / 2 - 2, FONT / 2 - 2
+    for _, corner in ipairs({ { 0, 0 }, { -1, -1 }, { 1, -1 }, { -1, 1 }, { 1, 1 } }) do
+        local point = { x = middle.x + corner[1] * half_width, y = middle.y + corner[2] * half_height }
+        for _, panel in ipairs(PANELS) do
+            local cover = cover_at("BattleView/" .. panel, point)
+            if cover then return cover end
+        end
+    end
+end
+
+local function look(where)
+    for _, label in ipairs(labels()) do
+        local cover = cover_of(label)
+        local key = label.name .. " " .. tostring(cover)
+        if cover and not seen[key] then
+            seen[key] = true
+            local at = position()
+            local finding = ("%s under %s, the player at (%.2f, %.2f) %s"):format(
+                label.name, cover, at.x, at.z, where)
+            print(finding)
+            findings[#findings + 1] = finding
+            screenshot(("town_names_%02d.png"):format(#findings))
+        end
+    end
+end
+
+local function townsfolk()
+    local found = {}
+    for _, view in ipairs(views()) do
+        if view.template == NPC then found[#found + 1] = view end
+    end
+    table.sort(found, function(a, b) return a.id > b.id end)
+    assert(#found >= 8, "the town has " .. #found .. " townspeople")
+    return found
+end
+
+local function stand_still()
+    local last = position()
+    eventually("the walk's end", function()
+        sleep(0.2)
+        local now = position()
+        local still = math.abs(now.x - last.x) < 0.005 and math.abs(now.z - last.z) < 0.005
+        last = now
+        return still
+    end)
+end
+
+-- Visits every spot round each townsperson where the talk prompt shows, and looks there.
+local function visit_all(hud)
+    for _, person in ipairs(townsfolk()) do
+        local at = person.position
+        navigate_to(at.x, at.z)
+        stand_still()
+        local spots = 0
+        for _, reach in ipairs(REACHES) do
+            for _, angle in ipairs(ANGLES) do
+                local x = at.x + reach * math.cos(math.rad(angle))
+                local z = at.z + reach * math.sin(math.rad(angle))
+                pcall(walk_to, x, z, 1.5)
+                local now = position()
+                local is_close = math.abs(now.x - at.x) < CLOSE and math.abs(now.z - at.z) < CLOSE
+                if shown(INTERACT) or is_close then
+                    spots = spots + 1
+                    look(("by the townsperson %d, %s"):format(person.id // -100000, hud))
+                end
+            end
+            pcall(walk_to, at.x, at.z - reach, 3) -- back in front, out of any corner
+        end
+        assert(spots > 0, ("no spot to talk to the townsperson %d"):format(person.id // -100000))
+    end
+end
+
+login("listener")
+settle()
+look("on arrival")
+
+-- At level 6 the task list shows three tasks, the day's among them, and once those are taken at the
+-- board the HUD has all its menu buttons: the two cover all that the HUD covers for anybody.
+console("level 6")
+eventually("level 6", function() return account():level() == 6 end)
+eventually("three tasks in the list", function() return count(TASKS) == 3 end)
+visit_all("with three tasks")
+
+tap(cell(TASKS, "悬赏任务"))
+eventually("the walk to the board", function() return shown(INTERACT) end, 30)
+tap(INTERACT)
+wait("DailyTaskView")
+tap("DailyTaskView/Img_Centre/Btn_Close")
+wait("BattleView/Top_Right/Btn_DailyTask")
+visit_all("with every menu button")
+
+assert(#findings == 0, "names under the HUD:\n" .. table.concat(findings, "\n"))
