@@ -302,6 +302,34 @@ function play_tutorial_dungeon()
     wait_town(30)
 end
 
+-- Where the town's path arrows on show end, or nil when none shows.
+local function arrows_end()
+    local arrows = scene_node("ArrowNode")
+    local last = nil
+    for i = 0, (arrows and arrows:ChildCount() or 0) - 1 do
+        if arrows:Child(i):Active() then last = arrows:Child(i):LocalPosition() end
+    end
+    return last
+end
+
+-- Checks where the arrows on show end, then walks them as a newcomer would, from the first to the
+-- one before the last: no prompt of someone passed on the way may take them away.
+local function follow_arrows_to(what, x, z)
+    local last = arrows_end()
+    assert(last, "no arrows lead to " .. what)
+    assert(math.abs(last.x - x) < 0.8 and math.abs(last.y - z) < 0.8,
+        string.format("the arrows to %s end at (%g, %g)", what, last.x, last.y))
+    local arrows, points = scene_node("ArrowNode"), {}
+    for i = 0, arrows:ChildCount() - 1 do
+        if arrows:Child(i):Active() then points[#points + 1] = arrows:Child(i):LocalPosition() end
+    end
+    for i = 1, #points - 1 do
+        walk_to(points[i].x, points[i].y)
+        assert(arrows_end(),
+            string.format("the arrows to %s went at arrow %d of %d", what, i, #points))
+    end
+end
+
 -- The first town stretch, from the arrival to the arrows that lead to the mine gate.
 function first_town_stretch()
     -- The camera shows the way to the mine gate; the stretch's first row saves progress 1.
@@ -309,6 +337,7 @@ function first_town_stretch()
     screenshot("tutorial_town.png")
     talk_until(53)
     screenshot("tutorial_arrows.png")
+    follow_arrows_to("the mine gate", 9.2, 8.5)
 end
 
 -- A run from the mine gate. It is a real stage, whose portal ends it as any run: the result, the
@@ -329,23 +358,6 @@ function run_from_the_gate()
     screenshot("tutorial_back_in_town.png")
 end
 
--- Where the town's path arrows on show end, or nil when none shows.
-local function arrows_end()
-    local arrows = scene_node("ArrowNode")
-    local last = nil
-    for i = 0, (arrows and arrows:ChildCount() or 0) - 1 do
-        if arrows:Child(i):Active() then last = arrows:Child(i):LocalPosition() end
-    end
-    return last
-end
-
-local function expect_arrows_to(what, x, z)
-    local last = arrows_end()
-    assert(last, "no arrows lead to " .. what)
-    assert(math.abs(last.x - x) < 0.8 and math.abs(last.y - z) < 0.8,
-        string.format("the arrows to %s end at (%g, %g)", what, last.x, last.y))
-end
-
 -- The second town stretch, from the row after the run: the computer, then the smith, whose two
 -- upgrades end the tutorial.
 function second_town_stretch()
@@ -353,7 +365,7 @@ function second_town_stretch()
     -- pressed; the press says why nothing is minted.
     talk_until(56)
     screenshot("tutorial_to_computer.png")
-    expect_arrows_to("the computer", 9.8, 8.95)
+    follow_arrows_to("the computer", 9.8, 8.95)
     open_computer()
     wait("GuideView/Img_Rectangle")
     screenshot("tutorial_computer.png")
@@ -371,7 +383,7 @@ function second_town_stretch()
     -- Then arrows lead to the smith.
     talk_until(59)
     screenshot("tutorial_to_smith.png")
-    expect_arrows_to("the smith", 12.62, 5.8)
+    follow_arrows_to("the smith", 12.62, 5.8)
     open_smith()
     screenshot("tutorial_smith.png")
     upgrade_twice()
