@@ -76,10 +76,13 @@ function tap(path, seconds)
 end
 
 -- Taps the widget if it is still shown once the last step's changes are laid out: a frame can
--- hide it (a tutorial line covering the battle buttons, say).
+-- hide it (a tutorial line covering the battle buttons, say). In a window it may be held until
+-- its art is ready, and is tapped then.
 function tap_if_shown(path, seconds)
     frame()
-    if shown(path) then tap_at(aim(path), seconds) end
+    if not shown(path) then return end
+    wait(path)
+    tap_at(aim(path), seconds)
 end
 
 -- Presses a widget or a point, moves by `offset`, stays there for so many seconds, and lets go.

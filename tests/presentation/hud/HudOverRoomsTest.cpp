@@ -120,10 +120,11 @@ protected:
 };
 
 TEST_F(HudOverRooms, NothingOfAShippedRoomLiesUnderTheHud) {
-    // The pictures that the rooms must keep clear of are there.
-    const Node& attack = Hud("Bottom_Right/Btn_AttackComm");
+    // The pictures that the rooms must keep clear of are there (the action buttons are see-through
+    // enough that what is behind them shows).
+    const Node& health = Hud("Top_Left/Img_HP_Bg");
     ASSERT_TRUE(
-        CoverAt(At("BattleView"), attack.LocalToWorld().Point(attack.LocalRect().Center())));
+        CoverAt(At("BattleView"), health.LocalToWorld().Point(health.LocalRect().Center())));
     ASSERT_TRUE(Shows("Bottom_Right/Btn_Potion"));
     int rooms = 0;
     std::vector<std::string> hidden;
