@@ -1,7 +1,7 @@
 // The HUD of a run leaves what the player must see or reach in every shipped room in view: with
-// the camera anywhere from one side of the room to the other, and at the top and at the bottom of
-// its bounds, no door, trap, chest, scene object, goods or monster lies under an opaque picture
-// of the HUD.
+// the camera anywhere that it follows the player to, from one side of the room to the other and at
+// the top and at the bottom of its bounds, no door, trap, chest, scene object, goods or monster
+// lies under an opaque picture of the HUD.
 #include <fmt/ranges.h>
 
 #include "HudFixture.h"
@@ -20,11 +20,19 @@ namespace {
 // From a thing's feet to the middle of its body, in world units.
 constexpr float kRaise = 0.15f;
 // Camera places from one side of the room to the other.
-constexpr int kSteps = 12;
+constexpr int kSteps = 24;
+// The player walks up to the middle of the floor cells along the side walls, and the camera trails
+// it by its dead zone: so far inside the room's sides the camera's centre goes.
+constexpr float kPlayerReach = 0.3f;
+constexpr float kDeadZone = 0.2f;
+constexpr int kTopSide = 1;
 
 struct Thing {
     std::string m_what;
     Vector2 m_pos;  // room-local, on the ground
+    // A top door's picture rises from its foot into the top wall, which the HUD's top strip
+    // stands over; what must show is the doorway at its foot.
+    bool m_bFootOnly = false;
 };
 
 std::vector<Thing> ThingsOf(const GamePlayDesc& room) {
@@ -34,6 +42,7 @@ std::vector<Thing> ThingsOf(const GamePlayDesc& room) {
     };
     for (const auto& [side, door] : room.m_DoorDic) {
         add("door on side", side, door.m_pos);
+        things.back().m_bFootOnly = side == kTopSide;
     }
     for (const auto& trap : room.m_GeologyList) {
         add("hazard", trap.m_id, trap.m_pos);
@@ -69,12 +78,11 @@ protected:
         Step();
     }
 
-    // Where the camera's centre stands with the view's sides at the room's sides, and its top
-    // and bottom as far as the room's bounds let it go.
+    // Where the camera's centre stands as it follows the player from one side of the room to the
+    // other, at the top and at the bottom of the room's bounds.
     static std::vector<Vector2> CameraPlaces(const RoomInfo& room) {
-        const Vector2 half = Data().m_vecCameraSize;
-        const float left = room.m_vecTerrainMinPos.x + half.x;
-        const float right = room.m_vecTerrainMaxPos.x - half.x;
+        const float left = room.m_vecTerrainMinPos.x + kPlayerReach + kDeadZone;
+        const float right = room.m_vecTerrainMaxPos.x - kPlayerReach - kDeadZone;
         std::vector<Vector2> places;
         for (const float y : {room.m_vecCameraMinPos.y, room.m_vecCameraMaxPos.y}) {
             for (int step = 0; step <= kSteps; ++step) {
@@ -100,7 +108,7 @@ protected:
             for (const Vector2 place : CameraPlaces(room)) {
                 camera.GetNode().SetPosition({place, camera.GetNode().Position().z});
                 std::optional<std::string> cover;
-                for (const float raise : {0.0f, kRaise}) {
+                for (const float raise : {0.0f, thing.m_bFootOnly ? 0.0f : kRaise}) {
                     const Vector3 point =
                         camera.WorldToScreenPoint({thing.m_pos.x, thing.m_pos.y + raise, 0});
                     cover = cover ? cover : CoverAt(hud, Vector2(point));
