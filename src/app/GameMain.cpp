@@ -77,11 +77,13 @@ void GameMain::OnCreate() {
     QualityManager::Instance().InitQuality();
     AddManagers();
     FollowApplication();
-    Templates::OnUnreadable().AddListener(*this, [this](const std::string& fault) {
+    const auto failWhileStarting = [this](const std::string& fault) {
         if (IsStarting()) {
             Fail(fault);
         }
-    });
+    };
+    Templates::OnUnreadable().AddListener(*this, failWhileStarting);
+    GUIManager::Instance().OnTemplateMissing().AddListener(*this, failWhileStarting);
 }
 
 void GameMain::AddManagers() {
@@ -254,7 +256,8 @@ void GameMain::QuitApplication() {
 bool GameMain::IsStarting() const {
     const GUIManager& views = GUIManager::Instance();
     return !m_CurGameState || m_CurGameState->Id() == GameStateId::GameStart ||
-           views.IsViewEnabled(ViewId::LoadingView) || views.IsViewEnabled(ViewId::LoadingGoView);
+           m_CurGameState->IsLoading() || views.IsViewEnabled(ViewId::LoadingView) ||
+           views.IsViewEnabled(ViewId::LoadingGoView);
 }
 
 void GameMain::Fail(std::string_view reason) {

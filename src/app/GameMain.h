@@ -80,7 +80,8 @@ private:
     template <class T>
     void AddGameSate();
     std::shared_ptr<GameState> FindGameState(GameStateId id) const;
-    // The boot, or a load that the loading screen covers: what cannot be read then is needed.
+    // The boot, or a load until its place's logic has started and while a loading screen covers
+    // it: a template that is missing or cannot be read then is one that the game cannot do without.
     bool IsStarting() const;
 
     static inline Handle<GameMain> m_Instance;

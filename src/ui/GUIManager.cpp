@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <optional>
 
+#include "content/ResDef.h"
 #include "content/ResourcesManager.h"
 #include "core/Debuger.h"
 #include "core/GameFlow.h"
+#include "engine/assets/Assets.h"
 #include "engine/base/Immortal.h"
+#include "engine/base/Log.h"
 #include "engine/graphics/Sprites.h"
 #include "engine/objects/World.h"
 #include "engine/widgets/Canvas.h"
@@ -163,6 +166,14 @@ Handle<IView> GUIManager::CreateView(std::unique_ptr<IView> view, ViewId id,
     const Handle<Node> original = ResourcesManager::Instance().LoadUIPrefab(templateName);
     if (!original) {
         Debuger::LogWarning("UI prefab's name must be equal to view name!");
+        const std::string path =
+            ResourcesManager::GetAssetName(templateName, RES_DEF::RESPATH_UI_View);
+        if (!Assets::Find(path, {".xml"})) {
+            const std::string fault =
+                fmt::format("the view {} has no template {}.xml", templateName, path);
+            Log::Warning("{}", fault);
+            m_OnTemplateMissing.Invoke(fault);
+        }
         return nullptr;
     }
     Node& root = original->Instantiate(CanvasNode());

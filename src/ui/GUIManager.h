@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/LogicEventDispatcher.h"
+#include "engine/base/Signal.h"
 #include "ui/IView.h"
 #include "ui/ViewRegistry.h"
 
@@ -42,6 +43,9 @@ public:
     Handle<IView> GetLuaView(std::string_view viewName) const;
     // Empty, and logged, when the class or its template is missing.
     Handle<IView> GetAndCreateView(ViewId id);
+    // A view that was to be built and whose template is not there, with the complaint that names
+    // the file. (One that is there and cannot be read is told by Templates::OnUnreadable.)
+    Signal<const std::string&>& OnTemplateMissing() { return m_OnTemplateMissing; }
 
     template <class T>
     void ShowView() {
@@ -119,6 +123,7 @@ private:
     std::set<std::string, std::less<>> m_Templates;
     std::vector<ViewId> m_UIStack;
     std::vector<Handle<IView>> m_OrderViewStack;
+    Signal<const std::string&> m_OnTemplateMissing;
 };
 
 // Delivers an event to one view, not to the bus's listeners, opening that view first if need be.

@@ -78,13 +78,18 @@ protected:
         AwaitShown(path);
         return Shown(path)->GetComponent<Text>()->GetText();
     }
-    // A copy of the shipped content, with one file replaced, for the next launch.
-    void BreakContent(const std::string& file, std::string_view text) {
+    // A copy of the shipped content, with one file replaced, or removed when `text` is none, for
+    // the next launch.
+    void BreakContent(const std::string& file, const char* text) {
         m_client.reset();
         m_content.emplace();
         std::filesystem::copy(Assets::DefaultFolder(), m_content->Path(),
                               std::filesystem::copy_options::recursive);
-        m_content->Write("Resources/" + file, text);
+        if (text) {
+            m_content->Write("Resources/" + file, text);
+        } else {
+            ASSERT_TRUE(std::filesystem::remove(m_content->Path() / "Resources" / file)) << file;
+        }
         m_options.m_Content = m_content->Path();
     }
     // A boot that has stopped at a failed version fetch, with nothing else under way.
@@ -220,9 +225,14 @@ TEST_F(Boot, BrokenContentIsReportedAndQuits) {
         {"Styles/Title.xml", "broken", "Cannot start: Styles/Title.xml:1: "},
         {"Styles/Title.xml", "<Styles/>",
          "Cannot start: UI/View/InitView.xml:1: there is no style \"LoadingScreen\""},
+        // The boot screen and the first screen the player meets.
+        {"UI/View/InitView.xml", nullptr,
+         "Cannot start: the view InitView has no template UI/View/InitView.xml"},
+        {"UI/View/LoginView.xml", nullptr,
+         "Cannot start: the view LoginView has no template UI/View/LoginView.xml"},
     };
     for (const auto& [file, text, failure] : cases) {
-        SCOPED_TRACE(text);
+        SCOPED_TRACE(failure);
         BreakContent(file, text);
         const LogCapture log;
         Launch();
@@ -236,16 +246,49 @@ TEST_F(Boot, BrokenContentIsReportedAndQuits) {
     }
 }
 
-// A place whose loading screen would stay for good ends the run instead, naming the file.
+// A place whose loading screen would stay for good, or that would open without its loading screen
+// or its HUD, ends the run instead, naming the file.
 TEST_F(Boot, ALoadThatCannotGoOnEndsTheRun) {
-    BreakContent("Scenes/GameMenu.xml", "<Node>\n<Node name='");
+    const std::pair<const char*, const char*> cases[] = {
+        {"Scenes/GameMenu.xml", "Cannot go on: Scenes/GameMenu.xml:2: "},
+        {"UI/View/LoadingView.xml",
+         "Cannot go on: the view LoadingView has no template UI/View/LoadingView.xml"},
+        // Opened as the town's logic starts, when the load is done.
+        {"UI/View/BattleView.xml",
+         "Cannot go on: the view BattleView has no template UI/View/BattleView.xml"},
+    };
+    for (const auto& [file, failure] : cases) {
+        SCOPED_TRACE(file);
+        BreakContent(file, file == cases[0].first ? "<Node>\n<Node name='" : nullptr);
+        Launch();
+        AwaitShown("LoginView");
+        const LogCapture log;
+        GameMain::Instance().EnterGameState(GameStateId::GameMenu);
+        Await(Application::IsQuitting);
+        EXPECT_TRUE(m_client->HasFailed());
+        EXPECT_THAT(log.Problems(), HasSubstr(failure));
+        m_client.reset();
+    }
+}
+
+// A screen that the player opens once the place is up is no part of a load: without its template
+// it is not shown, and the game goes on.
+TEST_F(Boot, AScreenOpenedInPlayWithoutItsTemplateLeavesTheGameRunning) {
+    BreakContent("UI/View/MailView.xml", nullptr);
     Launch();
     AwaitShown("LoginView");
-    const LogCapture log;
     GameMain::Instance().EnterGameState(GameStateId::GameMenu);
-    Await(Application::IsQuitting);
-    EXPECT_TRUE(m_client->HasFailed());
-    EXPECT_THAT(log.Problems(), HasSubstr("Cannot go on: Scenes/GameMenu.xml:2: "));
+    Await([] { return static_cast<bool>(GUIManager::Instance().GetView(ViewId::BattleView)); });
+    // As the player's figure arrives, with no server here.
+    GUIManager::Instance().HideView(ViewId::LoadingView);
+    const LogCapture log;
+    GUIManager::Instance().ShowView(ViewId::MailView);
+    m_client->App().StepFor(0.2);
+    EXPECT_FALSE(m_client->HasFailed());
+    EXPECT_FALSE(Application::IsQuitting());
+    EXPECT_FALSE(GUIManager::Instance().GetView(ViewId::MailView));
+    EXPECT_THAT(log.Problems(),
+                HasSubstr("the view MailView has no template UI/View/MailView.xml"));
 }
 
 // Started from a desktop, the game has no terminal to tell why it did not start: a box does. A

@@ -6,6 +6,20 @@
 #include "ui/GUIManager.h"
 
 namespace lodestep {
+namespace {
+
+// Marks the state's logic as starting for as long as it lives.
+class StartingLogic {
+public:
+    explicit StartingLogic(bool& flag) : m_flag(flag) { m_flag = true; }
+    StartingLogic(const StartingLogic&) = delete;
+    ~StartingLogic() { m_flag = false; }
+
+private:
+    bool& m_flag;
+};
+
+}  // namespace
 
 std::string_view NameOf(GameStateId id) {
     constexpr std::array kNames{"GameStart", "GameMenu", "GameBattle"};
@@ -36,6 +50,7 @@ void GameState::LoadScene() {
     }
     DownloadManager::Instance().LoadScene(m_SceneName, WhileCurrent([this] {
                                               RenewPages();
+                                              const StartingLogic starting(m_IsStartingLogic);
                                               LoadSceneFinished();
                                           }));
 }

@@ -27,6 +27,8 @@ public:
     const std::string& SceneName() const { return m_SceneName; }
     // From the start of the state's logic until it is entered again.
     bool IsLoadFinished() const { return m_IsLoadFinished; }
+    // From Enter until the state's logic has started, which opens the place's own screens.
+    bool IsLoading() const { return !m_IsLoadFinished || m_IsStartingLogic; }
 
 protected:
     explicit GameState(GameStateId id) : m_id(id), m_SceneName(NameOf(id)) {}
@@ -50,6 +52,7 @@ private:
     GameStateId m_id;
     std::string m_SceneName;
     std::optional<Object> m_visit;
+    bool m_IsStartingLogic = false;
 };
 
 }  // namespace lodestep
