@@ -8,7 +8,9 @@ namespace lodestep::devserver {
 namespace {
 
 // The protocol has no answer to a command, so the console speaks to its player alone as a line
-// of the world channel. The line carries the player's own look, which the client has a row for.
+// of the world channel, from no player: no uin and no level, which the client draws without a
+// head, a level or a player's card. The line carries the player's own look all the same, which a
+// client that draws a head for every line has a row for.
 CNotifyLobbyTalk ConsoleLine(const Player& player, std::string message) {
     return {.m_iUin = 0,
             .m_iTemplateID = player.Data().m_TemplateId,

@@ -161,6 +161,8 @@ TEST_F(RealmTest, TheConsoleTellsItsPlayerWhatItDidNotCarryOut) {
         }
         ASSERT_EQ(lines.size(), 1u) << test.m_Command;
         EXPECT_EQ(lines[0].m_szName, "控制台");
+        EXPECT_EQ(lines[0].m_iUin, 0) << "no player's line";
+        EXPECT_EQ(lines[0].m_iLevel, 0);
         EXPECT_EQ(lines[0].m_szMessage, test.m_Heard);
         EXPECT_EQ(lines[0].m_iTemplateID, PlayerOf(cheat).Data().m_TemplateId)
             << "a look that the client has a row for";

@@ -57,4 +57,10 @@ tap("PersonalInfoView/GM/Btn_Close")
 tap("PersonalInfoView/Node/Btn_Close")
 wait_gone("PersonalInfoView")
 wait_text("BattleView/Bottom/Btn_Chat/Image/Text", "控制台:没有“fly10”这个命令")
+-- In the channel the line is no player's: no head, no level, and no card to open.
+tap("BattleView/Bottom/Btn_Chat")
+local line = cell("WorldChatView/Image/ScrollView/List", "没有“fly10”这个命令")
+assert(shows(line .. "/Txt_Name", "控制台") and not shows(line .. "/Txt_Name", "Lv."),
+       "the console's line shows a level")
+assert(not shown(line .. "/Img_Head"), "the console's line shows a player's head")
 screenshot("console_answer.png")

@@ -58,6 +58,34 @@ TEST_F(WorldChatViewTest, PeerNamesAndTextsAreDrawnLiterally) {
     EXPECT_EQ(RowText(0, "Img_ChatBg/Text"), EscapeMarkup("<size=80>大</size>"));
 }
 
+// The local server's console answers in the world channel with no sender's uin or level: the line
+// is no player's, and shows no head, level or card, while a player's line after it does.
+TEST_F(WorldChatViewTest, ALineWithoutASenderShowsNoHeadLevelOrCard) {
+    ChatManage::Instance().NotifyLobbyTalk({0, kTemplate, 0, "控制台", "没有“fly10”这个命令"},
+                                           true);
+    World(kPeer, "大家好");
+    Open();
+    EXPECT_EQ(RowText(0, "Txt_Name"), "控制台");
+    EXPECT_EQ(RowText(0, "Img_ChatBg/Text"), "没有“fly10”这个命令");
+    EXPECT_FALSE(IsVisible("WorldChatView/Image/ScrollView/List/Img_Item/Img_Head"));
+    EXPECT_FALSE(Row(0).Find("Img_HeadFrame")->ActiveInScene());
+    Screenshot("chat_console");
+    const Node& head = *Row(0).Find("Img_Head");
+    TapAt(head.LocalToWorld().Point(head.LocalRect().Center()));
+    EXPECT_FALSE(Views().IsViewEnabled(ViewId::PlayerBriefView)) << "a card of nobody";
+
+    // The rows are reused: the same row drawn with a player's line has them all again.
+    ChatManage::Instance().Reset();
+    World(kPeer, "我来了");
+    Step();
+    EXPECT_EQ(RowText(0, "Txt_Name"), "Lv.7   阿土");
+    EXPECT_TRUE(Row(0).Find("Img_Head")->ActiveInScene());
+    EXPECT_TRUE(Row(0).Find("Img_HeadFrame")->ActiveInScene());
+    Tap("WorldChatView/Image/ScrollView/List/Img_Item/Img_Head");
+    Step();
+    EXPECT_TRUE(Views().IsViewEnabled(ViewId::PlayerBriefView));
+}
+
 TEST_F(WorldChatViewTest, ASenderWithoutACharacterRowHasABlankHead) {
     World(kPeer, "一");
     ChatManage::Instance().NotifyLobbyTalk({kPeer + 1, 999, 3, "无名", "二"}, true);

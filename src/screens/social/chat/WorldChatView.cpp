@@ -35,12 +35,19 @@ bool IsOwn(int uin) {
     return uin == GamePlayer::ClientUniqueUserId();
 }
 
+// A line without a sender's uin is the server's own, as the local server's console answers: no
+// player whose head, level or card there is to show.
+bool IsFromAPlayer(const ChatInfo& info) {
+    return info.m_iUid != 0;
+}
+
 }  // namespace
 
 // Lines
 
 void WorldChatView::TemplateItem::Init() {
     m_imgBg = GetChild<Image>("");
+    m_objHeadFrame = GetChild("Img_HeadFrame");
     m_imgHead = GetChild<Image>("Img_Head");
     m_btnHead = OnClick("Img_Head", [this] { OnBtnHeadClick(); });
     m_txtName = GetChild<Text>("Txt_Name");
@@ -55,12 +62,19 @@ void WorldChatView::TemplateItem::UpdateData(size_t index, const ChatInfo& info)
     m_iLv = info.m_iLv;
     m_iType = info.m_bFriend ? kFriend : kStranger;
     m_strName = info.m_strName;
-    m_btnHead->SetInteractable(!IsOwn(info.m_iUid));
+    const bool isFromAPlayer = IsFromAPlayer(info);
+    m_btnHead->SetInteractable(isFromAPlayer && !IsOwn(info.m_iUid));
+    m_objHeadFrame->SetActive(isFromAPlayer);
+    m_btnHead->GetNode().SetActive(isFromAPlayer);
     // A character without a row leaves the head blank rather than the last sender's.
     const CharacterDesc* character =
-        DataManager::Instance().CharacterContainer().GetCharacterDescByID(info.m_iTemplateId);
+        isFromAPlayer
+            ? DataManager::Instance().CharacterContainer().GetCharacterDescByID(info.m_iTemplateId)
+            : nullptr;
     m_imgHead->SetEnabled(character && UIHelper::SetImage(m_imgHead, "Head", character->m_res));
-    m_txtName->SetText(fmt::format("Lv.{}   {}", info.m_iLv, EscapeMarkup(info.m_strName)));
+    m_txtName->SetText(isFromAPlayer
+                           ? fmt::format("Lv.{}   {}", info.m_iLv, EscapeMarkup(info.m_strName))
+                           : EscapeMarkup(info.m_strName));
 
     Node& bubble = GetNode();
     m_txtChat->GetNode().SetActive(info.m_bMsg);

@@ -34,6 +34,7 @@ public:
         void OnBtnHeadClick() const;
 
         Handle<Image> m_imgBg;
+        Handle<Node> m_objHeadFrame;
         Handle<Image> m_imgHead;
         Handle<Button> m_btnHead;
         Handle<Text> m_txtName;
