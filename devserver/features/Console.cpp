@@ -1,5 +1,7 @@
 #include "devserver/features/Console.h"
 
+#include <optional>
+
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "protocol/lobby/ChatMessages.h"
@@ -41,9 +43,15 @@ void Console::Obey(Player& player, std::string_view text, const Vector3& positio
         throw Refusal("服务器没有开启控制台（启动时加上 --allow-console）");
     }
     Require(!text.empty(), "请先输入命令");
+    // Every command is a word and a whole number: gold100, level 5, key-1.
     const std::string_view word = text.substr(0, text.find_first_of(" -0123456789"));
-    const int amount = ParseInt(text.substr(word.size())).value_or(0);
-    ConsoleCommand command{word, amount, position};
+    const std::string_view number = Trim(text.substr(word.size()));
+    Require(!number.empty(), "命令后面要带一个数，例如 gold100");
+    const std::optional<int> amount = ParseInt(number);
+    if (!amount) {
+        throw Refusal(fmt::format("“{}”不是整数", number));
+    }
+    ConsoleCommand command{word, *amount, position};
     m_Realm.Events().m_Console.Raise(player, command);
     if (!command.m_Obeyed) {
         throw Refusal(fmt::format("没有“{}”这个命令", text));

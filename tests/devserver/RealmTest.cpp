@@ -143,7 +143,10 @@ TEST_F(RealmTest, TheConsoleTellsItsPlayerWhatItDidNotCarryOut) {
         {true, "gold120", ""},
         {true, " level 3 ", ""},
         {true, "fly10", "没有“fly10”这个命令"},
-        {true, "prop99999", "没有“prop99999”这个命令"},
+        {true, "prop99999", "没有编号为 99999 的道具"},
+        {true, "relic1", "没有编号为 1 的密藏"},
+        {true, "gold", "命令后面要带一个数，例如 gold100"},
+        {true, "gold 12abc", "“12abc”不是整数"},
         {true, " ", "请先输入命令"},
     };
     for (const Case& test : cases) {

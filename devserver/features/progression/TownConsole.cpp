@@ -7,6 +7,7 @@
 #include "devserver/accounts/Wallet.h"
 #include "devserver/features/Town.h"
 #include "devserver/features/progression/Relics.h"
+#include "devserver/realm/Refusal.h"
 
 namespace lodestep::devserver {
 namespace {
@@ -47,12 +48,17 @@ void TownConsole::Obey(Player& player, ConsoleCommand& command) {
         Grant(account, tables, MoneyType::Exp,
               static_cast<int>(std::clamp<int64_t>(needed, 0, INT32_MAX)));
         command.m_Obeyed = true;
-    } else if (command.m_Word == "prop" &&
-               tables.PropContainer().GetPropDescById(command.m_Amount)) {
+    } else if (command.m_Word == "prop") {
+        if (!tables.PropContainer().GetPropDescById(command.m_Amount)) {
+            throw Refusal(fmt::format("没有编号为 {} 的道具", command.m_Amount));
+        }
         GrantProp(account, command.m_Amount, kPropsGiven);
         command.m_Obeyed = true;
-    } else if (const ItemDesc* relic = tables.ItemContainer().GetItemData(command.m_Amount);
-               command.m_Word == "relic" && relic && relic->m_type == eItemType::Relic) {
+    } else if (command.m_Word == "relic") {
+        const ItemDesc* relic = tables.ItemContainer().GetItemData(command.m_Amount);
+        if (!relic || relic->m_type != eItemType::Relic) {
+            throw Refusal(fmt::format("没有编号为 {} 的密藏", command.m_Amount));
+        }
         Relics::Give(account, command.m_Amount);
         command.m_Obeyed = true;
     }
