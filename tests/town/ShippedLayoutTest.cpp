@@ -76,7 +76,7 @@ TEST_F(ShippedLayout, AWalkerNeverCrossesTheFootOfWhatIsDrawnInTheWay) {
     const Rect hedge = Rect::FromCorners({3.27f, 6}, {3.53f, 7.4f});
     const Rect relicHall = Rect::FromCorners({12.45f, 4.09f}, {13.53f, 4.3f});  // its front wall
     const Rect relicWing = Rect::FromCorners({11.68f, 4.88f}, {12.5f, 5.1f});
-    const Rect keeper = Rect::FromCorners({12.1f, 4.42f}, {12.3f, 4.62f});   // and just before
+    const Rect keeper = Rect::FromCorners({11.82f, 4.9f}, {11.98f, 5.02f});
     const Rect gatePost = Rect::FromCorners({9.35f, 9.78f}, {9.51f, 9.9f});  // the east one
     const Rect gateRock = Rect::FromCorners({9.51f, 9.46f}, {10, 9.9f});     // east of the gate
     for (const Case& c :
@@ -91,7 +91,7 @@ TEST_F(ShippedLayout, AWalkerNeverCrossesTheFootOfWhatIsDrawnInTheWay) {
           Case{"the relic hall", relicHall, {12.56f, 3.8f}, {0, 1}},
           Case{"the relic hall slantwise", relicHall, {12.56f, 3.8f}, {0.6f, 0.8f}},
           Case{"the relic wing", relicWing, {11.95f, 4.5f}, {0, 1}},
-          Case{"the relic keeper", keeper, {11.5f, 4.45f}, {1, 0}},
+          Case{"the relic keeper", keeper, {11.9f, 4.45f}, {0, 1}},
           Case{"the mine gate's post", gatePost, {9.1f, 9.8f}, {1, 0}},
           Case{"the rock by the mine gate", gateRock, {9.7f, 9.2f}, {0, 1}},
           Case{"the rock slantwise", gateRock, {9.2f, 9.3f}, {0.6f, 0.8f}},
