@@ -1,11 +1,12 @@
 -- Wherever the player stands to talk to someone in the town, the names over everyone else in view
--- read clear of the HUD's top corners: no part of one lies under a picture there. A name under the
--- buttons at the bottom belongs to somebody whose figure is itself at the foot of the screen, and
--- comes into view as the player walks that way.
+-- read clear of the HUD: no part of one lies under a picture of it, at the top or at the bottom. A
+-- see-through button lets a figure show behind it, but not the words of a name.
 local NPC = 11 -- the view kind of a townsperson
 local INTERACT = "BattleView/Bottom_Right/Btn_Interact"
 local TASKS = "BattleView/Top_Left/ScrollViewTask/List"
-local TOP_PANELS = { "Top_Left", "Top_Right", "Top" }
+local PANELS = { "Top_Left", "Top_Right", "Top", "Joystick_Left", "Bottom_Right", "Bottom" }
+-- A picture at least this opaque hides the name beneath it.
+local HIDES_WORDS = 0.3
 local FONT = 20 -- of a townsperson's name, in screen units
 -- Where the player may stand round a townsperson, from its position: the ground in front of it
 -- and at its sides, near and at the edge of its reach. Those out of reach, or that something
@@ -38,8 +39,8 @@ local function cover_of(label)
     local half_width, half_height = utf8.len(label.name) * FONT / 2 - 2, FONT / 2 - 2
     for _, corner in ipairs({ { 0, 0 }, { -1, -1 }, { 1, -1 }, { -1, 1 }, { 1, 1 } }) do
         local point = { x = middle.x + corner[1] * half_width, y = middle.y + corner[2] * half_height }
-        for _, panel in ipairs(TOP_PANELS) do
-            local cover = cover_at("BattleView/" .. panel, point)
+        for _, panel in ipairs(PANELS) do
+            local cover = cover_at("BattleView/" .. panel, point, HIDES_WORDS)
             if cover then return cover end
         end
     end

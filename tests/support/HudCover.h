@@ -13,15 +13,15 @@
 
 namespace lodestep {
 
-// Under this alpha a picture lets what lies behind it read through.
+// Under this alpha a picture lets a figure behind it show through.
 inline constexpr float kSeeThrough = 0.7f;
 
 // Whether the image hides the point: a sliced plate over its whole rectangle, any other picture
-// (a round button, an icon) over the ellipse within it.
-inline bool Hides(const Image& image, Vector2 screenPoint) {
+// (a round button, an icon) over the ellipse within it. Under `seeThrough` it hides nothing.
+inline bool Hides(const Image& image, Vector2 screenPoint, float seeThrough = kSeeThrough) {
     const Node& node = image.GetNode();
     if (!image.IsRunning() || !image.GetPose().visible || image.FillAmount() <= 0 ||
-        image.GetColor().a * image.GetPose().tint.a < kSeeThrough ||
+        image.GetColor().a * image.GetPose().tint.a < seeThrough ||
         !ContainsScreenPoint(node, screenPoint)) {
         return false;
     }
@@ -36,13 +36,13 @@ inline bool Hides(const Image& image, Vector2 screenPoint) {
 }
 
 // The last drawn, so topmost, picture at or below the node that hides the point.
-inline void FindCover(const Node& node, Vector2 point, Handle<Node>& cover) {
+inline void FindCover(const Node& node, Vector2 point, float seeThrough, Handle<Node>& cover) {
     if (!node.Active() || node.IsDoomed() || HeldTrees::IsHeld(node)) {
         return;
     }
     if (ContainsScreenPoint(node, point)) {
         node.ForEachComponent<Image>([&](const Image& image) {
-            if (Hides(image, point)) {
+            if (Hides(image, point, seeThrough)) {
                 cover = image.GetNode();
             }
         });
@@ -50,14 +50,15 @@ inline void FindCover(const Node& node, Vector2 point, Handle<Node>& cover) {
         return;
     }
     for (int i = 0; i < node.ChildCount(); ++i) {
-        FindCover(node.Child(i), point, cover);
+        FindCover(node.Child(i), point, seeThrough, cover);
     }
 }
 
 // The path of the picture at or below the node that hides that point of the screen, if any.
-inline std::optional<std::string> CoverAt(const Node& node, Vector2 point) {
+inline std::optional<std::string> CoverAt(const Node& node, Vector2 point,
+                                          float seeThrough = kSeeThrough) {
     Handle<Node> cover;
-    FindCover(node, point, cover);
+    FindCover(node, point, seeThrough, cover);
     return cover ? std::optional(cover->Path()) : std::nullopt;
 }
 

@@ -144,9 +144,12 @@ std::vector<Target> Targets() {
 }
 
 // The path of the picture at or below the widget that hides that point of the screen, if any.
-std::optional<std::string> CoverAtPath(std::string_view path, Vector2 point) {
+// Without an alpha, the one under which a figure shows through.
+std::optional<std::string> CoverAtPath(std::string_view path, Vector2 point,
+                                       const Value& seeThrough) {
     const Handle<Node> top = FindShown(path);
-    return top ? CoverAt(*top, point) : std::nullopt;
+    const float alpha = seeThrough.IsNull() ? kSeeThrough : seeThrough.Float();
+    return top ? CoverAt(*top, point, alpha) : std::nullopt;
 }
 
 Key KeyNamed(std::string_view name) {
