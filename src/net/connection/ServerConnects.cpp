@@ -5,6 +5,8 @@
 #include "ui/GUIManager.h"
 #include "ui/PopUIManager.h"
 
+#include <algorithm>
+
 namespace lodestep {
 
 namespace {
@@ -64,6 +66,24 @@ bool GameNetConnect::IsFromItsServer(NetMessageID id) const {
     return id != NetMessageID::MSG_ACCOUNT_VERIFY && id != NetMessageID::MSG_WHITE_ACCOUNT_VERIFY;
 }
 
+void GameNetConnect::Disconnect() {
+    m_Held.clear();
+    NetworkConnect::Disconnect();
+}
+
+void GameNetConnect::ExitGame() {
+    m_Held.clear();
+    NetworkConnect::ExitGame();
+}
+
+void GameNetConnect::Hold(NetMessageID id, Bytes body) {
+    if (std::ranges::find(m_Held, id, &std::pair<NetMessageID, Bytes>::first) == m_Held.end()) {
+        Debuger::Log("{} holds 0x{} until it is back", m_Name, ToHex(id));
+        m_Held.emplace_back(id, std::move(body));
+    }
+    PopUIManager::Instance().ShowMask("ReConnect");
+}
+
 void GameNetConnect::OnConnectedFailed() {
     Debuger::Log("---GameNetwork----OnConnectedFailed---------");
     OnReConnectGameServer();
@@ -114,6 +134,9 @@ void GameNetConnect::OnReConnectGameServer() {
 void GameNetConnect::ReEnterGameServer() {
     if (m_Login) {
         m_Login();
+    }
+    for (const auto& [id, body] : std::exchange(m_Held, {})) {
+        SendBody(id, body);
     }
     GUIManager::Instance().HideView(ViewId::MaskPopView);
 }

@@ -31,6 +31,24 @@ public:
     // What sends the game login on a connection that has come back.
     void SetLogin(CommonVoidDelegate login) { m_Login = std::move(login); }
 
+    // For a request that is the player's only way on. While a lost link is being reconnected it
+    // waits under the reconnection's mask, and goes right after the game login on the link that
+    // comes back; otherwise it is sent as any other. One of each id waits; closing the connection
+    // forgets them.
+    template <class Message>
+    void SendOrHold(NetMessageID id, const Message& message) {
+        if (IsReconnecting()) {
+            if (std::optional<Bytes> body = CodeEngine::encode(message, kMaxClientPacketSize)) {
+                Hold(id, std::move(*body));
+                return;
+            }
+        }
+        Send(id, message);
+    }
+    bool IsReconnecting() const { return m_Enable && !IsConnected(); }
+
+    void Disconnect() override;
+    void ExitGame() override;
     void OnPauseBackground() override;
     void OnResumeBackground() override;
 
@@ -42,8 +60,10 @@ private:
     bool IsFromItsServer(NetMessageID id) const override;
     void OnReConnectGameServer();
     void ReEnterGameServer();
+    void Hold(NetMessageID id, Bytes body);
 
     CommonVoidDelegate m_Login;
+    std::vector<std::pair<NetMessageID, Bytes>> m_Held;
 };
 
 // For a separate battle server. None is in use.

@@ -72,8 +72,9 @@ void BattleNetLogic::ReqSceneLoadedProgress() {
     Debuger::Log("------ReqSceneLoaded--------");
 }
 
+// The way out of a run's result, which must not be lost with a link that is down.
 void BattleNetLogic::CSReqLeaveScene() {
-    SendToGameServer(NetMessageID::MSG_LEAVE_SCENE, CommonProto());
+    NetworkManager::Instance().GameNet().SendOrHold(NetMessageID::MSG_LEAVE_SCENE, CommonProto());
 }
 
 void BattleNetLogic::RequestGameGuide() {
