@@ -12,7 +12,11 @@ for frames = 0, 6, 2 do
     tap("BattleView/Top_Left/Btn_Return")
     confirm()
     for _ = 1, frames do frame() end
-    if is_online() then cut_link() end
+    if is_online() then
+        cut_link()
+        -- The client meets the cut only in its next frame, and is online until then.
+        eventually("the loss", function() return not is_online() end)
+    end
     eventually("the reconnection", is_online)
     wait(RESULT, 30)
     wait_text(RESULT, "挑战失败")
