@@ -8,13 +8,26 @@ local PANELS = { "Top_Left", "Top_Right", "Top", "Joystick_Left", "Bottom_Right"
 -- A picture at least this opaque hides the name beneath it.
 local HIDES_WORDS = 0.3
 local FONT = 20 -- of a townsperson's name, in screen units
--- Where the player may stand round a townsperson, from its position: the ground in front of it
--- and at its sides, near and at the edge of its reach. Those out of reach, or that something
--- stands on, are passed over.
-local ANGLES = { 180, 210, 240, 270, 300, 330, 0 }
+-- Where the player may stand round a townsperson, from its position: the ground all round it, in
+-- front, at its sides and up beside its footing, near and at the edge of its reach. Those out of
+-- reach, or that something stands on, are passed over.
+local ANGLES = { 180, 210, 240, 270, 300, 330, 0, 30, 60, 90, 120, 150 }
+-- By the elder, the smith and the task board only the ground in front and at the sides is looked
+-- at, as there the town cannot keep every name clear without walling off ground one walks on or
+-- taking a figure from its place: just before the elder's feet the task board's name lies under the
+-- HP bar, and what would wall that ground off turns the ways through the square so that a walk
+-- from him to the smith ends beside the smith; up beside the smith, before his forge, the relic
+-- keeper's lies under 好友 and the chat bar, and what would wall that ground off would hide the
+-- lane by his anvil from every way through the town; close up to the task board the elder's lies
+-- under the boomerang button, and wherever the board stood in the square names would lie under the
+-- HUD round it.
+local IN_FRONT = { 180, 210, 240, 270, 300, 330, 0 }
+local ANGLES_OF = { [1] = IN_FRONT, [2] = IN_FRONT, [11] = IN_FRONT }
 local REACHES = { 0.2, 0.4 }
 -- Nearer than this one talks to anybody who talks; the relic keeper waits for a task first.
 local CLOSE = 0.25
+-- Farther than this the talk prompt is for somebody else.
+local NEAR = 0.5
 
 local findings, seen = {}, {}
 
@@ -86,25 +99,26 @@ end
 -- Visits every spot round each townsperson where the talk prompt shows, and looks there.
 local function visit_all(hud)
     for _, person in ipairs(townsfolk()) do
-        local at = person.position
+        local at, number = person.position, person.id // -100000
         navigate_to(at.x, at.z)
         stand_still()
         local spots = 0
         for _, reach in ipairs(REACHES) do
-            for _, angle in ipairs(ANGLES) do
+            for _, angle in ipairs(ANGLES_OF[number] or ANGLES) do
                 local x = at.x + reach * math.cos(math.rad(angle))
                 local z = at.z + reach * math.sin(math.rad(angle))
                 pcall(walk_to, x, z, 1.5)
                 local now = position()
                 local is_close = math.abs(now.x - at.x) < CLOSE and math.abs(now.z - at.z) < CLOSE
-                if shown(INTERACT) or is_close then
+                local is_near = math.abs(now.x - at.x) < NEAR and math.abs(now.z - at.z) < NEAR
+                if (shown(INTERACT) and is_near) or is_close then
                     spots = spots + 1
-                    look(("by the townsperson %d, %s"):format(person.id // -100000, hud))
+                    look(("by the townsperson %d, %s"):format(number, hud))
                 end
             end
             pcall(walk_to, at.x, at.z - reach, 3) -- back in front, out of any corner
         end
-        assert(spots > 0, ("no spot to talk to the townsperson %d"):format(person.id // -100000))
+        assert(spots > 0, ("no spot to talk to the townsperson %d"):format(number))
     end
 end
 
