@@ -1,11 +1,11 @@
 #include "net/connection/ServerConnects.h"
 
+#include <algorithm>
+
 #include "core/Debuger.h"
 #include "core/GameFlow.h"
 #include "ui/GUIManager.h"
 #include "ui/PopUIManager.h"
-
-#include <algorithm>
 
 namespace lodestep {
 
