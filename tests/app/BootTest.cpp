@@ -249,17 +249,22 @@ TEST_F(Boot, BrokenContentIsReportedAndQuits) {
 // A place whose loading screen would stay for good, or that would open without its loading screen
 // or its HUD, ends the run instead, naming the file.
 TEST_F(Boot, ALoadThatCannotGoOnEndsTheRun) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"Scenes/GameMenu.xml", "Cannot go on: Scenes/GameMenu.xml:2: "},
-        {"UI/View/LoadingView.xml",
+    struct Case {
+        std::string m_file;
+        const char* m_text;  // none: the file is removed
+        std::string m_failure;
+    };
+    const Case cases[] = {
+        {"Scenes/GameMenu.xml", "<Node>\n<Node name='", "Cannot go on: Scenes/GameMenu.xml:2: "},
+        {"UI/View/LoadingView.xml", nullptr,
          "Cannot go on: the view LoadingView has no template UI/View/LoadingView.xml"},
         // Opened as the town's logic starts, when the load is done.
-        {"UI/View/BattleView.xml",
+        {"UI/View/BattleView.xml", nullptr,
          "Cannot go on: the view BattleView has no template UI/View/BattleView.xml"},
     };
-    for (const auto& [file, failure] : cases) {
+    for (const auto& [file, text, failure] : cases) {
         SCOPED_TRACE(file);
-        BreakContent(file, file == cases[0].first ? "<Node>\n<Node name='" : nullptr);
+        BreakContent(file, text);
         Launch();
         AwaitShown("LoginView");
         const LogCapture log;

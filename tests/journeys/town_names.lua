@@ -22,7 +22,8 @@ local ANGLES = { 180, 210, 240, 270, 300, 330, 0, 30, 60, 90, 120, 150 }
 -- under the boomerang button, and wherever the board stood in the square names would lie under the
 -- HUD round it.
 local IN_FRONT = { 180, 210, 240, 270, 300, 330, 0 }
-local ANGLES_OF = { [1] = IN_FRONT, [2] = IN_FRONT, [11] = IN_FRONT }
+local ELDER, SMITH, TASK_BOARD = 1, 2, 11 -- townsperson numbers
+local ANGLES_OF = { [ELDER] = IN_FRONT, [SMITH] = IN_FRONT, [TASK_BOARD] = IN_FRONT }
 local REACHES = { 0.2, 0.4 }
 -- Nearer than this one talks to anybody who talks; the relic keeper waits for a task first.
 local CLOSE = 0.25
