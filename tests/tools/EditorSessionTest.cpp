@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <functional>
 #include <set>
 
 #include "content/tables/DataManager.h"
@@ -12,8 +13,10 @@
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/SpriteRenderer.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/WidgetTree.h"
 #include "engine/widgets/controls/Dropdown.h"
 #include "engine/widgets/controls/InputField.h"
+#include "engine/widgets/controls/Toggle.h"
 #include "engine/widgets/pointer/HitTest.h"
 #include "engine/widgets/text/Text.h"
 #include "support/ChildProcess.h"
@@ -60,10 +63,14 @@ protected:
         Frames(1);
     }
 
+    static Vector2 CentreOf(const Node& node) {
+        return node.LocalToWorld().Point(node.LocalRect().Center());
+    }
+
     // A control of a panel, at its centre, which nothing may cover.
     void Tap(const std::string& path) {
         const Node& node = At(path);
-        const Vector2 centre = node.LocalToWorld().Point(node.LocalRect().Center());
+        const Vector2 centre = CentreOf(node);
         const Handle<Graphic> hit = TopGraphicAt(centre);
         ASSERT_TRUE(hit && hit->GetNode().IsWithin(node)) << path;
         Tap(centre);
@@ -399,6 +406,140 @@ TEST_F(EditorSessionTest, AGamePlayClickThatHitsNothingDoesNothing) {
     EXPECT_NEAR(layer.m_objDropPos->Position().x, 1.0f, 1e-4f);
     EXPECT_NEAR(layer.m_objDropPos->Position().y, 1.0f, 1e-4f);
     EXPECT_EQ(Data().m_iMapInfoTool, MapInfoToolType::None);
+}
+
+// A press on a control never reaches the room beneath it, whatever the tool, even when the press
+// and its release come in one frame and the click hides the control before the room hears of it.
+TEST_F(EditorSessionTest, APressOnAControlLeavesTheRoomUnderItAlone) {
+    Camera& camera = *Camera::Main();
+    const Vector3 home = camera.GetNode().Position();
+    // The one cell that every tool below would change: a bottom door may stand on it too.
+    const int column = 11;
+    const int row = 2;
+    const Vector2 key = CellKey(column, row);
+    MapInfo* layer = nullptr;
+    const auto paintHere = [&](int kind, const char* name) {
+        Pick("Canvas/Toolbar/PaintKind", kind);
+        TapTemplate(name);
+        Tap(Cell(column, row));
+    };
+    struct ToolCase {
+        const char* name;
+        std::function<void()> setUp;
+        std::function<bool()> untouched;
+    };
+    const ToolCase tools[] = {
+        {"place a monster",
+         [&] {
+             Pick("Canvas/Toolbar/PaintKind", kMonster);
+             TapTemplate("白蠕虫");
+         },
+         [&] { return layer->m_dicBreakItemTopInfo.size() == 0; }},
+        {"paint a floor",
+         [&] {
+             Pick("Canvas/Toolbar/PaintKind", kFloor);
+             TapTemplate("Floor1");
+             Tap("Canvas/Toolbar/Tool_Paint");
+         },
+         [&] { return CellsWithFloor().empty(); }},
+        {"fill",
+         [&] {
+             Pick("Canvas/Toolbar/PaintKind", kFloor);
+             TapTemplate("Floor1");
+             Tap("Canvas/Toolbar/Tool_Fill");
+         },
+         [&] { return CellsWithFloor().empty(); }},
+        {"place a bottom door", [&] { Pick("Canvas/Toolbar/DoorSide", 1); },
+         [&] { return Data().m_dicDoor.size() == 0; }},
+        {"delete a monster",
+         [&] {
+             paintHere(kMonster, "白蠕虫");
+             Pick("Canvas/Toolbar/DeleteKind", kMonster);
+         },
+         [&] { return static_cast<bool>(layer->GetBreakItemTop(key)); }},
+        {"delete a floor",
+         [&] {
+             paintHere(kFloor, "Floor1");
+             Pick("Canvas/Toolbar/DeleteKind", kFloor);
+         },
+         [&] {
+             return CellsWithFloor() == Cells{{column, row}};
+         }},
+        {"choose a monster",
+         [&] {
+             paintHere(kMonster, "白蠕虫");
+             Tap("Canvas/Toolbar/Tool_Mouse");
+         },
+         [&] { return !Data().m_ChooseRPGMakerBase; }},
+        {"set the drop point", [&] { Tap("Canvas/Layers/DropPos"); },
+         [&] { return !layer->m_objDropPos; }},
+    };
+    // Each opens what it presses, gives the point of the press, and tells whether the press
+    // reached it.
+    struct ControlCase {
+        const char* name;
+        std::function<Vector2()> open;
+        std::function<bool()> reached;
+    };
+    const ControlCase controls[] = {
+        {"关闭 of the load panel",
+         [&] {
+             Tap("Canvas/Toolbar/OpenLoad");
+             return CentreOf(At("Canvas/Load/Close"));
+         },
+         [&] { return !At("Canvas/Load").ActiveInScene(); }},
+        {"an entry of the load panel's type list",
+         [&] {
+             Tap("Canvas/Toolbar/OpenLoad");
+             // The list opens at the type shown; the third entry lies below the panel.
+             At("Canvas/Load/Type").GetComponent<Dropdown>()->SetValue(0);
+             Tap("Canvas/Load/Type");
+             const auto entries = At("Canvas/DropdownBackdrop").GetComponentsInChildren<Toggle>();
+             EXPECT_GT(entries.size(), 2u);
+             const Vector2 entry =
+                 entries.size() > 2 ? CentreOf(entries[2]->GetNode()) : Vector2(0.0f);
+             EXPECT_FALSE(ScreenBounds(At("Canvas/Load")).Contains(entry));
+             return entry;
+         },
+         [&] {
+             const bool picked = At("Canvas/Load/Type").GetComponent<Dropdown>()->Value() == 2;
+             Tap("Canvas/Load/Close");
+             return picked;
+         }},
+        {"保存 of the toolbar", [&] { return CentreOf(At("Canvas/Toolbar/OpenSave")); },
+         [&] {
+             const bool opened = Data().m_PanelType == static_cast<int>(PanelType::save);
+             Tap("Canvas/Save/Cancel");
+             return opened;
+         }},
+    };
+    for (const bool oneFrame : {true, false}) {
+        for (const ControlCase& control : controls) {
+            for (const ToolCase& tool : tools) {
+                SCOPED_TRACE(std::string(tool.name) + " by " + control.name +
+                             (oneFrame ? ", pressed and released in one frame" : ""));
+                camera.GetNode().SetPosition(home);
+                Tap("Canvas/Toolbar/NewRoom");
+                layer = Data().GetMapInfo();
+                tool.setUp();
+                ASSERT_TRUE(tool.untouched()) << "before the press";
+                const Vector2 point = control.open();
+                // The room moves under the control until the cell lies beneath the point.
+                const Vector3 under = camera.ScreenToWorldPoint({point, 0.0f});
+                camera.GetNode().SetPosition(camera.GetNode().Position() +
+                                             Vector3(key.x - under.x, key.y - under.y, 0.0f));
+                Frames(1);
+                if (oneFrame) {
+                    PostTap(point);
+                    Frames(1);
+                } else {
+                    Tap(point);
+                }
+                EXPECT_TRUE(control.reached());
+                EXPECT_TRUE(tool.untouched());
+            }
+        }
+    }
 }
 
 // A room's name shows whole in the room panel while it is not being edited.

@@ -117,6 +117,23 @@ TEST_F(PointerTest, AButtonMayHideOrDestroyItself) {
     EXPECT_EQ(TakeNotes(), "clicked ");
 }
 
+// What lies under the interface hears of the press later in the frame, when a click that came
+// in the same frame may have hidden the control already.
+TEST_F(PointerTest, APressOverAControlCountsAsOverTheInterfaceForItsWholeFrame) {
+    Show(R"(<Node name="B" style="PrimaryButton"/>)");
+    Get<Button>("B").m_OnClick.AddListener([&] { At("B").SetActive(false); });
+    const Vector2 point = CenterOf("B");
+    PostTap(point);
+    m_App.Step();
+    EXPECT_FALSE(At("B").ActiveInScene());
+    EXPECT_TRUE(IsPointerOverUi());
+    m_App.Step();
+    EXPECT_FALSE(IsPointerOverUi());
+    PostTap(point);
+    m_App.Step();
+    EXPECT_FALSE(IsPointerOverUi()) << "the press went down where the control was";
+}
+
 TEST_F(PointerTest, ADragOnACellScrollsAndCancelsItsClick) {
     ShowList();
     Listen("View/List/A");

@@ -5,6 +5,7 @@
 #include "engine/widgets/HeldTrees.h"
 #include "engine/widgets/Mask.h"
 #include "engine/widgets/WidgetTree.h"
+#include "engine/widgets/pointer/PointerRouter.h"
 
 namespace lodestep {
 namespace {
@@ -49,7 +50,8 @@ std::vector<Handle<Graphic>> GraphicsAt(Vector2 point) {
 }
 
 bool IsPointerOverUi() {
-    return static_cast<bool>(TopGraphicAt(Input::MousePosition()));
+    return PointerRouter::PressedOverUi() ||
+           static_cast<bool>(TopGraphicAt(Input::MousePosition()));
 }
 
 }  // namespace lodestep

@@ -74,6 +74,7 @@ void RouteWheel(const Handle<Node>& underMouse) {
 }  // namespace
 
 void PointerRouter::Route() {
+    s_PressedOverUi = false;
     DropStalePresses();
     for (const PointerInput& input : Input::PointerInputs()) {
         m_MouseInUse = input.id < 0;
@@ -96,6 +97,7 @@ void PointerRouter::Begin(const PointerInput& input) {
 
     const Handle<Node> hit = NodeAt(input.position);
     const Press press{{input.id, input.position}, input.position, hit, ReceiverFor(hit)};
+    s_PressedOverUi = s_PressedOverUi || (hit && press.m_Event.IsPrimary());
     m_Presses.push_back(press);
     if (const auto field = InputField::Focused(); field && press.m_Receiver != field->GetNode()) {
         field->Blur();

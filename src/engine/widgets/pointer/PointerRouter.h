@@ -14,6 +14,9 @@ class PointerRouter {
 public:
     // Delivers this frame's input.
     void Route();
+    // Whether the left button, or the first finger, went down over a control in the frame routed
+    // last; so even when the click already hid that control.
+    static bool PressedOverUi() { return s_PressedOverUi; }
 
 private:
     struct Press {
@@ -31,6 +34,8 @@ private:
     static void OfferToScrollViews(Press& press);
     void DropStalePresses();
     void UpdateHover(const Handle<Node>& underMouse);
+
+    static inline bool s_PressedOverUi = false;
 
     std::vector<Press> m_Presses;
     Handle<Node> m_Hovered;

@@ -234,18 +234,20 @@ void MapSprite::DeleteHeld() {
     }
 }
 
+// A press on a control is the control's, whatever the tool.
 void MapSprite::Click() {
     RPGMakerData& data = Data();
+    if (IsPointerOverUi()) {
+        return;
+    }
     switch (data.m_ToolType) {
         case ToolType::mouse:
-            if (!IsPointerOverUi() && data.m_MouseType == MouseType::see) {
+            if (data.m_MouseType == MouseType::see) {
                 data.ChooseEvent(data.GetMapTexture(Key()));
             }
             break;
         case ToolType::paint:
-            if (!IsPointerOverUi()) {
-                PlaceObject();
-            }
+            PlaceObject();
             break;
         case ToolType::fill:
             if (data.m_PaintType != PaintType::floor) {
