@@ -542,6 +542,33 @@ TEST_F(EditorSessionTest, APressOnAControlLeavesTheRoomUnderItAlone) {
     }
 }
 
+// 读取 rebuilds the room it names each time: to throw edits away, or after 新房间.
+TEST_F(EditorSessionTest, EveryLoadRebuildsTheRoomEvenTheOneLoadedBefore) {
+    const auto load = [&] {
+        Tap("Canvas/Toolbar/OpenLoad");
+        Tap("Canvas/Load/Load");
+        Frames(1);
+    };
+    load();
+    const int id = Data().m_LoadMapID;
+    ASSERT_NE(id, 0);
+    const Cells loaded = CellsWithFloor();
+    ASSERT_TRUE(loaded.contains({5, 5}));
+
+    Pick("Canvas/Toolbar/DeleteKind", kFloor);
+    Stroke({{5, 5}, {6, 5}});
+    ASSERT_FALSE(CellsWithFloor().contains({5, 5}));
+    load();
+    EXPECT_EQ(Data().m_LoadMapID, id);
+    EXPECT_EQ(CellsWithFloor(), loaded) << "the edits are thrown away";
+
+    Tap("Canvas/Toolbar/NewRoom");
+    ASSERT_TRUE(CellsWithFloor().empty());
+    load();
+    EXPECT_EQ(CellsWithFloor(), loaded) << "after a new room";
+    EXPECT_EQ(At("Canvas/Message/Text").GetComponent<Text>()->GetText().find("已读取房间"), 0u);
+}
+
 // A room's name shows whole in the room panel while it is not being edited.
 TEST_F(EditorSessionTest, TheRoomPanelShowsAWholeName) {
     InputField& name = *At("Canvas/MapInfo/RoomName").GetComponent<InputField>();

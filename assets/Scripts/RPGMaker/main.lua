@@ -19,20 +19,17 @@ toolbar.Init(palette, room, layers, tasks)
 layers.Init()
 tasks.Init()
 
--- The load panel and the export both set the load id; a new one is rebuilt here.
-local shown = Editor.LoadMapID
+-- The load panel and the export both ask for a room; each ask is rebuilt here, the room under
+-- edit too, so that a load throws its edits away.
 Editor.EveryFrame(function()
-    local id = Editor.LoadMapID
-    if id ~= shown then
-        shown = id
-        if id ~= 0 then
-            -- A save changed the tables under the editor, and chose this id.
-            local notice = Editor.TakeSaveNotice()
-            Editor.ReloadTables()
-            room.Load(id, notice)
-            toolbar.ShowRoom()
-            layers.Refresh()
-            tasks.Refresh()
-        end
+    local id = Editor.TakeLoad()
+    if id ~= 0 then
+        -- A save changed the tables under the editor, and asked for this id.
+        local notice = Editor.TakeSaveNotice()
+        Editor.ReloadTables()
+        room.Load(id, notice)
+        toolbar.ShowRoom()
+        layers.Refresh()
+        tasks.Refresh()
     end
 end)

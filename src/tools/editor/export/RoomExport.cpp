@@ -161,7 +161,7 @@ public:
         files.Add(m_Folders.HeightGrid(m_TerrainId), m_Grid.Bytes());
         files.Commit();
         if (UseMapID == 0) {
-            m_Data.m_LoadMapID = m_TerrainId;
+            m_Data.AskLoad(m_TerrainId);
         }
         Debuger::Log("Write End");
         return {true, m_TerrainId, {}};

@@ -58,7 +58,7 @@ void Camera_Controller::LoadMap() {
     const Handle<Dropdown> list = m_Load.GetDropdown("MapIDList");
     const std::string entry = list ? list->SelectedText() : std::string();
     if (const std::optional<int> id = ParseInt(entry.substr(0, entry.find('_')))) {
-        Data().m_LoadMapID = *id;
+        Data().AskLoad(*id);
     }
     m_Load.SetShown(false);
 }

@@ -337,6 +337,7 @@ void BindRoom(ScriptModule& editor) {
                       std::string message;
                       return EditorRoom::Rebuild(terrainId, message) ? std::string() : message;
                   })
+        .Function("TakeLoad", [] { return Data().TakeLoad(); })
         .Function("SetNeedDel", [](int terrainId) { Data().m_NeedDel = terrainId; })
         .Function("TakeSaveNotice",
                   [] {

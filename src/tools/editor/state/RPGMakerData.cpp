@@ -136,6 +136,11 @@ Handle<Node> RPGMakerData::SetDoor(int direction, Node& door) {
     return previous;
 }
 
+void RPGMakerData::AskLoad(int terrainId) {
+    m_LoadMapID = terrainId;
+    m_LoadAsked = terrainId;
+}
+
 void RPGMakerData::ChooseEvent(Record<RPGMakerBase> newObj) {
     m_TrapType = TrapType::none;
     if (m_ChooseRPGMakerBase) {

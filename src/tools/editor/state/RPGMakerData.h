@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/tables/goods/RewardDesc.h"
@@ -74,6 +75,14 @@ public:
 
     // Returns the door that side held before, for the caller to destroy.
     Handle<Node> SetDoor(int direction, Node& door);
+
+    // --- Loading ---
+
+    // Sets the load id and asks the scripts to read that room, even when it is the one under edit:
+    // the load panel's pick, or the room that a save wrote.
+    void AskLoad(int terrainId);
+    // The id asked for since the last call, or 0.
+    int TakeLoad() { return std::exchange(m_LoadAsked, 0); }
 
     // --- Choosing and display ---
 
@@ -146,6 +155,8 @@ public:
     std::optional<Vector2Int> m_HoverPainted;
 
 private:
+    int m_LoadAsked = 0;
+
     static std::unique_ptr<RPGMakerData>& Slot();
 };
 
