@@ -569,6 +569,46 @@ TEST_F(EditorSessionTest, EveryLoadRebuildsTheRoomEvenTheOneLoadedBefore) {
     EXPECT_EQ(At("Canvas/Message/Text").GetComponent<Text>()->GetText().find("已读取房间"), 0u);
 }
 
+// What the palette chose still paints after a load, which builds the room's pieces with choices of
+// its own.
+TEST_F(EditorSessionTest, ALoadKeepsWhatThePaletteChose) {
+    struct Case {
+        int kind;
+        const char* name;
+    };
+    for (const Case& chosen : {Case{kFloor, "Floor1"}, Case{kMonster, "白蠕虫"}}) {
+        SCOPED_TRACE(chosen.name);
+        Pick("Canvas/Toolbar/PaintKind", chosen.kind);
+        TapTemplate(chosen.name);
+        Tap("Canvas/Toolbar/Tool_Paint");
+        const std::string path = Data().m_strChoosePath;
+        const int id = Data().m_iChooseObjectID;
+        const Handle<Node> pattern = Data().m_ChooseObject;
+        ASSERT_TRUE(pattern);
+        Tap("Canvas/Toolbar/OpenLoad");
+        Tap("Canvas/Load/Load");
+        Frames(1);
+        ASSERT_NE(Data().m_LoadMapID, 0);
+        EXPECT_EQ(Data().m_strChoosePath, path);
+        EXPECT_EQ(Data().m_iChooseObjectID, id);
+        EXPECT_EQ(Data().m_iChooseHigh, 0);
+        EXPECT_EQ(Data().m_ChooseObject, pattern);
+
+        Tap(Cell(7, 7));
+        if (chosen.kind == kFloor) {
+            const Record<BackgroundInfo> floor = Data().GetBackground(CellKey(7, 7));
+            ASSERT_TRUE(floor);
+            EXPECT_EQ(floor->m_strPath, path);
+            EXPECT_EQ(floor->m_iHigh, 0);
+        } else {
+            const Record<BreakItemTopInfo> monster =
+                Data().GetMapInfo()->GetBreakItemTop(CellKey(7, 7));
+            ASSERT_TRUE(monster);
+            EXPECT_EQ(monster->m_ID, id);
+        }
+    }
+}
+
 // A room's name shows whole in the room panel while it is not being edited.
 TEST_F(EditorSessionTest, TheRoomPanelShowsAWholeName) {
     InputField& name = *At("Canvas/MapInfo/RoomName").GetComponent<InputField>();

@@ -52,6 +52,34 @@ MapSprite* CellAt(Vector2 key) {
     return cell ? cell->FindComponent<MapSprite>() : nullptr;
 }
 
+// What the palette chose, which building a room borrows for each piece it makes, given back when
+// the room stands.
+class KeptChoice {
+public:
+    KeptChoice()
+        : m_Path(Data().m_strChoosePath),
+          m_Object(Data().m_ChooseObject),
+          m_ObjectId(Data().m_iChooseObjectID),
+          m_High(Data().m_iChooseHigh) {}
+    KeptChoice(const KeptChoice&) = delete;
+    KeptChoice& operator=(const KeptChoice&) = delete;
+    ~KeptChoice() {
+        RPGMakerData& data = Data();
+        data.m_strChoosePath = m_Path;
+        data.m_ChooseObject = m_Object;
+        data.m_iChooseObjectID = m_ObjectId;
+        data.m_iChooseHigh = m_High;
+    }
+
+private:
+    static RPGMakerData& Data() { return RPGMakerData::Instance(); }
+
+    std::string m_Path;
+    Handle<Node> m_Object;
+    int m_ObjectId;
+    int m_High;
+};
+
 // Sets the choice as a palette pick does, so that the create operations record it.
 const Node* Choose(const std::string& path, int id, int high = 0) {
     RPGMakerData& data = RPGMakerData::Instance();
@@ -394,6 +422,7 @@ bool EditorRoom::Rebuild(int terrainId, std::string& message) {
         return false;
     }
     RPGMakerData& data = RPGMakerData::Instance();
+    const KeptChoice chosen;
     NewRoom(terrain->m_width, terrain->m_height);
     // The id's digits: world, type, random list, room number.
     data.m_iWorld = terrainId / 10000;

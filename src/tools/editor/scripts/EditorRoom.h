@@ -24,8 +24,8 @@ struct EditorRoom {
     static void FillRewards();
     // Makes the cell at column c and row r.
     static Node* CreateCell(int column, int row);
-    // The room of a terrain id, one layer per row. False, with the reason in `message`, when it
-    // cannot be read; the room under edit is then left as it was.
+    // The room of a terrain id, one layer per row; what the palette chose stays chosen. False, with
+    // the reason in `message`, when it cannot be read; the room under edit is then left as it was.
     static bool Rebuild(int terrainId, std::string& message);
 };
 
