@@ -18,7 +18,9 @@
 #include "engine/widgets/controls/InputField.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "engine/widgets/pointer/HitTest.h"
+#include "engine/widgets/text/ScreenLabel.h"
 #include "engine/widgets/text/Text.h"
+#include "engine/widgets/text/WorldText.h"
 #include "support/ChildProcess.h"
 #include "support/InjectedInput.h"
 #include "tools/EditorFixture.h"
@@ -26,6 +28,7 @@
 #include "tools/EditorTypes.h"
 #include "tools/editor/export/EditorText.h"
 #include "tools/editor/scene/Camera_Controller.h"
+#include "tools/editor/scene/TrapSprite.h"
 
 namespace lodestep::editor {
 namespace {
@@ -681,6 +684,63 @@ TEST_F(EditorSessionTest, ATrapEditKeepsTheRecordItBeganWith) {
     EXPECT_EQ(first->m_Trap.m_iType, TrapType::gear);
     EXPECT_EQ(first->m_Trap.m_dicDirections.size(), 2u);
     EXPECT_TRUE(layer.GetSceneObjectInfo(CellKey(3, 3))->m_Trap.m_dicDirections.empty());
+}
+
+// While the pointer is over a trap marker, a red label 20 below it on the screen names the marker's
+// column and row; the marker's own text is left to the points it holds.
+TEST_F(EditorSessionTest, ATrapMarkerNamesItsCellBesideThePointer) {
+    Pick("Canvas/Toolbar/PaintKind", kSceneObject);
+    TapTemplate("锯轮");
+    Tap(Cell(6, 6));
+    Tap("Canvas/Toolbar/Tool_Mouse");
+    Tap(Cell(6, 6));
+    Tap("Canvas/Trap/SetDirections");
+    const auto shown = [] {
+        std::vector<Handle<ScreenLabel>> labels;
+        for (const Handle<ScreenLabel>& label :
+             World::Current().Find("TrapBase")->GetComponentsInChildren<ScreenLabel>()) {
+            if (label->IsRunning()) {
+                labels.push_back(label);
+            }
+        }
+        return labels;
+    };
+    const auto markerText = [](int column, int row) {
+        for (const Handle<TrapSprite>& marker :
+             World::Current().Find("TrapBase")->GetComponentsInChildren<TrapSprite>()) {
+            if (marker->CellLabel() == fmt::format("{},{}", column, row)) {
+                return marker->GetNode().GetComponentInChildren<WorldText>()->GetText();
+            }
+        }
+        return std::string("no marker");
+    };
+    EXPECT_TRUE(shown().empty());
+    for (const auto& [column, row] : {std::pair{12, 3}, {0, 11}}) {
+        const Vector2 mouse = Cell(column, row) + Vector2(3.0f, -2.0f);
+        PostMove(mouse);
+        Frames(1);
+        const std::vector<Handle<ScreenLabel>> labels = shown();
+        ASSERT_EQ(labels.size(), 1u);
+        const ScreenLabel& label = *labels.front();
+        EXPECT_EQ(label.GetText(), fmt::format("{},{}", column, row));
+        EXPECT_EQ(label.GetColor(), colors::kRed);
+        EXPECT_EQ(label.GetFontSize(), 30);
+        const Rect expected{mouse.x, Screen::kHeight - mouse.y + 20.0f, 200.0f, 80.0f};
+        EXPECT_EQ(label.GetRect().Min(), expected.Min());
+        EXPECT_EQ(label.GetRect().Size(), expected.Size());
+        EXPECT_EQ(markerText(column, row), "");
+    }
+    Tap(Cell(12, 3));
+    PostMove(Cell(12, 3));
+    Frames(1);
+    EXPECT_EQ(markerText(12, 3), "1") << "a point's number";
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown().front()->GetText(), "12,3");
+
+    // Away from the grid, below the room.
+    PostMove(Cell(5, -3));
+    Frames(1);
+    EXPECT_TRUE(shown().empty());
 }
 
 // The delete tool takes the record with its object, and a trap's partners with the trap.

@@ -2,8 +2,11 @@
 
 #include <cmath>
 
+#include "engine/graphics/Screen.h"
+#include "engine/input/Input.h"
 #include "engine/objects/Node.h"
 #include "engine/widgets/pointer/HitTest.h"
+#include "engine/widgets/text/ScreenLabel.h"
 #include "engine/widgets/text/WorldText.h"
 #include "tools/editor/scene/Camera_Controller.h"
 
@@ -15,11 +18,24 @@ void TrapSprite::OnMouseDown() {
     }
 }
 
-// The hover label stands in the marker's own text while it holds nothing.
+// The column and row go on the screen beside the pointer; the marker's own text is the points'.
 void TrapSprite::Update() {
-    if (!IsChoose) {
-        SetText(IsShow ? CellLabel() : "");
+    if (!IsShow) {
+        if (m_Label) {
+            m_Label->SetEnabled(false);
+        }
+        return;
     }
+    if (!m_Label) {
+        m_Label = GetNode().AddComponent<ScreenLabel>();
+        m_Label->SetColor(colors::kRed);
+        m_Label->SetFontSize(kLabelFontSize);
+    }
+    const Vector2 mouse = Input::MousePosition();
+    m_Label->SetRect({mouse.x, static_cast<float>(Screen::kHeight) - mouse.y + kLabelBelowPointer,
+                      kLabelWidth, kLabelHeight});
+    m_Label->SetText(CellLabel());
+    m_Label->SetEnabled(true);
 }
 
 std::string TrapSprite::CellLabel() const {

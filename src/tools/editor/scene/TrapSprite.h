@@ -6,12 +6,22 @@
 #include "engine/objects/Component.h"
 #include "engine/picking/MousePicker.h"
 
+namespace lodestep {
+class ScreenLabel;
+}
+
 namespace lodestep::editor {
 
 class Camera_Controller;
 
 class TrapSprite : public Component, public MouseTarget {
 public:
+    // The hover label: its size, how far below the pointer it begins, and its font size.
+    static constexpr float kLabelWidth = 200.0f;
+    static constexpr float kLabelHeight = 80.0f;
+    static constexpr float kLabelBelowPointer = 20.0f;
+    static constexpr int kLabelFontSize = 30;
+
     void OnMouseEnter() override { IsShow = true; }
     void OnMouseExit() override { IsShow = false; }
     void OnMouseDown() override;
@@ -28,6 +38,10 @@ public:
     bool IsChoose = false;
     std::string Serial;
     Handle<Node> Parter;
+
+private:
+    // Drawn over the room and the panels while the pointer is over the marker.
+    Handle<ScreenLabel> m_Label;
 };
 
 }  // namespace lodestep::editor
