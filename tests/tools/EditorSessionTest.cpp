@@ -404,11 +404,60 @@ TEST_F(EditorSessionTest, AGamePlayClickThatHitsNothingDoesNothing) {
     EXPECT_FALSE(layer.m_objDropPos);
     EXPECT_EQ(Data().m_iMapInfoTool, MapInfoToolType::SavePos);
 
+    EXPECT_EQ(At("Canvas/Message/Text").GetComponent<Text>()->GetText(), "点房间里的掉落点");
+
     Tap(Cell(5, 5));
     ASSERT_TRUE(layer.m_objDropPos);
     EXPECT_NEAR(layer.m_objDropPos->Position().x, 1.0f, 1e-4f);
     EXPECT_NEAR(layer.m_objDropPos->Position().y, 1.0f, 1e-4f);
     EXPECT_EQ(Data().m_iMapInfoTool, MapInfoToolType::None);
+    EXPECT_EQ(At("Canvas/Message/Text").GetComponent<Text>()->GetText(), "掉落点放在 (1.0, 1.0)");
+}
+
+// 随机地板 picks among the plain floor tiles, never a pit, rock or the path arrow.
+TEST_F(EditorSessionTest, ARandomFloorPaintsPlainFloorsOnly) {
+    constexpr int kRandomFloor = 14;
+    Pick("Canvas/Toolbar/PaintKind", kRandomFloor);
+    const std::vector<std::string> paths = Data().m_chooseObjectList;
+    ASSERT_EQ(paths.size(), 6u);
+    for (const std::string& path : paths) {
+        EXPECT_TRUE(path.starts_with("Prefabs/Background/World1/RandomRoad/Floor")) << path;
+    }
+    const Node& palette = At("Canvas/Palette/Content");
+    ASSERT_EQ(palette.ChildCount(), 6);
+    for (int i = 0; i < palette.ChildCount(); ++i) {
+        EXPECT_TRUE(palette.Child(i).Find("Selected")->ActiveInScene());
+    }
+    Stroke({{0, 0}, {23, 0}});
+    EXPECT_EQ(Data().m_dicBackground.size(), 24u);
+    for (const auto& [key, floor] : Data().m_dicBackground) {
+        EXPECT_THAT(paths, testing::Contains(floor->m_strPath));
+    }
+
+    Pick("Canvas/Toolbar/ToolWorld", 1);
+    ASSERT_EQ(Data().m_chooseObjectList.size(), 6u);
+    EXPECT_TRUE(Data().m_chooseObjectList.front().starts_with(
+        "Prefabs/Background/World2/RandomRoad/Floor"));
+}
+
+// What is chosen goes with the tool it was chosen with, and its panel no longer lies over the
+// layers' buttons.
+TEST_F(EditorSessionTest, AChangeOfToolLetsTheChoiceGo) {
+    Pick("Canvas/Toolbar/PaintKind", kMonster);
+    TapTemplate("白蠕虫");
+    Tap(Cell(6, 6));
+    Tap("Canvas/Toolbar/Tool_Mouse");
+    Tap(Cell(6, 6));
+    ASSERT_TRUE(Data().m_ChooseRPGMakerBase);
+    ASSERT_TRUE(At("Canvas/EnemyInfo").ActiveInScene());
+    Tap("Canvas/Toolbar/Tool_Mouse");
+    EXPECT_TRUE(Data().m_ChooseRPGMakerBase) << "the same tool keeps it";
+
+    Tap("Canvas/Toolbar/Tool_Paint");
+    EXPECT_FALSE(Data().m_ChooseRPGMakerBase);
+    EXPECT_FALSE(At("Canvas/EnemyInfo").ActiveInScene());
+    Tap("Canvas/Layers/Add");
+    EXPECT_EQ(Data().m_MapInfoList.size(), 2u);
 }
 
 // A press on a control never reaches the room beneath it, whatever the tool, even when the press

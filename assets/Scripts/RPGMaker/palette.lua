@@ -9,10 +9,17 @@ local content, pattern, title
 local buttons = {}
 local randomPaths = {}
 
--- Template folders of the terrain kinds, by world; the placed kinds come from their tables.
+-- The paint kind that paints a random pick of the plain floor tiles.
+palette.kRandomFloor = 14
+
+-- Template folders of the terrain kinds, by world; the placed kinds come from their tables. The
+-- random floor picks among the plain floor tiles only: pits, rock, paving, shade and the path arrow
+-- are each meant for cells of their own.
 local function TerrainFolders(kind, world)
     local w = '/World' .. world
-    if kind == 0 then
+    if kind == palette.kRandomFloor then
+        return {'Prefabs/Background' .. w .. '/RandomRoad'}
+    elseif kind == 0 then
         return {'Prefabs/Background' .. w, 'Prefabs/Background/Public'}
     elseif kind == 1 then
         return {'Prefabs/MapTexture' .. w, 'Prefabs/MapTexture/Public'}

@@ -8,7 +8,6 @@ local kPaintKinds = {'地板', '墙饰', '装饰', '地质', '怪物', '道具',
                      '设地板', '设顶层', '设墙层', '随机点', 'NPC', '随机地板'}
 local kDeleteKinds = {'地板', '墙饰', '装饰', '地质', '怪物', '道具', '宝箱', '场景物', '随机点',
                       'NPC'}
-local kRandomFloor = 14
 -- The room types by the digit they give the terrain id. Digits 2 and 3 both make fight rooms, in
 -- groups of ids of their own; 9 is the type of the tutorial's rooms.
 local kRoomTypes = {'0 入口', '1 出口', '2 战斗', '3 战斗乙', '4 密藏', '5 商店', '6 隐藏',
@@ -53,9 +52,9 @@ function toolbar.Init(palette, room, layers, tasks)
     paint:OnValueChanged(function(kind)
         -- What was chosen in another kind's palette would place the wrong thing, unframed.
         Editor.ClearChoice()
-        if kind == kRandomFloor then
+        if kind == palette.kRandomFloor then
             Editor.SetPaintType(0)
-            palette.Fill(0)
+            palette.Fill(kind)
             palette.ChooseAll()
         else
             Editor.SetPaintType(kind)
@@ -83,7 +82,10 @@ function toolbar.Init(palette, room, layers, tasks)
     Editor.SetToolWorld(1)
     world:OnValueChanged(function(value)
         Editor.SetToolWorld(value + 1)
-        palette.Fill(paint:Value() == kRandomFloor and 0 or paint:Value())
+        palette.Fill(paint:Value())
+        if paint:Value() == palette.kRandomFloor then
+            palette.ChooseAll()
+        end
     end)
     Button(root, 'NewRoom', function()
         room.New(24, 12)

@@ -1,5 +1,7 @@
 #include "tools/editor/scene/Camera_Controller.h"
 
+#include <fmt/core.h>
+
 #include "content/tables/DataManager.h"
 #include "content/tables/room/GeologyDesc.h"
 #include "content/tables/room/SceneObjectDesc.h"
@@ -368,7 +370,7 @@ void Camera_Controller::DeleteAt(Vector2 key, Node& hit) {
     }
 }
 
-// Positions snap to 0.1.
+// Positions snap to 0.1. The message that asked for the position says where it went.
 void Camera_Controller::SetGamePlayPosition() {
     RPGMakerData& data = Data();
     MapInfo* layer = data.GetMapInfo();
@@ -377,14 +379,21 @@ void Camera_Controller::SetGamePlayPosition() {
     if (!layer) {
         return;
     }
+    const auto placed = [&](const char* what) {
+        ShowMessage(fmt::format("{}放在 ({:.1f}, {:.1f})", what, at.x, at.y));
+    };
     switch (data.m_iMapInfoTool) {
         case MapInfoToolType::SavePos:
             SpawnMarker(layer->m_objDropPos, at);
             data.m_iMapInfoTool = MapInfoToolType::None;
+            placed("掉落点");
             break;
         case MapInfoToolType::SaveTaskPos:
             if (layer->m_ChooseTask) {
                 SpawnMarker(layer->m_ChooseTask->m_gameObject, at);
+                placed("任务的位置");
+            } else {
+                ShowMessage("");
             }
             data.m_iMapInfoTool = MapInfoToolType::None;
             break;
@@ -397,6 +406,9 @@ void Camera_Controller::SetGamePlayPosition() {
                 if (Node* shown = SpawnMarker(marker, at)) {
                     shown->DestroyAfter(kMarkerSeconds);
                 }
+                placed("选项的位置");
+            } else {
+                ShowMessage("");
             }
             data.m_iMapInfoTool = MapInfoToolType::None;
             break;

@@ -253,7 +253,17 @@ void BindScene(ScriptModule& editor, const Handle<EditorScriptHost>& self) {
 
 // Which tool the pointer paints, deletes or places with.
 void BindTools(ScriptModule& editor) {
-    editor.Function("SetTool", [](int tool) { Data().m_ToolType = static_cast<ToolType>(tool); })
+    editor
+        .Function("SetTool",
+                  [](int tool) {
+                      // What was chosen is let go with the tool it was chosen with, and its panel
+                      // with it, which lies over the layers'.
+                      RPGMakerData& data = Data();
+                      if (static_cast<ToolType>(tool) != data.m_ToolType) {
+                          data.ChooseEvent(nullptr);
+                      }
+                      data.m_ToolType = static_cast<ToolType>(tool);
+                  })
         .Function("SetPaintType",
                   [](int type) {
                       Data().m_PaintType = static_cast<PaintType>(type);
