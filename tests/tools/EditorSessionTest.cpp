@@ -193,12 +193,17 @@ protected:
         Tap(Cell(4, 3));
     }
 
-    void PlaceGearWithPath() {
-        Pick("Canvas/Toolbar/PaintKind", kSceneObject);
-        TapTemplate("锯轮");
-        Tap(Cell(12, 6));
+    // Places a template of the palette of a paint kind, and chooses it with the mouse tool.
+    void PlaceAndChoose(int kind, const std::string& name, int column, int row) {
+        Pick("Canvas/Toolbar/PaintKind", kind);
+        TapTemplate(name);
+        Tap(Cell(column, row));
         Tap("Canvas/Toolbar/Tool_Mouse");
-        Tap(Cell(12, 6));
+        Tap(Cell(column, row));
+    }
+
+    void PlaceGearWithPath() {
+        PlaceAndChoose(kSceneObject, "锯轮", 12, 6);
         Tap("Canvas/Trap/SetDirections");
         for (const auto& [column, row] : {std::pair{10, 6}, {14, 6}, {14, 3}}) {
             Tap(Cell(column, row));
@@ -208,11 +213,7 @@ protected:
 
     // A pedal with a launcher on either side.
     void PlaceArrowTrap() {
-        Pick("Canvas/Toolbar/PaintKind", kGeology);
-        TapTemplate("机关踏板");
-        Tap(Cell(7, 8));
-        Tap("Canvas/Toolbar/Tool_Mouse");
-        Tap(Cell(7, 8));
+        PlaceAndChoose(kGeology, "机关踏板", 7, 8);
         Tap("Canvas/Trap/SetDirections");
         Tap(Cell(5, 8));
         Tap(Cell(9, 8));
@@ -443,11 +444,7 @@ TEST_F(EditorSessionTest, ARandomFloorPaintsPlainFloorsOnly) {
 // What is chosen goes with the tool it was chosen with, and its panel no longer lies over the
 // layers' buttons.
 TEST_F(EditorSessionTest, AChangeOfToolLetsTheChoiceGo) {
-    Pick("Canvas/Toolbar/PaintKind", kMonster);
-    TapTemplate("白蠕虫");
-    Tap(Cell(6, 6));
-    Tap("Canvas/Toolbar/Tool_Mouse");
-    Tap(Cell(6, 6));
+    PlaceAndChoose(kMonster, "白蠕虫", 6, 6);
     ASSERT_TRUE(Data().m_ChooseRPGMakerBase);
     ASSERT_TRUE(At("Canvas/EnemyInfo").ActiveInScene());
     Tap("Canvas/Toolbar/Tool_Mouse");
@@ -470,9 +467,12 @@ TEST_F(EditorSessionTest, APressOnAControlLeavesTheRoomUnderItAlone) {
     const int row = 2;
     const Vector2 key = CellKey(column, row);
     MapInfo* layer = nullptr;
-    const auto paintHere = [&](int kind, const char* name) {
+    const auto choose = [&](int kind, const char* name) {
         Pick("Canvas/Toolbar/PaintKind", kind);
         TapTemplate(name);
+    };
+    const auto paintHere = [&](int kind, const char* name) {
+        choose(kind, name);
         Tap(Cell(column, row));
     };
     struct ToolCase {
@@ -481,23 +481,13 @@ TEST_F(EditorSessionTest, APressOnAControlLeavesTheRoomUnderItAlone) {
         std::function<bool()> untouched;
     };
     const ToolCase tools[] = {
-        {"place a monster",
-         [&] {
-             Pick("Canvas/Toolbar/PaintKind", kMonster);
-             TapTemplate("白蠕虫");
-         },
+        {"place a monster", [&] { choose(kMonster, "白蠕虫"); },
          [&] { return layer->m_dicBreakItemTopInfo.size() == 0; }},
-        {"paint a floor",
-         [&] {
-             Pick("Canvas/Toolbar/PaintKind", kFloor);
-             TapTemplate("Floor1");
-             Tap("Canvas/Toolbar/Tool_Paint");
-         },
+        {"paint a floor", [&] { choose(kFloor, "Floor1"); },
          [&] { return CellsWithFloor().empty(); }},
         {"fill",
          [&] {
-             Pick("Canvas/Toolbar/PaintKind", kFloor);
-             TapTemplate("Floor1");
+             choose(kFloor, "Floor1");
              Tap("Canvas/Toolbar/Tool_Fill");
          },
          [&] { return CellsWithFloor().empty(); }},
@@ -738,11 +728,7 @@ TEST_F(EditorSessionTest, ATrapEditKeepsTheRecordItBeganWith) {
 // While the pointer is over a trap marker, a red label 20 below it on the screen names the marker's
 // column and row; the marker's own text is left to the points it holds.
 TEST_F(EditorSessionTest, ATrapMarkerNamesItsCellBesideThePointer) {
-    Pick("Canvas/Toolbar/PaintKind", kSceneObject);
-    TapTemplate("锯轮");
-    Tap(Cell(6, 6));
-    Tap("Canvas/Toolbar/Tool_Mouse");
-    Tap(Cell(6, 6));
+    PlaceAndChoose(kSceneObject, "锯轮", 6, 6);
     Tap("Canvas/Trap/SetDirections");
     const auto shown = [] {
         std::vector<Handle<ScreenLabel>> labels;
