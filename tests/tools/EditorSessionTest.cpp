@@ -515,6 +515,13 @@ TEST_F(EditorSessionTest, APressOnAControlLeavesTheRoomUnderItAlone) {
          [&] { return !Data().m_ChooseRPGMakerBase; }},
         {"set the drop point", [&] { Tap("Canvas/Layers/DropPos"); },
          [&] { return !layer->m_objDropPos; }},
+        // The points' grid lies over every cell, until the edit is cancelled below.
+        {"add a point to a saw wheel's path",
+         [&] {
+             PlaceAndChoose(kSceneObject, "锯轮", 6, 6);
+             Tap("Canvas/Trap/SetDirections");
+         },
+         [&] { return Data().m_TrapInfo.m_dicDirections.size() == 0; }},
     };
     // Each opens what it presses, gives the point of the press, and tells whether the press
     // reached it.
@@ -579,6 +586,7 @@ TEST_F(EditorSessionTest, APressOnAControlLeavesTheRoomUnderItAlone) {
                 }
                 EXPECT_TRUE(control.reached());
                 EXPECT_TRUE(tool.untouched());
+                camera.GetNode().GetComponent<Camera_Controller>()->SetDirections(2);
             }
         }
     }
