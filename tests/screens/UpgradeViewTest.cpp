@@ -82,12 +82,15 @@ TEST_F(UpgradeViewTest, TheUpgradeTabShowsThisLevelTheNextAndWhatItTakes) {
     EXPECT_FALSE(IsVisible(fmt::format("{}/Img_BtnBg", kCentre)));
     EXPECT_TRUE(Shows("UpgradeView/Node_Contre/Txt_MaxUpgrade"));
 
-    // A reply takes the new level into the account and onto the screen.
+    // A reply takes the new level into the account and onto the screen, and the count says that
+    // the ore left is too little for the next level.
     Tap(Left(1));
     SendLogicEvent(LogicEventType::UpgrageNotice, {CResponseEquipUpgrade{{}, 1, 2}});
     EXPECT_EQ(GamePlayer::Instance()->CommAttLv(), 2);
     EXPECT_EQ(TextAt(Left(1) + "/Txt_Enable"), "Lv.2");
     EXPECT_EQ(TextAt(fmt::format("{}/Img_LvBg/Txt_Lv/Text", kCentre)), "Lv.2 → Lv.3");
+    EXPECT_EQ(TextAt(stuff), "1/2");
+    EXPECT_EQ(At<Text>(stuff).GetColor(), Color::FromBytes(255, 137, 105));
 }
 
 // The tabs hang inside the window, not over the HUD beside it, and a tip about an upgrade rises

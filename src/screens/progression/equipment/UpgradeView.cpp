@@ -244,9 +244,10 @@ void UpgradeView::ShowLevels(int type, int lv, bool isFullRedraw) {
                 GetChild<Image>(fmt::format("{}/Img_StuffBg/Img_Stuff", kGradeBlock)), "Prop",
                 prop->m_res);
         }
-        if (next) {
-            stuff->SetColor(owned < next->m_prop_count ? kTooFew : kEnough);
-        }
+    }
+    // The count's colour says whether the material is there after an upgrade too, which uses it up.
+    if (next) {
+        stuff->SetColor(owned < next->m_prop_count ? kTooFew : kEnough);
     }
     const Handle<Text> level = GetChild<Text>(fmt::format("{}/Img_LvBg/Txt_Lv/Text", kCentre));
     const Handle<Text> hurt = GetChild<Text>(fmt::format("{}/Img_HurtBg/Txt_Hurt/Text", kCentre));
