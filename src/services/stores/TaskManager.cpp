@@ -197,14 +197,23 @@ void TaskManager::SetMoveToFB(const TaskData& taskData) const {
     if (!HasRow(taskData) || taskData.m_taskDesc->m_move_npc != 0) {
         return;
     }
+    if (const std::optional<eSceneType> mapType = DungeonOf(taskData)) {
+        ServicePresenter::Instance().SetEnterFBType(*mapType);
+    }
+}
+
+std::optional<eSceneType> TaskManager::DungeonOf(const TaskData& taskData) {
+    if (!HasRow(taskData)) {
+        return std::nullopt;
+    }
     for (const auto& [name, mapType] :
          {std::pair{kMoveToDungeon, eSceneType::Common}, std::pair{kMoveToElite, eSceneType::Elite},
           std::pair{kMoveToChieftain, eSceneType::Chieftain}}) {
         if (taskData.m_taskDesc->m_condition.find(name) != std::string::npos) {
-            ServicePresenter::Instance().SetEnterFBType(mapType);
-            return;
+            return mapType;
         }
     }
+    return std::nullopt;
 }
 
 std::vector<int> TaskManager::GetMainTask() const {

@@ -3,9 +3,11 @@
 
 #include "engine/base/OrderedMap.h"
 #include "protocol/lobby/TaskMessages.h"
+#include "protocol/scene/SceneTypes.h"
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <span>
 
 namespace lodestep {
@@ -44,6 +46,8 @@ public:
 
     // Has the world selection open on the kind of dungeon that the task asks for.
     void SetMoveToFB(const TaskData& taskData) const;
+    // The kind of dungeon that a task's condition sends the player to, if any.
+    static std::optional<eSceneType> DungeonOf(const TaskData& taskData);
     // The arguments of the accepted main task's condition; empty when there are none.
     std::vector<int> GetMainTask() const;
     // The elite and the chieftain map that accepted branch tasks ask for, or 0.

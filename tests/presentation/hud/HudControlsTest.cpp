@@ -224,5 +224,27 @@ TEST_F(HudControls, TasksWalkToTheirNpcUntilThePlayerTakesOver) {
     EXPECT_EQ(TakeCalls(), Lines{"jump"});
 }
 
+// An accepted task walks to its move_npc; one that walks nowhere on acceptance, as a request taken
+// where the player stands, still leads to the mine gate when it asks for a stage.
+TEST_F(HudControls, ATapOnAnAcceptedTaskWalksWhereItLeads) {
+    m_tables.Set("TaskConfig", R"xml(
+        <TaskDesc task_type="2" task_id="1" condition="DrawRelic" move_npc="5"/>
+        <TaskDesc task_type="2" task_id="2" condition="MoveToFB(1,2)" move_npc="0"/>
+        <TaskDesc task_type="2" task_id="3" condition="MoveToFB(1,1)" move_npc="-1"/>
+        <TaskDesc task_type="2" task_id="4" condition="MoveToEliteFB(1)" move_npc="-1"/>
+        <TaskDesc task_type="2" task_id="5" condition="DrawRelic" move_npc="-1"/>)xml");
+    EnterTown(6);
+    const std::pair<int, const char*> kCases[] = {
+        {1, "walk 5"}, {2, "walk 0"}, {3, "walk 0"}, {4, "walk 0"}, {5, "walk -1"}};
+    for (const auto& [id, walk] : kCases) {
+        const CTaskInfo task{eTaskType::Branch, id, eTaskStatus::Accepted};
+        TaskManager::Instance().Reset();
+        TaskManager::Instance().ResTaskInfo(std::span(&task, 1), false);
+        TakeCalls();
+        Tap(*Cells(kTask).at(1));  // below the daily entry
+        EXPECT_EQ(TakeCalls(), Lines{walk}) << "task " << id;
+    }
+}
+
 }  // namespace
 }  // namespace lodestep

@@ -14,6 +14,8 @@ namespace lodestep {
 namespace {
 
 constexpr int kTaskBoardNpc = 11;
+// The town's walk to a task's NPC takes this one to the mine gate.
+constexpr int kMineGate = 0;
 
 constexpr size_t kCellsInView = 2;
 constexpr float kCellPitch = 92;
@@ -67,12 +69,19 @@ void WalkTo(int npcId) {
     }
 }
 
+// A task taken where the player stands walks nowhere on acceptance (its move_npc names nobody);
+// once taken, a tap on one that asks for a stage still leads to the mine gate.
+int WalkOfAccepted(const TaskData& task) {
+    const int npc = task.m_taskDesc->m_move_npc;
+    return npc < 0 && TaskManager::DungeonOf(task) ? kMineGate : npc;
+}
+
 void Pursue(const TaskPtr& task) {
     const TaskDesc* row = task->m_taskDesc;
     if (task->m_iTaskType == eTaskType::Daily) {
         WalkTo(kTaskBoardNpc);
     } else if (row && task->m_eStatus == eTaskStatus::Accepted) {
-        WalkTo(row->m_move_npc);
+        WalkTo(WalkOfAccepted(*task));
         TaskManager::Instance().SetMoveToFB(*task);
     } else if (row && task->m_eStatus != eTaskStatus::Rewarded) {
         WalkTo(row->m_task_npc);
