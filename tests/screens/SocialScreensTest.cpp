@@ -486,5 +486,25 @@ TEST_F(SocialScreens, TheApplicationsPageListsEveryApplicant) {
     EXPECT_FALSE(IsVisible("FriendView/Img_AddFriend")) << "showing closes the panel";
 }
 
+// One who agrees to be a friend while the add-friend panel is open is no longer offered there, nor
+// in a recommendation that was on its way.
+TEST_F(SocialScreens, TheAddFriendPanelOffersNoFriend) {
+    Views().ShowView(ViewId::FriendView);
+    const std::string list = "FriendView/Img_AddFriend/ScrollView/List";
+    const std::vector<CFriendApply> recommended{
+        {301, 1, 3, "甲", 0}, {302, 2, 4, "乙", 0}, {303, 3, 5, "丙", 0}};
+    SendLogicEvent(RecommendFriend, {recommended});
+    Step();
+    EXPECT_EQ(ShownTexts(list, "Txt_Name"), (std::vector<std::string>{"甲", "乙", "丙"}));
+
+    Account().UpateFriendInfo(std::vector{Friend(302, "乙", true)});
+    SendLogicEvent(UpdateFriendInfo);
+    Step();
+    EXPECT_EQ(ShownTexts(list, "Txt_Name"), (std::vector<std::string>{"甲", "丙"}));
+    SendLogicEvent(RecommendFriend, {recommended});
+    Step();
+    EXPECT_EQ(ShownTexts(list, "Txt_Name"), (std::vector<std::string>{"甲", "丙"}));
+}
+
 }  // namespace
 }  // namespace lodestep

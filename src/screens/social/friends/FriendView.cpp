@@ -93,6 +93,7 @@ void FriendView::OnReceiveLogicEvent(const EventPackage& package) {
             if (m_objNodeFriend->Active()) {
                 ShowFriend();
             }
+            UpdateAddFriend(std::move(m_recommended));
             break;
         case LogicEventType::UpdateFriendAplay:
             if (m_objNodeAplay->Active()) {
@@ -257,9 +258,15 @@ void FriendView::ShowAddFriendPanel(bool isShown) {
     GetChild("Img_AddFriend")->SetActive(isShown);
 }
 
-void FriendView::UpdateAddFriend(const std::vector<CFriendApply>& list) {
-    const size_t shown = std::min(list.size(), kRecommendedCells);
-    m_listAddFriend.Fill(std::span(list).first(shown), &TemplateAddFriend::UpdateData);
+void FriendView::UpdateAddFriend(std::vector<CFriendApply> list) {
+    const std::vector<CFriendInfo>& friends = Account().ListFriendInfo();
+    std::erase_if(list, [&](const CFriendApply& player) {
+        return std::ranges::find(friends, player.m_iApplyUin, &CFriendInfo::m_iFriendUin) !=
+               friends.end();
+    });
+    m_recommended = std::move(list);
+    const size_t shown = std::min(m_recommended.size(), kRecommendedCells);
+    m_listAddFriend.Fill(std::span(m_recommended).first(shown), &TemplateAddFriend::UpdateData);
 }
 
 }  // namespace lodestep

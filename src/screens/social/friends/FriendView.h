@@ -107,7 +107,8 @@ private:
     void ShowFriend();
     void UpdateChat();
     void ShowAplay();
-    void UpdateAddFriend(const std::vector<CFriendApply>& list);
+    // One who has become a friend since the server recommended them is not offered.
+    void UpdateAddFriend(std::vector<CFriendApply> list);
     void OnPrivateTalk();
 
     void OnBtnSendMsgClick();
@@ -124,6 +125,8 @@ private:
     CellList<EmojiTemplate> m_listEmoji;
     CellList<TemplateAplay> m_listAplay;
     CellList<TemplateAddFriend> m_listAddFriend;
+    // What the add-friend panel shows.
+    std::vector<CFriendApply> m_recommended;
     Handle<InputField> m_inputChat;
     Handle<Node> m_objNodeFriend;
     Handle<Node> m_objNodeAplay;
