@@ -1,5 +1,7 @@
 #include "DungeonFixture.h"
 
+#include "support/LogCapture.h"
+
 namespace lodestep::devserver {
 namespace {
 
@@ -120,6 +122,37 @@ TEST_F(DungeonTest, AChallengeThatCannotBeServedIsRefused) {
         EXPECT_THAT(client.TakeAll<NotifyStartLoadScene>(), IsEmpty()) << c.m_What;
     }
     EXPECT_FALSE(client.m_Closed);
+}
+
+// A stage whose rooms are not all there is refused with the reason, and the log names the line
+// of the stages file and what its rooms lack.
+TEST_F(DungeonTest, AStageThatCannotBeLaidOutIsRefusedAndItsLineNamed) {
+    struct Case {
+        const char* m_Line;
+        int m_Chapter;
+        const char* m_Logged;
+    };
+    const Case cases[] = {
+        {R"(<Stage table="MapDropConfig" chapter="1" index="1" fights="2" must="1399901"/>)", 1,
+         R"(stage table="MapDropConfig" chapter="1" index="1": room 1399901 is no fight room)"},
+        {R"(<Stage table="MapDropConfig" chapter="1" index="1" fights="1" boss="1300101"/>)", 1,
+         R"(index="1": room 1300101 is no boss room)"},
+        {"", 2, R"(stage table="MapDropConfig" chapter="2" index="1" (no line: a short run): no)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_Logged);
+        ASSERT_FALSE(WriteFile(m_StagesFile, fmt::format("<Stages>{}</Stages>", c.m_Line)));
+        Restart();
+        TestClient& client = Join("hopeful");
+        const LogCapture log;
+        const auto reply = client.Ask<CResponseCommonChallenge>(
+            CRequestCommonChallenge{client.m_Uin, c.m_Chapter, 1});
+        EXPECT_EQ(reply.m_nResultID, 1);
+        EXPECT_EQ(reply.m_szReasonMessage, "关卡的房间布置不出来，暂时无法进入");
+        EXPECT_THAT(client.TakeAll<NotifyStartLoadScene>(), IsEmpty());
+        EXPECT_THAT(log.Problems(), HasSubstr(m_StagesFile.string() + ": cannot lay out the"));
+        EXPECT_THAT(log.Problems(), HasSubstr(c.m_Logged));
+    }
 }
 
 // ---- The ledger ----

@@ -15,6 +15,7 @@ namespace {
 constexpr int kFirstRunId = 3000;
 constexpr size_t kMostAwards = 6;
 constexpr const char* kNotInRun = "不在关卡中";
+constexpr const char* kCannotLayOut = "关卡的房间布置不出来，暂时无法进入";
 constexpr const char* kGoodsAreBought = "商品不能直接拾取，请点右下角的购买按钮";
 
 NetMessageID BalanceIdOf(eSceneType kind) {
@@ -155,12 +156,19 @@ Dice Dungeon::Roller() const {
     return [&realm = m_Realm](int low, int high) { return realm.Roll(low, high); };
 }
 
+// Which line of the stages file the run came from, and what its rooms lacked, go to the log.
 std::vector<LaidRoom> Dungeon::LayOut(const Stage& stage, int& nextId) {
     nextId = kFirstRunId;
-    auto rooms =
-        LayOutRun(m_Realm.GetTables(), m_Plans.Of(stage.m_Kind, stage.m_Chapter, stage.m_Index),
-                  stage.m_Chapter, Roller(), [&] { return nextId++; });
-    Require(rooms.has_value(), "关卡暂时无法进入");
+    std::string missing;
+    auto rooms = LayOutRun(
+        m_Realm.GetTables(), m_Plans.Of(stage.m_Kind, stage.m_Chapter, stage.m_Index),
+        stage.m_Chapter, Roller(), [&] { return nextId++; }, &missing);
+    if (!rooms) {
+        Log::Warning("{}: cannot lay out the stage {}: {}",
+                     m_Plans.File().empty() ? "no stages file" : m_Plans.File(),
+                     m_Plans.Describe(stage.m_Kind, stage.m_Chapter, stage.m_Index), missing);
+    }
+    Require(rooms.has_value(), kCannotLayOut);
     return std::move(*rooms);
 }
 

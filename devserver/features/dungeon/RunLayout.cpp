@@ -339,7 +339,8 @@ int WorldOf(const GamePlayDesc& row) {
 
 std::optional<std::vector<LaidRoom>> LayOutRun(const Tables& tables, const StagePlan& plan,
                                                int chapter, const Dice& dice,
-                                               const std::function<int()>& nextId) {
+                                               const std::function<int()>& nextId,
+                                               std::string* missing) {
     RowChooser chooser(tables, chapter, plan.m_FightLists);
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         const std::optional<Grid> grid = GrowGrid(plan, dice);
@@ -357,8 +358,9 @@ std::optional<std::vector<LaidRoom>> LayOutRun(const Tables& tables, const Stage
         PlaceDoors(*rooms, nextId);
         return rooms;
     }
-    Log::Warning("Cannot lay out a run of chapter {}: {}", chapter,
-                 chooser.Missing().empty() ? "the grid has no room for it" : chooser.Missing());
+    if (missing) {
+        *missing = chooser.Missing().empty() ? "the grid has no room for it" : chooser.Missing();
+    }
     return std::nullopt;
 }
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "devserver/features/dungeon/StageRules.h"
@@ -43,11 +44,12 @@ inline constexpr float kCellSide = 0.2f;
 // before it. A point a whole number of cells plus a half from it is a corner that four cells share.
 Vector3 CellCentre(const GamePlayBase& room, Vector2Int cell);
 
-// The first room is the start room. Nothing when the tables cannot give the stage its rooms: the
-// missing row or terrain is logged by name.
+// The first room is the start room. Nothing when the tables cannot give the stage its rooms; then
+// `missing` says which row or terrain it lacked, or that the rooms found no places.
 std::optional<std::vector<LaidRoom>> LayOutRun(const Tables& tables, const StagePlan& plan,
                                                int chapter, const Dice& dice,
-                                               const std::function<int()>& nextId);
+                                               const std::function<int()>& nextId,
+                                               std::string* missing = nullptr);
 
 // The room next door on that side: up is +1 in the second coordinate.
 Vector2Int StepTowards(eDoorFace side);

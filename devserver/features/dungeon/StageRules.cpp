@@ -22,6 +22,17 @@ std::optional<eSceneType> KindOf(std::string_view table) {
     return std::nullopt;
 }
 
+std::string_view TableOf(eSceneType kind) {
+    switch (kind) {
+        case eSceneType::Elite:
+            return "EliteMapDropConfig";
+        case eSceneType::Chieftain:
+            return "ChieftainMapDropConfig";
+        default:
+            return "MapDropConfig";
+    }
+}
+
 std::optional<eRoomType> SideRoomOf(std::string_view name) {
     const std::pair<std::string_view, eRoomType> kNames[] = {{"shop", eRoomType::ShopRoom},
                                                              {"altar", eRoomType::AltarRoom},
@@ -113,12 +124,14 @@ StagePlans StagePlans::Load(const std::filesystem::path& file) {
     if (file.empty()) {
         return {};
     }
-    const std::optional<std::string> text = ReadFile(file);
-    if (!text) {
+    StagePlans plans;
+    if (const std::optional<std::string> text = ReadFile(file)) {
+        plans = Parse(*text, file.filename().string());
+    } else {
         Log::Warning("There is no stages file {}: every stage is a short run", file.string());
-        return {};
     }
-    return Parse(*text, file.filename().string());
+    plans.m_File = file.string();
+    return plans;
 }
 
 const StagePlan& StagePlans::Of(eSceneType kind, int chapter, int index) const {
@@ -128,6 +141,12 @@ const StagePlan& StagePlans::Of(eSceneType kind, int chapter, int index) const {
         return m_Default;
     }
     return found->second;
+}
+
+std::string StagePlans::Describe(eSceneType kind, int chapter, int index) const {
+    return fmt::format(
+        R"(table="{}" chapter="{}" index="{}"{})", TableOf(kind), chapter, index,
+        m_Plans.contains(KeyOf(kind, chapter, index)) ? "" : " (no line: a short run)");
 }
 
 }  // namespace lodestep::devserver

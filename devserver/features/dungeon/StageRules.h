@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <tuple>
 #include <vector>
@@ -36,10 +37,15 @@ public:
 
     // The stage's own line, or else a short run to the way out.
     const StagePlan& Of(eSceneType kind, int chapter, int index) const;
+    // The stage as its line in the file would read, and whether the file has that line.
+    std::string Describe(eSceneType kind, int chapter, int index) const;
+    // Where the plans were read from; empty for none.
+    const std::string& File() const { return m_File; }
 
 private:
     std::map<std::tuple<eSceneType, int, int>, StagePlan> m_Plans;
     StagePlan m_Default;
+    std::string m_File;
 };
 
 namespace Rules {
