@@ -1,5 +1,7 @@
 #include "devserver/features/dungeon/StageRules.h"
 
+#include <algorithm>
+
 #include <pugixml.hpp>
 
 #include "engine/base/Log.h"
@@ -9,28 +11,23 @@
 namespace lodestep::devserver {
 namespace {
 
+// The table that lists each kind of stage, as the stages file names it.
+struct StageTable {
+    std::string_view m_Name;
+    eSceneType m_Kind;
+};
+constexpr StageTable kTables[] = {{"MapDropConfig", eSceneType::Common},
+                                  {"EliteMapDropConfig", eSceneType::Elite},
+                                  {"ChieftainMapDropConfig", eSceneType::Chieftain}};
+
 std::optional<eSceneType> KindOf(std::string_view table) {
-    if (table == "MapDropConfig") {
-        return eSceneType::Common;
-    }
-    if (table == "EliteMapDropConfig") {
-        return eSceneType::Elite;
-    }
-    if (table == "ChieftainMapDropConfig") {
-        return eSceneType::Chieftain;
-    }
-    return std::nullopt;
+    const auto found = std::ranges::find(kTables, table, &StageTable::m_Name);
+    return found == std::end(kTables) ? std::nullopt : std::optional(found->m_Kind);
 }
 
 std::string_view TableOf(eSceneType kind) {
-    switch (kind) {
-        case eSceneType::Elite:
-            return "EliteMapDropConfig";
-        case eSceneType::Chieftain:
-            return "ChieftainMapDropConfig";
-        default:
-            return "MapDropConfig";
-    }
+    const auto found = std::ranges::find(kTables, kind, &StageTable::m_Kind);
+    return found == std::end(kTables) ? kTables[0].m_Name : found->m_Name;
 }
 
 std::optional<eRoomType> SideRoomOf(std::string_view name) {
