@@ -230,6 +230,11 @@ TEST_F(Boot, BrokenContentIsReportedAndQuits) {
          "Cannot start: the view InitView has no template UI/View/InitView.xml"},
         {"UI/View/LoginView.xml", nullptr,
          "Cannot start: the view LoginView has no template UI/View/LoginView.xml"},
+        // The start script, which would otherwise hold the boot screen for good.
+        {"Lua/Common/Main.lua", "LuaManager.HasGameStart = true\nwhile true do end",
+         "Cannot start: Common/Main.lua:2: the script was stopped: it ran for more than 2 s"},
+        {"Lua/Common/Main.lua", "local t = {} for i = 1, 1e10 do t[i] = i end",
+         "Cannot start: Common/Main.lua:1: the script was stopped: it held more than 64 MB"},
     };
     for (const auto& [file, text, failure] : cases) {
         SCOPED_TRACE(failure);

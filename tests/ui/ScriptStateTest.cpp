@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "support/LogCapture.h"
 #include "ui/script/ScriptBinder.h"
 
@@ -80,6 +82,49 @@ TEST_F(ScriptStateTest, EveryFailureIsLoggedWithATracebackAndTheStateGoesOn) {
                                    HasSubstr("stack traceback")));
     }
     EXPECT_TRUE(Run("assert(boss.hp == 10)"));
+}
+
+TEST_F(ScriptStateTest, SourceTextMayOpenWithAByteOrderMark) {
+    EXPECT_TRUE(Run("\xef\xbb\xbf boss.hp = 4\r\n")) << m_log.Problems();
+    EXPECT_EQ(m_boss->m_hp, 4);
+}
+
+// However the script tries to go on, and whether its time goes to Lua or to a library function.
+TEST(ScriptBudget, AScriptThatGoesPastItIsStoppedWithItsPlaceAndTheStateGoesOn) {
+    constexpr ScriptBudget kBudget{std::chrono::milliseconds(50), size_t{4} << 20};
+    const std::pair<const char*, const char*> cases[] = {
+        {"while true do end", "budget:1: the script was stopped: it ran for more than 0.05 s"},
+        {"\nwhile true do pcall(function() while true do end end) end", "budget:2: "},
+        {"coroutine.wrap(function() while true do end end)()", "ran for more than 0.05 s"},
+        {"while true do pcall(string.rep, 'x', 1e9) end", "ran for more than 0.05 s"},
+        {"local t = {} for i = 1, 1e10 do t[i] = i end",
+         "budget:1: the script was stopped: it held more than 4 MB"},
+        {"local s = string.rep('x', 1e9)",
+         "budget: the script was stopped: it held more than 4 MB"},
+        {"Words = {} for i = 1, 1e10 do Words[i] = 'word' .. i end", "held more than 4 MB"},
+    };
+    for (const auto& [source, stop] : cases) {
+        SCOPED_TRACE(source);
+        ScriptState state("Test", {}, kBudget);
+        const LogCapture log;
+        EXPECT_FALSE(state.Run(source, "budget"));
+        EXPECT_THAT(state.Stopped(), HasSubstr(stop));
+        EXPECT_THAT(log.Problems(), testing::StartsWith("Test exception : "));
+        EXPECT_THAT(log.Problems(), HasSubstr(stop));
+
+        state.Run("Words = nil", "after");
+        state.CollectGarbage();
+        EXPECT_TRUE(state.Run("local t = {} for i = 1, 1000 do t[i] = i end", "after"));
+        EXPECT_EQ(state.Stopped(), "");
+        EXPECT_LT(state.HeldBytes(), kBudget.m_Memory / 4);
+    }
+}
+
+TEST(ScriptBudget, TheHostsOwnTimeIsNotTheScripts) {
+    ScriptState state("Test", {}, ScriptBudget{std::chrono::milliseconds(50), size_t{4} << 20});
+    BindGlobal(state, "Wait", [] { std::this_thread::sleep_for(std::chrono::milliseconds(40)); });
+    EXPECT_TRUE(state.Run("for i = 1, 3 do Wait() end for i = 1, 1e5 do end", "host"));
+    EXPECT_EQ(state.Stopped(), "");
 }
 
 TEST_F(ScriptStateTest, ADestroyedObjectIsAScriptError) {

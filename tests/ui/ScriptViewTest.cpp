@@ -64,7 +64,7 @@ TEST_F(ScriptViewTest, ErrorsInCallbacksAreLoggedAndABadEscapeAnswerMeansHide) {
     )");
     Tap("Scripted/Btn");
     EXPECT_THAT(TakeProblems(),
-                testing::AllOf(HasSubstr("UI/View/Scripted:"), HasSubstr("in a click"),
+                testing::AllOf(HasSubstr("UI/View/Scripted.lua:"), HasSubstr("in a click"),
                                HasSubstr("stack traceback")));
     PressEscape();
     EXPECT_THAT(TakeProblems(), HasSubstr("must return an EscapeState"));
@@ -86,6 +86,45 @@ TEST_F(ScriptViewTest, AViewSurvivesItsScriptBeingBrokenOrItsInterpreterRestarte
     Tap("Scripted/Btn");
     Views().GetLuaView("Scripted")->Hide();
     EXPECT_FALSE(m_host.MyLuaEnv()->Globals().Table("Scripted"));
+}
+
+// As a screen without its template, a screen whose script never ends or grows without end is logged
+// and the game goes on; the screen shows, without its script.
+TEST_F(ScriptViewTest, AScriptPastItsBudgetIsStoppedAndItsViewGoesOnWithoutIt) {
+    const std::tuple<std::string, const char*, const char*> cases[] = {
+        {"Endless", "while true do end", "it ran for more than 2 s"},
+        {"Greedy", "local t = {} for i = 1, 1e10 do t[i] = i end", "it held more than 64 MB"},
+    };
+    for (const auto& [view, script, reason] : cases) {
+        AddView(view);
+        Add("Lua/UI/View/" + view + ".lua", fmt::format(R"({0} = {{}}
+            function {0}.OnShow() Shown = true end
+            function {0}.Init()
+                {1}
+            end)",
+                                                        view, script));
+        Views().ShowView(view);
+        EXPECT_TRUE(IsVisible(view));
+        EXPECT_THAT(TakeProblems(),
+                    testing::AllOf(HasSubstr(fmt::format("UI/View/{}.lua:4: the script was "
+                                                         "stopped: {}",
+                                                         view, reason)),
+                                   HasSubstr("The view " + view + " goes on without its script")));
+        EXPECT_TRUE(m_host.MyLuaEnv()->Globals().Get("Shown").IsNull());
+    }
+    EXPECT_LT(m_host.MyLuaEnv()->HeldBytes(), size_t{1} << 20);
+}
+
+// As many editors write them, and with their name as the file that an error names.
+TEST_F(ScriptViewTest, AScriptMayOpenWithAByteOrderMarkAndEndItsLinesTheWindowsWay) {
+    Add("Lua/Common/Main.lua",
+        "\xef\xbb\xbf-- the start script\r\nLuaManager.HasGameStart = true\r\n"
+        "Trace = [[a\r\nb]]\r\nerror('on the fifth line')\r\n");
+    m_host.Restart();
+    EXPECT_TRUE(m_host.HasGameStart);
+    EXPECT_EQ(Trace(), "a\nb");
+    EXPECT_THAT(TakeProblems(),
+                HasSubstr("LuaEnv exception : Common/Main.lua:5: on the fifth line"));
 }
 
 TEST_F(ScriptViewTest, ModulesLoadOnceUnlessReloadedAndTheirNamesAreNotCode) {

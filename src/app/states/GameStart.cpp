@@ -130,6 +130,10 @@ void GameStart::PrepareGameLogic() {
 void GameStart::OnLogicStart() {
     m_IsLoadFinished = true;
     LuaManager::Instance().Restart();
+    if (const std::string& failure = LuaManager::Instance().StartFailure(); !failure.empty()) {
+        GameMain::Instance().Fail(failure);
+        return;
+    }
     EnterLogin();
 }
 

@@ -3,6 +3,7 @@
 #include "core/CommonHelper.h"
 #include "core/Debuger.h"
 #include "engine/assets/Assets.h"
+#include "engine/base/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/Toggle.h"
@@ -12,6 +13,9 @@ namespace lodestep {
 
 void IViewLua::Init() {
     const ScriptTable table = LoadViewTable();
+    if (WasStopped()) {
+        return;
+    }
     table.Set("CSBase", this);
     LuaInit = table.Function("Init");
     LuaOnShow = table.Function("OnShow");
@@ -21,6 +25,24 @@ void IViewLua::Init() {
     LuaOnReceiveLogicEvent = table.Function("OnReceiveLogicEvent");
     LuaOnEscape = table.Function("OnEscape");
     LuaInit();
+    if (WasStopped()) {
+        for (ScriptFunction* bound : {&LuaOnShow, &LuaUpdate, &LuaOnHide, &LuaOnDestroy,
+                                      &LuaOnReceiveLogicEvent, &LuaOnEscape}) {
+            *bound = {};
+        }
+    }
+}
+
+// A script stopped halfway may have left anything undone, so the view goes on without it, and what
+// its environment holds goes.
+bool IViewLua::WasStopped() {
+    const ScriptState* state = LuaManager::Instance().MyLuaEnv();
+    if (state == nullptr || state->Stopped().empty()) {
+        return false;
+    }
+    Log::Error("The view {} goes on without its script, which was stopped", m_viewName);
+    scriptEnv = {};
+    return true;
 }
 
 ScriptTable IViewLua::LoadViewTable() {

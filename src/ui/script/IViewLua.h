@@ -39,6 +39,7 @@ private:
     void OnHide() override { LuaOnHide(); }
     void OnDestroy() override;
     ScriptTable LoadViewTable();
+    bool WasStopped();
 
     std::string m_viewName;
     ScriptTable scriptEnv;

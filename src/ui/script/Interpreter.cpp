@@ -1,10 +1,14 @@
 #include "ui/script/Interpreter.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <lua.hpp>
 #include <new>
 
 #include "core/Debuger.h"
+#include "engine/base/Log.h"
 
 // Lua's C++ build raises its errors as exceptions, so destructors run across them.
 
@@ -12,6 +16,11 @@ namespace lodestep {
 namespace {
 
 constexpr const char* kHostValue = "host value";
+// Often enough that a script that never ends is stopped within a millisecond of its time, seldom
+// enough that the checks cost nothing to speak of.
+constexpr int kInstructionsBetweenChecks = 10000;
+// The calls tell the budget where a script is, for an error that names it.
+constexpr int kBudgetHooks = LUA_MASKCOUNT | LUA_MASKCALL;
 // Also stops a table that contains itself.
 constexpr int kDeepestNesting = 8;
 
@@ -49,7 +58,10 @@ int CallNative(lua_State* lua) {
         if (native.Get<Native>() == nullptr) {
             return luaL_error(lua, "this function has been collected");
         }
-        Interpreter::Push(lua, native.Get<Native>()->m_function(args));
+        const auto started = std::chrono::steady_clock::now();
+        const Value result = native.Get<Native>()->m_function(args);
+        Interpreter::Of(lua).LeaveOutOfBudget(std::chrono::steady_clock::now() - started);
+        Interpreter::Push(lua, result);
         return 1;
     });
 }
@@ -202,16 +214,101 @@ Value ReadNested(lua_State* lua, int index, int depth) {
     }
 }
 
+// An error outside any protected call, which Lua follows by ending the process.
+int Panic(lua_State* lua) {
+    fmt::print(stderr, "PANIC: unprotected error in call to Lua API ({})\n",
+               lua_isstring(lua, -1) ? lua_tostring(lua, -1) : "?");
+    return 0;
+}
+
 }  // namespace
 
-Interpreter::Interpreter(std::string name)
-    : m_name(std::move(name)), m_lua(luaL_newstate(), lua_close) {
+Interpreter::Interpreter(std::string name, std::optional<ScriptBudget> budget)
+    : m_name(std::move(name)), m_budget(budget), m_lua(lua_newstate(Allocate, this), lua_close) {
     if (!m_lua) {
         throw std::bad_alloc();
     }
+    // Also what each coroutine starts with.
     *static_cast<Interpreter**>(lua_getextraspace(m_lua.get())) = this;
+    lua_atpanic(m_lua.get(), Panic);
+    if (m_budget) {
+        lua_sethook(m_lua.get(), CheckBudget, kBudgetHooks, kInstructionsBetweenChecks);
+    }
     Protect(luaL_openlibs);
     Protect(DefineHostValues);
+}
+
+void* Interpreter::Allocate(void* self, void* block, size_t oldSize, size_t newSize) {
+    Interpreter& interpreter = *static_cast<Interpreter*>(self);
+    // Without a block, the old size is the kind of object to be made.
+    const size_t held = block != nullptr ? oldSize : 0;
+    if (newSize == 0) {
+        std::free(block);
+        interpreter.m_heldBytes -= held;
+        return nullptr;
+    }
+    // Lua collects its garbage and asks again before it raises the error.
+    const std::optional<ScriptBudget>& budget = interpreter.m_budget;
+    if (budget && newSize > held && interpreter.m_heldBytes - held + newSize > budget->m_Memory) {
+        interpreter.m_wasRefused = true;
+        return nullptr;
+    }
+    void* moved = std::realloc(block, newSize);
+    if (moved != nullptr) {
+        interpreter.m_heldBytes = interpreter.m_heldBytes - held + newSize;
+    }
+    return moved;
+}
+
+// Each call of a script's function and every so many instructions. A pcall of the script's own
+// catches the error, but from then on every instruction raises it again.
+void Interpreter::CheckBudget(lua_State* lua, lua_Debug* debug) {
+    Interpreter& self = Of(lua);
+    if (self.m_callDepth == 0) {
+        return;  // a finaliser, as the state closes
+    }
+    if (debug->event != LUA_HOOKCOUNT) {
+        if (lua_getinfo(lua, "S", debug) != 0 && *debug->what != 'C') {
+            self.m_place = debug->short_src;
+        }
+        return;
+    }
+    if (lua_getinfo(lua, "Sl", debug) != 0) {
+        self.m_place = fmt::format("{}:{}", debug->short_src, debug->currentline);
+    }
+    if (self.m_stopped.empty() && std::chrono::steady_clock::now() > self.m_deadline) {
+        self.m_stopped = self.StopMessage(
+            fmt::format("it ran for more than {:g} s",
+                        std::chrono::duration<double>(self.m_budget->m_Time).count()));
+    }
+    if (self.m_stopped.empty()) {
+        if (lua_gethookcount(lua) != kInstructionsBetweenChecks) {
+            lua_sethook(lua, CheckBudget, kBudgetHooks, kInstructionsBetweenChecks);
+        }
+        return;
+    }
+    lua_sethook(lua, CheckBudget, kBudgetHooks, 1);
+    lua_pushlstring(lua, self.m_stopped.data(), self.m_stopped.size());
+    lua_error(lua);
+}
+
+std::string Interpreter::StopMessage(std::string_view reason) const {
+    const std::string stop = fmt::format("the script was stopped: {}", reason);
+    return m_place.empty() ? stop : fmt::format("{}: {}", m_place, stop);
+}
+
+void Interpreter::LeaveOutOfBudget(std::chrono::steady_clock::duration span) {
+    m_deadline += span;
+}
+
+void Interpreter::StartCall() {
+    m_wasRefused = false;
+    m_place.clear();
+    m_stopped.clear();
+    if (m_budget) {
+        m_deadline = std::chrono::steady_clock::now() + m_budget->m_Time;
+        lua_sethook(m_lua.get(), CheckBudget, kBudgetHooks, kInstructionsBetweenChecks);
+    }
 }
 
 Interpreter& Interpreter::Of(lua_State* lua) {
@@ -226,13 +323,33 @@ bool Interpreter::Protect(const std::function<void(lua_State*)>& body) {
         Debuger::LogError("{} exception : stack overflow", m_name);
         return false;
     }
+    if (m_callDepth == 0) {
+        StartCall();
+    }
     lua_pushcfunction(lua, AddTraceback);
     lua_pushcfunction(lua, RunBody);
     lua_pushlightuserdata(lua, const_cast<void*>(static_cast<const void*>(&body)));
-    const bool succeeded = lua_pcall(lua, 1, 0, top + 1) == LUA_OK;
-    const std::string failure = !succeeded && lua_isstring(lua, -1) ? lua_tostring(lua, -1) : "";
+    ++m_callDepth;
+    const int status = lua_pcall(lua, 1, 0, top + 1);
+    --m_callDepth;
+    const bool succeeded = status == LUA_OK;
+    std::string failure = !succeeded && lua_isstring(lua, -1) ? lua_tostring(lua, -1) : "";
     lua_settop(lua, top);
-    if (!succeeded) {
+    // Memory that the budget refused, raised as an error up to here: no pcall of the script's own
+    // caught it.
+    if (status == LUA_ERRMEM && m_wasRefused && m_stopped.empty()) {
+        m_stopped = StopMessage(fmt::format("it held more than {:g} MB",
+                                            static_cast<double>(m_budget->m_Memory) / (1 << 20)));
+        failure = m_stopped;
+    }
+    // What a script stopped halfway was building is garbage now, and may be most of the budget.
+    if (m_callDepth == 0 && !m_stopped.empty()) {
+        lua_gc(lua, LUA_GCCOLLECT);
+    }
+    // A stop is told even with the log switched off, as the program goes on without that script.
+    if (!succeeded && !m_stopped.empty()) {
+        Log::Error("{} exception : {}", m_name, failure);
+    } else if (!succeeded) {
         Debuger::LogError("{} exception : {}", m_name, failure);
     }
     return succeeded;

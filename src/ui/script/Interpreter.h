@@ -1,6 +1,7 @@
 // The inside of a ScriptState: the Lua state, protected calls, and values crossing its stack.
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <memory>
 #include <string>
@@ -9,18 +10,27 @@
 #include "ui/script/ScriptState.h"
 
 struct lua_State;
+struct lua_Debug;
 
 namespace lodestep {
 
 class Interpreter : public std::enable_shared_from_this<Interpreter> {
 public:
-    explicit Interpreter(std::string name);
+    // Throws std::bad_alloc when no Lua state can be made.
+    Interpreter(std::string name, std::optional<ScriptBudget> budget);
 
     // The interpreter of a state or of one of its coroutines.
     static Interpreter& Of(lua_State* lua);
 
-    // Runs `body` on a stack frame of its own. False, and logged, when it raises an error.
+    // Runs `body` on a stack frame of its own. False, and logged, when it raises an error. The
+    // outermost of nested calls is what the budget counts.
     bool Protect(const std::function<void(lua_State*)>& body);
+    // Why the latest outermost call was stopped; empty if it kept to the budget.
+    const std::string& Stopped() const { return m_stopped; }
+    // Time spent in the host, such as a screen that a script opens, is not the script's.
+    void LeaveOutOfBudget(std::chrono::steady_clock::duration span);
+    // What the interpreter holds, in bytes.
+    size_t HeldBytes() const { return m_heldBytes; }
 
     static void Push(lua_State* lua, const Value& value);
     static void PushFunction(lua_State* lua, NativeFunction function);
@@ -32,8 +42,23 @@ public:
 private:
     friend class ScriptReference;
 
+    static void* Allocate(void* self, void* block, size_t oldSize, size_t newSize);
+    static void CheckBudget(lua_State* lua, lua_Debug* debug);
+    void StartCall();
+    // The reason, after the place where the script was last seen.
+    std::string StopMessage(std::string_view reason) const;
+
     std::string m_name;
     std::unordered_map<std::string, std::deque<ScriptMember>> m_members;
+    std::optional<ScriptBudget> m_budget;
+    size_t m_heldBytes = 0;
+    int m_callDepth = 0;
+    std::chrono::steady_clock::time_point m_deadline;
+    // Within the outermost call: whether memory was refused, where the script was last seen, and
+    // why it was stopped.
+    bool m_wasRefused = false;
+    std::string m_place;
+    std::string m_stopped;
     std::unique_ptr<lua_State, void (*)(lua_State*)> m_lua;  // last: finalisers use the members
 };
 

@@ -43,7 +43,7 @@ void LuaManager::Restart() {
 void LuaManager::InitLuaEnv() {
     HasGameStart = false;
     try {
-        m_luaEnv = std::make_unique<ScriptState>("LuaEnv", CustomLoader);
+        m_luaEnv = std::make_unique<ScriptState>("LuaEnv", CustomLoader, kScriptBudget);
     } catch (const std::bad_alloc&) {
         Debuger::LogError("InitLuaEnv null!!!");
         return;
@@ -56,7 +56,9 @@ void LuaManager::InitLuaEnv() {
 
 void LuaManager::OnInit() {
     LoadScript(commonMainScriptName);
+    m_startFailure = m_luaEnv ? m_luaEnv->Stopped() : "";
 }
+
 void LuaManager::Dispose() {
     m_luaEnv.reset();
 }

@@ -18,6 +18,9 @@ public:
 
     static constexpr std::string_view commonMainScriptName = "Common/Main";
     static constexpr std::string_view luaScriptsFolder = "Lua";
+    // What each call into the content's scripts may take. The shipped ones take well under a
+    // millisecond and a megabyte (docs/views.md).
+    static constexpr ScriptBudget kScriptBudget{std::chrono::seconds(2), size_t{64} << 20};
 
     static LuaManager& Instance();
 
@@ -31,6 +34,8 @@ public:
     void Dispose();
     // Null while there is no interpreter.
     ScriptState* MyLuaEnv() const { return m_luaEnv.get(); }
+    // Why the start script was stopped, the last time it ran, if it went past the budget.
+    const std::string& StartFailure() const { return m_startFailure; }
 
     void LoadScript(std::string_view scriptName);
     void ReloadScript(std::string_view scriptName);
@@ -62,6 +67,7 @@ private:
     void ReadNextScript();
 
     std::unique_ptr<ScriptState> m_luaEnv;
+    std::string m_startFailure;
     std::vector<Bindings> m_bindings;
     std::map<std::string, std::string> m_LuaDir;
     std::vector<std::string> m_unreadScripts;

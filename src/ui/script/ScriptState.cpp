@@ -13,13 +13,21 @@ constexpr std::string_view kInstallLoader = R"(
     package.searchers = {package.searchers[1], function(name)
         local source = read(name)
         if not source then return "no script '" .. name .. "' in the content" end
-        local chunk, failure = load(source, "@" .. name, "t")
+        local chunk, failure = load(source, "@" .. name:gsub("%.", "/") .. ".lua", "t")
         return chunk or error(failure, 0)
     end}
 )";
 
+// Which many editors write at the start of a file, and Lua would read as code.
+constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
+
+std::string_view WithoutByteOrderMark(std::string_view source) {
+    return source.starts_with(kByteOrderMark) ? source.substr(kByteOrderMark.size()) : source;
+}
+
 // Source text only: Lua does not check precompiled chunks.
-void PushChunk(lua_State* lua, std::string_view source, const std::string& name) {
+void PushChunk(lua_State* lua, std::string_view text, const std::string& name) {
+    const std::string_view source = WithoutByteOrderMark(text);
     if (luaL_loadbufferx(lua, source.data(), source.size(), ("@" + name).c_str(), "t") != LUA_OK) {
         lua_error(lua);
     }
@@ -86,13 +94,18 @@ ScriptFunction ScriptTable::Function(const std::string& key) const {
     return ScriptFunction(ReferToField(m_reference.get(), key, LUA_TFUNCTION));
 }
 
-ScriptState::ScriptState(std::string name, ModuleLoader loader)
-    : m_interpreter(std::make_shared<Interpreter>(std::move(name))) {
+ScriptState::ScriptState(std::string name, ModuleLoader loader, std::optional<ScriptBudget> budget)
+    : m_interpreter(std::make_shared<Interpreter>(std::move(name), budget)) {
     m_interpreter->Protect([&](lua_State* lua) {
         PushChunk(lua, kInstallLoader, "loader");
-        Interpreter::PushFunction(lua, script::Wrap([loader](const std::string& module) {
-                                      return loader ? loader(module) : std::nullopt;
-                                  }));
+        const auto read = [loader](const std::string& module) {
+            std::optional<std::string> source = loader ? loader(module) : std::nullopt;
+            if (source && source->starts_with(kByteOrderMark)) {
+                source->erase(0, kByteOrderMark.size());
+            }
+            return source;
+        };
+        Interpreter::PushFunction(lua, script::Wrap(read));
         lua_call(lua, 1, 0);
     });
 }
@@ -125,6 +138,14 @@ ScriptTable ScriptState::Globals() {
 
 ScriptTable ScriptState::NewEnvironment() {
     return Run("return setmetatable({}, {__index = _G})", "environment").value_or(ScriptTable());
+}
+
+const std::string& ScriptState::Stopped() const {
+    return m_interpreter->Stopped();
+}
+
+size_t ScriptState::HeldBytes() const {
+    return m_interpreter->HeldBytes();
 }
 
 void ScriptState::StepGarbageCollector() {

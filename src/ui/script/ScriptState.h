@@ -5,6 +5,8 @@
 // functions become callbacks, which fall silent when the interpreter is gone.
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -25,6 +27,15 @@ struct ScriptMember {
     NativeFunction m_call;
     NativeFunction m_get;
     NativeFunction m_set;
+};
+
+// What one call from the host into the scripts may take before it is stopped, so that a script
+// that never ends or grows without end cannot hang the program or take all its memory. Once
+// stopped, no code of the scripts runs again in that call, whatever pcall it is inside.
+struct ScriptBudget {
+    std::chrono::milliseconds m_Time;
+    // All that the interpreter may hold, in bytes.
+    size_t m_Memory;
 };
 
 // A function of a script; may be empty.
@@ -68,21 +79,29 @@ public:
     // The source text of a module, if there is one.
     using ModuleLoader = std::function<std::optional<std::string>(const std::string& module)>;
 
-    // `name` opens its error lines. Without a loader, `require` finds the standard libraries only.
-    // Throws std::bad_alloc when no interpreter can be made.
-    explicit ScriptState(std::string name, ModuleLoader loader = {});
+    // `name` opens its error lines. Without a loader, `require` finds the standard libraries only;
+    // a module's chunk is named after its file, "Common/Main.lua" for Common.Main. Without a
+    // budget, a call may take as long and as much as it likes. Throws std::bad_alloc when no
+    // interpreter can be made.
+    explicit ScriptState(std::string name, ModuleLoader loader = {},
+                         std::optional<ScriptBudget> budget = std::nullopt);
     ScriptState(const ScriptState&) = delete;
     ScriptState& operator=(const ScriptState&) = delete;
     ~ScriptState();
 
     // Runs source text, in `environment` if given. Nothing on failure; else the first result if
-    // that is a table, and an empty table if not.
+    // that is a table, and an empty table if not. A leading byte-order mark is skipped.
     std::optional<ScriptTable> Run(std::string_view source, const std::string& chunkName,
                                    const ScriptTable& environment = {});
 
     ScriptTable Globals();
     // A new table that sees every global.
     ScriptTable NewEnvironment();
+
+    // Why the latest call from the host went past the budget and was stopped, with the place in
+    // the scripts where that was seen; empty if it kept to the budget.
+    const std::string& Stopped() const;
+    size_t HeldBytes() const;
 
     void StepGarbageCollector();
     void CollectGarbage();
