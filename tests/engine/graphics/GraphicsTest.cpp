@@ -480,24 +480,45 @@ TEST_F(SpriteFiles, AMalformedImageNamesItsFileAndLine) {
     }
 }
 
-// A file of a few bytes whose header claims a huge picture must not have the decoder allocate it.
+// A file of a few bytes whose header claims a huge picture must not have the decoder allocate it,
+// nor may a drawing or a picture of many pixels, each of them within the longest side.
 TEST_F(SpriteFiles, APictureTooLargeIsRefusedFromItsHeader) {
-    const std::pair<std::string, std::string> cases[] = {
+    const std::tuple<std::string, std::string, std::string> cases[] = {
         {"huge.png",
-         "89504e470d0a1a0a0000000d4948445200004e2000004e200806000000e37046390000000b49444154789c"
-         "63604005000010000139bd8f650000000049454e44ae426082"},
+         BytesFromHex("89504e470d0a1a0a0000000d4948445200004e2000004e200806000000e37046390000000b"
+                      "49444154789c63604005000010000139bd8f650000000049454e44ae426082"),
+         "huge.png:1: the image is 20000 x 20000 pixels, more than 8192 a side"},
         {"huge-jpeg.png",
-         "ffd8ffe000104a46494600010100000100010000ffc000110800104e2003012200021101"
-         "031101ffd9"},
+         BytesFromHex("ffd8ffe000104a46494600010100000100010000ffc000110800104e2003012200021101"
+                      "031101ffd9"),
+         "huge-jpeg.png:1: the image is 20000 x 16 pixels"},
+        {"square.png",
+         BytesFromHex("89504e470d0a1a0a0000000d4948445200001f4000001f40080600000006f1adf40000000b"
+                      "49444154789c6360000200000500017a5eab3f0000000049454e44ae426082"),
+         "square.png:1: the image is 8000 x 8000 pixels, more than 4096 x 4096 in all"},
+        {"square.svg", "<svg width='8000' height='8000'/>",
+         "square.svg:1: the image is 8000 x 8000 pixels, more than 4096 x 4096 in all"},
+        {"square.xpm", "/* XPM */\n\"5000 5000 1 1\",\n\"a c #fff\"",
+         "square.xpm:2: the image is 5000 x 5000 pixels, more than 4096 x 4096 in all"},
     };
-    for (const auto& [file, hex] : cases) {
-        m_Content.Add(file, BytesFromHex(hex));
+    for (const auto& [file, bytes, problem] : cases) {
+        m_Content.Add(file, bytes);
         EXPECT_FALSE(Sprites::Load(file.substr(0, file.find('.')))) << file;
-        EXPECT_FALSE(Sprites::DecodeTexture(BytesFromHex(hex))) << file;
+        EXPECT_THAT(m_Log.Problems(), HasSubstr(problem));
+        if (file.ends_with(".png")) {
+            EXPECT_FALSE(Sprites::DecodeTexture(bytes)) << file;
+        }
     }
-    EXPECT_THAT(m_Log.Problems(),
-                HasSubstr("huge.png:1: the image is 20000 x 20000 pixels, more than 8192 a side"));
-    EXPECT_THAT(m_Log.Problems(), HasSubstr("huge-jpeg.png:1: the image is 20000 x 16 pixels"));
+}
+
+// Rather than refuse a drawing that fits at its own size, a dense display rasterises it smaller.
+TEST(SvgPixels, ADenseDisplayMakesNoMoreThanTheLargestArea) {
+    // The largest drawing that the game ships, at the highest density.
+    EXPECT_EQ(SvgPixelSize({{1334, 940}}, 3.0f), Vector2Int(4002, 2820));
+    const Vector2Int square = SvgPixelSize({{4000, 4000}}, 3.0f);
+    EXPECT_LE(int64_t{square.x} * square.y, kLargestImageArea);
+    EXPECT_EQ(square.x, square.y);
+    EXPECT_GE(square.x, kLargestImageSquare - 1);
 }
 
 TEST_F(SpriteFiles, ASavedPictureDecodesToTheSamePixels) {

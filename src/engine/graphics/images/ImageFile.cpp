@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <pugixml.hpp>
 
@@ -19,13 +20,6 @@ SdlPointer<SDL_RWops> OpenBytes(std::string_view bytes) {
         throw ImageError("not an image");
     }
     return SdlPointer<SDL_RWops>(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
-}
-
-void RequireUsableSize(uint32_t width, uint32_t height) {
-    if (std::max(width, height) > static_cast<uint32_t>(Texture::kLargestSide)) {
-        throw ImageError(fmt::format("the image is {} x {} pixels, more than {} a side", width,
-                                     height, Texture::kLargestSide));
-    }
 }
 
 uint32_t BigEndian(std::string_view bytes, size_t at, size_t count) {
@@ -103,10 +97,24 @@ Vector2 SvgSize(const pugi::xml_node& svg, int line) {
     if (!isUsable(size.x) || !isUsable(size.y)) {
         throw ImageError("expected <svg> with a width and a height", line);
     }
+    RequireUsableSize(CeilToInt(size.x), CeilToInt(size.y), line);
     return size;
 }
 
 }  // namespace
+
+void RequireUsableSize(int64_t width, int64_t height, int line) {
+    if (std::max(width, height) > Texture::kLargestSide) {
+        throw ImageError(fmt::format("the image is {} x {} pixels, more than {} a side", width,
+                                     height, Texture::kLargestSide),
+                         line);
+    }
+    if (width * height > kLargestImageArea) {
+        throw ImageError(fmt::format("the image is {} x {} pixels, more than {} x {} in all", width,
+                                     height, kLargestImageSquare, kLargestImageSquare),
+                         line);
+    }
+}
 
 SpriteLayout ReadSvgLayout(std::string_view text) {
     pugi::xml_document document;
@@ -138,9 +146,15 @@ Border ParseBorder(std::string_view text, Vector2 imageSize, int line) {
 
 Vector2Int SvgPixelSize(const SpriteLayout& layout, float density) {
     const float longestSide = std::max(layout.pixelSize.x, layout.pixelSize.y);
-    const Vector2 size =
+    const Vector2 scaled =
         layout.pixelSize * std::min(density, (Texture::kLargestSide - 1) / longestSide);
-    return {CeilToInt(size.x), CeilToInt(size.y)};
+    const Vector2Int size{CeilToInt(scaled.x), CeilToInt(scaled.y)};
+    const int64_t area = int64_t{size.x} * size.y;
+    if (area <= kLargestImageArea) {
+        return size;
+    }
+    const double shrink = std::sqrt(static_cast<double>(kLargestImageArea) / area);
+    return {FloorToInt(size.x * shrink), FloorToInt(size.y * shrink)};
 }
 
 ImageFile DecodeSvg(std::string_view text, float density) {

@@ -72,6 +72,7 @@ Header ReadHeader(const Piece& header) {
         return *value;
     };
     Header read{number(0, 1), number(1, 1), number(2, 1), number(3, 1), Vector2(0.5f)};
+    RequireUsableSize(read.m_Width, read.m_Height, header.m_Line);
     if (words.size() == 6) {
         const Vector2 fromTop(number(4, -Texture::kLargestSide), number(5, -Texture::kLargestSide));
         read.m_Pivot = {fromTop.x / read.m_Width, 1.0f - fromTop.y / read.m_Height};
