@@ -91,26 +91,24 @@ TEST_F(ScriptViewTest, AViewSurvivesItsScriptBeingBrokenOrItsInterpreterRestarte
 // As a screen without its template, a screen whose script never ends or grows without end is logged
 // and the game goes on; the screen shows, without its script.
 TEST_F(ScriptViewTest, AScriptPastItsBudgetIsStoppedAndItsViewGoesOnWithoutIt) {
-    const std::tuple<std::string, const char*, const char*> cases[] = {
-        {"Endless", "while true do end", "it ran for more than 2 s"},
-        {"Greedy", "local t = {} for i = 1, 1e10 do t[i] = i end", "it held more than 64 MB"},
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"Endless", "function Endless.Init()\n while true do end\n end",
+         "UI/View/Endless.lua:3: the script was stopped: it ran for more than 2 s"},
+        {"Greedy", "function Greedy.Init()\n local t = {} for i = 1, 1e10 do t[i] = i end\n end",
+         "UI/View/Greedy.lua:3: the script was stopped: it held more than 64 MB"},
+        {"Loading", "while true do end",
+         "UI/View/Loading.lua:2: the script was stopped: it ran for more than 2 s"},
     };
-    for (const auto& [view, script, reason] : cases) {
+    for (const auto& [view, script, stop] : cases) {
         AddView(view);
-        Add("Lua/UI/View/" + view + ".lua", fmt::format(R"({0} = {{}}
-            function {0}.OnShow() Shown = true end
-            function {0}.Init()
-                {1}
-            end)",
-                                                        view, script));
+        Add("Lua/UI/View/" + view + ".lua",
+            fmt::format("{0} = {{}} function {0}.OnShow() Shown = true end\n{1}", view, script));
         Views().ShowView(view);
         EXPECT_TRUE(IsVisible(view));
-        EXPECT_THAT(TakeProblems(),
-                    testing::AllOf(HasSubstr(fmt::format("UI/View/{}.lua:4: the script was "
-                                                         "stopped: {}",
-                                                         view, reason)),
-                                   HasSubstr("The view " + view + " goes on without its script")));
-        EXPECT_TRUE(m_host.MyLuaEnv()->Globals().Get("Shown").IsNull());
+        const std::string problems = TakeProblems();
+        EXPECT_THAT(problems, HasSubstr(stop));
+        EXPECT_THAT(problems, HasSubstr("The view " + view + " goes on without its script"));
+        EXPECT_TRUE(m_host.MyLuaEnv()->Globals().Get("Shown").IsNull()) << view;
     }
     EXPECT_LT(m_host.MyLuaEnv()->HeldBytes(), size_t{1} << 20);
 }

@@ -13,7 +13,7 @@ namespace lodestep {
 
 void IViewLua::Init() {
     const ScriptTable table = LoadViewTable();
-    if (WasStopped()) {
+    if (!table) {
         return;
     }
     table.Set("CSBase", this);
@@ -54,6 +54,9 @@ ScriptTable IViewLua::LoadViewTable() {
     }
     scriptEnv = host.MyLuaEnv()->NewEnvironment();
     const ScriptTable returned = host.LoadViewScript(m_viewName, scriptEnv);
+    if (WasStopped()) {
+        return {};
+    }
     return returned ? returned : scriptEnv.Table(m_viewName);
 }
 

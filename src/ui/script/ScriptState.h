@@ -33,6 +33,7 @@ struct ScriptMember {
 // that never ends or grows without end cannot hang the program or take all its memory. Once
 // stopped, no code of the scripts runs again in that call, whatever pcall it is inside.
 struct ScriptBudget {
+    // Of the script's own: what the host's functions take for it is left out.
     std::chrono::milliseconds m_Time;
     // All that the interpreter may hold, in bytes.
     size_t m_Memory;
