@@ -113,6 +113,28 @@ TEST_F(ScriptViewTest, AScriptPastItsBudgetIsStoppedAndItsViewGoesOnWithoutIt) {
     EXPECT_LT(m_host.MyLuaEnv()->HeldBytes(), size_t{1} << 20);
 }
 
+// Stopped in a function that is called each frame, a script is let go of as a whole rather than
+// stopped frame after frame.
+TEST_F(ScriptViewTest, AScriptStoppedInPlayIsLetGoOfAsAWhole) {
+    AddView("Ticking");
+    Add("Lua/UI/View/Ticking.lua",
+        "Ticking = {} function Ticking.Init() Ticking.CSBase.NeedUpdate = true end\n"
+        "function Ticking.Update() while true do end end\n"
+        "function Ticking.OnHide() Hidden = true end");
+    Views().ShowView("Ticking");
+    Step();
+    const std::string problems = TakeProblems();
+    EXPECT_THAT(
+        problems,
+        HasSubstr("UI/View/Ticking.lua:2: the script was stopped: it ran for more than 2 s"));
+    EXPECT_THAT(problems, HasSubstr("The view Ticking goes on without its script"));
+    Step();
+    m_host.SafeDoString("GUIManager.HideView('Ticking')");
+    EXPECT_EQ(TakeProblems(), "");
+    EXPECT_FALSE(IsVisible("Ticking"));
+    EXPECT_TRUE(m_host.MyLuaEnv()->Globals().Get("Hidden").IsNull());
+}
+
 // As many editors write them, and with their name as the file that an error names.
 TEST_F(ScriptViewTest, AScriptMayOpenWithAByteOrderMarkAndEndItsLinesTheWindowsWay) {
     Add("Lua/Common/Main.lua",

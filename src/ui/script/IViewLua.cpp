@@ -24,24 +24,32 @@ void IViewLua::Init() {
     LuaOnDestroy = table.Function("OnDestroy");
     LuaOnReceiveLogicEvent = table.Function("OnReceiveLogicEvent");
     LuaOnEscape = table.Function("OnEscape");
-    LuaInit();
+    CallScript(LuaInit);
+}
+
+// A script stopped in any of its functions may have left anything undone, and called again, as
+// Update is each frame, it would only be stopped again: the view goes on without it.
+std::optional<Value> IViewLua::CallScript(const ScriptFunction& function, const Args& args) {
+    if (!function) {
+        return std::nullopt;
+    }
+    std::optional<Value> result = function(args);
     if (WasStopped()) {
-        for (ScriptFunction* bound : {&LuaOnShow, &LuaUpdate, &LuaOnHide, &LuaOnDestroy,
+        for (ScriptFunction* bound : {&LuaInit, &LuaOnShow, &LuaUpdate, &LuaOnHide, &LuaOnDestroy,
                                       &LuaOnReceiveLogicEvent, &LuaOnEscape}) {
             *bound = {};
         }
+        scriptEnv = {};
     }
+    return result;
 }
 
-// A script stopped halfway may have left anything undone, so the view goes on without it, and what
-// its environment holds goes.
-bool IViewLua::WasStopped() {
+bool IViewLua::WasStopped() const {
     const ScriptState* state = LuaManager::Instance().MyLuaEnv();
     if (state == nullptr || state->Stopped().empty()) {
         return false;
     }
     Log::Error("The view {} goes on without its script, which was stopped", m_viewName);
-    scriptEnv = {};
     return true;
 }
 
@@ -55,6 +63,7 @@ ScriptTable IViewLua::LoadViewTable() {
     scriptEnv = host.MyLuaEnv()->NewEnvironment();
     const ScriptTable returned = host.LoadViewScript(m_viewName, scriptEnv);
     if (WasStopped()) {
+        scriptEnv = {};
         return {};
     }
     return returned ? returned : scriptEnv.Table(m_viewName);
@@ -62,11 +71,11 @@ ScriptTable IViewLua::LoadViewTable() {
 
 void IViewLua::OnDestroy() {
     scriptEnv = {};
-    LuaOnDestroy();
+    CallScript(LuaOnDestroy);
 }
 
 EscapeState IViewLua::OnEscape() {
-    const std::optional<Value> answer = LuaOnEscape();
+    const std::optional<Value> answer = CallScript(LuaOnEscape);
     if (!answer) {
         return EscapeState::Hide;
     }

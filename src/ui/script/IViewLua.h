@@ -17,9 +17,9 @@ public:
 
     const std::string& ViewName() const { return m_viewName; }
 
-    void Update() override { LuaUpdate(); }
+    void Update() override { CallScript(LuaUpdate); }
     void OnReceiveLogicEvent(const EventPackage& package) override {
-        LuaOnReceiveLogicEvent({package});
+        CallScript(LuaOnReceiveLogicEvent, {package});
     }
     // Hide, without hiding, unless the script gives another valid answer.
     EscapeState OnEscape() override;
@@ -35,11 +35,13 @@ public:
 
 private:
     void Init() override;
-    void OnShow() override { LuaOnShow(); }
-    void OnHide() override { LuaOnHide(); }
+    void OnShow() override { CallScript(LuaOnShow); }
+    void OnHide() override { CallScript(LuaOnHide); }
     void OnDestroy() override;
     ScriptTable LoadViewTable();
-    bool WasStopped();
+    std::optional<Value> CallScript(const ScriptFunction& function, const Args& args = {});
+    // Logged, if the latest call into the scripts was stopped.
+    bool WasStopped() const;
 
     std::string m_viewName;
     ScriptTable scriptEnv;
