@@ -90,22 +90,26 @@ TEST_F(ScriptStateTest, SourceTextMayOpenWithAByteOrderMark) {
 }
 
 // However the script tries to go on, and whether its time goes to Lua or to a library function.
+// Each case goes past one of the budget's two sides and comes nowhere near the other, on any
+// machine.
 TEST(ScriptBudget, AScriptThatGoesPastItIsStoppedWithItsPlaceAndTheStateGoesOn) {
-    constexpr ScriptBudget kBudget{std::chrono::milliseconds(50), size_t{4} << 20};
-    const std::pair<const char*, const char*> cases[] = {
-        {"while true do end", "budget:1: the script was stopped: it ran for more than 0.05 s"},
-        {"\nwhile true do pcall(function() while true do end end) end", "budget:2: "},
-        {"coroutine.wrap(function() while true do end end)()", "ran for more than 0.05 s"},
-        {"while true do pcall(string.rep, 'x', 1e9) end", "ran for more than 0.05 s"},
-        {"local t = {} for i = 1, 1e10 do t[i] = i end",
+    constexpr ScriptBudget kShort{std::chrono::milliseconds(50), size_t{256} << 20};
+    constexpr ScriptBudget kSmall{std::chrono::seconds(60), size_t{4} << 20};
+    const std::tuple<ScriptBudget, const char*, const char*> cases[] = {
+        {kShort, "while true do end",
+         "budget:1: the script was stopped: it ran for more than 0.05 s"},
+        {kShort, "\nwhile true do pcall(function() while true do end end) end", "budget:2: "},
+        {kShort, "coroutine.wrap(function() while true do end end)()", "ran for more than 0.05 s"},
+        {kShort, "while true do pcall(string.rep, 'x', 1e9) end", "ran for more than 0.05 s"},
+        {kSmall, "local t = {} for i = 1, 1e10 do t[i] = i end",
          "budget:1: the script was stopped: it held more than 4 MB"},
-        {"local s = string.rep('x', 1e9)",
+        {kSmall, "local s = string.rep('x', 1e9)",
          "budget: the script was stopped: it held more than 4 MB"},
-        {"Words = {} for i = 1, 1e10 do Words[i] = 'word' .. i end", "held more than 4 MB"},
+        {kSmall, "Words = {} for i = 1, 1e10 do Words[i] = 'word' .. i end", "held more than 4 MB"},
     };
-    for (const auto& [source, stop] : cases) {
+    for (const auto& [budget, source, stop] : cases) {
         SCOPED_TRACE(source);
-        ScriptState state("Test", {}, kBudget);
+        ScriptState state("Test", {}, budget);
         const LogCapture log;
         EXPECT_FALSE(state.Run(source, "budget"));
         EXPECT_THAT(state.Stopped(), HasSubstr(stop));
@@ -116,13 +120,13 @@ TEST(ScriptBudget, AScriptThatGoesPastItIsStoppedWithItsPlaceAndTheStateGoesOn) 
         state.CollectGarbage();
         EXPECT_TRUE(state.Run("local t = {} for i = 1, 1000 do t[i] = i end", "after"));
         EXPECT_EQ(state.Stopped(), "");
-        EXPECT_LT(state.HeldBytes(), kBudget.m_Memory / 4);
+        EXPECT_LT(state.HeldBytes(), size_t{1} << 20);
     }
 }
 
 TEST(ScriptBudget, TheHostsOwnTimeIsNotTheScripts) {
-    ScriptState state("Test", {}, ScriptBudget{std::chrono::milliseconds(50), size_t{4} << 20});
-    BindGlobal(state, "Wait", [] { std::this_thread::sleep_for(std::chrono::milliseconds(40)); });
+    ScriptState state("Test", {}, ScriptBudget{std::chrono::milliseconds(100), size_t{4} << 20});
+    BindGlobal(state, "Wait", [] { std::this_thread::sleep_for(std::chrono::milliseconds(60)); });
     EXPECT_TRUE(state.Run("for i = 1, 3 do Wait() end for i = 1, 1e5 do end", "host"));
     EXPECT_EQ(state.Stopped(), "");
 }
