@@ -171,6 +171,12 @@ std::u32string DecodeUtf8(std::string_view text) {
     return characters;
 }
 
+std::optional<size_t> FindInvalidUtf8(std::string_view text) {
+    const auto invalid = utf8::find_invalid(text.begin(), text.end());
+    return invalid == text.end() ? std::nullopt
+                                 : std::optional(static_cast<size_t>(invalid - text.begin()));
+}
+
 std::string EncodeUtf8(std::u32string_view text) {
     std::string bytes;
     utf8::unchecked::utf32to8(text.begin(), text.end(), std::back_inserter(bytes));

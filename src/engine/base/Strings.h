@@ -35,6 +35,8 @@ std::string FormatFloat(float value);
 
 // Invalid sequences read as U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);
+// Where the first invalid sequence begins; nothing when the text is valid UTF-8.
+std::optional<size_t> FindInvalidUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view text);
 size_t CharacterCount(std::string_view text);
 // Counts a character beyond U+FFFF twice.

@@ -83,6 +83,28 @@ void Complain(const std::string& fault) {
     XmlElement::OnUnreadable().Invoke(fault);
 }
 
+// A style that names itself among its own styles would draw on itself without end; that name is
+// left out.
+void LeaveOutItself(XmlElement& style, std::string_view name) {
+    std::optional<XmlAttribute> bases = style.Take("style");
+    if (!bases) {
+        return;
+    }
+    std::string others;
+    for (const std::string_view base : SplitWords(bases->m_Value)) {
+        if (base == name) {
+            Log::Warning("{}: the style \"{}\" names itself as its style, which is left out",
+                         bases->m_Source, name);
+        } else {
+            others += others.empty() ? std::string(base) : fmt::format(" {}", base);
+        }
+    }
+    if (!others.empty()) {
+        bases->m_Value = std::move(others);
+        style.Set(std::move(*bases));
+    }
+}
+
 }  // namespace
 
 bool DescribesNode(const XmlElement& element) {
@@ -97,6 +119,9 @@ Styles::Styles() {
                 style.m_Tag = kPlainTag;
             }
             const auto name = style.Take("name");
+            if (name) {
+                LeaveOutItself(style, name->m_Value);
+            }
             if (!name || !m_Styles.emplace(name->m_Value, style).second) {
                 Log::Error("{}: a style needs a name of its own", style.m_Source);
             }

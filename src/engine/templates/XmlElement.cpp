@@ -5,6 +5,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 
 namespace lodestep {
 namespace {
@@ -27,6 +28,10 @@ public:
     XmlElement Convert(pugi::xml_node node, int depth) {
         XmlElement element{node.name(), Source(node.offset_debug())};
         for (const pugi::xml_attribute attribute : node.attributes()) {
+            if (element.Find(attribute.name())) {
+                Log::Warning("{}: the attribute \"{}\" is given twice; the last, \"{}\", is read",
+                             element.m_Source, attribute.name(), attribute.value());
+            }
             element.Set({attribute.name(), attribute.value(), element.m_Source});
         }
         if (depth == kDeepestNesting) {
@@ -51,6 +56,13 @@ private:
 // Logs what makes the text malformed and keeps it in `fault`.
 std::optional<XmlElement> ParseOrComplain(std::string_view text, std::string_view file,
                                           std::string& fault) {
+    std::string repaired;
+    if (const std::optional<size_t> invalid = FindInvalidUtf8(text)) {
+        Log::Warning("{}: this is no UTF-8; each byte of it reads as U+FFFD",
+                     Converter(text, file).Source(static_cast<ptrdiff_t>(*invalid)));
+        repaired = EncodeUtf8(DecodeUtf8(text));
+        text = repaired;
+    }
     Converter converter(text, file);
     pugi::xml_document document;
     const auto result =

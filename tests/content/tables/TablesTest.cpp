@@ -143,7 +143,13 @@ TEST_F(TablesTest, ItemsComeFromFourFilesAndBothKeysStayUnique) {
     EXPECT_EQ(items.GetItemData(1)->m_iKind, ItemDesc::kBombKind);
     EXPECT_EQ(items.GetItemData(2)->m_type, eItemType::Potion);
     EXPECT_EQ(items.GetItemData(2)->m_quality, 3);
-    EXPECT_EQ(m_Log.All(), "CurseConfig : id is repeated: 1\nCurseConfig : strId is repeated: a\n");
+    EXPECT_EQ(m_Log.All(),
+              "CurseConfig : id is repeated: 1\nCurseConfig.xml: the id 1 is repeated with other "
+              "values; the first row with it is read\nCurseConfig : strId is repeated: a\n");
+    // A mere copy of a row is no mistake of consequence.
+    const LogCapture log;
+    m_Tables.Set("CurseConfig", R"(<ItemDesc id="5" strId="e"/><ItemDesc id="5" strId="e"/>)");
+    EXPECT_EQ(log.All(), "CurseConfig : id is repeated: 5\n");
     EXPECT_EQ(ItemDesc::Parse("<RelicConfig><ItemDesc id='1'/></RelicConfig>")->at(0).m_type,
               eItemType::Relic);
 }

@@ -80,8 +80,8 @@ void ItemDescContainer::Load(const TableSource& source) {
         const char* name = kItemFiles[i].name;
         files[i] = LoadItemFile(source, name);
         for (const ItemDesc& row : files[i]) {
-            if (byId.Find(row.m_id)) {
-                LogRepeatedId(name, row.m_id);
+            if (const ItemDesc* kept = byId.Find(row.m_id)) {
+                ReportRepeatedId(name, row.m_id, row, *kept);
             } else if (!byStrId.Add(row.m_strId, row)) {
                 Debuger::Log(std::string(name) + " : strId is repeated: " + row.m_strId);
             } else {

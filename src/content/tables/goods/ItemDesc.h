@@ -39,6 +39,7 @@ struct ItemDesc {
     std::string m_strBuff;  // the strId of a buff, or empty
 
     void Read(const RowReader& row);
+    bool operator==(const ItemDesc&) const = default;
 
     // Reads any of the four files: the first of the four roots that the text has decides the
     // type, whichever file it came from. Nothing when it has none of them. Messages call the

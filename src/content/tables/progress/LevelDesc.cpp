@@ -4,7 +4,7 @@ namespace lodestep {
 
 void LevelDesc::Read(const RowReader& row) {
     row("level", m_level);
-    row("exp", m_exp);
+    row.AtLeast("exp", 0, m_exp);
 }
 
 void LevelDescContainer::Load(const TableSource& source) {

@@ -8,4 +8,11 @@ void LogRepeatedId(std::string_view file, int id) {
     Debuger::Log("{} : id is repeated: {}", file, id);
 }
 
+void WarnOfRepeatedIdWithOtherValues(std::string_view file, int id) {
+    Debuger::LogWarning(
+        "{}.xml: the id {} is repeated with other values; the first row with it is "
+        "read",
+        file, id);
+}
+
 }  // namespace lodestep

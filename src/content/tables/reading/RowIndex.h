@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -124,17 +125,38 @@ private:
 };
 
 void LogRepeatedId(std::string_view file, int id);
+// For a row that repeats an id with other values: which of them the author meant is unknown.
+void WarnOfRepeatedIdWithOtherValues(std::string_view file, int id);
+
+// The first row stays. A row whose type can be compared is told apart from a mere copy of the kept
+// one by a warning.
+template <class Row>
+void ReportRepeatedId(std::string_view file, int id, const Row& dropped, const Row& kept) {
+    LogRepeatedId(file, id);
+    if constexpr (std::equality_comparable<Row>) {
+        if (!(dropped == kept)) {
+            WarnOfRepeatedIdWithOtherValues(file, id);
+        }
+    }
+}
 
 // A `KeyOf` is a pointer to a field or a function of the row.
 template <class Row, class KeyOf>
 using RowKey = std::decay_t<std::invoke_result_t<KeyOf, const Row&>>;
 
-// The first row with a key wins; later ones go to `onRepeated`.
-template <class Row, class KeyOf>
-auto IndexBy(const std::vector<Row>& rows, KeyOf keyOf, const auto& onRepeated) {
+// The first row with a key wins; later ones go to `onRepeated`, with the kept row where it takes
+// two arguments.
+template <class Row, class KeyOf, class OnRepeated>
+auto IndexBy(const std::vector<Row>& rows, KeyOf keyOf, const OnRepeated& onRepeated) {
     RowIndex<RowKey<Row, KeyOf>, Row> index;
     for (const Row& row : rows) {
-        if (!index.Add(std::invoke(keyOf, row), row)) {
+        const auto& key = std::invoke(keyOf, row);
+        if (index.Add(key, row)) {
+            continue;
+        }
+        if constexpr (std::is_invocable_v<OnRepeated, const Row&, const Row&>) {
+            onRepeated(row, *index.Find(key));
+        } else {
             onRepeated(row);
         }
     }
@@ -143,7 +165,9 @@ auto IndexBy(const std::vector<Row>& rows, KeyOf keyOf, const auto& onRepeated) 
 
 template <class Row>
 RowIndex<int, Row> IndexBy(const std::vector<Row>& rows, int Row::*id) {
-    return IndexBy(rows, id, [id](const Row& row) { LogRepeatedId(Row::kFormat.file, row.*id); });
+    return IndexBy(rows, id, [id](const Row& row, const Row& kept) {
+        ReportRepeatedId(Row::kFormat.file, row.*id, row, kept);
+    });
 }
 
 template <class Row, class KeyOf>

@@ -70,6 +70,30 @@ bool IsFlag(std::string_view text) {
     return word == "true" || word == "false" || word == "t" || word == "f";
 }
 
+// The element and attribute, as `RowReader::Where` gives them, whose value holds `offset`;
+// empty when it lies elsewhere.
+std::string AttributeAt(std::string_view xml, size_t offset) {
+    constexpr std::string_view kBlanks = " \t\r\n";
+    const size_t open = xml.rfind('<', offset);
+    const size_t quote = xml.find_last_of("\"'", offset);
+    if (open == xml.npos || quote == xml.npos || quote < open) {
+        return {};
+    }
+    // An opening quote follows the equals sign; a closing one does not.
+    const size_t equals = xml.find_last_not_of(kBlanks, quote - 1);
+    if (equals == xml.npos || equals <= open || xml[equals] != '=') {
+        return {};
+    }
+    const size_t nameEnd = xml.find_last_not_of(kBlanks, equals - 1) + 1;
+    const size_t nameStart = xml.find_last_of(kBlanks, nameEnd - 1) + 1;
+    const size_t elementEnd = xml.find_first_of(kBlanks, open);
+    if (nameStart <= open || nameStart >= nameEnd || elementEnd > nameStart) {
+        return {};
+    }
+    return fmt::format(", {} attribute \"{}\"", xml.substr(open + 1, elementEnd - open - 1),
+                       xml.substr(nameStart, nameEnd - nameStart));
+}
+
 }  // namespace
 
 // A table's text, for turning offsets into lines.
@@ -166,6 +190,17 @@ void RowReader::OptionalLenient(const char* attribute, int& field) const {
     }
 }
 
+void RowReader::Warn(const char* attribute, std::string_view complaint) const {
+    Debuger::LogWarning("{}: {}", Where(attribute), complaint);
+}
+
+void RowReader::AtLeast(const char* attribute, int least, int& field) const {
+    (*this)(attribute, field);
+    if (field < least) {
+        Warn(attribute, fmt::format("{} is below {}", field, least));
+    }
+}
+
 std::vector<int> RowReader::StrictInts(const char* attribute) const {
     std::vector<int> numbers;
     if (const std::string_view text = Text(attribute); !text.empty()) {
@@ -182,7 +217,24 @@ std::vector<int> RowReader::StrictInts(const char* attribute) const {
 
 void RowReader::ForEachChild(const char* element, const Visitor& visit) const {
     for (const pugi::xml_node child : pugi::xml_node(m_Element).children(element)) {
-        visit(RowReader(m_Text, child.internal_object()));
+        const RowReader row(m_Text, child.internal_object());
+        row.WarnOfRepeatedAttributes();
+        visit(row);
+    }
+}
+
+void RowReader::WarnOfRepeatedAttributes() const {
+    const pugi::xml_node element(m_Element);
+    for (pugi::xml_attribute first = element.first_attribute(); first;
+         first = first.next_attribute()) {
+        for (pugi::xml_attribute later = first.next_attribute(); later;
+             later = later.next_attribute()) {
+            if (IsSameName(first.name(), later.name())) {
+                Warn(first.name(),
+                     fmt::format("is given twice; the first, \"{}\", is read", first.value()));
+                break;
+            }
+        }
     }
 }
 
@@ -212,7 +264,16 @@ std::string RowReader::Where(const char* attribute) const {
 
 bool ReadTableRoot(std::string_view xml, const char* root, const RowReader::Visitor& visit,
                    std::string_view file) {
-    const TableText text(file.empty() ? root : file, xml);
+    const std::string_view name = file.empty() ? root : file;
+    std::string repaired;
+    if (const std::optional<size_t> invalid = FindInvalidUtf8(xml)) {
+        Debuger::LogWarning("{}{}: this is no UTF-8; each byte of it reads as U+FFFD",
+                            TableText(name, xml).Where(static_cast<ptrdiff_t>(*invalid)),
+                            AttributeAt(xml, *invalid));
+        repaired = EncodeUtf8(DecodeUtf8(xml));
+        xml = repaired;
+    }
+    const TableText text(name, xml);
     pugi::xml_document document;
     const pugi::xml_parse_result parsed =
         document.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8);

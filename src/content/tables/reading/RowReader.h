@@ -40,6 +40,10 @@ public:
     }
     // As `Optional`, but blanks and "+" are accepted, and other text throws instead of reading 0.
     void OptionalLenient(const char* attribute, int& field) const;
+    // A warning that names the file, line and attribute.
+    void Warn(const char* attribute, std::string_view complaint) const;
+    // As the call operator, with a warning where the number is below `least`; it is read as it is.
+    void AtLeast(const char* attribute, int least, int& field) const;
     // Integers joined by "|", of which a bad one reads 0 instead of throwing.
     std::vector<int> StrictInts(const char* attribute) const;
 
@@ -83,6 +87,8 @@ private:
     template <class Value>
     Value ParseRequired(const char* attribute, std::string_view text,
                         Value (*parser)(std::string_view)) const;
+    // The first of two attributes of one name is read, and the second is told of.
+    void WarnOfRepeatedAttributes() const;
     // Room for the children of one name, counted without reading the names: comparing them is a
     // further pass through the whole text of a large table.
     size_t CountChildrenOfAnyName() const;
@@ -95,7 +101,8 @@ private:
 };
 
 // Parses `xml` and visits its root element; false when that is not named `root`. Messages call the
-// text `file`, or `root` without one. Throws `TableError` when the XML is malformed.
+// text `file`, or `root` without one. Throws `TableError` when the XML is malformed. Text that is
+// not UTF-8 is told of, and each byte of it reads as U+FFFD.
 bool ReadTableRoot(std::string_view xml, const char* root, const RowReader::Visitor& visit,
                    std::string_view file = {});
 

@@ -1,10 +1,16 @@
 #include "content/tables/settings/ClientDesc.h"
 
+#include "core/XmlHelper.h"
+
 namespace lodestep {
 
 void ClientDesc::Read(const RowReader& row) {
     row("LocalVersion", m_LocalVersion);
     row("ProtoVersion", m_ProtoVersion);
+    // Only the bug reports carry it, as it is.
+    if (!m_ProtoVersion.empty() && !XmlHelper::IsInt(m_ProtoVersion)) {
+        row.Warn("ProtoVersion", fmt::format("\"{}\" is no whole number", m_ProtoVersion));
+    }
     row("DevAndroidPsp", m_DevAndroidPsp);
     row("DevIPhonePsp", m_DevIPhonePsp);
     row("ServerKey", m_ServerKey);
