@@ -7,17 +7,6 @@
 namespace lodestep {
 namespace {
 
-constexpr double kCellSize = 0.2;
-
-// Truncates toward zero, so the first cell reaches further out than the others.
-std::optional<int> CellOf(float position, int cellCount) {
-    const double cell = (static_cast<double>(position) + kCellSize / 2) / kCellSize;
-    if (cellCount > 0 && cell > -1.0 && cell < cellCount) {
-        return static_cast<int>(cell);
-    }
-    return std::nullopt;
-}
-
 MapItemInfo& Append(std::vector<MapItemInfo>& items, const TerrainDesc& piece) {
     MapItemInfo& item = items.emplace_back();
     item.m_iX = piece.m_x;
@@ -51,8 +40,8 @@ void MapDecodeInfo::AddPiece(const TerrainDesc& piece) {
 
 void MapDecodeInfo::SetHeight(const TerrainDesc& background) {
     m_dicHigh[Vector2(background.m_x, background.m_y)] = background.m_high;
-    const std::optional<int> column = CellOf(background.m_x, m_iWidth);
-    const std::optional<int> row = CellOf(background.m_y, m_iHight);
+    const std::optional<int> column = TerrainCellOf(background.m_x, m_iWidth);
+    const std::optional<int> row = TerrainCellOf(background.m_y, m_iHight);
     if (column && row) {
         m_afData[CellIndex(*row, *column)] = static_cast<float>(background.m_high);
     }

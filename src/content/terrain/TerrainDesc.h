@@ -24,8 +24,15 @@ struct TerrainDesc {
     void Read(const RowReader& row);
 
     // Nothing without the root element. Throws `TableError`, whose message calls the text `file`.
-    static std::optional<TerrainConfig> Parse(std::string_view text, std::string_view file = {});
+    // A room's terrain, which is a grid of cells, also has its pieces told of where they miss it
+    // and its cells where no background covers them.
+    static std::optional<TerrainConfig> Parse(std::string_view text, std::string_view file = {},
+                                              bool isRoom = false);
 };
+
+// The column or row of a position, when it lies within `cellCount` cells of 0.2 from the centre of
+// cell 0. Truncates toward zero, so the first cell reaches further out than the others.
+std::optional<int> TerrainCellOf(float position, int cellCount);
 
 struct TerrainConfig {
     static constexpr int kMostCellsASide = 2048;
@@ -34,7 +41,7 @@ struct TerrainConfig {
     int m_height = 0;
     std::vector<TerrainDesc> m_pieces;
 
-    void Read(const RowReader& root);
+    void Read(const RowReader& root, bool isRoom = false);
 };
 
 }  // namespace lodestep

@@ -9,21 +9,32 @@ namespace {
 
 constexpr int kFirstListedTerrain = 1000;
 
-std::optional<TerrainConfig> ReadTerrainFile(const TableSource& source, int mapId) {
+std::optional<TerrainConfig> ReadTerrainFile(const TableSource& source, int mapId, bool isRoom) {
     const std::string file = fmt::format("Map/{}", mapId);
     const std::string text = source(file);
-    if (text.empty()) {
-        return std::nullopt;
-    }
+    std::string fault;
     try {
-        return TerrainDesc::Parse(text, file);
+        if (text.empty()) {
+            fault = fmt::format("{}.xml is missing or empty", file);
+        } else if (auto config = TerrainDesc::Parse(text, file, isRoom)) {
+            return config;
+        } else {
+            fault = fmt::format("{}.xml has no TerrainConfig root element", file);
+        }
     } catch (const TableError& error) {
-        Debuger::LogError(error.what());
-        return std::nullopt;
+        fault = error.what();
     }
+    Debuger::LogError(fault);
+    TerrainDescContainer::OnUnreadable().Invoke(fault);
+    return std::nullopt;
 }
 
 }  // namespace
+
+Signal<const std::string&>& TerrainDescContainer::OnUnreadable() {
+    static Signal<const std::string&> signal;
+    return signal;
+}
 
 void TerrainDescContainer::Connect(const TableSource& source,
                                    const GamePlayDescContianer& layouts) {
@@ -45,7 +56,9 @@ TerrainPtr TerrainDescContainer::GetMapDecodeInfoByID(int mapID) {
 }
 
 TerrainPtr TerrainDescContainer::LoadTerrainConfig(int mapId) {
-    const std::optional<TerrainConfig> config = ReadTerrainFile(*m_Source, mapId);
+    const GamePlayDesc* town = m_Layouts->GetGamePlayByID(GamePlayDesc::kTownId);
+    const bool isRoom = !town || town->m_terrainId != mapId;
+    const std::optional<TerrainConfig> config = ReadTerrainFile(*m_Source, mapId, isRoom);
     if (!config) {
         return nullptr;
     }

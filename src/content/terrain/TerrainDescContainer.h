@@ -7,6 +7,7 @@
 
 #include "content/tables/reading/DescContianer.h"
 #include "content/terrain/MapDecodeInfo.h"
+#include "engine/base/Signal.h"
 
 namespace lodestep {
 
@@ -24,10 +25,14 @@ public:
     void Load(const TableSource& source) override;
     void ClearCache();
 
-    // Null when the file is missing, or malformed, which is logged.
+    // Null when the file is missing or malformed, which is logged and told by OnUnreadable.
     TerrainPtr GetMapDecodeInfoByID(int mapID);
     // Reads the file even when its model is cached.
     TerrainPtr LoadTerrainConfig(int mapId);
+
+    // A terrain that was asked for and is missing or malformed: no room or town can be drawn, or
+    // walked, without it. With the logged complaint, which names the file.
+    static Signal<const std::string&>& OnUnreadable();
 
     // The terrain ids of the room layouts, then a 0 for each id below 1000. Empties the cache.
     std::vector<int> GetTerrainConfigs();

@@ -50,16 +50,59 @@ TEST_F(TerrainTest, AModelIsCachedUntilAResetAndOutlivesIt) {
     EXPECT_EQ(first->Height(1, 3), 0.0f);
 }
 
-TEST_F(TerrainTest, ABadFileGivesNoModel) {
+TEST_F(TerrainTest, ABadFileGivesNoModelAndIsTold) {
     const LogCapture log;
-    for (const char* text :
-         {"", "<Other/>", "<TerrainConfig", "<TerrainConfig width='-1' height='2'/>",
-          "<TerrainConfig width='70000' height='70000'/>",
-          "<TerrainConfig width='1' height='1'><TerrainDesc x='nan'/></TerrainConfig>"}) {
+    std::vector<std::string> told;
+    const Object listener;
+    TerrainDescContainer::OnUnreadable().AddListener(
+        listener, [&told](const std::string& fault) { told.push_back(fault); });
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "Map/9.xml is missing or empty"},
+        {"<Other/>", "Map/9.xml has no TerrainConfig root element"},
+        {"<TerrainConfig", "Map/9.xml, line 1: "},
+        {"<TerrainConfig width='-1' height='2'/>", "Map/9.xml, line 1, TerrainConfig attribute"},
+        {"<TerrainConfig width='70000' height='70000'/>", "is not between 0 and 2048"},
+        {"<TerrainConfig width='1' height='1'><TerrainDesc x='nan'/></TerrainConfig>",
+         "\"nan\" is not a number"}};
+    for (const auto& [text, fault] : cases) {
+        told.clear();
         m_Tables.SetText("Map/9", text);
         EXPECT_EQ(m_Terrains.GetMapDecodeInfoByID(9), nullptr) << text;
+        EXPECT_THAT(told, ElementsAre(HasSubstr(fault))) << text;
     }
     EXPECT_THAT(log.Problems(), HasSubstr("Map/9.xml, line 1, TerrainConfig attribute \"width\""));
+}
+
+// A room is a grid of cells: a piece off it, or a cell without a floor or a wall, is a mistake of
+// the author's, which the model keeps as read. The town's pieces lie anywhere.
+TEST_F(TerrainTest, ARoomsPiecesOffItsGridAndItsBareCellsAreNamed) {
+    m_Tables.Set("GamePlayConfig", R"(<GamePlayDesc id="1999901" terrainId="19999"/>)");
+    const std::string kOff =
+        "<TerrainDesc type='Decorate' x='99999' y='0.2' rotate='1' scale='1' high='0'/>";
+    const std::string kBare = TableFixture::Background(0, 0, 0);
+    struct Case {
+        int id;
+        std::string pieces;
+        std::string complaint;
+    };
+    const Case cases[] = {
+        {1, TableFixture::Background(0, 0, 0) + TableFixture::Background(1, 0, 0) + kOff,
+         "Map/1.xml, line 1, TerrainDesc attribute \"x\": (99999, 0.2) lies outside the 2 by 1 "
+         "cells"},
+        {2, kBare,
+         "Map/2.xml, line 1, TerrainConfig attribute \"width\": cells without a "
+         "background, which are walls: 1 of the 2 by 1"},
+        {19999, kBare + kOff, ""},
+        {3, TableFixture::Background(0, 0, 0) + TableFixture::Background(1, 0, 0), ""},
+    };
+    for (const auto& [id, pieces, complaint] : cases) {
+        const LogCapture log;
+        m_Tables.SetTerrain(id, 2, 1, pieces);
+        const TerrainPtr terrain = m_Terrains.GetMapDecodeInfoByID(id);
+        ASSERT_NE(terrain, nullptr);
+        EXPECT_EQ(log.Problems(), complaint.empty() ? "" : complaint + "\n") << id;
+    }
+    EXPECT_EQ(m_Terrains.GetMapDecodeInfoByID(1)->m_DecorateList.size(), 1u);
 }
 
 TEST_F(TerrainTest, ListsTheTerrainsOfTheLayouts) {
