@@ -11,6 +11,7 @@
 #include "content/tables/DataManager.h"
 #include "content/tables/settings/ClientDesc.h"
 #include "content/tables/settings/DefineManager.h"
+#include "content/terrain/TerrainDescContainer.h"
 #include "content/update/ResourcesUpdater.h"
 #include "core/CommonDefine.h"
 #include "core/Debuger.h"
@@ -21,6 +22,7 @@
 #include "engine/Application.h"
 #include "engine/objects/Time.h"
 #include "engine/templates/Templates.h"
+#include "engine/widgets/text/Font.h"
 #include "net/HttpServer.h"
 #include "net/NetLogicManager.h"
 #include "net/NetMessageDispatcher.h"
@@ -84,6 +86,9 @@ void GameMain::OnCreate() {
     };
     Templates::OnUnreadable().AddListener(*this, failWhileStarting);
     GUIManager::Instance().OnTemplateMissing().AddListener(*this, failWhileStarting);
+    // Without it the town would be a void, or a room a wall all over.
+    TerrainDescContainer::OnUnreadable().AddListener(
+        *this, [this](const std::string& fault) { Fail(fault); });
 }
 
 void GameMain::AddManagers() {
@@ -115,6 +120,10 @@ void GameMain::OnStart() {
 
 void GameMain::PrepareGameLoop() {
     Debuger::Log("GameMain@PrepareGameLoop...");
+    if (const std::optional<std::string>& fault = Font::Default().Fault()) {
+        Fail(fmt::format("no text can be shown: {}", *fault));
+        return;
+    }
     GUIManager::Instance().ShowView(ViewId::InitView);
     if (ParseClientConfig()) {
         StartGameLoop();

@@ -1,8 +1,10 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "engine/base/Strings.h"
 #include "engine/graphics/Batcher.h"
+#include "engine/widgets/text/Font.h"
 #include "engine/widgets/text/TextBlock.h"
+#include "support/TempFolder.h"
 
 namespace lodestep {
 namespace {
@@ -72,6 +74,17 @@ TEST(TextTest, BrokenUtf8AndMissingGlyphsLeaveTheRestReadable) {
     block.Draw(batcher, {100, 100, 400, 50}, {});
     ASSERT_FALSE(batcher.Vertices().empty());
     EXPECT_EQ(batcher.Vertices().back().color, Color32::From(colors::kRed));
+}
+
+// Without its typeface the game would show no text at all, so a missing or garbled one is named.
+TEST(TextTest, AFontFileThatCannotDrawIsNamed) {
+    const TempFolder folder;
+    folder.Write("garbled.ttc", std::string(4096, '\x5a'));
+    const std::string missing = (folder.Path() / "missing.ttc").string();
+    const std::string garbled = (folder.Path() / "garbled.ttc").string();
+    EXPECT_THAT(Font::FaultOf(missing).value_or(""), testing::StartsWith(missing + ": "));
+    EXPECT_THAT(Font::FaultOf(garbled).value_or(""), testing::StartsWith(garbled + ": "));
+    EXPECT_EQ(Font::Default().Fault(), std::nullopt);
 }
 
 TEST(TextTest, BestFitShrinksAndTruncationDropsLines) {

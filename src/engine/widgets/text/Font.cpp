@@ -82,10 +82,17 @@ FontPointer NoFont() {
     return {nullptr, &TTF_CloseFont};
 }
 
-FontPointer OpenFont() {
-    FontPointer font(TTF_OpenFont(kFontFile, kMeasuringSize), &TTF_CloseFont);
+// Keeps in `fault` why the file cannot serve: it is missing, or no font, or one without letters.
+FontPointer OpenFont(const char* file, std::optional<std::string>& fault) {
+    FontPointer font(TTF_OpenFont(file, kMeasuringSize), &TTF_CloseFont);
+    int advance = 0;
     if (!font) {
-        Log::Error("{}: {}", kFontFile, TTF_GetError());
+        fault = fmt::format("{}: {}", file, TTF_GetError());
+    } else if (TTF_GlyphMetrics32(font.get(), 'M', nullptr, nullptr, nullptr, nullptr, &advance) !=
+                   0 ||
+               advance <= 0) {
+        fault = fmt::format("{}: the font has no letters", file);
+        font.reset();
     }
     return font;
 }
@@ -168,10 +175,13 @@ class Font::Face {
 public:
     Face() {
         if (TTF_Init() == 0) {
-            m_Measuring = OpenFont();
-            m_Drawing = Pen(OpenFont());
+            m_Measuring = OpenFont(kFontFile, m_Fault);
+            m_Drawing = Pen(m_Fault ? NoFont() : OpenFont(kFontFile, m_Fault));
         } else {
-            Log::Error("{}: {}", kFontFile, TTF_GetError());
+            m_Fault = fmt::format("{}: {}", kFontFile, TTF_GetError());
+        }
+        if (m_Fault) {
+            Log::Error("{}", *m_Fault);
         }
         if (m_Measuring) {
             TTF_SetFontHinting(m_Measuring.get(), TTF_HINTING_NONE);
@@ -197,7 +207,10 @@ public:
         return m_Drawing.Draw(key);
     }
 
+    const std::optional<std::string>& Fault() const { return m_Fault; }
+
 private:
+    std::optional<std::string> m_Fault;
     FontPointer m_Measuring = NoFont();
     std::mutex m_Turn;
     Pen m_Drawing{NoFont()};
@@ -222,6 +235,20 @@ Font::~Font() = default;
 Font& Font::Default() {
     static Font font;
     return font;
+}
+
+const std::optional<std::string>& Font::Fault() const {
+    return m_Face->Fault();
+}
+
+std::optional<std::string> Font::FaultOf(const std::string& file) {
+    std::optional<std::string> fault;
+    if (TTF_Init() != 0) {
+        return fmt::format("{}: {}", file, TTF_GetError());
+    }
+    OpenFont(file.c_str(), fault);
+    TTF_Quit();
+    return fault;
 }
 
 float Font::Advance(char32_t code) {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -36,6 +38,10 @@ public:
 
     // When the font file cannot be read, logs that once; texts are then blank.
     static Font& Default();
+    // Why this font cannot draw text, naming its file; nothing when it can.
+    const std::optional<std::string>& Fault() const;
+    // The same for the font in `file`.
+    static std::optional<std::string> FaultOf(const std::string& file);
 
     // As a multiple of the font size.
     float Advance(char32_t code);
