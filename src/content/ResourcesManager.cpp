@@ -71,6 +71,10 @@ Handle<Node> ResourcesManager::LoadPrefab(std::string_view name, std::string_vie
     return LoadAsset<Node>(name, path);
 }
 
+bool ResourcesManager::HasPrefab(std::string_view name, std::string_view path) const {
+    return !name.empty() && Assets::Find(GetAssetName(name, path), {".xml"}).has_value();
+}
+
 Handle<Node> ResourcesManager::CreatePrefab(std::string_view name, std::string_view path) const {
     if (const Handle<Node> prefab = LoadPrefab(name, path)) {
         return prefab->Instantiate();

@@ -43,6 +43,8 @@ public:
     }
 
     Handle<Node> LoadPrefab(std::string_view name, std::string_view path) const;
+    // Whether LoadPrefab would find a file, without reading it.
+    bool HasPrefab(std::string_view name, std::string_view path) const;
     // A new instance of the template, as a root of the scene.
     Handle<Node> CreatePrefab(std::string_view name, std::string_view path) const;
     Handle<Node> LoadUIPrefab(std::string_view name) const;

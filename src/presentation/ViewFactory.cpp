@@ -227,6 +227,19 @@ BulletObj* ViewFactory::MakeBullet(const AddSceneObjectEvent& record, float angl
     return bullet;
 }
 
+void ViewFactory::CheckMonsterTemplates() {
+    const ResourcesManager& resources = ResourcesManager::Instance();
+    for (const MonsterDesc& row : Rows().MonsterContainer().Rows()) {
+        const auto [name, path] = TemplateOf(kMonster.m_folder, row.m_res);
+        if (!resources.HasPrefab(name, path)) {
+            Debuger::LogWarning(
+                "{}.xml: the monster {} ({}) has the res \"{}\", and there is no "
+                "template {}/{}",
+                MonsterDesc::kFormat.file, row.m_id, row.m_name, row.m_res, path, name);
+        }
+    }
+}
+
 Monster* ViewFactory::MakeMonster(const AddSceneObjectEvent& record) {
     const auto id = static_cast<eMonsterID>(record.m_iTemplateID);
     const auto* row = Rows().MonsterContainer().GetMonsterData(record.m_iTemplateID);

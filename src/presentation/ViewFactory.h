@@ -48,6 +48,10 @@ SceneObj* AddSceneObj(const AddSceneObjectEvent& record);
 void ReadNpcTemplate(int templateID);
 void ReadSceneObjTemplate(int templateID);
 
+// Warns of each monster row whose template is not there, naming it: placed, such a monster would
+// fight unseen.
+void CheckMonsterTemplates();
+
 // Without an entity id or a room, as for a stretch of wall.
 Door* MakeDoor(const DoorDesc& row, Handle<Node> parent, Vector2 position);
 // The item that shows a curse leaving the player; it is pooled under `eEffectID::CURSESID`.

@@ -3,6 +3,7 @@
 #include <fmt/args.h>
 #include <fmt/format.h>
 
+#include "content/ResDef.h"
 #include "content/ResourcesManager.h"
 #include "content/tables/DataManager.h"
 #include "content/tables/text/LanguageDesc.h"
@@ -32,6 +33,17 @@ bool ShowSprite(Handle<Target> target, std::string_view atlasName, std::string_v
         target->SetSprite(sprite);
     }
     return sprite != nullptr;
+}
+
+template <class Target>
+bool ShowSpriteOrWarn(Handle<Target> target, std::string_view atlasName,
+                      std::string_view spriteName) {
+    const bool shown = ShowSprite(target, atlasName, spriteName);
+    if (!shown && target && !spriteName.empty()) {
+        Debuger::LogWarning("{}/{} has no picture {}", RES_DEF::RESPATH_UI_ATLAS, atlasName,
+                            spriteName);
+    }
+    return shown;
 }
 
 std::string Formatted(const std::string& format, const Args& args) {
@@ -101,22 +113,27 @@ Handle<Node> UIHelper::CloneTemplate(Handle<Node> original) {
 }
 
 bool UIHelper::SetImage(Handle<Image> image, std::string_view atlas, std::string_view spriteName) {
-    return ShowSprite(image, atlas, spriteName);
+    return ShowSpriteOrWarn(image, atlas, spriteName);
 }
 
 bool UIHelper::SetSprite(Handle<SpriteRenderer> sprite, std::string_view atlas,
                          std::string_view spriteName) {
-    return ShowSprite(sprite, atlas, spriteName);
+    return ShowSpriteOrWarn(sprite, atlas, spriteName);
+}
+
+bool UIHelper::TrySetImage(Handle<Image> image, std::string_view atlas,
+                           std::string_view spriteName) {
+    return ShowSprite(image, atlas, spriteName);
 }
 
 bool UIHelper::SetIcon(Handle<Image> image, std::string_view spriteName) {
-    return SetImage(image, "Atlas_Icon", spriteName) || SetImage(image, "Item", spriteName) ||
-           SetImage(image, "Head", spriteName);
+    return TrySetImage(image, "Atlas_Icon", spriteName) || TrySetImage(image, "Item", spriteName) ||
+           TrySetImage(image, "Head", spriteName);
 }
 
 void UIHelper::SetSprite(Handle<SpriteRenderer> sprite, std::string_view name) {
-    if (!SetSprite(sprite, "Point_Icon", name) && !SetSprite(sprite, "Item", name) &&
-        !SetSprite(sprite, "Atlas_Icon", name)) {
+    if (!ShowSprite(sprite, "Point_Icon", name) && !ShowSprite(sprite, "Item", name) &&
+        !ShowSprite(sprite, "Atlas_Icon", name)) {
         Debuger::LogWarning("SetSpriteFail:{}", name);
     }
 }

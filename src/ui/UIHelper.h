@@ -35,9 +35,12 @@ Handle<T> GetChild(Handle<Node> parent, std::string_view childPath) {
 // A copy as the last sibling of the original, in the same place.
 Handle<Node> CloneTemplate(Handle<Node> original);
 
-// False, and nothing changes, when the target, the atlas or the sprite is missing.
+// False, and nothing changes, when the target, the atlas or the sprite is missing; a name that the
+// atlas lacks is a warning.
 bool SetImage(Handle<Image> image, std::string_view atlas, std::string_view spriteName);
 bool SetSprite(Handle<SpriteRenderer> sprite, std::string_view atlas, std::string_view spriteName);
+// As SetImage, without the warning, for a picture that may be in one atlas or another.
+bool TrySetImage(Handle<Image> image, std::string_view atlas, std::string_view spriteName);
 // From "Atlas_Icon", "Item" or "Head".
 bool SetIcon(Handle<Image> image, std::string_view spriteName);
 // From "Point_Icon", "Item" or "Atlas_Icon"; a name that none has is a warning.

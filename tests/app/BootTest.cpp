@@ -8,11 +8,14 @@
 #include "app/states/GameStart.h"
 #include "content/tables/settings/ClientDesc.h"
 #include "core/CommonDefine.h"
+#include "core/Debuger.h"
 #include "core/GamePlayer.h"
 #include "core/settings/PlayerPrefsManager.h"
 #include "engine/platform/Desktop.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Md5.h"
 #include "engine/platform/UserData.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/text/Text.h"
 #include "support/CaughtFailures.h"
@@ -22,6 +25,7 @@
 #include "support/ScriptedServer.h"
 #include "support/TempFolder.h"
 #include "ui/GUIManager.h"
+#include "ui/UIHelper.h"
 
 namespace lodestep {
 
@@ -91,6 +95,13 @@ protected:
             ASSERT_TRUE(std::filesystem::remove(m_content->Path() / "Resources" / file)) << file;
         }
         m_options.m_Content = m_content->Path();
+    }
+    // The same with the first match of `from` in the shipped file replaced by `to`.
+    void DamageContent(const std::string& file, const std::string& from, const std::string& to) {
+        std::string text = ReadFile(Assets::DefaultFolder() / "Resources" / file).value_or("");
+        const size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << file << ": " << from;
+        BreakContent(file, text.replace(at, from.size(), to).c_str());
     }
     // A boot that has stopped at a failed version fetch, with nothing else under way.
     GameStart& StalledBoot() {
@@ -235,6 +246,10 @@ TEST_F(Boot, BrokenContentIsReportedAndQuits) {
          "Cannot start: Common/Main.lua:2: the script was stopped: it ran for more than 2 s"},
         {"Lua/Common/Main.lua", "local t = {} for i = 1, 1e10 do t[i] = i end",
          "Cannot start: Common/Main.lua:1: the script was stopped: it held more than 64 MB"},
+        // The town, whose terrain is read while the tables load: without it the town is a void.
+        {"Config/Map/19999.xml", "<TerrainConfig <",
+         "Cannot start: Map/19999.xml, line 1: Error parsing start element tag"},
+        {"Config/Map/19999.xml", nullptr, "Cannot start: Map/19999.xml is missing or empty"},
     };
     for (const auto& [file, text, failure] : cases) {
         SCOPED_TRACE(failure);
@@ -249,6 +264,55 @@ TEST_F(Boot, BrokenContentIsReportedAndQuits) {
         EXPECT_LE(TakeCaughtFailures(), 1);
         m_client.reset();
     }
+}
+
+// A mistake in the content that the game can play on with is a warning that says where it is.
+TEST_F(Boot, DamagedContentIsNamed) {
+    struct Case {
+        const char* file;
+        const char* from;
+        const char* to;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"Config/MonsterConfig.xml", R"(hp="20")", R"(hp="20" hp="30")",
+         R"(MonsterConfig.xml, line 4, MonsterDesc attribute "hp": is given twice; the first, "20", )"
+         "is read"},
+        {"Config/LanguageConfig.xml", R"(text=")", "text=\"\xff",
+         R"(LanguageConfig.xml, line 4, LanguageDesc attribute "text": this is no UTF-8)"},
+        {"Config/LevelConfig.xml", R"(exp="300")", R"(exp="-5")",
+         R"(LevelConfig.xml, line 6, LevelDesc attribute "exp": -5 is below 0)"},
+        {"Config/ItemConfig.xml", "<ItemDesc ", R"(<ItemDesc strId="bomb" id="1"/><ItemDesc )",
+         "ItemConfig.xml: the id 1 is repeated with other values; the first row with it is read"},
+        {"Styles/Controls.xml", R"(<Style name="Compact")",
+         R"(<Style name="Compact" style="Compact")",
+         R"(Styles/Controls.xml:15: the style "Compact" names itself as its style)"},
+        {"ClientConfig.xml", R"(ProtoVersion="1")", R"(ProtoVersion="one")",
+         R"(ClientDesc attribute "ProtoVersion": "one" is no whole number)"},
+        {"Config/MonsterConfig.xml", R"(res="Mine/WhiteWorm")", R"(res="Mine/Nothing")",
+         R"(MonsterConfig.xml: the monster 1001 (白蠕虫) has the res "Mine/Nothing", and there is )"
+         "no template Prefabs/BreakItemTop/Mine/Nothing"},
+    };
+    for (const auto& [file, from, to, warning] : cases) {
+        SCOPED_TRACE(warning);
+        DamageContent(file, from, to);
+        const LogCapture log;
+        Launch();
+        AwaitShown("LoginView");
+        EXPECT_THAT(log.Problems(), HasSubstr(warning));
+        m_client.reset();
+    }
+    // A picture that an atlas lacks is told when it is to be shown, as an emoji's frame.
+    BreakContent("UI/Atlas/ChatMojo/mojo_3_01.svg", nullptr);
+    Launch();
+    AwaitShown("LoginView");
+    // The shipped define table turns the game's warnings off once the tables are in.
+    Debuger::EnableLog = true;
+    const LogCapture log;
+    const Handle<Image> image = Shown("LoginView")->GetComponentsInChildren<Image>().front();
+    EXPECT_FALSE(UIHelper::SetImage(image, "ChatMojo", "mojo_3_01"));
+    EXPECT_TRUE(UIHelper::SetImage(image, "ChatMojo", "mojo_3_02"));
+    EXPECT_EQ(log.Problems(), "UI/Atlas/ChatMojo has no picture mojo_3_01\n");
 }
 
 // A place whose loading screen would stay for good, or that would open without its loading screen

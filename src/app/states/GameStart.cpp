@@ -11,6 +11,7 @@
 #include "net/HttpServer.h"
 #include "net/NetLogicManager.h"
 #include "net/NetworkManager.h"
+#include "presentation/ViewFactory.h"
 #include "presentation/builders/town/TownScenery.h"
 #include "services/logic/BattleNetLogic.h"
 #include "services/logic/CommonNetLogic.h"
@@ -89,6 +90,7 @@ void GameStart::LoadSceneFinished() {
 
 void GameStart::InitConfigFinished() {
     Debuger::Log("GameStart: InitConfigFinished...");
+    ViewFactory::CheckMonsterTemplates();
     LoadVersionConfig();
 }
 

@@ -57,8 +57,8 @@ void AwardSlots::Append(std::string_view icon, int amount) {
     const Handle<Node> slot = m_slots[m_used++];
     const Handle<Image> image = UIHelper::GetChild<Image>(slot, "Image");
     // Without its icon the slot shows none, rather than the picture an earlier award left there.
-    image->SetEnabled(UIHelper::SetImage(image, "Prop", icon) ||
-                      UIHelper::SetImage(image, "Item", icon));
+    image->SetEnabled(UIHelper::TrySetImage(image, "Prop", icon) ||
+                      UIHelper::TrySetImage(image, "Item", icon));
     UIHelper::GetChild<Text>(slot, "Text")->SetText(std::to_string(amount));
 }
 
