@@ -11,6 +11,15 @@
 
 namespace lodestep {
 
+namespace {
+
+struct Quiet {
+    bool before = std::exchange(XmlHelper::m_bNotIgnoreDebug, false);
+    ~Quiet() { XmlHelper::m_bNotIgnoreDebug = before; }
+};
+
+}  // namespace
+
 TableFixture::TableFixture(Base base) {
     if (base == Base::Shipped) {
         m_Shipped = FolderTableSource(Assets::DefaultFolder() / "Resources/Config");
@@ -42,6 +51,15 @@ void TableFixture::SetTerrain(int id, int width, int height, const std::string& 
             fmt::format(R"(<TerrainConfig width="{}" height="{}">{}</TerrainConfig>)", width,
                         height, pieces));
     DataManager::Instance().TerrainContainer().ClearCache();
+    m_Terrains.insert(id);
+    ReadTerrainsQuietly();
+}
+
+void TableFixture::ReadTerrainsQuietly() const {
+    const Quiet quiet;
+    for (const int id : m_Terrains) {
+        DataManager::Instance().TerrainContainer().GetMapDecodeInfoByID(id);
+    }
 }
 
 void TableFixture::SetFlatTerrain(int id, int width, int height) {
@@ -76,11 +94,9 @@ std::string TableFixture::Text(std::string_view file) const {
 }
 
 void TableFixture::LoadQuietly() {
-    struct Quiet {
-        bool before = std::exchange(XmlHelper::m_bNotIgnoreDebug, false);
-        ~Quiet() { XmlHelper::m_bNotIgnoreDebug = before; }
-    } const quiet;
+    const Quiet quiet;
     DataManager::Instance().LoadAtOnce();
+    ReadTerrainsQuietly();
 }
 
 }  // namespace lodestep

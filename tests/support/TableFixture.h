@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "content/tables/reading/TableSource.h"
@@ -25,6 +26,8 @@ public:
     // As `Set`, behind the rows that were set before.
     void Add(const std::string& file, const std::string& rows);
 
+    // Read at once, and again after each reload, without the warnings of a room's grid: a few
+    // pieces stand for a whole room.
     void SetTerrain(int id, int width, int height, const std::string& pieces);
     // A terrain that is floor in every cell.
     void SetFlatTerrain(int id, int width, int height);
@@ -37,10 +40,12 @@ public:
 private:
     std::string Text(std::string_view file) const;
     void LoadQuietly();
+    void ReadTerrainsQuietly() const;
 
     TableSource m_Shipped;
     std::map<std::string, std::string> m_Rows;
     std::map<std::string, std::string, std::less<>> m_Texts;
+    std::set<int> m_Terrains;
 };
 
 }  // namespace lodestep

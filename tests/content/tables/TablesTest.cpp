@@ -130,6 +130,22 @@ TEST_F(TablesTest, FilterWordsMaskByCharacterAndAnEmptyOneIsDropped) {
     EXPECT_FALSE(filter.IsMatch("Ab"));
 }
 
+// Which of two rows with one id the author meant is unknown, unless one is a mere copy.
+TEST_F(TablesTest, AnIdRepeatedWithOtherValuesIsAWarning) {
+    m_Tables.SetText("ItemConfig", R"(<ItemConfig><ItemDesc id="1" strId="a" price="5"/>
+        <ItemDesc id="1" strId="a" price="5"/><ItemDesc id="2" strId="b" price="5"/>
+        <ItemDesc id="2" strId="c" price="6"/></ItemConfig>)");
+    for (const char* file : {"PotionConfig", "RelicConfig", "CurseConfig"}) {
+        m_Tables.SetText(file, fmt::format("<{0}/>", file));
+    }
+    const LogCapture log;
+    DataManager::Instance().LoadAtOnce();
+    EXPECT_EQ(log.Problems(),
+              "ItemConfig.xml: the id 2 is repeated with other values; the first row with it is "
+              "read\n");
+    EXPECT_EQ(m_Data.ItemContainer().GetItemData(2)->m_price, "5");
+}
+
 TEST_F(TablesTest, ItemsComeFromFourFilesAndBothKeysStayUnique) {
     // The root, not the file's name, decides the type.
     m_Tables.SetText("RelicConfig", R"(<PotionConfig><ItemDesc id="4" strId="d"/></PotionConfig>)");
@@ -143,13 +159,7 @@ TEST_F(TablesTest, ItemsComeFromFourFilesAndBothKeysStayUnique) {
     EXPECT_EQ(items.GetItemData(1)->m_iKind, ItemDesc::kBombKind);
     EXPECT_EQ(items.GetItemData(2)->m_type, eItemType::Potion);
     EXPECT_EQ(items.GetItemData(2)->m_quality, 3);
-    EXPECT_EQ(m_Log.All(),
-              "CurseConfig : id is repeated: 1\nCurseConfig.xml: the id 1 is repeated with other "
-              "values; the first row with it is read\nCurseConfig : strId is repeated: a\n");
-    // A mere copy of a row is no mistake of consequence.
-    const LogCapture log;
-    m_Tables.Set("CurseConfig", R"(<ItemDesc id="5" strId="e"/><ItemDesc id="5" strId="e"/>)");
-    EXPECT_EQ(log.All(), "CurseConfig : id is repeated: 5\n");
+    EXPECT_EQ(m_Log.All(), "CurseConfig : id is repeated: 1\nCurseConfig : strId is repeated: a\n");
     EXPECT_EQ(ItemDesc::Parse("<RelicConfig><ItemDesc id='1'/></RelicConfig>")->at(0).m_type,
               eItemType::Relic);
 }

@@ -97,7 +97,8 @@ TEST_F(TerrainTest, ARoomsPiecesOffItsGridAndItsBareCellsAreNamed) {
     };
     for (const auto& [id, pieces, complaint] : cases) {
         const LogCapture log;
-        m_Tables.SetTerrain(id, 2, 1, pieces);
+        m_Tables.SetText(fmt::format("Map/{}", id),
+                         "<TerrainConfig width='2' height='1'>" + pieces + "</TerrainConfig>");
         const TerrainPtr terrain = m_Terrains.GetMapDecodeInfoByID(id);
         ASSERT_NE(terrain, nullptr);
         EXPECT_EQ(log.Problems(), complaint.empty() ? "" : complaint + "\n") << id;

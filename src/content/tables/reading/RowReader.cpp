@@ -191,7 +191,9 @@ void RowReader::OptionalLenient(const char* attribute, int& field) const {
 }
 
 void RowReader::Warn(const char* attribute, std::string_view complaint) const {
-    Debuger::LogWarning("{}: {}", Where(attribute), complaint);
+    if (XmlHelper::m_bNotIgnoreDebug) {
+        Debuger::LogWarning("{}: {}", Where(attribute), complaint);
+    }
 }
 
 void RowReader::AtLeast(const char* attribute, int least, int& field) const {
@@ -267,9 +269,11 @@ bool ReadTableRoot(std::string_view xml, const char* root, const RowReader::Visi
     const std::string_view name = file.empty() ? root : file;
     std::string repaired;
     if (const std::optional<size_t> invalid = FindInvalidUtf8(xml)) {
-        Debuger::LogWarning("{}{}: this is no UTF-8; each byte of it reads as U+FFFD",
-                            TableText(name, xml).Where(static_cast<ptrdiff_t>(*invalid)),
-                            AttributeAt(xml, *invalid));
+        if (XmlHelper::m_bNotIgnoreDebug) {
+            Debuger::LogWarning("{}{}: this is no UTF-8; each byte of it reads as U+FFFD",
+                                TableText(name, xml).Where(static_cast<ptrdiff_t>(*invalid)),
+                                AttributeAt(xml, *invalid));
+        }
         repaired = EncodeUtf8(DecodeUtf8(xml));
         xml = repaired;
     }
