@@ -132,9 +132,9 @@ TEST_F(TablesTest, FilterWordsMaskByCharacterAndAnEmptyOneIsDropped) {
 
 // Which of two rows with one id the author meant is unknown, unless one is a mere copy.
 TEST_F(TablesTest, AnIdRepeatedWithOtherValuesIsAWarning) {
-    m_Tables.SetText("ItemConfig", R"(<ItemConfig><ItemDesc id="1" strId="a" price="5"/>
-        <ItemDesc id="1" strId="a" price="5"/><ItemDesc id="2" strId="b" price="5"/>
-        <ItemDesc id="2" strId="c" price="6"/></ItemConfig>)");
+    m_Tables.SetText("ItemConfig", R"(<ItemConfig><ItemDesc id="1" strId="a" type="1" price="5"/>
+        <ItemDesc id="1" strId="a" type="1" price="5"/><ItemDesc id="2" strId="b" type="1" price="5"/>
+        <ItemDesc id="2" strId="c" type="1" price="6"/></ItemConfig>)");
     for (const char* file : {"PotionConfig", "RelicConfig", "CurseConfig"}) {
         m_Tables.SetText(file, fmt::format("<{0}/>", file));
     }
