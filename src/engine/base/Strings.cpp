@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 
 namespace lodestep {
 namespace {
@@ -171,10 +172,29 @@ std::u32string DecodeUtf8(std::string_view text) {
     return characters;
 }
 
+// Runs of ASCII, which most content is, are stepped over a word at a time.
 std::optional<size_t> FindInvalidUtf8(std::string_view text) {
-    const auto invalid = utf8::find_invalid(text.begin(), text.end());
-    return invalid == text.end() ? std::nullopt
-                                 : std::optional(static_cast<size_t>(invalid - text.begin()));
+    constexpr uint64_t kHighBits = 0x8080808080808080;
+    size_t at = 0;
+    while (at < text.size()) {
+        uint64_t word = 0;
+        while (at + sizeof word <= text.size() &&
+               (std::memcpy(&word, text.data() + at, sizeof word), (word & kHighBits) == 0)) {
+            at += sizeof word;
+        }
+        while (at < text.size() && static_cast<unsigned char>(text[at]) < 0x80) {
+            ++at;
+        }
+        if (at == text.size()) {
+            break;
+        }
+        auto next = text.begin() + static_cast<ptrdiff_t>(at);
+        if (utf8::internal::validate_next(next, text.end()) != utf8::internal::UTF8_OK) {
+            return at;
+        }
+        at = static_cast<size_t>(next - text.begin());
+    }
+    return std::nullopt;
 }
 
 std::string EncodeUtf8(std::u32string_view text) {

@@ -92,6 +92,25 @@ TEST(Strings, CountCharactersEvenInBrokenText) {
     EXPECT_TRUE(IsBlank(" \u3000"));
 }
 
+// Runs of ASCII are stepped over a word at a time, so a bad byte is looked for at either side of a
+// word's end.
+TEST(Strings, FindTheFirstByteThatIsNoUtf8) {
+    const std::pair<std::string, std::optional<size_t>> cases[] = {
+        {"", std::nullopt},
+        {"plain ascii, longer than a word", std::nullopt},
+        {"矿洞入口 and 矿", std::nullopt},
+        {"\xFF", 0},
+        {"1234567\xFF", 7},
+        {"12345678\xFF", 8},
+        {"123456789\xC0\xAF", 9},  // an overlong slash
+        {"矿\xE7\x9F", 3},         // cut short at the end
+        {"ab\xED\xA0\x80", 2},     // a lone surrogate
+    };
+    for (const auto& [text, invalid] : cases) {
+        EXPECT_EQ(FindInvalidUtf8(text), invalid) << text;
+    }
+}
+
 TEST(Math, ConversionsSurviveAnyFloat) {
     EXPECT_EQ(RoundToInt(2.5), 2);
     EXPECT_EQ(RoundToInt(3.5), 4);

@@ -1,6 +1,7 @@
 #include "content/tables/reading/RowReader.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <pugixml.hpp>
 #include <utility>
@@ -226,14 +227,30 @@ void RowReader::ForEachChild(const char* element, const Visitor& visit) const {
 }
 
 void RowReader::WarnOfRepeatedAttributes() const {
-    const pugi::xml_node element(m_Element);
-    for (pugi::xml_attribute first = element.first_attribute(); first;
-         first = first.next_attribute()) {
-        for (pugi::xml_attribute later = first.next_attribute(); later;
-             later = later.next_attribute()) {
-            if (IsSameName(first.name(), later.name())) {
-                Warn(first.name(),
-                     fmt::format("is given twice; the first, \"{}\", is read", first.value()));
+    // The names are gathered first, as each step through the attributes is a call into the
+    // library, and compared only where two share a first letter and a length. No table has nearly
+    // as many columns as are checked.
+    constexpr size_t kMostChecked = 64;
+    std::array<const char*, kMostChecked> names{};
+    size_t count = 0;
+    uint64_t seen = 0;
+    bool mayRepeat = false;
+    for (pugi::xml_attribute attribute = pugi::xml_node(m_Element).first_attribute();
+         attribute && count < kMostChecked; attribute = attribute.next_attribute()) {
+        const char* name = attribute.name();
+        const uint64_t bit = uint64_t{1} << ((static_cast<unsigned char>(name[0]) * 31 +
+                                              std::char_traits<char>::length(name)) %
+                                             64);
+        mayRepeat |= (seen & bit) != 0;
+        seen |= bit;
+        names[count++] = name;
+    }
+    for (size_t first = 0; mayRepeat && first < count; ++first) {
+        for (size_t later = first + 1; later < count; ++later) {
+            if (IsSameName(names[first], names[later])) {
+                const char* value = pugi::xml_node(m_Element).attribute(names[first]).value();
+                Warn(names[first],
+                     fmt::format("is given twice; the first, \"{}\", is read", value));
                 break;
             }
         }
