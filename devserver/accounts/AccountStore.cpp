@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/Json.h"
+
 namespace lodestep::devserver {
 namespace {
 
@@ -82,14 +84,24 @@ std::vector<Account> AccountStore::LoadAll() {
     std::vector<int> rows;
     int result = SQLITE_OK;
     while ((result = sqlite3_step(select.get())) == SQLITE_ROW) {
-        const auto* text = sqlite3_column_text(select.get(), 1);
-        try {
-            accounts.push_back(
-                Json::parse(text, text + sqlite3_column_bytes(select.get(), 1)).get<Account>());
-        } catch (const Json::exception& error) {
-            throw StoreError(fmt::format("{}: {}", m_File.string(), error.what()));
+        const std::string_view text(
+            reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 1)),
+            sqlite3_column_bytes(select.get(), 1));
+        const int row = sqlite3_column_int(select.get(), 0);
+        const auto unusable = [&](std::string_view why) {
+            return StoreError(fmt::format("{}: row {}: {}", m_File.string(), row, why));
+        };
+        std::string failure;
+        const std::optional<Json> document = ParseJson(text, &failure);
+        if (!document) {
+            throw unusable(failure);
         }
-        rows.push_back(sqlite3_column_int(select.get(), 0));
+        try {
+            accounts.push_back(document->get<Account>());
+        } catch (const Json::exception& error) {
+            throw unusable(error.what());
+        }
+        rows.push_back(row);
     }
     Check(result);
     RequireDistinct(accounts, rows);

@@ -9,7 +9,7 @@ namespace lodestep {
 
 class JsonFields {
 public:
-    // Nothing unless the text is an object.
+    // Nothing unless the text is an object, nested no deeper than any JSON read here may be.
     static std::optional<JsonFields> Parse(std::string_view text);
 
     bool Has(const std::string& key) const { return m_fields.contains(key); }

@@ -3,6 +3,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/Json.h"
 #include "engine/base/Log.h"
 
 namespace lodestep {
@@ -13,9 +14,13 @@ Preferences::Preferences(fs::path file, FileAccess access)
     : m_File(std::move(file)), m_Access(access) {
     std::error_code error;
     const std::optional<std::string> text = ReadFile(m_File, &error);
-    if (error != std::errc::no_such_file_or_directory && !(text && Parse(*text))) {
+    if (error == std::errc::no_such_file_or_directory) {
+        return;
+    }
+    std::string failure = text ? "" : error.message();
+    if (!text || !Parse(*text, failure)) {
         m_Entries.clear();
-        SetFileAside();
+        SetFileAside(failure);
     }
 }
 
@@ -61,9 +66,10 @@ void Preferences::Set(std::string_view key, Entry entry) {
     }
 }
 
-bool Preferences::Parse(std::string_view text) {
-    const auto document = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (!document.is_object()) {
+bool Preferences::Parse(std::string_view text, std::string& failure) {
+    const std::optional<nlohmann::json> document = ParseJson(text, &failure);
+    if (!document || !document->is_object()) {
+        failure = document ? "it holds no object" : failure;
         return false;
     }
     // One value that is neither costs that value only, not the login saved beside it.
@@ -71,7 +77,7 @@ bool Preferences::Parse(std::string_view text) {
         return value.is_number_integer() && value >= std::numeric_limits<int>::min() &&
                value <= std::numeric_limits<int>::max();
     };
-    for (const auto& [key, value] : document.items()) {
+    for (const auto& [key, value] : document->items()) {
         if (isInt(value)) {
             m_Entries[key] = value.get<int>();
         } else if (value.is_string()) {
@@ -80,13 +86,14 @@ bool Preferences::Parse(std::string_view text) {
             Log::Warning(
                 "{}: \"{}\" holds {}, which is neither a whole number nor a text, and is "
                 "left out",
-                m_File.string(), key, value.dump());
+                m_File.string(), key,
+                value.is_structured() ? fmt::format("an {}", value.type_name()) : value.dump());
         }
     }
     return true;
 }
 
-void Preferences::SetFileAside() {
+void Preferences::SetFileAside(const std::string& failure) {
     std::error_code error;
     std::string target = m_File.string() + ".corrupt";
     for (int number = 2; fs::exists(target, error); ++number) {
@@ -94,9 +101,10 @@ void Preferences::SetFileAside() {
     }
     fs::rename(m_File, target, error);
     if (error) {
-        Log::Error("{} is unreadable and cannot be moved: {}", m_File.string(), error.message());
+        Log::Error("{} is unreadable ({}) and cannot be moved: {}", m_File.string(), failure,
+                   error.message());
     } else {
-        Log::Warning("{} is unreadable and was moved to {}", m_File.string(), target);
+        Log::Warning("{} is unreadable ({}) and was moved to {}", m_File.string(), failure, target);
     }
 }
 

@@ -10,7 +10,8 @@ namespace lodestep {
 
 class Preferences {
 public:
-    // A file that cannot be understood is renamed to "<name>.corrupt" and the store starts empty.
+    // A file that cannot be understood, or is nested too deep to read safely, is renamed to
+    // "<name>.corrupt" and the store starts empty.
     // A value that is neither an int nor a text is left out with a warning.
     explicit Preferences(std::filesystem::path file, FileAccess access = FileAccess::Ordinary);
 
@@ -29,8 +30,9 @@ private:
     template <class T>
     const T* Find(std::string_view key) const;
     void Set(std::string_view key, Entry entry);
-    bool Parse(std::string_view text);
-    void SetFileAside();
+    // False, with `failure` told why, for a text that is no JSON object.
+    bool Parse(std::string_view text, std::string& failure);
+    void SetFileAside(const std::string& failure);
     void Save();
 
     std::filesystem::path m_File;

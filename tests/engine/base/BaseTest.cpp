@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
+#include "engine/base/Json.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/base/Signal.h"
 #include "engine/base/Strings.h"
@@ -109,6 +111,26 @@ TEST(Strings, FindTheFirstByteThatIsNoUtf8) {
     for (const auto& [text, invalid] : cases) {
         EXPECT_EQ(FindInvalidUtf8(text), invalid) << text;
     }
+}
+
+std::string NestedArrays(int depth) {
+    return std::string(depth, '[') + std::string(depth, ']');
+}
+
+// A text nested deeper than any of ours is refused before its tree is built, however deep it goes.
+TEST(Json, ReadsNoDeeperThanItsBound) {
+    std::string failure;
+    const auto deepest = ParseJson(R"({"a": )" + NestedArrays(kDeepestJson - 1) + "}", &failure);
+    ASSERT_TRUE(deepest) << failure;
+    EXPECT_EQ(deepest->at("a").dump(), NestedArrays(kDeepestJson - 1));
+
+    for (const int depth : {kDeepestJson + 1, 100000}) {
+        failure.clear();
+        EXPECT_FALSE(ParseJson(NestedArrays(depth), &failure)) << depth;
+        EXPECT_EQ(failure, fmt::format("it is nested deeper than {} levels", kDeepestJson));
+    }
+    EXPECT_FALSE(ParseJson(R"({"a": 1)", &failure));
+    EXPECT_THAT(failure, testing::HasSubstr("parse error"));
 }
 
 TEST(Math, ConversionsSurviveAnyFloat) {

@@ -71,6 +71,25 @@ TEST(Preferences, AValueOfNeitherTypeCostsThatValueOnly) {
     EXPECT_FALSE(fs::exists(folder.Path() / "prefs.json.corrupt"));
 }
 
+// Read as it came, the deep value would be built, printed and torn down recursively, and take the
+// whole stack before the game has a window.
+TEST(UserData, ASavedFileNestedTooDeepIsSetAsideByName) {
+    const std::string deep = fmt::format(R"({{"token": "sesame", "deep": {}{}}})",
+                                         std::string(100000, '['), std::string(100000, ']'));
+    for (const char* name : {"preferences.json", "secrets.json"}) {
+        const TempFolder folder;
+        const LogCapture log;
+        folder.Write(name, deep);
+        UserData::Open(folder.Path());
+        EXPECT_EQ(UserData::Prefs().GetString("token"), "");
+        EXPECT_EQ(UserData::Secrets().GetString("token"), "");
+        EXPECT_EQ(ReadFile(folder.Path() / (std::string(name) + ".corrupt")), deep);
+        EXPECT_THAT(log.Problems(),
+                    HasSubstr(fmt::format("{} is unreadable (it is nested deeper than", name)));
+        UserData::Reset();
+    }
+}
+
 TEST(UserData, AGivenFolderKeepsItsSecretsInAnOwnerOnlyFile) {
     const TempFolder folder;
     UserData::Open(folder.Path());
