@@ -1,9 +1,14 @@
 #include "engine/platform/Desktop.h"
 
 #include <SDL.h>
+#include <spawn.h>
 #include <sys/utsname.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 #include "engine/base/Log.h"
@@ -34,6 +39,35 @@ bool IsWebAddress(const std::string& url) {
 std::string FirstLine(const std::filesystem::path& file) {
     const std::string text = ReadFile(file).value_or("");
     return {text.begin(), std::find(text.begin(), text.end(), '\n')};
+}
+
+// Beside the running program.
+constexpr const char* kErrorBoxProgram = "lodestep-error-box";
+
+// SDL's box forks and opens the display in the child, which has only the calling thread: a lock of
+// the display library that another thread held at the fork, while it opened a window, is held
+// there for good. A program started afresh holds none.
+void ShowInProcessOfItsOwn(const std::string& title, const std::string& text) {
+    std::error_code error;
+    std::string program =
+        (std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / kErrorBoxProgram)
+            .string();
+    std::string titleArgument = title;
+    std::string textArgument = text;
+    char* arguments[] = {program.data(), titleArgument.data(), textArgument.data(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+    pid_t box = 0;
+    const int failure = posix_spawn(&box, program.c_str(), &actions, nullptr, arguments, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failure != 0) {
+        Log::Info("No message box: cannot start {}: {}", program, std::strerror(failure));
+        return;
+    }
+    int status = 0;
+    while (waitpid(box, &status, 0) < 0 && errno == EINTR) {
+    }
 }
 
 utsname SystemNames() {
@@ -85,9 +119,7 @@ void ErrorBox::Show(const std::string& title, const std::string& text) {
     if (drawsNowhere(SDL_getenv("SDL_VIDEODRIVER")) || drawsNowhere(SDL_GetCurrentVideoDriver())) {
         return;
     }
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) != 0) {
-        Log::Info("No message box: {}", SDL_GetError());
-    }
+    ShowInProcessOfItsOwn(title, text);
 }
 
 void ErrorBox::Replace(Shower shower) {

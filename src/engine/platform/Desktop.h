@@ -31,7 +31,8 @@ public:
     using Shower = std::function<void(const std::string& title, const std::string& text)>;
 
     // Waits until the player closes it. Shows nothing where nothing can be seen: without a display,
-    // or with a video driver that draws nowhere.
+    // or with a video driver that draws nowhere. The box is the program lodestep-error-box's,
+    // beside the running one, so that no lock held by another thread can stop it.
     static void Show(const std::string& title, const std::string& text);
     // Stands in for the desktop's box; an empty shower brings that back.
     static void Replace(Shower shower);
