@@ -11,6 +11,7 @@
 #include "protocol/lobby/TeamMessages.h"
 #include "protocol/lobby/TeamRecords.h"
 #include "screens/social/SocialScreens.h"
+#include "services/logic/PlayerNetLogic.h"
 #include "services/stores/ChatManage.h"
 #include "support/CaughtFailures.h"
 #include "support/Eventually.h"
@@ -407,6 +408,7 @@ TEST_F(SocialScreens, OpenedForAStageTheScreenAsksForTheListAndTheTownForTheOwnT
     m_tables.Set("ChieftainMapDropConfig", R"(<ChieftainMapDropDesc mapIndex="1" chapterId="1"
         mapName="首领1" level="1"/><ChieftainMapDropDesc mapIndex="2" chapterId="2"
         mapName="首领2" level="1"/>)");
+    NetLogicManager::Instance().LoadNetLogic<PlayerNetLogic>();
     ScriptedServer server;
     NetworkManager::Instance().GameNet().ConnectToServer(server.Address(), nullptr);
     ASSERT_TRUE(Eventually([&] {
@@ -438,12 +440,30 @@ TEST_F(SocialScreens, OpenedForAStageTheScreenAsksForTheListAndTheTownForTheOwnT
     EXPECT_EQ(TextAt("TeamView/Btn_SelectPoint/Label"), "精英2");
     EXPECT_EQ(TextAt("TeamView/Btn_Function/Text"), "创建队伍");
 
-    // A member hears of its team with the list; a team-info push is always the own team's.
-    SendLogicEvent(NotifyTeamInfo, {alone});
-    EXPECT_TRUE(IsVisible("TeamView/Node_CreatTeam"));
-    EXPECT_EQ(TextAt("TeamView/Btn_SelectPoint/Label"), "首领2") << "the team's stage";
-    EXPECT_EQ(TextAt("TeamView/Btn_Function/Text"), "开始游戏");
+    // A member hears of its team after the list. The team-info push, always the own team's, shows
+    // it: else a player who kept the team through Escape and opened the screen for a stage again
+    // would be offered to make a team, which the server refuses, and no way back to its own.
+    const auto answerTheList = [&] {
+        server.Send(CResponseGetTeamList{});
+        server.Send(CNotifyTeamInfo{alone});
+        ASSERT_TRUE(Eventually([&] {
+            NetworkManager::Instance().Update();
+            return IsVisible("TeamView/Node_CreatTeam");
+        }));
+        EXPECT_FALSE(IsVisible("TeamView/Node_Team"));
+        EXPECT_EQ(TextAt("TeamView/Btn_SelectPoint/Label"), "首领2") << "the team's stage";
+        EXPECT_EQ(TextAt("TeamView/Btn_Function/Text"), "开始游戏");
+        EXPECT_EQ(TextAt(kSlots + "Obj_Player1/Img_PlayerBg/Txt_Name"), "我");
+    };
+    answerTheList();
     Screenshot("team_alone");
+    PressEscape();
+    ASSERT_FALSE(Views().IsViewEnabled(ViewId::TeamView));
+    SendLogicEventForce(ViewId::TeamView, OrganizeTeam, {kChieftain, 1});
+    Step();
+    EXPECT_THAT(sent(), ElementsAre(CRequestGetTeamList::kId));
+    EXPECT_TRUE(IsVisible("TeamView/Node_Team"));
+    answerTheList();
 
     // Back from a team run, a screen made by the answer takes its stage, with or without a team.
     for (const CSelfTeam& team : {CSelfTeam{0, kElite, 1, {}}, alone}) {
