@@ -116,7 +116,8 @@ void TeamView::OnReceiveLogicEvent(const EventPackage& package) {
             }
             break;
         case LogicEventType::NotifyTeamInfo:
-            // Only a member hears of a team: it is the player's own.
+            // Only a member hears of a team: it is the player's own, shown even where the screen
+            // opened on the list, as it does for a stage after Escape has kept the team.
             if (const auto* team = args[0].Get<CSelfTeam>()) {
                 ShowOwnTeamPage(true);
                 UpdateTeamInfo(*team);
