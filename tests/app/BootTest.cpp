@@ -231,6 +231,9 @@ TEST_F(Boot, BrokenContentIsReportedAndQuits) {
     };
     const Case cases[] = {
         {"ClientConfig.xml", "broken", "Cannot start: the client configuration"},
+        {"ClientConfig.xml", "<ClientConfig><ClientDesc ReleastIP='login server'/></ClientConfig>",
+         "Cannot start: the client configuration is unusable: ClientConfig.xml: ReleastIP "
+         "\"login server\" is no address"},
         {"Config/LevelConfig.xml", "broken", "Cannot start: LevelConfig.xml"},
         // The boot screen's own styles: without them it would stay black for good.
         {"Styles/Title.xml", "broken", "Cannot start: Styles/Title.xml:1: "},
@@ -426,24 +429,29 @@ TEST_F(Boot, AServerDirectoryNamesTheLoginServerOrSaysWhyNot) {
     AwaitShown("LoginView");
 }
 
+// A login server that cannot be reached stops the start, naming the file and the attribute, where
+// the window said only that the network was down, or nothing at all.
 TEST_F(Boot, ALoginServerThatIsNoAddressIsNamed) {
     const std::tuple<std::string, std::string, std::string> cases[] = {
         {"ReleastIP='1.2.3.400'", "ReleastIP \"1.2.3.400\" is no address", ""},
         {"ReleastIP='login server'", "ReleastIP \"login server\" is no address", ""},
+        {"DebuggIP='127.0.0.1'", "ReleastIP \"\" is no address", ""},
         {"ReleastIP='' DebuggIP='-x' DevEnvironment='1'", "DebuggIP \"-x\" is no address", ""},
         {"ReleastIP='127.0.0.1'", "", "127.0.0.1"},
         {"ReleastIP='::1'", "", "::1"},
         {"ReleastIP='login.example'", "", "login.example"},
     };
     for (const auto& [attributes, complaint, address] : cases) {
-        const LogCapture log;
-        ApplyClientConfig(ClientDesc::ParseFirst(fmt::format(
-            "<ClientConfig><ClientDesc LocalVersion='1.0.0' {}/></ClientConfig>", attributes)));
+        const auto config = ClientDesc::ParseFirst(fmt::format(
+            "<ClientConfig><ClientDesc LocalVersion='1.0.0' {}/></ClientConfig>", attributes));
         if (complaint.empty()) {
+            ApplyClientConfig(config);
             EXPECT_EQ(CommonDefine::GameIP, address);
-            EXPECT_THAT(log.Problems(), testing::Not(HasSubstr("is no address")));
         } else {
-            EXPECT_THAT(log.Problems(), HasSubstr("ClientConfig.xml: " + complaint)) << attributes;
+            EXPECT_THAT(
+                [&] { ApplyClientConfig(config); },
+                testing::ThrowsMessage<TableError>(HasSubstr("ClientConfig.xml: " + complaint)))
+                << attributes;
         }
     }
 }

@@ -101,12 +101,11 @@ void ApplyClientConfig(const ClientDesc& config) {
     GameIP = config.GameIP();
     LoginType = config.m_LoginType;
     VersionConfigUrl = config.m_DevAndroidConfigUrl;
-    // Not through `Debuger`: the define table may switch that off before the login is tried.
+    // Without it the boot could only stall, or tell the player that the network is down.
     if (!IsHostAddress(GameIP)) {
-        Log::Error(
-            "ClientConfig.xml: {} \"{}\" is no address, so the login server cannot be "
-            "reached",
-            config.GameIPColumn(), GameIP);
+        throw TableError(fmt::format(
+            "ClientConfig.xml: {} \"{}\" is no address, so the login server cannot be reached",
+            config.GameIPColumn(), GameIP));
     }
 }
 

@@ -11,6 +11,7 @@ struct ClientDesc;
 
 void ReadDeviceSettings();
 
+// Throws a TableError that names the attribute when the login server's address is none.
 void ApplyClientConfig(const ClientDesc& config);
 
 enum class VersionVerdict { Unusable, MustUpdate, MayPlay };
