@@ -43,4 +43,9 @@ EscapeState IView::HideOnEscape() {
     return EscapeState::Hide;
 }
 
+EscapeState IView::CloseOnEscape(const std::function<void()>& close) {
+    close();
+    return Enabled() ? EscapeState::Wait : EscapeState::Hide;
+}
+
 }  // namespace lodestep

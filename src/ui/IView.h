@@ -1,6 +1,8 @@
 // A screen: one tree of nodes on the canvas, built from the template that bears its name.
 #pragma once
 
+#include <functional>
+
 #include "ui/IGroup.h"
 #include "ui/ViewId.h"
 
@@ -62,6 +64,9 @@ public:
 protected:
     // The usual OnEscape.
     EscapeState HideOnEscape();
+    // For a view whose close button does more than hide it, or may refuse: Escape takes that same
+    // path, and a refused close keeps the key.
+    EscapeState CloseOnEscape(const std::function<void()>& close);
 
     UILayer m_Layer = UILayer::Default;
     StackMode m_StackMode = StackMode::FullOnly;

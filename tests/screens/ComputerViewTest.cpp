@@ -118,8 +118,20 @@ TEST_F(ComputerViewTest, AMintCoolDownCountsDownAndThenTurnsTheButtonOff) {
     EXPECT_FALSE(CanPress("ComputerView/Img_Bg/Btn_Grade"));
 }
 
-// The tutorial holds the player here until the highlighted mint button is pressed.
-TEST_F(ComputerViewTest, TheTutorialsMintButtonLetsThePlayerLeave) {
+// The tutorial holds the player here until the highlighted mint button is pressed; then closing
+// shows the tutorial's next line. Escape takes the close button's path, refusal and all.
+class ComputerViewTutorialTest : public ComputerViewTest, public testing::WithParamInterface<bool> {
+protected:
+    void Close() {
+        if (GetParam()) {
+            PressEscape();
+        } else {
+            Tap("ComputerView/Img_Bg/Btn_Close");
+        }
+    }
+};
+
+TEST_P(ComputerViewTutorialTest, TheMintButtonLetsThePlayerLeave) {
     CommonDefine::IsGuideMode = true;
     GuideManager::Instance().m_iGuideId = 56;
     ViewRegistry::Register<GuideView>();
@@ -127,17 +139,23 @@ TEST_F(ComputerViewTest, TheTutorialsMintButtonLetsThePlayerLeave) {
     EXPECT_FALSE(At<Toggle>("ComputerView/Img_Bg/Left/ScrollView/List/Tog_4").Enabled());
     ASSERT_TRUE(IsVisible(kGuideFrame));
     ExpectFramed(At(kGuideFrame), At("ComputerView/Img_Bg/Btn_Grade"));
-    Tap("ComputerView/Img_Bg/Btn_Close");
+    Close();
     EXPECT_TRUE(IsVisible("ComputerView"));
     Tap("ComputerView/Img_Bg/Btn_Grade");
     EXPECT_EQ(GuideManager::Instance().m_iGuideId, 57);
     EXPECT_FALSE(IsVisible(kGuideFrame));
     EXPECT_TRUE(At<Toggle>("ComputerView/Img_Bg/Left/ScrollView/List/Tog_4").Enabled());
-    Tap("ComputerView/Img_Bg/Btn_Close");
+    EXPECT_FALSE(IsVisible("GuideView/Image"));
+    // Until the minting's tip has floated away, it takes an Escape of its own.
+    Wait(4);
+    Close();
     EXPECT_FALSE(IsVisible("ComputerView"));
+    EXPECT_TRUE(IsVisible("GuideView/Image"));
     TakeProblems();
     CommonDefine::IsGuideMode = false;
 }
+
+INSTANTIATE_TEST_SUITE_P(ByButtonAndByEscape, ComputerViewTutorialTest, testing::Bool());
 
 }  // namespace
 }  // namespace lodestep

@@ -164,8 +164,21 @@ TEST_F(UpgradeViewTest, TheComposeTabFillsAPlaceForEachGemAndNeedsThree) {
 }
 
 // The tutorial's second upgrade waits for the toggle that its tip points at, which frees the button
-// again; closing is refused until both upgrades are done.
-TEST_F(UpgradeViewTest, TheTutorialLeadsThroughTwoUpgradesToTheCloseButton) {
+// again; closing is refused until both upgrades are done, and then shows the tutorial's last line.
+// Escape takes the close button's path, refusal and all.
+class UpgradeViewTutorialTest : public UpgradeViewTest, public testing::WithParamInterface<bool> {
+protected:
+    void Close() {
+        if (GetParam()) {
+            PressEscape();
+        } else {
+            Tap("UpgradeView/Node_Contre/Btn_Close");
+        }
+    }
+};
+
+TEST_P(UpgradeViewTutorialTest, TwoUpgradesLeadToTheClose) {
+    ViewRegistry::Register<GuideView>();
     CommonDefine::IsGuideMode = true;
     GuideManager::Instance().m_iGuideId = 59;
     Open({{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}}, {{kCopperOre, 9}});
@@ -175,19 +188,23 @@ TEST_F(UpgradeViewTest, TheTutorialLeadsThroughTwoUpgradesToTheCloseButton) {
     EXPECT_EQ(GuideManager::Instance().m_iGuideId, 60);
     EXPECT_TRUE(At<Toggle>(Left(3)).Enabled());
     EXPECT_FALSE(At<Button>(grade).Interactable());
-    Tap("UpgradeView/Node_Contre/Btn_Close");
+    Close();
     EXPECT_TRUE(IsVisible("UpgradeView"));
 
     Tap(Left(3));
     EXPECT_TRUE(At<Button>(grade).Interactable());
     Tap(grade);
     EXPECT_EQ(GuideManager::Instance().m_iGuideId, 61);
-    Tap("UpgradeView/Node_Contre/Btn_Close");
+    Close();
     EXPECT_FALSE(IsVisible("UpgradeView"));
-    // The tips go to the tutorial's screen and the requests to a server, neither of which is here.
+    EXPECT_TRUE(IsVisible("GuideView/Image"));
+    EXPECT_FALSE(IsVisible(kGuideFrame));
+    // The requests go to a server, which is not here.
     TakeProblems();
     CommonDefine::IsGuideMode = false;
 }
+
+INSTANTIATE_TEST_SUITE_P(ByButtonAndByEscape, UpgradeViewTutorialTest, testing::Bool());
 
 // The tutorial's shapes must stand out from what they mark: a frame that only retraces a button's
 // own rim, or a ring round the corner that a button hangs from, shows the player nothing.

@@ -17,6 +17,7 @@
 #include "presentation/input/PlayerControl.h"
 #include "presentation/objects/player/Player.h"
 #include "services/guide/GuideManager.h"
+#include "ui/GUIManager.h"
 
 namespace lodestep {
 
@@ -128,7 +129,7 @@ void GuideView::Init() {
 }
 
 EscapeState GuideView::OnEscape() {
-    return IsLineOpen() ? EscapeState::Wait : HideOnEscape();
+    return IsLineOpen() ? EscapeState::Wait : EscapeState::Ignore;
 }
 
 void GuideView::OnReceiveLogicEvent(const EventPackage& package) {
@@ -345,6 +346,9 @@ void GuideView::WriteText(const std::string& text) {
     m_iWritten = 0;
     m_objNext->SetActive(false);
     m_objDialogue->SetActive(true);
+    // The line holds Escape, whichever screen was shown after this one.
+    GUIManager::Instance().PopOrderStack(*this);
+    GUIManager::Instance().PushOrderStack(*this);
     if (CommonDefine::IsGuideMode) {
         CommonDefine::IsSuspendMonster = true;
     }

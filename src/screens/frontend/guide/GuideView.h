@@ -21,7 +21,8 @@ public:
     static constexpr ViewId kId = ViewId::GuideView;
 
     void OnReceiveLogicEvent(const EventPackage& package) override;
-    // An open line waits for its tap: hiding it would leave the scene held still.
+    // An open line waits for its tap: hiding it would leave the scene held still. Without a line
+    // the screen shows only highlights over another screen's controls, which Escape is meant for.
     EscapeState OnEscape() override;
     // Only after the row of the bomb room: the hint on the bomb button.
     void Update() override;

@@ -24,7 +24,9 @@ public:
     class GemstoneView;
 
     void OnReceiveLogicEvent(const EventPackage& package) override;
-    EscapeState OnEscape() override { return HideOnEscape(); }
+    EscapeState OnEscape() override {
+        return CloseOnEscape([this] { OnBtnBgClick(); });
+    }
 
     // Called by the slots and the picker.
     void InlaySlotBtnClick(const InlayBtn& slotBtn, std::vector<int> listGemId);

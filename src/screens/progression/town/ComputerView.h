@@ -18,7 +18,9 @@ public:
     static constexpr ViewId kId = ViewId::ComputerView;
 
     void OnReceiveLogicEvent(const EventPackage& package) override;
-    EscapeState OnEscape() override { return HideOnEscape(); }
+    EscapeState OnEscape() override {
+        return CloseOnEscape([this] { OnBtnHideClick(); });
+    }
 
     // The mint's cool-down: seconds left of the whole.
     void ShowToCoin(int cdTime, int totleCDTime);
