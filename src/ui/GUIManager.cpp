@@ -11,6 +11,7 @@
 #include "engine/base/Immortal.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/Sprites.h"
+#include "engine/input/Input.h"
 #include "engine/objects/World.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/HeldTrees.h"
@@ -285,6 +286,17 @@ void GUIManager::EscapeCurView() {
             PopOrderStack(*view);
         }
         if (answer == EscapeState::Hide) {
+            return;
+        }
+    }
+}
+
+void GUIManager::ConfirmCurView(Key key) {
+    // A view that takes the key may show or hide others.
+    const std::vector<Handle<IView>> shown(m_OrderViewStack.rbegin(), m_OrderViewStack.rend());
+    for (const Handle<IView>& view : shown) {
+        if (view && view->Enabled() && view->OnConfirmKey(key)) {
+            Input::TakeKeyPress(key);
             return;
         }
     }

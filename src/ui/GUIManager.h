@@ -83,6 +83,9 @@ public:
     void PopOrderStack(const IView& view);
     // Asks the shown views, latest first, until one takes the key. It hides none of them.
     void EscapeCurView();
+    // Offers a pressed Return or F to the shown views, latest first, until one takes it; the press
+    // then reaches nothing else this frame.
+    void ConfirmCurView(Key key);
 
     // Arranging the UI stack ahead of time; an empty one is started with the HUD.
     void InitUIStack();

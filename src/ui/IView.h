@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "engine/input/InputEvent.h"
 #include "ui/IGroup.h"
 #include "ui/ViewId.h"
 
@@ -53,6 +54,9 @@ public:
     // Once a frame, after the frame's updates, while shown and NeedUpdate is set.
     virtual void Update() {}
     virtual EscapeState OnEscape() = 0;
+    // Return, and the talk key F, press the view's main control, as a tap on it would: a line on
+    // show goes on, a dialog takes its main button. True when the view has taken the key.
+    virtual bool OnConfirmKey(Key) { return false; }
 
     ViewId Id() const { return m_id; }
     UILayer Layer() const { return m_Layer; }

@@ -16,6 +16,11 @@ void UiDriver::Update() {
     if (Input::KeyReleased(Key::Escape)) {
         GUIManager::Instance().EscapeCurView();
     }
+    for (const Key key : {Key::Return, Key::F}) {
+        if (Input::KeyPressed(key)) {
+            GUIManager::Instance().ConfirmCurView(key);
+        }
+    }
 }
 
 void UiDriver::LateUpdate() {

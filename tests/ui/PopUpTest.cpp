@@ -1,4 +1,6 @@
+#include "engine/input/Input.h"
 #include "engine/widgets/Image.h"
+#include "support/InjectedInput.h"
 #include "ui/GUIManager.h"
 #include "ui/PopUIManager.h"
 #include "ui/ScratchContent.h"
@@ -60,6 +62,30 @@ TEST_F(PopUpTest, ADialogWithOneButtonCentresItAndTheNextHasBothAgain) {
     EXPECT_EQ(At(kDialog + "Btn_Sure").LocalPosition().x, 170);
     Tap(kDialog + "Btn_Cancel");
     EXPECT_EQ(m_answers, "cancel2");
+    EXPECT_FALSE(IsVisible("DialogPopView"));
+}
+
+// Return presses the main button of any dialog, F only that of a speaker's, which ends a talk; an F
+// that a dialog does not answer goes no further.
+TEST_F(PopUpTest, ReturnAndTheTalkKeyPressTheMainButton) {
+    const auto stroke = [this](Key key) {
+        PostKeyStroke(key);
+        Step();
+        return Input::KeyPressed(key);
+    };
+    m_popUps.ShowDialog("ExitGame", Note("sure"), {1}, Note("cancel"), {2});
+    EXPECT_FALSE(stroke(Key::F));
+    EXPECT_TRUE(IsVisible("DialogPopView"));
+    EXPECT_EQ(TextAt(kDialog + "Btn_Sure/Key/Text"), "Enter");
+    stroke(Key::Return);
+    EXPECT_EQ(m_answers, "sure1");
+    EXPECT_FALSE(IsVisible("DialogPopView"));
+    EXPECT_TRUE(stroke(Key::Return)) << "no dialog takes it now";
+
+    m_popUps.ShowTask(
+        "一句话", "接受任务", [this](const Args&) { m_answers += "task"; }, "miner", "铁匠大锤");
+    stroke(Key::F);
+    EXPECT_EQ(m_answers, "sure1task");
     EXPECT_FALSE(IsVisible("DialogPopView"));
 }
 

@@ -9,7 +9,8 @@ namespace lodestep {
 class ScratchContent : public UiFixture {
 protected:
     ScratchContent() {
-        for (const char* folder : {"Styles", "UI/Theme", "UI/View", "Material", "Audio", "Lua"}) {
+        for (const char* folder :
+             {"Styles", "UI/Theme", "UI/Hud", "UI/View", "Material", "Audio", "Lua"}) {
             const std::filesystem::path copy = Assets::ResourceFolder() / folder;
             std::filesystem::create_directories(copy);
             std::filesystem::copy(Assets::DefaultFolder() / "Resources" / folder, copy,

@@ -133,6 +133,9 @@ bool Input::KeyPressed(Key key) {
 bool Input::KeyReleased(Key key) {
     return g_State.keys.released[static_cast<size_t>(key)];
 }
+void Input::TakeKeyPress(Key key) {
+    g_State.keys.pressed.reset(static_cast<size_t>(key));
+}
 
 Vector2 Input::MousePosition() {
     return g_State.mouse;

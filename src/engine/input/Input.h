@@ -29,6 +29,8 @@ public:
     static bool KeyHeld(Key key);
     static bool KeyPressed(Key key);
     static bool KeyReleased(Key key);
+    // The press has been answered: for the rest of the frame the key reads as held, not pressed.
+    static void TakeKeyPress(Key key);
 
     // The first finger also acts as the left mouse button.
     static Vector2 MousePosition();

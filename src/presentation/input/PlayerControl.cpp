@@ -9,6 +9,7 @@
 #include "engine/tweens/Tween.h"
 #include "net/NetLogicManager.h"
 #include "presentation/BattleData.h"
+#include "presentation/input/FightKeys.h"
 #include "presentation/input/PickUpKey.h"
 #include "presentation/objects/BattleObjPool.h"
 #include "presentation/objects/player/Player.h"
@@ -84,6 +85,9 @@ PlayerControl::PlayerControl(Player& player) : m_player(player) {
 
 void PlayerControl::Update() {
     KeyboardContril();
+    if (!AreFightKeysFree()) {
+        return;
+    }
     if (Input::KeyPressed(Key::Space)) {
         JumpSkill();
     }

@@ -67,6 +67,13 @@ EscapeState DialogPopView::OnEscape() {
     return EscapeState::Hide;
 }
 
+bool DialogPopView::OnConfirmKey(Key key) {
+    if (key == Key::Return || m_dialog.resHead) {
+        Answer(m_dialog.sureCallBack, m_dialog.sureArgs);
+    }
+    return true;
+}
+
 // Only OnShow brings the cancel button back, so a dialog that replaces a shown one may lack it.
 void DialogPopView::ShowButtons() {
     if (!m_dialog.sureText.empty()) {

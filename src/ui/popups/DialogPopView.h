@@ -13,6 +13,9 @@ public:
 
     void OnReceiveLogicEvent(const EventPackage& package) override;
     EscapeState OnEscape() override;
+    // Return takes the main button; so does F on a speaker's line, which ends a talk. Any other F
+    // stops here, short of the town behind.
+    bool OnConfirmKey(Key key) override;
 
 private:
     void Init() override;

@@ -264,7 +264,7 @@ TEST_F(Dungeon, APickUpEndsWithItsViewAndItsPriceTag) {
     EXPECT_TRUE(Data().GetBattleObjByID(20));
     Wait(0.2);
     EXPECT_THAT(Take(LogicEventType::UpdatePriceImg), SizeIs(1));
-    EXPECT_THAT(Data().m_DicBattleObj, ElementsAre(Key(kSelf), Key(22)));
+    EXPECT_THAT(Data().m_DicBattleObj, ElementsAre(testing::Key(kSelf), testing::Key(22)));
 
     Facade().PickUpItem(22, static_cast<int>(eItemType::Gold), 5);
     EXPECT_EQ(Take(LogicEventType::DeltaHP).at(0)[1].Int(), 5);
@@ -313,7 +313,8 @@ TEST_F(Dungeon, AReplayKeepsAddsAndDeletesViewsUnlessItIsOfAnotherScene) {
     snapshot.m_iSceneID = 9;
     Receive(snapshot);
     EXPECT_THAT(Data().m_DicBattleObj,
-                UnorderedElementsAre(Key(50), Key(kSelf), Key(20), Key(22), Key(23)));
+                UnorderedElementsAre(testing::Key(50), testing::Key(kSelf), testing::Key(20),
+                                     testing::Key(22), testing::Key(23)));
     EXPECT_THAT(Data().m_ListBattleObjs, SizeIs(4));
     EXPECT_EQ(Data().Find<Door>(50)->m_currntState, eDoorState::Opened);
     EXPECT_EQ(Data().m_PlayerSelf->m_fCurrenHP, 12);

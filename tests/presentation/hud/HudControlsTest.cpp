@@ -7,6 +7,7 @@
 #include "services/guide/GuideManager.h"
 #include "services/stores/TaskManager.h"
 #include "support/InjectedInput.h"
+#include "ui/PopUIManager.h"
 
 namespace lodestep {
 namespace {
@@ -151,6 +152,45 @@ TEST_F(HudControls, APotionIsDescribedByATapAndDrunkByHolding) {
     SendLogicEvent(UpdatePotionAndRelic, {eSceneEventType::DeletePotion, kPotion, 1});
     EXPECT_FALSE(Shows(kDrink));
     EXPECT_TRUE(Account().ListPotion().empty());
+}
+
+// The potion key does what the button does, for as long as the button says.
+TEST_F(HudControls, APotionIsDrunkByHoldingItsKeyForTheTimeItsButtonShows) {
+    EnterDungeon({.m_listPotion = {kPotion}});
+    EXPECT_EQ(Reads(kDrink + "/Key/Text"), "Q");
+    EXPECT_EQ(Reads(kDrink + "/Txt_Hold"), "按住1.7秒");
+    PostKeyStroke(Key::Q);
+    Step();
+    EXPECT_TRUE(Shows(kDrink + "/Img_Tip"));
+
+    Input::Post(KeyInput{Key::Q, true});
+    Wait(1.6);
+    EXPECT_EQ(TakeCalls(), Lines{});
+    Wait(0.2);
+    EXPECT_EQ(TakeCalls(), Lines{"drink 101"});
+    Input::Post(KeyInput{Key::Q, false});
+    Step();
+    EXPECT_TRUE(Self().m_Control->m_bIsCanMove);
+}
+
+// Under a screen, here a dialog, the keys of the fight do nothing, and Return answers the dialog.
+TEST_F(HudControls, TheFightsKeysWaitUnderADialog) {
+    EnterDungeon({.m_listPotion = {kPotion}});
+    std::string answer;
+    PopUIManager::Instance().ShowDialog("ExitGame", [&](const Args&) { answer = "sure"; });
+    Step();
+    for (const Key key : {Key::Space, Key::J, Key::K, Key::R, Key::E, Key::Q}) {
+        PostKeyStroke(key);
+        Step();
+    }
+    EXPECT_EQ(TakeCalls(), Lines{});
+    EXPECT_FALSE(Shows(kDrink + "/Img_Tip"));
+    PostKeyStroke(Key::Return);
+    Step();
+    EXPECT_EQ(answer, "sure");
+    PostKeyStroke(Key::Space);
+    Step();
+    EXPECT_EQ(TakeCalls(), Lines{"jump"});
 }
 
 TEST_F(HudControls, APotionPickedUpWithoutARowShowsAnEmptyButtonThatDoesNothing) {

@@ -1,5 +1,6 @@
 #include "presentation/hud/HudFixture.h"
 #include "screens/social/talk/TalkView.h"
+#include "support/InjectedInput.h"
 #include "support/Layout.h"
 
 namespace lodestep {
@@ -38,6 +39,32 @@ TEST_F(TalkOverHudTest, ThePlayersLineStandsClearOfTheHudsControls) {
         ExpectClearOf(bubble, *control);
     }
     ExpectWithin(bubble, At("TalkView"));
+}
+
+// F and Return go on with the talk; the keys of the fight reach nothing behind it.
+TEST_F(TalkOverHudTest, KeysGoOnThroughTheTalkAndNotToTheMinerBehind) {
+    EnterTown();
+    TakeCalls();
+    SendLogicEventForce(ViewId::TalkView, LogicEventType::GameNpcDialogue,
+                        {kRescueDialogue, kPrisoner});
+    Step();
+    const auto stroke = [this](Key key) {
+        PostKeyStroke(key);
+        Step();
+    };
+    for (const Key key : {Key::Space, Key::J, Key::K, Key::R, Key::E}) {
+        stroke(key);
+    }
+    EXPECT_EQ(TextAt("TalkView/Img_Bg/Txt_Desc"), "得救了！我还以为再也见不到太阳了。");
+    EXPECT_EQ(TextAt("TalkView/Img_Bg/Keys/Key_F/Text"), "F");
+    stroke(Key::F);
+    EXPECT_EQ(TextAt("TalkView/Img_SelfBg/Txt_Desc"), "快回村里去吧，路上小心。");
+    stroke(Key::Return);
+    EXPECT_EQ(TextAt("TalkView/Img_Bg/Txt_Desc"), "嗯！回头到铁匠铺来，我让师傅好好谢你。");
+    stroke(Key::F);
+    EXPECT_FALSE(IsVisible("TalkView"));
+    stroke(Key::Space);
+    EXPECT_EQ(TakeCalls(), Lines{"jump"}) << "only the roll once the talk is over";
 }
 
 }  // namespace

@@ -6,11 +6,13 @@
 #include "content/tables/DataManager.h"
 #include "content/tables/goods/ItemDesc.h"
 #include "engine/base/Strings.h"
+#include "engine/input/Input.h"
 #include "engine/objects/Time.h"
 #include "net/NetLogicManager.h"
 #include "presentation/BattleData.h"
 #include "presentation/hud/controls/TaskList.h"
 #include "presentation/hud/floating/HeadBanner.h"
+#include "presentation/input/FightKeys.h"
 #include "presentation/objects/ViewParts.h"
 #include "presentation/objects/player/Player.h"
 #include "services/logic/BattleNetLogic.h"
@@ -23,6 +25,7 @@ namespace {
 // In seconds: a longer press drinks, and the bottle takes this long to empty.
 constexpr float kLongestTap = 0.2f;
 constexpr float kDrinkTime = 1.5f;
+constexpr Key kPotionKey = Key::Q;
 
 constexpr size_t kTipCharactersPerLine = 11;
 constexpr float kTipLineHeight = 26;
@@ -39,6 +42,10 @@ PotionButton::PotionButton(BattleView& hud, TaskList& tasks, HeadBanner& banner)
     : HudPart(hud), m_tasks(tasks), m_banner(banner) {
     const auto button = hud.OnPress("Bottom_Right/Btn_Potion", [this] { OnBtnPotionClick(); });
     button->onClickUp = [this] { OnBtnPotionClickUp(); };
+    const std::string hold = fmt::format("{:.1f}秒", kLongestTap + kDrinkTime);
+    GetChild<Text>("Bottom_Right/Btn_Potion/Txt_Hold")->SetText("按住" + hold);
+    GetChild<Text>("Bottom_Right/Btn_Potion/Img_Tip/Txt_Hint")
+        ->SetText(fmt::format("按住按钮或 Q 键{}饮用", hold));
     hud.OnPress("", [this] { m_rectPotionTip->SetActive(false); });
 }
 
@@ -94,6 +101,7 @@ void PotionButton::OnBtnPotionClick() {
 }
 
 void PotionButton::UsePotion() {
+    ReadKey();
     if (m_press == Press::Held && HeldTime() > kLongestTap) {
         StartDrinking();
     }
@@ -107,6 +115,16 @@ void PotionButton::UsePotion() {
         m_banner.Hide();
         NetLogic<BattleNetLogic>().RequestCommon(ActionOperationEnum::UsePotion,
                                                  m_descPotion->m_id);
+    }
+}
+
+void PotionButton::ReadKey() {
+    if (Input::KeyPressed(kPotionKey) && m_btnPotion->ActiveInScene() && AreFightKeysFree()) {
+        m_isKeyHeld = true;
+        OnBtnPotionClick();
+    }
+    if (Input::KeyReleased(kPotionKey) && std::exchange(m_isKeyHeld, false)) {
+        OnBtnPotionClickUp();
     }
 }
 

@@ -20,7 +20,7 @@ public:
     void ShowPotion(int id);
     void HidePotion();
 
-    // Once a frame.
+    // Once a frame. The potion key does what the button does.
     void UsePotion();
     // Ends a press that has not yet emptied the bottle.
     void Interrupt();
@@ -33,6 +33,7 @@ private:
     void OnBtnPotionClick();
     void OnBtnPotionClickUp();
     void StartDrinking();
+    void ReadKey();
     float HeldTime() const;
 
     TaskList& m_tasks;
@@ -44,6 +45,7 @@ private:
     Handle<Text> m_txtPotionDesc = GetChild<Text>("Bottom_Right/Btn_Potion/Img_Tip/Txt_Desc");
     const ItemDesc* m_descPotion = nullptr;
     Press m_press = Press::None;
+    bool m_isKeyHeld = false;    // the press is the key's
     float m_fClickDownTime = 0;  // real time
 };
 

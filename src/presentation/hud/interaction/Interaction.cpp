@@ -83,6 +83,8 @@ Interaction::Interaction(BattleView& hud, Prompts& prompts, ActionButtons& actio
 
 void Interaction::Update() {
     if (Input::KeyPressed(kInteractKey) && IsWithinReach()) {
+        // The talk that it opens must not hear the same press.
+        Input::TakeKeyPress(kInteractKey);
         OnBtnInteractClick();
     }
 }

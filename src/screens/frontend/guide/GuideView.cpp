@@ -132,6 +132,14 @@ EscapeState GuideView::OnEscape() {
     return IsLineOpen() ? EscapeState::Wait : EscapeState::Ignore;
 }
 
+bool GuideView::OnConfirmKey(Key) {
+    if (!IsLineOpen()) {
+        return false;
+    }
+    OnBtnImageClick();
+    return true;
+}
+
 void GuideView::OnReceiveLogicEvent(const EventPackage& package) {
     switch (package.EventType) {
         case LogicEventType::ShowGuide:

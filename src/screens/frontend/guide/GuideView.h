@@ -24,6 +24,8 @@ public:
     // An open line waits for its tap: hiding it would leave the scene held still. Without a line
     // the screen shows only highlights over another screen's controls, which Escape is meant for.
     EscapeState OnEscape() override;
+    // As a tap on the line, while one is open.
+    bool OnConfirmKey(Key) override;
     // Only after the row of the bomb room: the hint on the bomb button.
     void Update() override;
 

@@ -5,6 +5,7 @@
 #include "content/tables/DataManager.h"
 #include "content/tables/progress/MapDropDesc.h"
 #include "core/GamePlayer.h"
+#include "engine/widgets/controls/Button.h"
 #include "engine/widgets/text/Text.h"
 #include "net/account/GameChar.h"
 #include "presentation/BattleData.h"
@@ -20,6 +21,7 @@ namespace {
 constexpr int kWin = 1;
 constexpr int kDefeat = 2;
 constexpr int kAwardSlots = 6;
+constexpr std::string_view kMainButton = "Img_Bg/Image/Img_BtnBg/Btn_Battle";
 
 // The panel's heights, by what it holds.
 constexpr float kFullHeight = 533;
@@ -57,7 +59,7 @@ float ResultHeight(const NotifyGameBalance& balance, bool hasAwards) {
 void GameOverView::Init() {
     m_objAward = GetChild("Img_Bg/Image/Obj_Award");
     m_awards.Init(*this, "Img_Bg/Image/Obj_Award/Image/Img_Award", kAwardSlots);
-    OnClick("Img_Bg/Image/Img_BtnBg/Btn_Battle", [this] { OnBtnEnterClick(); });
+    OnClick(kMainButton, [this] { OnBtnEnterClick(); });
     OnClickWithSound("Img_Bg/Btn_Close", [this] { OnBtnCloseClick(); });
 }
 
@@ -164,6 +166,16 @@ void GameOverView::OnBtnCloseClick() {
 EscapeState GameOverView::OnEscape() {
     OnBtnCloseClick();
     return m_bIsSelectCheckPoint ? EscapeState::Hide : EscapeState::Wait;
+}
+
+bool GameOverView::OnConfirmKey(Key key) {
+    const Handle<Button> button = GetChild<Button>(kMainButton);
+    if (key != Key::Return || !button || !button->GetNode().ActiveInScene() ||
+        !button->Interactable()) {
+        return false;
+    }
+    OnBtnEnterClick();
+    return true;
 }
 
 void GameOverView::ReturnLobby() {

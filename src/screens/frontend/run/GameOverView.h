@@ -16,6 +16,8 @@ public:
 
     void OnReceiveLogicEvent(const EventPackage& package) override;
     EscapeState OnEscape() override;
+    // Return takes the main button: 挑战 on a stage, 返回城镇 on a result.
+    bool OnConfirmKey(Key key) override;
 
 private:
     void Init() override;

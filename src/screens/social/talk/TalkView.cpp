@@ -90,6 +90,12 @@ EscapeState TalkView::OnEscape() {
     return HideOnEscape();
 }
 
+// As a press anywhere.
+bool TalkView::OnConfirmKey(Key) {
+    SetText();
+    return true;
+}
+
 void TalkView::OnReceiveLogicEvent(const EventPackage& package) {
     switch (package.EventType) {
         case LogicEventType::ShowTaskDesc:

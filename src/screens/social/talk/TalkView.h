@@ -21,6 +21,7 @@ public:
     void OnReceiveLogicEvent(const EventPackage& package) override;
     // Ends the dialogue too, so that the next one starts afresh.
     EscapeState OnEscape() override;
+    bool OnConfirmKey(Key) override;
 
 private:
     void Init() override;

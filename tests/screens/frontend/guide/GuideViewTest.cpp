@@ -11,6 +11,7 @@
 #include "services/logic/PlayerNetLogic.h"
 #include "support/Eventually.h"
 #include "support/Highlights.h"
+#include "support/InjectedInput.h"
 #include "support/ScriptedServer.h"
 
 namespace lodestep {
@@ -143,9 +144,20 @@ TEST_F(GuideScreen, ALineIsTypedOutHoldsTheSceneAndATapMovesOn) {
 
     Tap(kBox);
     EXPECT_EQ(Guide().m_iGuideId, 2);
-    Wait(1);
-    EXPECT_EQ(TextAt(kLine), "先学走路吧。");
-    DismissLine();
+
+    // Return and F do what a tap does: the whole line first, then the next row.
+    for (const Key key : {Key::Return, Key::F}) {
+        ShowGuide();
+        Step();
+        EXPECT_NE(TextAt(kLine), "先学走路吧。");
+        PostKeyStroke(key);
+        Step();
+        EXPECT_EQ(TextAt(kLine), "先学走路吧。");
+        EXPECT_TRUE(IsVisible(kBox));
+    }
+    EXPECT_EQ(TextAt("GuideView/Image/Keys/Key_Enter/Text"), "Enter");
+    PostKeyStroke(Key::Return);
+    Step();
     EXPECT_FALSE(IsVisible(kBox));
     EXPECT_FALSE(CommonDefine::IsSuspendMonster);
     EXPECT_TRUE(Shows("Joystick_Left/BackGround"));
