@@ -11,6 +11,48 @@ ATTACK = "BattleView/Bottom_Right/Btn_AttackComm"
 BOOMERANG = "BattleView/Bottom_Right/Btn_AttackBoomrang"
 BOMB = "BattleView/Bottom_Right/Btn_AttackBomb"
 
+-- A journey that sets KEYS plays with the keyboard alone: Return for a line, the fight's keys for
+-- its buttons, F for the talk button, Return for a dialog's main button and Escape for every close.
+local KEY_OF = { [LINE] = "return", [JUMP] = "space", [ATTACK] = "j", [BOOMERANG] = "k", [BOMB] = "r" }
+
+-- Presses the control, or its key.
+local function press(path)
+    if KEYS and KEY_OF[path] then key(KEY_OF[path]) else tap(path) end
+end
+
+local function press_if_shown(path)
+    frame()
+    if shown(path) then press(path) end
+end
+
+-- Closes the screen with its close button, or with Escape.
+local function close(button)
+    if KEYS then key("escape") else tap(button) end
+end
+
+local function talk_on(button)
+    if KEYS then key("f") else tap(button) end
+end
+
+-- E serves the portal as the button does.
+local function use(object)
+    if KEYS then
+        reach_object(object)
+        key("e")
+    else
+        use_object(object)
+    end
+end
+
+local function answer_yes()
+    if KEYS then
+        wait("DialogPopView")
+        key("return")
+    else
+        confirm()
+    end
+end
+
 local DEAD = 8
 local SIDES = { [1] = { 0, 1 }, [2] = { 0, -1 }, [3] = { -1, 0 }, [4] = { 1, 0 } }
 
@@ -45,7 +87,7 @@ end
 function talk_until(step, seconds)
     eventually("row " .. step .. " of the tutorial", function()
         if guide_step() >= step then return true end
-        tap_if_shown(LINE)
+        press_if_shown(LINE)
         sleep(0.2)
         return false
     end, seconds or 60)
@@ -66,7 +108,7 @@ function jump_across(from_x, to_x)
         travel_to({ x = from_x, z = z }, 0.05, 6)
         key_down("d")
         sleep(0.1)
-        tap(JUMP)
+        press(JUMP)
         sleep(0.8)
         key_up("d")
         sleep(2) -- a fall takes the player back to the floor
@@ -80,7 +122,7 @@ local function strike_at(target, seconds)
     travel_to(target, 0.16, seconds)
     local dx, dz = target.x - position().x, target.z - position().z
     key(math.abs(dx) > math.abs(dz) and (dx > 0 and "d" or "a") or (dz > 0 and "w" or "s"), 0.02)
-    tap_if_shown(ATTACK)
+    press_if_shown(ATTACK)
     sleep(0.3)
 end
 
@@ -89,7 +131,7 @@ function fight(seconds)
     local room = here()
     eventually("the room cleared", function()
         if shown(LINE) then
-            tap(LINE)
+            press(LINE)
             sleep(0.2)
             return false
         end
@@ -112,7 +154,7 @@ function throw_boomerang()
         if monster.room == here() then target = monster end
     end
     travel_to(target.position, 0.5, 4)
-    tap(BOOMERANG)
+    press(BOOMERANG)
     sleep(0.5)
 end
 
@@ -136,7 +178,7 @@ function bomb_the_wall()
         key("a", 0.05)
         screenshot("tutorial_bomb.png")
         assert(shown("GuideView/Img_Circle"), "no ring marks the bomb button at the wall")
-        tap(BOMB)
+        press(BOMB)
         sleep(3)
         return false
     end, 60)
@@ -174,11 +216,12 @@ function open_computer()
     walk_to(9.8, 8.65)
     walk_to(9.75, 8.82)
     wait(INTERACT)
-    tap(INTERACT)
+    talk_on(INTERACT)
     wait("ComputerView")
 end
 
--- The smith asks a favour first; once it is taken, the forge opens.
+-- The smith has his tasks first, the request and the main line's visit; once they are talked
+-- through, the forge opens.
 function open_smith()
     local function ask()
         if position().z > 7 then -- from the computer, round the square
@@ -188,14 +231,14 @@ function open_smith()
         walk_to(12.2, 5.75)
         walk_to(12.55, 5.98)
         wait(INTERACT)
-        tap(INTERACT)
+        talk_on(INTERACT)
         eventually("the smith's answer", function() return shown(SMITH) or shown("TalkView") end)
     end
     ask()
-    if shown("TalkView") then
-        while shown("TalkView") do tap("TalkView/Btn_Hide") end
-        wait("DialogPopView")
-        confirm()
+    for _ = 1, 3 do
+        if not shown("TalkView") then break end
+        while shown("TalkView") do talk_on("TalkView/Btn_Hide") end
+        answer_yes()
         key("s", 0.05)
         sleep(0.3)
         ask()
@@ -298,7 +341,7 @@ function play_tutorial_dungeon()
     talk_until(43)
     settle_in()
     screenshot("tutorial_portal.png")
-    use_object(objects_in(here(), PORTAL)[1])
+    use(objects_in(here(), PORTAL)[1])
     wait_town(30)
 end
 
@@ -330,7 +373,26 @@ local function follow_arrows_to(what, x, z)
     end
 end
 
--- The first town stretch, from the arrival to the arrows that lead to the mine gate.
+local TASKS = "BattleView/Top_Left/ScrollViewTask/List"
+
+-- Taps the task, which walks the player to whoever it is about, and talks it through to the main
+-- button of its dialog.
+local function take_task(title)
+    tap(cell(TASKS, title))
+    eventually("the walk for " .. title, function()
+        return players()[1].state == 0 and shown(INTERACT)
+    end, 30)
+    talk_on(INTERACT)
+    wait("TalkView")
+    while shown("TalkView") do talk_on("TalkView/Btn_Hide") end
+    answer_yes()
+    sleep(0.5)
+end
+
+-- The first town stretch, from the arrival to the arrows that lead to the mine gate. As the
+-- guide says, the first main task is handed in to the old mine chief and the smith's request
+-- taken on before the first run, which then counts for it; the arrows go at the first townsman
+-- met, so the way to the gate is walked from the smith.
 function first_town_stretch()
     -- The camera shows the way to the mine gate; the stretch's first row saves progress 1.
     talk_until(44)
@@ -338,21 +400,49 @@ function first_town_stretch()
     talk_until(53)
     screenshot("tutorial_arrows.png")
     follow_arrows_to("the mine gate", 9.2, 8.5)
+    take_task("初来乍到")
+    take_task("铁匠的请求")
+    wait(cell(TASKS, "从北边的矿门下矿"))
+    screenshot("tutorial_tasks_taken.png")
+    for _, point in ipairs({ { 12.2, 5.75 }, { 9.0, 4.2 }, { 9.05, 4.9 }, { 9.2, 6.1 }, { 9.3, 7.3 } }) do
+        walk_to(point[1], point[2])
+    end
 end
 
 -- A run from the mine gate. It is a real stage, whose portal ends it as any run: the result, the
 -- award and the stage cleared. Back in the town, the tutorial goes on.
 function run_from_the_gate()
     local gold, level, exp = account():gold(), account():level(), account():exp()
-    open_world_map()
-    start_stage(1, 1)
-    use_object(find_portal())
+    if KEYS then
+        walk_to(9.1, 9.65)
+        wait("BattleView/Bottom_Right/Btn_Interact")
+        key("f")
+        wait("SelectWorldView")
+    else
+        open_world_map()
+    end
+    if KEYS then
+        choose_stage(1, 1)
+        key("return")
+        eventually("the dungeon", function()
+            return game_state() == "GameBattle" and shown("BattleView") and not shown("LoadingGoView")
+        end)
+    else
+        start_stage(1, 1)
+    end
+    use(find_portal())
     local result = "GameOverView/Img_Bg/Node_Over"
     wait(result, 30)
     wait_text(result, "挑战成功")
     screenshot("tutorial_first_result.png")
-    return_to_town()
+    if KEYS then
+        key("return")
+        wait_town()
+    else
+        return_to_town()
+    end
     assert(account():gold() > gold, "the first run paid no gold")
+    wait(cell(TASKS, "回铁匠铺复命"))
     assert(account():level() > level or account():exp() > exp, "the first run paid no experience")
     eventually("the tutorial's row after the run", function() return shown(LINE) end)
     screenshot("tutorial_back_in_town.png")
@@ -369,14 +459,17 @@ function second_town_stretch()
     open_computer()
     wait("GuideView/Img_Rectangle")
     screenshot("tutorial_computer.png")
-    tap("ComputerView/Img_Bg/Btn_Close")
+    close("ComputerView/Img_Bg/Btn_Close")
+    assert(shown("ComputerView"), "the computer closed before its mint button was pressed")
     expect(guide_step(), 56, "the row while the computer waits")
     tap("ComputerView/Img_Bg/Btn_Grade")
     expect(guide_step(), 57, "the row after minting")
     assert(not shown("GuideView/Img_Rectangle"), "the mint highlight stays")
     wait_tip("遗迹能量不足")
     screenshot("tutorial_minted.png")
-    tap("ComputerView/Img_Bg/Btn_Close")
+    -- The tip of the minting takes an Escape of its own until it has floated away.
+    if KEYS then wait_gone("FloatPopView", 10) end
+    close("ComputerView/Img_Bg/Btn_Close")
     wait(LINE)
     sleep(2)
     screenshot("tutorial_after_computer.png")
@@ -388,13 +481,13 @@ function second_town_stretch()
     screenshot("tutorial_smith.png")
     upgrade_twice()
     screenshot("tutorial_smith_done.png")
-    tap("UpgradeView/Node_Contre/Btn_Close")
+    close("UpgradeView/Node_Contre/Btn_Close")
     -- The guide's last line says that the tutorial is over; its tap ends it.
     wait(LINE)
     sleep(2)
     screenshot("tutorial_last_line.png")
     eventually("the end of the tutorial", function()
-        tap_if_shown(LINE)
+        press_if_shown(LINE)
         sleep(0.2)
         return account():guide_process() == 3
     end)
