@@ -1,6 +1,8 @@
--- A player on the keyboard alone: F does what the interact button does, talking to the smith and
--- opening the mine gate, and a short tap of a direction turns the miner, so that the pick strikes
--- that way and hits the monster there.
+-- A player on the keyboard alone: typing and Return sign in, name the miner and set off, and the
+-- arrows and W and S choose its looks; F does what the interact button does, talking to the smith
+-- and opening the mine gate; F and Return go on through the talk, under which Space rolls nobody,
+-- and Return takes the task and starts and ends the run; Q held drinks a potion; and a short tap
+-- of a direction turns the miner, so that the pick strikes that way and hits the monster there.
 require("worldmap")
 require("dungeon")
 
@@ -38,9 +40,21 @@ local function tap_and_strike(room)
     return shown(MONSTER_HP)
 end
 
-login("tapper")
+-- The prompts keep the keyboard from the start.
+wait("LoginView")
+type_text("tapper")
+key("return")
+wait("CreateNameView")
+type_text("tapper")
+key("return")
+wait("SelectRoleView")
+key("s")
+key("d")
+screenshot("role_keys.png")
+key("return")
+wait_town()
 
--- The smith's task leads to him; F talks.
+-- The smith's task leads to him; F talks, and the talk goes on with F and Return.
 tap(cell(TASKS, "铁匠的请求"))
 eventually("the walk to the smith", function()
     return players()[1].state == IDLE and shown(INTERACT)
@@ -49,15 +63,48 @@ expect(text(INTERACT .. "/Key/Text"), "F")
 screenshot("smith_key.png")
 key("f")
 wait("TalkView")
-while shown("TalkView") do tap("TalkView/Btn_Hide") end
-confirm()
+local line = text("TalkView/Img_Bg/Txt_Desc")
+local standing = position()
+key("space")
+sleep(1)
+assert(math.abs(position().x - standing.x) + math.abs(position().z - standing.z) < 0.01,
+    "Space under the talk moved the miner")
+expect(text("TalkView/Img_Bg/Txt_Desc"), line, "the line after Space")
+screenshot("talk_keys.png")
+local presses = 0
+while shown("TalkView") do
+    key(presses % 2 == 0 and "f" or "return")
+    presses = presses + 1
+    assert(presses < 10, "the talk does not end")
+end
+wait("DialogPopView")
+expect(text("DialogPopView/Img_Bg/Btn_Sure/Text"), "接受任务")
+expect(text("DialogPopView/Img_Bg/Btn_Sure/Key/Text"), "Enter")
+key("return")
+wait_gone("DialogPopView")
+wait(cell(TASKS, "从北边的矿门下矿"))
 
 walk_to(9.1, 9.65)
 wait(INTERACT)
 expect(text(INTERACT .. "/Key/Text"), "F")
 key("f")
 wait("SelectWorldView")
-start_stage(1, 1)
+choose_stage(1, 1)
+key("return")
+eventually("the dungeon", function()
+    return game_state() == "GameBattle" and shown("BattleView") and not shown("LoadingGoView")
+end)
+
+-- A potion from the console, and Q held for as long as its button says.
+local POTION = "BattleView/Bottom_Right/Btn_Potion"
+console("potion 101")
+wait(POTION)
+expect(text(POTION .. "/Key/Text"), "Q")
+expect(text(POTION .. "/Txt_Hold"), "按住1.7秒")
+screenshot("potion_key.png")
+key_down("q")
+eventually("the potion drunk", function() return not shown(POTION) end, 10)
+key_up("q")
 
 local struck = nil
 explore(nil, function(room)
@@ -65,3 +112,10 @@ explore(nil, function(room)
 end)
 assert(struck ~= nil, "the run had no monster")
 assert(struck, "the pick missed the monster on the left")
+
+-- E takes the portal, and Return the result's main button back to the town.
+reach_object(find_portal())
+key("e")
+wait("GameOverView/Img_Bg/Node_Over", 30)
+key("return")
+wait_town()

@@ -15,6 +15,10 @@ void CreateNameView::Init() {
     OnClickWithSound("Img_Bg/Btn_Sure", [this] { OnBtnSureClick(); });
 }
 
+void CreateNameView::OnShow() {
+    m_inputField->Focus();
+}
+
 void CreateNameView::OnInputName(const std::string& text) {
     m_inputField->SetText(
         Substring(WithoutWhiteSpace(text), 0, CommonDefine::NICK_NAME_MAX_LENGTH));

@@ -16,6 +16,8 @@ public:
 
 private:
     void Init() override;
+    // The name can be typed at once, and Return goes on.
+    void OnShow() override;
     void OnInputName(const std::string& text);
     void OnBtnSureClick();
 

@@ -16,6 +16,10 @@ void LoginView::Init() {
     OnClickWithSound("Image/But_Login", [this] { OnBtnLoginClick(); });
 }
 
+void LoginView::OnShow() {
+    m_inputAccount->Focus();
+}
+
 void LoginView::OnBtnLoginClick() {
     const std::string account = WithoutWhiteSpace(m_inputAccount->GetText());
     if (!account.empty()) {

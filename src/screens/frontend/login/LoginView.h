@@ -15,6 +15,8 @@ public:
 
 private:
     void Init() override;
+    // The account can be typed at once, and Return enters.
+    void OnShow() override;
     void OnBtnLoginClick();
 
     Handle<InputField> m_inputAccount;

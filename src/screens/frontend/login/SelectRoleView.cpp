@@ -7,6 +7,8 @@
 #include "content/tables/battle/CharacterDesc.h"
 #include "core/CommonDefine.h"
 #include "engine/animation/Animator.h"
+#include "engine/input/Input.h"
+#include "engine/widgets/controls/Toggle.h"
 #include "engine/widgets/Image.h"
 #include "net/NetLogicManager.h"
 #include "services/logic/PlayerNetLogic.h"
@@ -34,6 +36,33 @@ void SelectRoleView::Init() {
     OnClick("Node/Btn_Go", [this] { OnBtnGoClick(); });
     BuildModels();
     ShowCharacter(0);
+    NeedUpdate = true;
+}
+
+bool SelectRoleView::OnConfirmKey(Key key) {
+    if (key != Key::Return || m_isDeparting) {
+        return false;
+    }
+    OnBtnGoClick();
+    return true;
+}
+
+void SelectRoleView::Update() {
+    const auto pressed = [](Key key, Key alternative) {
+        return Input::KeyPressed(key) || Input::KeyPressed(alternative);
+    };
+    if (m_isDeparting || Input::TextEntry()) {
+        return;
+    }
+    if (pressed(Key::A, Key::Left) || pressed(Key::D, Key::Right)) {
+        AudioManager::Instance().Play2DSound("click");
+        ShowCharacter(m_idx + (pressed(Key::A, Key::Left) ? -1 : 1));
+    }
+    for (const bool isBoy : {true, false}) {
+        if (isBoy ? pressed(Key::W, Key::Up) : pressed(Key::S, Key::Down)) {
+            GetChild<Toggle>(isBoy ? "Node/Tog_Boy" : "Node/Tog_Girl")->SetIsOn(true);
+        }
+    }
 }
 
 // The first boy is part of the template, and marks the place of the others.

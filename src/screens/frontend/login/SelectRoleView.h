@@ -16,6 +16,10 @@ public:
 
     void OnReceiveLogicEvent(const EventPackage& package) override;
     EscapeState OnEscape() override;
+    // Return departs.
+    bool OnConfirmKey(Key key) override;
+    // A and D, or the arrows, page through the looks; W and S, or up and down, choose boy or girl.
+    void Update() override;
 
 private:
     struct Character {
