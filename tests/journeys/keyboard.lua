@@ -1,8 +1,9 @@
--- A player on the keyboard alone: typing and Return sign in, name the miner and set off, and the
--- arrows and W and S choose its looks; F does what the interact button does, talking to the smith
--- and opening the mine gate; F and Return go on through the talk, under which Space rolls nobody,
--- and Return takes the task and starts and ends the run; Q held drinks a potion; and a short tap
--- of a direction turns the miner, so that the pick strikes that way and hits the monster there.
+-- A player on the keyboard alone: typing and Return sign in, name the miner and set off, and W, S
+-- and D choose its looks; F does what the interact button does, talking to the smith and opening
+-- the mine gate; F and Return go on through the talk, under which Space rolls nobody; Return takes
+-- the task, picks the stage on the world map, and starts and ends the run; Q held drinks a potion;
+-- and a short tap of a direction turns the miner, so that the pick strikes that way and hits the
+-- monster there.
 require("worldmap")
 require("dungeon")
 
@@ -89,7 +90,12 @@ wait(INTERACT)
 expect(text(INTERACT .. "/Key/Text"), "F")
 key("f")
 wait("SelectWorldView")
-choose_stage(1, 1)
+-- Return opens the furthest chapter, picks its furthest open stage, and takes up the challenge.
+key("return")
+key("return")
+wait("GameOverView")
+expect(text("GameOverView/Img_Bg/Image/Img_BtnBg/Btn_Battle/Key/Text"), "Enter")
+screenshot("stage_keys.png")
 key("return")
 eventually("the dungeon", function()
     return game_state() == "GameBattle" and shown("BattleView") and not shown("LoadingGoView")

@@ -8,8 +8,8 @@
 #include "core/CommonDefine.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
-#include "engine/widgets/controls/Toggle.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/controls/Toggle.h"
 #include "net/NetLogicManager.h"
 #include "services/logic/PlayerNetLogic.h"
 

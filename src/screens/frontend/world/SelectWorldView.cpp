@@ -141,6 +141,33 @@ void SelectWorldView::CloseStrip() {
     m_rewards->Hide();
 }
 
+bool SelectWorldView::OnConfirmKey(Key key) {
+    if (key != Key::Return || m_iTog != eSceneType::Common) {
+        return false;
+    }
+    if (!m_objStrip->Active()) {
+        const auto open =
+            std::find_if(m_chapters.rbegin(), m_chapters.rend(),
+                         [](const Handle<WorldBtn>& cell) { return cell->m_bIsOpen; });
+        if (open != m_chapters.rend()) {
+            const Handle<WorldBtn>& chapter = *open;
+            OpenChapter(chapter->m_iWorldId,
+                        chapter->GetChild<Text>("Img_Normal/Txt_Normal")->GetText());
+        }
+        return true;
+    }
+    SelectPointBtn* furthest = nullptr;
+    for (SelectPointBtn* stage : m_points) {
+        if (stage->Enabled() && stage->IsOpen()) {
+            furthest = stage;
+        }
+    }
+    if (furthest) {
+        furthest->OnBtnClick();
+    }
+    return true;
+}
+
 void SelectWorldView::OnBtnCloseClick() {
     m_iClickChapterID = 1;
     m_tabs.Select(TabIndex(eSceneType::Common));

@@ -18,6 +18,8 @@ public:
     void OpenChapter(int chapterID, const std::string& title);
 
     EscapeState OnEscape() override { return HideOnEscape(); }
+    // Return opens the furthest chapter open to the player, then its furthest open stage.
+    bool OnConfirmKey(Key key) override;
 
 private:
     static constexpr int kChapterCount = 3;

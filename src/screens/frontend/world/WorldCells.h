@@ -24,10 +24,12 @@ private:
 class SelectPointBtn final : public IGroup {
 public:
     void SetData(const StageEntry& stage);
+    bool IsOpen() const { return m_stage.m_isOpen; }
+    // As a tap does.
+    void OnBtnClick();
 
 private:
     void Init() override;
-    void OnBtnClick();
 
     Handle<Button> m_button;
     AwardSlots m_awards;
