@@ -380,7 +380,10 @@ local TASKS = "BattleView/Top_Left/ScrollViewTask/List"
 local function take_task(title)
     tap(cell(TASKS, title))
     eventually("the walk for " .. title, function()
-        return players()[1].state == 0 and shown(INTERACT)
+        local before = position()
+        sleep(0.3)
+        local after = position()
+        return shown(INTERACT) and math.abs(after.x - before.x) + math.abs(after.z - before.z) < 0.001
     end, 30)
     talk_on(INTERACT)
     wait("TalkView")
