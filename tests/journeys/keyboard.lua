@@ -97,9 +97,7 @@ wait("GameOverView")
 expect(text("GameOverView/Img_Bg/Image/Img_BtnBg/Btn_Battle/Key/Text"), "Enter")
 screenshot("stage_keys.png")
 key("return")
-eventually("the dungeon", function()
-    return game_state() == "GameBattle" and shown("BattleView") and not shown("LoadingGoView")
-end)
+wait_dungeon()
 
 -- A potion from the console, and Q held for as long as its button says.
 local POTION = "BattleView/Bottom_Right/Btn_Potion"

@@ -10,9 +10,7 @@ KEYS = true
 
 enable_tutorial()
 sign_in("typist")
-eventually("the tutorial dungeon", function()
-    return game_state() == "GameBattle" and shown("BattleView") and not shown("LoadingGoView")
-end, 30)
+wait_dungeon("the tutorial dungeon", 30)
 
 play_tutorial_dungeon()
 first_town_stretch()

@@ -6,6 +6,13 @@ function wait_town(seconds)
     end, seconds)
 end
 
+-- Once the dungeon is on show and its loading screen has gone.
+function wait_dungeon(what, seconds)
+    eventually(what or "the dungeon", function()
+        return game_state() == "GameBattle" and shown("BattleView") and not shown("LoadingGoView")
+    end, seconds)
+end
+
 function enter_account(name)
     wait("LoginView")
     enter("LoginView/Image/Inpu_Account", name)

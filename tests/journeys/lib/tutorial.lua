@@ -427,9 +427,7 @@ function run_from_the_gate()
     if KEYS then
         choose_stage(1, 1)
         key("return")
-        eventually("the dungeon", function()
-            return game_state() == "GameBattle" and shown("BattleView") and not shown("LoadingGoView")
-        end)
+        wait_dungeon()
     else
         start_stage(1, 1)
     end

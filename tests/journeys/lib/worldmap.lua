@@ -27,9 +27,7 @@ end
 function start_stage(chapter, index)
     choose_stage(chapter, index)
     tap(MAIN_BUTTON)
-    eventually("the dungeon", function()
-        return game_state() == "GameBattle" and shown("BattleView") and not shown("LoadingGoView")
-    end)
+    wait_dungeon()
 end
 
 -- From a run's result.
