@@ -117,7 +117,11 @@ std::optional<Vector2> PlayerControl::GetCurrentDirect() const {
     if (!m_bIsCanMove || m_iControlType == ControlType::None) {
         return std::nullopt;
     }
-    return m_iControlType == ControlType::Joystick ? m_vecDrag : m_keys.Direction();
+    if (m_iControlType == ControlType::Joystick) {
+        return m_vecDrag;
+    }
+    // The keys walk the miner only while nothing lies over the fight.
+    return AreFightKeysFree() ? std::optional(m_keys.Direction()) : std::nullopt;
 }
 
 // A value counts only when both of its components have changed.

@@ -173,7 +173,8 @@ TEST_F(HudControls, APotionIsDrunkByHoldingItsKeyForTheTimeItsButtonShows) {
     EXPECT_TRUE(Self().m_Control->m_bIsCanMove);
 }
 
-// Under a screen, here a dialog, the keys of the fight do nothing, and Return answers the dialog.
+// Under a screen, here a dialog, the keys of the fight do nothing and the miner does not walk;
+// Return answers the dialog.
 TEST_F(HudControls, TheFightsKeysWaitUnderADialog) {
     EnterDungeon({.m_listPotion = {kPotion}});
     std::string answer;
@@ -185,9 +186,14 @@ TEST_F(HudControls, TheFightsKeysWaitUnderADialog) {
     }
     EXPECT_EQ(TakeCalls(), Lines{});
     EXPECT_FALSE(Shows(kDrink + "/Img_Tip"));
+    Input::Post(KeyInput{Key::D, true});
+    Step();
+    EXPECT_FALSE(Self().m_Control->GetCurrentDirect()) << "D walks the miner under the dialog";
     PostKeyStroke(Key::Return);
     Step();
     EXPECT_EQ(answer, "sure");
+    EXPECT_TRUE(Self().m_Control->GetCurrentDirect());
+    Input::Post(KeyInput{Key::D, false});
     PostKeyStroke(Key::Space);
     Step();
     EXPECT_EQ(TakeCalls(), Lines{"jump"});
