@@ -1,7 +1,7 @@
 // The HUD of a run leaves what the player must see or reach in every shipped room in view: with
-// the camera anywhere that it follows the player to, from one side of the room to the other and at
-// the top and at the bottom of its bounds, no door, trap, chest, scene object, goods or monster
-// lies under an opaque picture of the HUD.
+// the camera anywhere that it follows the player to, from one side of the room to the other and
+// from the bottom of its bounds to the top, no door, trap, chest, scene object, goods or monster
+// lies under a picture of the HUD, however faint.
 #include <fmt/ranges.h>
 
 #include "HudFixture.h"
@@ -17,10 +17,15 @@
 namespace lodestep {
 namespace {
 
-// From a thing's feet to the middle of its body, in world units.
-constexpr float kRaise = 0.15f;
-// Camera places from one side of the room to the other.
-constexpr int kSteps = 24;
+using enum LogicEventType;
+using testing::SizeIs;
+
+// A picture that lets the fight read through hides it all the same.
+constexpr float kAnyPicture = 1.0f / 255;
+// Points from a thing's feet up to the middle of its body, in world units.
+constexpr float kRaises[] = {0, 0.05f, 0.1f, 0.15f};
+// Camera heights from the bottom of the room's bounds to the top.
+constexpr int kHeightSteps = 4;
 // The player walks up to the middle of the floor cells along the side walls, and the camera trails
 // it by its dead zone: so far inside the room's sides the camera's centre goes.
 constexpr float kPlayerReach = 0.3f;
@@ -73,67 +78,101 @@ protected:
     HudOverRooms() {
         Templates::LoadScene("GameBattle");
         Data().m_vecCameraSize = Camera::Main()->HalfView();
-        // A run's HUD with a potion to drink, whose button then shows too.
-        EnterDungeon({.m_listPotion = {kPotion}});
+        // A run's HUD in the middle of a fight, with a potion to drink, a relic and a curse.
+        EnterDungeon({.m_listPotion = {kPotion}, .m_listRelic = {kRelic}, .m_listCurse = {kCurse}});
+        SendLogicEvent(UpdateMonsterHP, {0.5f, "5/10", "蝙蝠", "Bat"});
         Step();
     }
 
-    // Where the camera's centre stands as it follows the player from one side of the room to the
-    // other, at the top and at the bottom of the room's bounds.
-    static std::vector<Vector2> CameraPlaces(const RoomInfo& room) {
-        const float left = room.m_vecTerrainMinPos.x + kPlayerReach + kDeadZone;
-        const float right = room.m_vecTerrainMaxPos.x - kPlayerReach - kDeadZone;
-        std::vector<Vector2> places;
-        for (const float y : {room.m_vecCameraMinPos.y, room.m_vecCameraMaxPos.y}) {
-            for (int step = 0; step <= kSteps; ++step) {
-                const float x = Lerp(left, right, static_cast<float>(step) / kSteps);
-                places.push_back(room.GetCameraBounds().Confine({x, y}));
-            }
+    // Whether a picture of the HUD lies at that point of the screen: the HUD stands still while the
+    // camera moves, so each pixel is asked once.
+    bool Covered(Vector2 point) {
+        const int x = static_cast<int>(point.x);
+        const int y = static_cast<int>(point.y);
+        if (x < 0 || y < 0 || x >= Screen::kWidth || y >= Screen::kHeight) {
+            return false;
         }
-        return places;
+        m_cover.resize(static_cast<size_t>(Screen::kWidth * Screen::kHeight), kUnknown);
+        int8_t& cover = m_cover[static_cast<size_t>(y * Screen::kWidth + x)];
+        if (cover == kUnknown) {
+            cover = CoverAt(At("BattleView"), Vector2(x + 0.5f, y + 0.5f), kAnyPicture) ? 1 : 0;
+        }
+        return cover == 1;
     }
 
-    // What of the room lies under the HUD, one line a thing.
-    static std::vector<std::string> Hidden(const GamePlayDesc& row) {
+    // Where on the screen a point of the room is with the camera's centre there.
+    static Vector2 OnScreen(Vector2 camera, Vector2 point) {
+        Node& node = Camera::Main()->GetNode();
+        node.SetPosition({camera, node.Position().z});
+        return Vector2(Camera::Main()->WorldToScreenPoint({point, 0}));
+    }
+
+    // What of the room lies under the HUD, one line a thing. The player walks up to the middle of
+    // the floor cells along the side walls and the camera trails it by its dead zone, so the
+    // camera's centre goes from so far inside the left wall to so far inside the right, at every
+    // height within the room's bounds. A point of a thing then sweeps a line across the screen.
+    std::vector<std::string> Hidden(const GamePlayDesc& row) {
         const TerrainPtr terrain =
             DataManager::Instance().TerrainContainer().GetMapDecodeInfoByID(row.m_terrainId);
         if (!terrain) {
             return {fmt::format("room {} has no terrain {}", row.m_id, row.m_terrainId)};
         }
         const RoomInfo room = MeasureRoom({.m_iTterrainId = row.m_terrainId}, *terrain);
-        Camera& camera = *Camera::Main();
-        const Node& hud = At("BattleView");
+        const CameraBounds bounds = room.GetCameraBounds();
+        const float left = room.m_vecTerrainMinPos.x + kPlayerReach + kDeadZone;
+        const float right = room.m_vecTerrainMaxPos.x - kPlayerReach - kDeadZone;
+        const float low = bounds.Confine({left, room.m_vecCameraMinPos.y}).y;
+        const float high = bounds.Confine({left, room.m_vecCameraMaxPos.y}).y;
         std::vector<std::string> hidden;
         for (const Thing& thing : ThingsOf(row)) {
-            for (const Vector2 place : CameraPlaces(room)) {
-                camera.GetNode().SetPosition({place, camera.GetNode().Position().z});
-                std::optional<std::string> cover;
-                for (const float raise : {0.0f, thing.m_bFootOnly ? 0.0f : kRaise}) {
-                    const Vector3 point =
-                        camera.WorldToScreenPoint({thing.m_pos.x, thing.m_pos.y + raise, 0});
-                    cover = cover ? cover : CoverAt(hud, Vector2(point));
+            std::optional<std::string> found;
+            for (int step = 0; step <= kHeightSteps && !found; ++step) {
+                const float height = Lerp(low, high, static_cast<float>(step) / kHeightSteps);
+                for (const float raise : kRaises) {
+                    if (found || (thing.m_bFootOnly && raise > 0)) {
+                        break;
+                    }
+                    const Vector2 point = thing.m_pos + Vector2(0, raise);
+                    const Vector2 from = OnScreen(bounds.Confine({left, height}), point);
+                    const Vector2 to = OnScreen(bounds.Confine({right, height}), point);
+                    const int pixels = static_cast<int>(std::ceil(Distance(from, to))) + 1;
+                    for (int i = 0; i <= pixels && !found; ++i) {
+                        const float along = static_cast<float>(i) / static_cast<float>(pixels);
+                        const Vector2 at = Lerp(from, to, along);
+                        if (Covered(at)) {
+                            const Vector2 pixel(std::floor(at.x) + 0.5f, std::floor(at.y) + 0.5f);
+                            found = fmt::format(
+                                "room {} ({}): {} at {:.1f},{:.1f} under {} with the camera at "
+                                "{:.2f},{:.2f}",
+                                row.m_id, row.m_name, thing.m_what, thing.m_pos.x, thing.m_pos.y,
+                                CoverAt(At("BattleView"), pixel, kAnyPicture).value_or(""),
+                                Lerp(left, right, along), height);
+                        }
+                    }
                 }
-                if (cover) {
-                    hidden.push_back(
-                        fmt::format("room {} ({}): {} at {:.1f},{:.1f} under {} "
-                                    "with the camera at {:.2f},{:.2f}",
-                                    row.m_id, row.m_name, thing.m_what, thing.m_pos.x,
-                                    thing.m_pos.y, *cover, place.x, place.y));
-                    break;
-                }
+            }
+            if (found) {
+                hidden.push_back(*found);
             }
         }
         return hidden;
     }
+
+private:
+    static constexpr int8_t kUnknown = -1;
+    std::vector<int8_t> m_cover;
 };
 
 TEST_F(HudOverRooms, NothingOfAShippedRoomLiesUnderTheHud) {
-    // The pictures that the rooms must keep clear of are there (the action buttons are see-through
-    // enough that what is behind them shows).
-    const Node& health = Hud("Top_Left/Img_HP_Bg");
-    ASSERT_TRUE(
-        CoverAt(At("BattleView"), health.LocalToWorld().Point(health.LocalRect().Center())));
-    ASSERT_TRUE(Shows("Bottom_Right/Btn_Potion"));
+    // The pictures that the rooms must keep clear of are there, see-through ones among them.
+    for (const char* path : {"Top_Left/Img_HP_Bg", "Bottom_Right/Btn_AttackComm",
+                             "Bottom_Right/Btn_Potion", "Joystick_Left/BackGround",
+                             "Bottom/Btn_Chat", "Top_Right/Img_Map", "Top/Img_MonsterHP"}) {
+        const Node& piece = Hud(path);
+        ASSERT_TRUE(Covered(piece.LocalToWorld().Point(piece.LocalRect().Center()))) << path;
+    }
+    ASSERT_THAT(Cells("Top_Right/Node_Relic/Img_Bg"), SizeIs(1));
+    ASSERT_THAT(Cells("Top_Right/Node_Curses/Img_Bg"), SizeIs(1));
     int rooms = 0;
     std::vector<std::string> hidden;
     for (const auto& [id, row] : DataManager::Instance().GamePlayContainer().GamePlayDescDic()) {
