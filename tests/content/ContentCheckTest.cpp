@@ -229,6 +229,38 @@ void ExpectDoorsInTheRing(const GamePlayDesc& room, const RoomGrid& grid, int ch
     }
 }
 
+// The way in from each door is open: nothing that stops a walker stands on the cells of its
+// doorway's path, two deep into the room.
+void ExpectDoorwaysClear(const GamePlayDesc& room, const Tables& data) {
+    constexpr int kDepth = 2;
+    for (const auto& [side, door] : room.m_DoorDic) {
+        const Vector2 along = side <= 2 ? Vector2(kCell / 2, 0) : Vector2(0, kCell / 2);
+        const Vector2 inwards[] = {{0, -kCell}, {0, kCell}, {kCell, 0}, {-kCell, 0}};
+        const Vector2 inward = inwards[side - 1];
+        for (const auto& object : room.m_SceneObjectList) {
+            const SceneObjectDesc* row =
+                data.SceneObjectContainer().GetSceneObjectInfoByID(object.m_id);
+            if (!row || row->m_fHeight < 0.01f) {
+                continue;
+            }
+            const CSceneObjectSize& size = row->m_stSize;
+            const Vector2 half = size.m_eShape == eGameShape::Rectangle
+                                     ? Vector2(size.m_fSizeX, size.m_fSizeZ) / 2.0f
+                                     : Vector2(size.m_fRadius);
+            bool isInTheWay = false;
+            for (int step = 1; step <= kDepth; ++step) {
+                for (const Vector2 cell : {door.m_pos - along, door.m_pos + along}) {
+                    const Vector2 off = cell + inward * static_cast<float>(step) - object.m_pos;
+                    isInTheWay = isInTheWay || (std::abs(off.x) < half.x - 0.01f &&
+                                                std::abs(off.y) < half.y - 0.01f);
+                }
+            }
+            EXPECT_FALSE(isInTheWay) << "object " << object.m_id << " at " << object.m_pos.x
+                                     << "," << object.m_pos.y << " in the way of door " << side;
+        }
+    }
+}
+
 // What stands in the room stands on its floor, a rectangle on the cell boundaries that its size
 // asks for, and a gear's way points too.
 void ExpectPlacementsOnTheFloor(const GamePlayDesc& room, const RoomGrid& grid,
@@ -289,6 +321,7 @@ TEST_F(ContentCheckTest, RoomsKeepToTheGrid) {
         ASSERT_EQ(Vector2Int(terrain->m_iWidth, terrain->m_iHight), kRoomCells);
         const RoomGrid grid{*terrain};
         ExpectDoorsInTheRing(*room, grid, chapter);
+        ExpectDoorwaysClear(*room, m_Data);
         ExpectPlacementsOnTheFloor(*room, grid, m_Data);
     }
 }
