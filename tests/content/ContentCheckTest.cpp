@@ -255,8 +255,8 @@ void ExpectDoorwaysClear(const GamePlayDesc& room, const Tables& data) {
                                                 std::abs(off.y) < half.y - 0.01f);
                 }
             }
-            EXPECT_FALSE(isInTheWay) << "object " << object.m_id << " at " << object.m_pos.x
-                                     << "," << object.m_pos.y << " in the way of door " << side;
+            EXPECT_FALSE(isInTheWay) << "object " << object.m_id << " at " << object.m_pos.x << ","
+                                     << object.m_pos.y << " in the way of door " << side;
         }
     }
 }

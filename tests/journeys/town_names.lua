@@ -1,13 +1,18 @@
 -- Wherever the player stands to talk to someone in the town, the names over everyone else in view
--- read clear of the HUD: no part of one lies under a picture of it, at the top or at the bottom. A
--- see-through button lets a figure show behind it, but not the words of a name.
+-- read clear of the HUD: no part of one lies under a picture of it, at the top or at the bottom; and
+-- no townsperson in view stands under any picture of the HUD, however faint.
 local NPC = 11 -- the view kind of a townsperson
 local INTERACT = "BattleView/Bottom_Right/Btn_Interact"
 local TASKS = "BattleView/Top_Left/ScrollViewTask/List"
 local PANELS = { "Top_Left", "Top_Right", "Top", "Joystick_Left", "Bottom_Right", "Bottom" }
+local BOTTOM_PANELS = { "Joystick_Left", "Bottom_Right", "Bottom" }
 -- A picture at least this opaque hides the name beneath it.
 local HIDES_WORDS = 0.3
 local FONT = 20 -- of a townsperson's name, in screen units
+-- Any picture that is drawn at all hides a figure behind it.
+local HIDES_FIGURES = 1 / 255
+-- Points from a townsperson's feet up its body, in world units.
+local RAISES = { 0, 0.15, 0.3 }
 -- Where the player may stand round a townsperson, from its position: the ground all round it, in
 -- front, at its sides and up beside its footing, near and at the edge of its reach. Those out of
 -- reach, or that something stands on, are passed over.
@@ -22,8 +27,13 @@ local ANGLES = { 180, 210, 240, 270, 300, 330, 0, 30, 60, 90, 120, 150 }
 -- under the boomerang button, and wherever the board stood in the square names would lie under the
 -- HUD round it.
 local IN_FRONT = { 180, 210, 240, 270, 300, 330, 0 }
-local ELDER, SMITH, TASK_BOARD = 1, 2, 11 -- townsperson numbers
+local ELDER, SMITH, MAILBOX, TASK_BOARD = 1, 2, 10, 11 -- townsperson numbers
 local ANGLES_OF = { [ELDER] = IN_FRONT, [SMITH] = IN_FRONT, [TASK_BOARD] = IN_FRONT }
+-- Whose figure is not looked at from beside whom. In front of the elder the mailbox stands at the
+-- lower left, under the stick, and in front of the task board the elder stands at the lower right,
+-- under the action buttons: in the square the three stand too close for the foot of the screen to
+-- keep clear of all of them, and the stick and the buttons cannot leave that corner.
+local FIGURES_PASSED_OVER = { [ELDER] = { [MAILBOX] = true }, [TASK_BOARD] = { [ELDER] = true } }
 local REACHES = { 0.2, 0.4 }
 -- Nearer than this one talks to anybody who talks; the relic keeper waits for a task first.
 local CLOSE = 0.25
@@ -60,18 +70,14 @@ local function cover_of(label)
     end
 end
 
-local function look(where)
-    for _, label in ipairs(labels()) do
-        local cover = cover_of(label)
-        local key = label.name .. " " .. tostring(cover)
-        if cover and not seen[key] then
-            seen[key] = true
-            local at = position()
-            local finding = ("%s under %s, the player at (%.2f, %.2f) %s"):format(
-                label.name, cover, at.x, at.z, where)
-            print(finding)
-            findings[#findings + 1] = finding
-            screenshot(("town_names_%02d.png"):format(#findings))
+-- The HUD picture over a townsperson's body, if any, and the point it hides.
+local function figure_cover(person)
+    local at = person.position
+    for _, raise in ipairs(RAISES) do
+        local point = to_screen({ x = at.x, y = at.y + at.z + raise, z = 0 })
+        for _, panel in ipairs(BOTTOM_PANELS) do
+            local cover = cover_at("BattleView/" .. panel, point, HIDES_FIGURES)
+            if cover then return cover end
         end
     end
 end
@@ -84,6 +90,34 @@ local function townsfolk()
     table.sort(found, function(a, b) return a.id > b.id end)
     assert(#found >= 8, "the town has " .. #found .. " townspeople")
     return found
+end
+
+local function note(what, where)
+    local at = position()
+    local finding = ("%s, the player at (%.2f, %.2f) %s"):format(what, at.x, at.z, where)
+    print(finding)
+    findings[#findings + 1] = finding
+    screenshot(("town_names_%02d.png"):format(#findings))
+end
+
+local function look(where, beside)
+    local passed_over = FIGURES_PASSED_OVER[beside] or {}
+    for _, person in ipairs(townsfolk()) do
+        local cover = not passed_over[person.id // -100000] and figure_cover(person)
+        local key = "townsperson " .. person.id .. " " .. tostring(cover)
+        if cover and not seen[key] then
+            seen[key] = true
+            note(("the townsperson %d under %s"):format(person.id // -100000, cover), where)
+        end
+    end
+    for _, label in ipairs(labels()) do
+        local cover = cover_of(label)
+        local key = label.name .. " " .. tostring(cover)
+        if cover and not seen[key] then
+            seen[key] = true
+            note(("%s under %s"):format(label.name, cover), where)
+        end
+    end
 end
 
 local function stand_still()
@@ -114,7 +148,7 @@ local function visit_all(hud)
                 local is_near = math.abs(now.x - at.x) < NEAR and math.abs(now.z - at.z) < NEAR
                 if (shown(INTERACT) and is_near) or is_close then
                     spots = spots + 1
-                    look(("by the townsperson %d, %s"):format(number, hud))
+                    look(("by the townsperson %d, %s"):format(number, hud), number)
                 end
             end
             pcall(walk_to, at.x, at.z - reach, 3) -- back in front, out of any corner
@@ -142,4 +176,4 @@ tap("DailyTaskView/Img_Centre/Btn_Close")
 wait("BattleView/Top_Right/Btn_DailyTask")
 visit_all("with every menu button")
 
-assert(#findings == 0, "names under the HUD:\n" .. table.concat(findings, "\n"))
+assert(#findings == 0, "names and townspeople under the HUD:\n" .. table.concat(findings, "\n"))

@@ -30,6 +30,15 @@ ChatBar::ChatBar(BattleView& hud) : HudPart(hud) {
     hud.On(InTown() ? LogicEventType::UpdateWorldChat : LogicEventType::UpdateTeamChat,
            [this](const Args& args) { m_txtChat->SetText(args[0].Text()); });
 
+    if (InTown()) {
+        const auto takePlace = [](Node& node, const Node& place) {
+            node.SetRectTransform(place.GetRectTransform());
+            node.SetAnchoredPosition(place.AnchoredPosition());
+        };
+        takePlace(*GetChild("Bottom"), *GetChild("Town_Bottom"));
+        takePlace(*m_objChatEmoji, *GetChild("Town_Bottom/Emoji_Bg"));
+    }
+
     m_listEmoji.Init(hud, "Bottom/Emoji_Bg/ScrollView/List/Image");
     m_listEmoji.Fill(ChatManage::DicEmoji(), [this](EmojiTemplate& cell, const auto& emoji) {
         const auto& [key, frames] = emoji;
