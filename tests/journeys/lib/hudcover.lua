@@ -9,6 +9,7 @@ local TOP_PANELS = { "Top_Left", "Top_Right", "Top" }
 local LONGEST = 3.0 -- seconds of play that a thing may stay hidden
 local RAISE = 0.15  -- from a thing's feet to the middle of its body, in world units
 local EVERY = 0.1   -- seconds of game time between two looks
+local HIDES = 1 / 255 -- a picture that lets the fight read through hides it all the same
 local IDLE, MOVE, JUMP, ATTACK, DEAD, STUNNED, ROLL = 0, 1, 2, 3, 8, 9, 12
 
 local findings = {}
@@ -19,7 +20,7 @@ local reported = {}
 function hud_over(position, panels)
     local point = to_screen({ x = position.x, y = position.y + position.z + RAISE, z = 0 })
     for _, panel in ipairs(panels or PANELS) do
-        local path = cover_at("BattleView/" .. panel, point)
+        local path = cover_at("BattleView/" .. panel, point, HIDES)
         if path then return path, point end
     end
 end
