@@ -131,6 +131,51 @@ TEST(ScriptBudget, TheHostsOwnTimeIsNotTheScripts) {
     EXPECT_EQ(state.Stopped(), "");
 }
 
+// The host keeps the scripts' functions, as a button or a timer does. Those of an owner whose call
+// was stopped do nothing when called, and what they held is let go of; another owner's go on. The
+// state's own functions are those of calls for no owner, and a new owner of its own takes over.
+TEST(ScriptBudget, AStoppedCallLetsGoOfAllThatItsOwnerMade) {
+    ScriptState state("Test", {}, ScriptBudget{std::chrono::seconds(60), size_t{4} << 20});
+    std::vector<std::function<void()>> kept;
+    BindGlobal(state, "Keep", [&](std::function<void()> callback) { kept.push_back(callback); });
+    ASSERT_TRUE(
+        state.Run("function Call(what) return function() Calls = Calls .. what end end "
+                  "Calls = '' Grow = function() local t = {} for i = 1, 1e10 do t[i] = i end end",
+                  "set-up"));
+    const auto CallAll = [&] {
+        state.Globals().Set("Calls", "");
+        for (const auto& callback : std::vector(kept)) {
+            callback();
+        }
+        return state.Globals().Get("Calls").Text();
+    };
+    const auto other = std::make_shared<ScriptOwner>();
+    const auto greedy = std::make_shared<ScriptOwner>();
+    std::vector<std::string> told;
+    greedy->m_OnStopped = [&](const std::string& reason) { told.push_back(reason); };
+    state.RunAs(other, [&] { state.Run("Keep(Call('other '))", "other"); });
+    state.RunAs(greedy, [&] {
+        state.Run(
+            "local held = string.rep('x', 1e6) "
+            "Keep(function() Calls = Calls .. 'greedy ' .. #held .. ' ' end) "
+            "Keep(function() Keep(Call('made later ')) Grow() end)",
+            "greedy");
+    });
+    state.Run("Keep(Call('own '))", "own");
+    EXPECT_EQ(CallAll(), "other greedy 1000000 own ");
+    EXPECT_THAT(told, testing::ElementsAre(HasSubstr("it held more than 4 MB")));
+    EXPECT_EQ(greedy->Stopped(), told.at(0));
+    EXPECT_EQ(other->Stopped(), "");
+    EXPECT_EQ(CallAll(), "other own ");
+    state.CollectGarbage();
+    EXPECT_LT(state.HeldBytes(), size_t{512} << 10);
+
+    EXPECT_FALSE(state.Run("Grow()", "own"));
+    state.Run("Keep(Call('anew '))", "own");
+    EXPECT_EQ(CallAll(), "other anew ");
+    EXPECT_EQ(told.size(), 1U);
+}
+
 TEST_F(ScriptStateTest, ADestroyedObjectIsAScriptError) {
     m_boss.reset();
     EXPECT_FALSE(Run("boss:Hurt(1, 0)"));

@@ -135,6 +135,48 @@ TEST_F(ScriptViewTest, AScriptStoppedInPlayIsLetGoOfAsAWhole) {
     EXPECT_TRUE(m_host.MyLuaEnv()->Globals().Get("Hidden").IsNull());
 }
 
+// Each view below is a window with a button; its script is given the view's name as V.
+class ScriptedWindowTest : public ScriptViewTest {
+protected:
+    void AddWindow(const std::string& view, const char* script) {
+        AddView(view, R"(<Node name="Img_Bg" style="Window" title="窗" size="600 400">)"
+                      R"(<Node name="Btn" style="PrimaryButton"/></Node>)");
+        if (script != nullptr) {
+            Add("Lua/UI/View/" + view + ".lua",
+                fmt::format("{0} = {{}} local V = {0}\n{1}", view, script));
+        }
+    }
+    std::string Calls() { return m_host.MyLuaEnv()->Globals().Get("Calls").Text(); }
+};
+
+// Once a script is stopped, nothing that it registered, for a button, a timer or the events of
+// its view, is called again: each would only be stopped once more, taking its time each time.
+TEST_F(ScriptedWindowTest, NothingThatAStoppedScriptRegisteredIsCalledAgain) {
+    AddWindow("Stopped", R"(
+        local function Call(what) return function() _G.Calls = (_G.Calls or '') .. what .. ' ' end end
+        V.OnReceiveLogicEvent, V.Update, V.OnHide = Call('event'), Call('update'), Call('hide')
+        function V.Init()
+            V.CSBase:AddButtonListener('Img_Bg/Btn', Call('click'))
+            V.CSBase:AddUIClickListener('Img_Bg/Img_TitlePlate', Call('press'))
+            TimerManager.AddTimerRepeat('tick', 0.05, V.CSBase, Call('timer'))
+            V.CSBase:AddLogicEventListener(134)
+            V.CSBase.NeedUpdate = true
+            local t = {} for i = 1, 1e10 do t[i] = i end
+        end
+    )");
+    Views().ShowView("Stopped");
+    EXPECT_THAT(TakeProblems(), HasSubstr("The view Stopped goes on without its script"));
+
+    Tap("Stopped/Img_Bg/Btn");
+    Tap("Stopped/Img_Bg/Img_TitlePlate");
+    Wait(0.2);
+    SendLogicEvent(LogicEventType::AddMail, {});
+    m_host.SafeDoString("GUIManager.HideView('Stopped')");
+    EXPECT_EQ(Calls(), "");
+    EXPECT_EQ(TakeProblems(), "");
+    EXPECT_LT(m_host.MyLuaEnv()->HeldBytes(), size_t{1} << 20);
+}
+
 // As many editors write them, and with their name as the file that an error names.
 TEST_F(ScriptViewTest, AScriptMayOpenWithAByteOrderMarkAndEndItsLinesTheWindowsWay) {
     Add("Lua/Common/Main.lua",

@@ -11,7 +11,24 @@
 
 namespace lodestep {
 
+IViewLua::~IViewLua() {
+    m_script->m_OnStopped = nullptr;
+}
+
 void IViewLua::Init() {
+    m_script->m_OnStopped = [this](const std::string&) {
+        Log::Error("The view {} goes on without its script, which was stopped", m_viewName);
+        scriptEnv = {};
+    };
+    LuaManager& host = LuaManager::Instance();
+    Debuger::Log("---1---LuaManager");
+    Debuger::Log("---2---{}", host.MyLuaEnv() != nullptr ? "LuaEnv" : "null");
+    if (ScriptState* state = host.MyLuaEnv()) {
+        state->RunAs(m_script, [this] { BindScript(); });
+    }
+}
+
+void IViewLua::BindScript() {
     const ScriptTable table = LoadViewTable();
     if (!table) {
         return;
@@ -24,58 +41,23 @@ void IViewLua::Init() {
     LuaOnDestroy = table.Function("OnDestroy");
     LuaOnReceiveLogicEvent = table.Function("OnReceiveLogicEvent");
     LuaOnEscape = table.Function("OnEscape");
-    CallScript(LuaInit);
-}
-
-// A script stopped in any of its functions may have left anything undone, and called again, as
-// Update is each frame, it would only be stopped again: the view goes on without it.
-std::optional<Value> IViewLua::CallScript(const ScriptFunction& function, const Args& args) {
-    if (!function) {
-        return std::nullopt;
-    }
-    std::optional<Value> result = function(args);
-    if (WasStopped()) {
-        for (ScriptFunction* bound : {&LuaInit, &LuaOnShow, &LuaUpdate, &LuaOnHide, &LuaOnDestroy,
-                                      &LuaOnReceiveLogicEvent, &LuaOnEscape}) {
-            *bound = {};
-        }
-        scriptEnv = {};
-    }
-    return result;
-}
-
-bool IViewLua::WasStopped() const {
-    const ScriptState* state = LuaManager::Instance().MyLuaEnv();
-    if (state == nullptr || state->Stopped().empty()) {
-        return false;
-    }
-    Log::Error("The view {} goes on without its script, which was stopped", m_viewName);
-    return true;
+    LuaInit();
 }
 
 ScriptTable IViewLua::LoadViewTable() {
     LuaManager& host = LuaManager::Instance();
-    Debuger::Log("---1---LuaManager");
-    Debuger::Log("---2---{}", host.MyLuaEnv() != nullptr ? "LuaEnv" : "null");
-    if (host.MyLuaEnv() == nullptr) {
-        return {};
-    }
     scriptEnv = host.MyLuaEnv()->NewEnvironment();
     const ScriptTable returned = host.LoadViewScript(m_viewName, scriptEnv);
-    if (WasStopped()) {
-        scriptEnv = {};
-        return {};
-    }
     return returned ? returned : scriptEnv.Table(m_viewName);
 }
 
 void IViewLua::OnDestroy() {
     scriptEnv = {};
-    CallScript(LuaOnDestroy);
+    LuaOnDestroy();
 }
 
 EscapeState IViewLua::OnEscape() {
-    const std::optional<Value> answer = CallScript(LuaOnEscape);
+    const std::optional<Value> answer = LuaOnEscape();
     if (!answer) {
         return EscapeState::Hide;
     }

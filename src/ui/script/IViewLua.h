@@ -14,12 +14,13 @@ public:
     static constexpr ViewId kId = ViewId::IViewLua;
 
     explicit IViewLua(std::string viewName) : m_viewName(std::move(viewName)) {}
+    ~IViewLua() override;
 
     const std::string& ViewName() const { return m_viewName; }
 
-    void Update() override { CallScript(LuaUpdate); }
+    void Update() override { LuaUpdate(); }
     void OnReceiveLogicEvent(const EventPackage& package) override {
-        CallScript(LuaOnReceiveLogicEvent, {package});
+        LuaOnReceiveLogicEvent({package});
     }
     // Hide, without hiding, unless the script gives another valid answer.
     EscapeState OnEscape() override;
@@ -35,15 +36,15 @@ public:
 
 private:
     void Init() override;
-    void OnShow() override { CallScript(LuaOnShow); }
-    void OnHide() override { CallScript(LuaOnHide); }
+    void OnShow() override { LuaOnShow(); }
+    void OnHide() override { LuaOnHide(); }
     void OnDestroy() override;
+    void BindScript();
     ScriptTable LoadViewTable();
-    std::optional<Value> CallScript(const ScriptFunction& function, const Args& args = {});
-    // Logged, if the latest call into the scripts was stopped.
-    bool WasStopped() const;
 
     std::string m_viewName;
+    // What the view's script makes is its; stopped, the view goes on without it.
+    std::shared_ptr<ScriptOwner> m_script = std::make_shared<ScriptOwner>();
     ScriptTable scriptEnv;
     ScriptFunction LuaInit;
     ScriptFunction LuaOnShow;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <lua.hpp>
 #include <new>
+#include <utility>
 
 #include "core/Debuger.h"
 #include "engine/base/Log.h"
@@ -342,17 +343,40 @@ bool Interpreter::Protect(const std::function<void(lua_State*)>& body) {
                                             static_cast<double>(m_budget->m_Memory) / (1 << 20)));
         failure = m_stopped;
     }
+    // A stop is told even with the log switched off, as the program goes on without that script.
+    if (!succeeded && !m_stopped.empty()) {
+        Log::Error("{} exception : {}", m_name, failure);
+        Stop(Owner());
+    } else if (!succeeded) {
+        Debuger::LogError("{} exception : {}", m_name, failure);
+    }
     // What a script stopped halfway was building is garbage now, and may be most of the budget.
     if (m_callDepth == 0 && !m_stopped.empty()) {
         lua_gc(lua, LUA_GCCOLLECT);
     }
-    // A stop is told even with the log switched off, as the program goes on without that script.
-    if (!succeeded && !m_stopped.empty()) {
-        Log::Error("{} exception : {}", m_name, failure);
-    } else if (!succeeded) {
-        Debuger::LogError("{} exception : {}", m_name, failure);
-    }
     return succeeded;
+}
+
+std::shared_ptr<ScriptOwner> Interpreter::SwapOwner(std::shared_ptr<ScriptOwner> owner) {
+    return std::exchange(m_owner, std::move(owner));
+}
+
+// A call that a stop cut short may have left anything of its owner's undone, and a function of
+// its called again, such as a button's or a timer's, would only be stopped again.
+void Interpreter::Stop(std::shared_ptr<ScriptOwner> owner) {
+    if (!owner->m_stopped.empty()) {
+        return;
+    }
+    owner->m_stopped = m_stopped;
+    for (ScriptReference* reference : std::exchange(owner->m_references, {})) {
+        reference->LetGo(*this);
+    }
+    if (owner == m_ownOwner) {
+        m_ownOwner = std::make_shared<ScriptOwner>();
+    }
+    if (owner->m_OnStopped) {
+        owner->m_OnStopped(owner->m_stopped);
+    }
 }
 
 void Interpreter::Push(lua_State* lua, const Value& value) {
@@ -408,17 +432,33 @@ const ScriptMember* Interpreter::FindMember(const std::string& name, const Value
     return found != named->second.end() ? &*found : nullptr;
 }
 
+// Made for an owner that has been stopped, as the rest of a stopped call unwinds, it is let go of
+// at once.
 ScriptReference::ScriptReference(lua_State* lua, int index)
-    : m_interpreter(Interpreter::Of(lua).weak_from_this()) {
-    lua_pushvalue(lua, index);
-    m_slot = luaL_ref(lua, LUA_REGISTRYINDEX);
+    : m_interpreter(Interpreter::Of(lua).weak_from_this()),
+      m_owner(Interpreter::Of(lua).Owner()),
+      m_slot(LUA_NOREF) {
+    if (m_owner->m_stopped.empty()) {
+        lua_pushvalue(lua, index);
+        m_slot = luaL_ref(lua, LUA_REGISTRYINDEX);
+        m_owner->m_references.insert(this);
+    }
 }
 
 ScriptReference::~ScriptReference() {
+    m_owner->m_references.erase(this);
     const auto interpreter = m_interpreter.lock();
-    if (interpreter && lua_checkstack(interpreter->m_lua.get(), 1) != 0) {
-        luaL_unref(interpreter->m_lua.get(), LUA_REGISTRYINDEX, m_slot);
+    if (interpreter) {
+        LetGo(*interpreter);
     }
+}
+
+void ScriptReference::LetGo(const Interpreter& interpreter) {
+    if (m_slot != LUA_NOREF && m_interpreter.lock().get() == &interpreter &&
+        lua_checkstack(interpreter.m_lua.get(), 1) != 0) {
+        luaL_unref(interpreter.m_lua.get(), LUA_REGISTRYINDEX, m_slot);
+    }
+    m_slot = LUA_NOREF;
 }
 
 void ScriptReference::Push(lua_State* lua) const {
@@ -428,10 +468,18 @@ void ScriptReference::Push(lua_State* lua) const {
 
 bool ScriptReference::Use(const std::function<void(lua_State*)>& body) const {
     const auto interpreter = m_interpreter.lock();
-    return interpreter && interpreter->Protect([&](lua_State* lua) {
-        Push(lua);
+    if (!interpreter || m_slot == LUA_NOREF) {
+        return false;
+    }
+    // The body may destroy this reference.
+    const int slot = m_slot;
+    const std::shared_ptr<ScriptOwner> outer = interpreter->SwapOwner(m_owner);
+    const bool succeeded = interpreter->Protect([&](lua_State* lua) {
+        lua_rawgeti(lua, LUA_REGISTRYINDEX, slot);
         body(lua);
     });
+    interpreter->SwapOwner(outer);
+    return succeeded;
 }
 
 }  // namespace lodestep

@@ -32,6 +32,12 @@ public:
     // What the interpreter holds, in bytes.
     size_t HeldBytes() const { return m_heldBytes; }
 
+    // Whom the calls into the scripts are for: the host's owner of the moment, or the state's own.
+    const std::shared_ptr<ScriptOwner>& Owner() const { return m_owner ? m_owner : m_ownOwner; }
+    // Makes the calls from now on for `owner`, none meaning the state's own; returns the one
+    // before.
+    std::shared_ptr<ScriptOwner> SwapOwner(std::shared_ptr<ScriptOwner> owner);
+
     static void Push(lua_State* lua, const Value& value);
     static void PushFunction(lua_State* lua, NativeFunction function);
     static Value Read(lua_State* lua, int index);
@@ -45,6 +51,8 @@ private:
     static void* Allocate(void* self, void* block, size_t oldSize, size_t newSize);
     static void CheckBudget(lua_State* lua, lua_Debug* debug);
     void StartCall();
+    // Lets go of all that is the owner's, as a call for it was stopped.
+    void Stop(std::shared_ptr<ScriptOwner> owner);
     // The reason, after the place where the script was last seen.
     std::string StopMessage(std::string_view reason) const;
 
@@ -59,6 +67,8 @@ private:
     bool m_wasRefused = false;
     std::string m_place;
     std::string m_stopped;
+    std::shared_ptr<ScriptOwner> m_ownOwner = std::make_shared<ScriptOwner>();
+    std::shared_ptr<ScriptOwner> m_owner;
     std::unique_ptr<lua_State, void (*)(lua_State*)> m_lua;  // last: finalisers use the members
 };
 
@@ -70,14 +80,20 @@ public:
     ScriptReference& operator=(const ScriptReference&) = delete;
     ~ScriptReference();
 
-    // Pushes nil onto the stack of another interpreter.
+    // Pushes nil onto the stack of another interpreter, and once it has been let go of.
     void Push(lua_State* lua) const;
-    // Runs `body` protected, with the referent on the stack. False also when the interpreter is
-    // gone.
+    // Runs `body` protected, with the referent on the stack, for the referent's owner. False also
+    // when the interpreter is gone or the referent has been let go of.
     bool Use(const std::function<void(lua_State*)>& body) const;
 
 private:
+    friend class Interpreter;
+
+    // The referent may be collected now.
+    void LetGo(const Interpreter& interpreter);
+
     std::weak_ptr<Interpreter> m_interpreter;
+    std::shared_ptr<ScriptOwner> m_owner;
     int m_slot;
 };
 

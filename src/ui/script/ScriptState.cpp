@@ -127,6 +127,17 @@ std::optional<ScriptTable> ScriptState::Run(std::string_view source, const std::
     return result;
 }
 
+void ScriptState::RunAs(const std::shared_ptr<ScriptOwner>& owner,
+                        const std::function<void()>& body) {
+    // The body may destroy this state, or throw.
+    struct Restore {
+        std::shared_ptr<Interpreter> m_interpreter;
+        std::shared_ptr<ScriptOwner> m_outer;
+        ~Restore() { m_interpreter->SwapOwner(std::move(m_outer)); }
+    } restore{m_interpreter, m_interpreter->SwapOwner(owner)};
+    body();
+}
+
 ScriptTable ScriptState::Globals() {
     ScriptTable globals;
     m_interpreter->Protect([&](lua_State* lua) {

@@ -2,7 +2,8 @@
 // it is protected: a script error is logged with its traceback and the game goes on.
 //
 // Tables become vectors ({x=, y=[, z=]}), colours ({r=, g=, b=[, a=]}) or argument arrays, and
-// functions become callbacks, which fall silent when the interpreter is gone.
+// functions become callbacks, which fall silent when the interpreter is gone or their owner is
+// stopped.
 #pragma once
 
 #include <chrono>
@@ -12,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 #include "ui/script/ScriptCall.h"
 
@@ -37,6 +39,30 @@ struct ScriptBudget {
     std::chrono::milliseconds m_Time;
     // All that the interpreter may hold, in bytes.
     size_t m_Memory;
+};
+
+// Whose the functions and tables of a script are. What the scripts make while the host runs them
+// for an owner, and while one of that owner's functions runs, is that owner's; the rest is the
+// state's own. A call that goes past the budget stops the owner that it ran for: all that is its
+// is let go of at once, and its functions, wherever the host keeps them, do nothing when called.
+class ScriptOwner {
+public:
+    ScriptOwner() = default;
+    ScriptOwner(const ScriptOwner&) = delete;
+    ScriptOwner& operator=(const ScriptOwner&) = delete;
+
+    // Why it was stopped, with the place in the scripts; empty while it goes on.
+    const std::string& Stopped() const { return m_stopped; }
+
+    // Called once, as it is stopped, with why; it may destroy the owner.
+    std::function<void(const std::string& reason)> m_OnStopped;
+
+private:
+    friend class Interpreter;
+    friend class ScriptReference;
+
+    std::string m_stopped;
+    std::unordered_set<ScriptReference*> m_references;
 };
 
 // A function of a script; may be empty.
@@ -95,12 +121,16 @@ public:
     std::optional<ScriptTable> Run(std::string_view source, const std::string& chunkName,
                                    const ScriptTable& environment = {});
 
+    // Runs `body`, in which every call into the scripts is for `owner`.
+    void RunAs(const std::shared_ptr<ScriptOwner>& owner, const std::function<void()>& body);
+
     ScriptTable Globals();
     // A new table that sees every global.
     ScriptTable NewEnvironment();
 
     // Why the latest call from the host went past the budget and was stopped, with the place in
-    // the scripts where that was seen; empty if it kept to the budget.
+    // the scripts where that was seen; empty if it kept to the budget. A stopped call that was for
+    // no owner of the host's stops the state's own, which a new one then replaces.
     const std::string& Stopped() const;
     size_t HeldBytes() const;
 
