@@ -1,3 +1,5 @@
+#include "engine/base/Strings.h"
+#include "engine/platform/Files.h"
 #include "ui/ScratchContent.h"
 #include "ui/script/LuaManager.h"
 
@@ -149,6 +151,61 @@ protected:
     std::string Calls() { return m_host.MyLuaEnv()->Globals().Get("Calls").Text(); }
 };
 
+// A script stopped in Init, as the sample NoticeView with an endless loop or a table that grows
+// without end, or a script that is not there, leaves its view to its template; so does one stopped
+// later, in its button's function. The player can still close the view, by Escape or by the
+// window's close button. A script that works is left to close its view itself.
+TEST_F(ScriptedWindowTest, AViewWithoutItsScriptStillClosesByEscapeAndItsCloseButton) {
+    const std::string noticeView =
+        ReadFile(Assets::DefaultFolder() / "Resources/Lua/UI/View/NoticeView.lua").value();
+    const auto inNoticeInit = [&](std::string_view code) {
+        const std::string init = "NoticeView.content = view:GetChild";
+        return Replace(noticeView, init, std::string(code) + "\n    " + init);
+    };
+    struct Case {
+        const char* name;
+        std::string view;
+        std::string script;  // the view's whole script, or none
+        bool withoutScript;
+    };
+    const Case cases[] = {
+        {"an endless loop", "NoticeView", inNoticeInit("while true do end"), true},
+        {"a table without end", "NoticeView",
+         inNoticeInit("local t = {} for i = 1, 1e10 do t[i] = i end"), true},
+        {"no script", "Bare", "", true},
+        {"stopped in a click", "Clicked",
+         "function Clicked.Init() Clicked.CSBase:AddButtonListener('Img_Bg/Btn', function() "
+         "local t = {} for i = 1, 1e10 do t[i] = i end end) end",
+         true},
+        {"working", "Working", "function Working.OnShow() Shown = true end", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.view == "NoticeView") {
+            Add("Lua/UI/View/NoticeView.lua", c.script);
+            m_host.Restart();
+        } else {
+            AddWindow(c.view, c.script.empty() ? nullptr : c.script.c_str());
+        }
+        const std::string close = c.view + "/Img_Bg/Btn_Close";
+        Views().ShowView(c.view);
+        if (c.view == "Clicked") {
+            Tap("Clicked/Img_Bg/Btn");
+        }
+        TakeProblems();
+        ASSERT_TRUE(IsVisible(c.view));
+        PressEscape();
+        EXPECT_EQ(IsVisible(c.view), !c.withoutScript) << "after Escape";
+        Views().ShowView(c.view);
+        Tap(close);
+        EXPECT_EQ(IsVisible(c.view), !c.withoutScript) << "after its close button";
+        Views().GetLuaView(c.view)->Hide();
+        EXPECT_EQ(TakeProblems(), "");
+        Views().Release();
+        Step();
+    }
+}
+
 // Once a script is stopped, nothing that it registered, for a button, a timer or the events of
 // its view, is called again: each would only be stopped once more, taking its time each time.
 TEST_F(ScriptedWindowTest, NothingThatAStoppedScriptRegisteredIsCalledAgain) {
@@ -171,7 +228,8 @@ TEST_F(ScriptedWindowTest, NothingThatAStoppedScriptRegisteredIsCalledAgain) {
     Tap("Stopped/Img_Bg/Img_TitlePlate");
     Wait(0.2);
     SendLogicEvent(LogicEventType::AddMail, {});
-    m_host.SafeDoString("GUIManager.HideView('Stopped')");
+    PressEscape();
+    EXPECT_FALSE(IsVisible("Stopped"));
     EXPECT_EQ(Calls(), "");
     EXPECT_EQ(TakeProblems(), "");
     EXPECT_LT(m_host.MyLuaEnv()->HeldBytes(), size_t{1} << 20);

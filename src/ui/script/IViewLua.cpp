@@ -11,6 +11,9 @@
 
 namespace lodestep {
 
+// The name of the close button that the Window style gives a window.
+constexpr std::string_view kCloseButton = "Btn_Close";
+
 IViewLua::~IViewLua() {
     m_script->m_OnStopped = nullptr;
 }
@@ -26,6 +29,18 @@ void IViewLua::Init() {
     if (ScriptState* state = host.MyLuaEnv()) {
         state->RunAs(m_script, [this] { BindScript(); });
     }
+    // Nothing of a script that is not there, or was stopped, closes the view, so
+    // it closes itself.
+    m_UIGameObj->Walk([this](Node& node) {
+        if (const Handle<Button> button = node.GetComponent<Button>();
+            button && node.Name() == kCloseButton) {
+            button->m_OnClick.AddListener(*this, [this] {
+                if (!HasScript()) {
+                    Hide();
+                }
+            });
+        }
+    });
 }
 
 void IViewLua::BindScript() {
@@ -33,6 +48,7 @@ void IViewLua::BindScript() {
     if (!table) {
         return;
     }
+    m_hasTable = true;
     table.Set("CSBase", this);
     LuaInit = table.Function("Init");
     LuaOnShow = table.Function("OnShow");
@@ -42,6 +58,10 @@ void IViewLua::BindScript() {
     LuaOnReceiveLogicEvent = table.Function("OnReceiveLogicEvent");
     LuaOnEscape = table.Function("OnEscape");
     LuaInit();
+}
+
+bool IViewLua::HasScript() const {
+    return m_hasTable && m_script->Stopped().empty();
 }
 
 ScriptTable IViewLua::LoadViewTable() {
@@ -56,8 +76,14 @@ void IViewLua::OnDestroy() {
     LuaOnDestroy();
 }
 
+// A view without its script hides, as no script is there to do it; one whose
+// script answers nothing is left to its script.
 EscapeState IViewLua::OnEscape() {
     const std::optional<Value> answer = LuaOnEscape();
+    if (!HasScript()) {
+        Hide();
+        return EscapeState::Hide;
+    }
     if (!answer) {
         return EscapeState::Hide;
     }

@@ -1,5 +1,6 @@
-// The view behind every screen written in Lua. Its script, Lua/UI/View/<name>.lua, defines a global
-// table <name> with any of the functions below, and reaches this view as <name>.CSBase.
+// The view behind every screen written in Lua. Its script,
+// Lua/UI/View/<name>.lua, defines a global table <name> with any of the
+// functions below, and reaches this view as <name>.CSBase.
 #pragma once
 
 #include <string>
@@ -22,8 +23,13 @@ public:
     void OnReceiveLogicEvent(const EventPackage& package) override {
         LuaOnReceiveLogicEvent({package});
     }
-    // Hide, without hiding, unless the script gives another valid answer.
+    // Hide, without hiding, unless the script gives another valid answer. A view
+    // without its script hides.
     EscapeState OnEscape() override;
+    // Whether the view has its script, which was there and has not been stopped.
+    // A view without it goes on with its template alone, and Escape and its close
+    // button Btn_Close hide it.
+    bool HasScript() const;
 
     void SetStackMode(StackMode mode) { m_StackMode = mode; }
     Handle<Button> GetButton(std::string_view namePath) const;
@@ -45,6 +51,7 @@ private:
     std::string m_viewName;
     // What the view's script makes is its; stopped, the view goes on without it.
     std::shared_ptr<ScriptOwner> m_script = std::make_shared<ScriptOwner>();
+    bool m_hasTable = false;
     ScriptTable scriptEnv;
     ScriptFunction LuaInit;
     ScriptFunction LuaOnShow;
