@@ -344,15 +344,24 @@ bool Interpreter::Protect(const std::function<void(lua_State*)>& body) {
         failure = m_stopped;
     }
     // A stop is told even with the log switched off, as the program goes on without that script.
+    std::shared_ptr<ScriptOwner> stopped;
     if (!succeeded && !m_stopped.empty()) {
         Log::Error("{} exception : {}", m_name, failure);
-        Stop(Owner());
+        stopped = Owner();
+        if (!Stop(stopped)) {
+            stopped = nullptr;
+        }
     } else if (!succeeded) {
         Debuger::LogError("{} exception : {}", m_name, failure);
     }
     // What a script stopped halfway was building is garbage now, and may be most of the budget.
     if (m_callDepth == 0 && !m_stopped.empty()) {
         lua_gc(lua, LUA_GCCOLLECT);
+    }
+    // Last, as the owner's host may call into the scripts again, or end them.
+    if (stopped && stopped->m_OnStopped) {
+        const auto tell = stopped->m_OnStopped;
+        tell(stopped->m_stopped);
     }
     return succeeded;
 }
@@ -363,9 +372,9 @@ std::shared_ptr<ScriptOwner> Interpreter::SwapOwner(std::shared_ptr<ScriptOwner>
 
 // A call that a stop cut short may have left anything of its owner's undone, and a function of
 // its called again, such as a button's or a timer's, would only be stopped again.
-void Interpreter::Stop(std::shared_ptr<ScriptOwner> owner) {
+bool Interpreter::Stop(const std::shared_ptr<ScriptOwner>& owner) {
     if (!owner->m_stopped.empty()) {
-        return;
+        return false;
     }
     owner->m_stopped = m_stopped;
     for (ScriptReference* reference : std::exchange(owner->m_references, {})) {
@@ -374,9 +383,7 @@ void Interpreter::Stop(std::shared_ptr<ScriptOwner> owner) {
     if (owner == m_ownOwner) {
         m_ownOwner = std::make_shared<ScriptOwner>();
     }
-    if (owner->m_OnStopped) {
-        owner->m_OnStopped(owner->m_stopped);
-    }
+    return true;
 }
 
 void Interpreter::Push(lua_State* lua, const Value& value) {

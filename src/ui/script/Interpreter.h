@@ -51,8 +51,8 @@ private:
     static void* Allocate(void* self, void* block, size_t oldSize, size_t newSize);
     static void CheckBudget(lua_State* lua, lua_Debug* debug);
     void StartCall();
-    // Lets go of all that is the owner's, as a call for it was stopped.
-    void Stop(std::shared_ptr<ScriptOwner> owner);
+    // Lets go of all that is the owner's, as a call for it was stopped; false if it had been.
+    bool Stop(const std::shared_ptr<ScriptOwner>& owner);
     // The reason, after the place where the script was last seen.
     std::string StopMessage(std::string_view reason) const;
 
