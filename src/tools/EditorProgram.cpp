@@ -9,6 +9,7 @@
 #include "engine/templates/Templates.h"
 #include "tools/EditorTypes.h"
 #include "tools/editor/export/RoomExport.h"
+#include "tools/editor/scripts/EditorScriptHost.h"
 
 namespace lodestep::editor {
 
@@ -40,7 +41,7 @@ int RunEditor(const EditorOptions& options) {
         return EXIT_FAILURE;
     }
     app.Run();
-    return EXIT_SUCCESS;
+    return EditorScriptHost::StartFailure().empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 }  // namespace lodestep::editor

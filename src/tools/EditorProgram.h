@@ -10,6 +10,7 @@ namespace lodestep::editor {
 // generator.
 inline constexpr const char* kEditorScene = "RPGMaker/EditorScene";
 inline constexpr const char* kViewGeneratorScene = "RPGMaker/ViewGeneratorScene";
+inline constexpr const char* kEditorTitle = "Lodestep 房间编辑器";
 
 struct EditorOptions {
     std::string m_Content;  // the data folder; the project's assets/ when empty

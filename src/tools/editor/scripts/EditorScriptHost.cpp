@@ -1,15 +1,23 @@
 #include "tools/editor/scripts/EditorScriptHost.h"
 
+#include <fmt/format.h>
+
 #include "core/Debuger.h"
+#include "engine/Application.h"
 #include "engine/assets/Assets.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Desktop.h"
 #include "engine/platform/Files.h"
+#include "tools/EditorProgram.h"
+#include "ui/script/LuaManager.h"
 #include "ui/script/ScriptState.h"
 #include "ui/script/UiBindings.h"
 
 namespace lodestep::editor {
 
-EditorScriptHost::EditorScriptHost() = default;
-EditorScriptHost::EditorScriptHost(const EditorScriptHost& other) : Component(other) {}
+EditorScriptHost::EditorScriptHost() : m_Scripts(std::make_shared<ScriptOwner>()) {}
+EditorScriptHost::EditorScriptHost(const EditorScriptHost& other)
+    : Component(other), m_Scripts(std::make_shared<ScriptOwner>()) {}
 EditorScriptHost::~EditorScriptHost() = default;
 
 std::filesystem::path EditorScriptHost::ModulePath(const std::string& module) {
@@ -22,14 +30,37 @@ std::optional<std::string> EditorScriptHost::LoadModule(const std::string& modul
     return ReadFile(path);
 }
 
+std::string EditorScriptHost::s_StartFailure;
+
 void EditorScriptHost::OnStart() {
-    m_State = std::make_unique<ScriptState>("editor", &EditorScriptHost::LoadModule);
+    s_StartFailure.clear();
+    m_State = std::make_unique<ScriptState>("editor", &EditorScriptHost::LoadModule,
+                                            LuaManager::kScriptBudget);
     BindUi(*m_State);
     BindEditor(*m_State, *this);
-    m_State->Run("require('main')", "chunk");
+    m_State->RunAs(m_Scripts, [this] { m_State->Run("require('main')", "chunk"); });
+    if (!m_Scripts->Stopped().empty()) {
+        m_HasToldStop = true;
+        s_StartFailure = "Cannot start: " + m_Scripts->Stopped();
+        Log::Error("{}", s_StartFailure);
+        ErrorBox::Show(kEditorTitle, s_StartFailure);
+        Application::Quit();
+    }
+}
+
+// Without its scripts the editor does nothing: the message line says so, as they would.
+void EditorScriptHost::TellStop() {
+    m_HasToldStop = true;
+    Log::Error("The editor goes on without its scripts, which were stopped");
+    m_State->Globals().Set("StoppedBecause",
+                           fmt::format("脚本已停下，编辑器不再响应：{}", m_Scripts->Stopped()));
+    m_State->Run("Editor.SetMessage(StoppedBecause)", "stop");
 }
 
 void EditorScriptHost::Update() {
+    if (!m_Scripts->Stopped().empty() && !m_HasToldStop) {
+        TellStop();
+    }
     const auto frames = m_Frames;
     for (const auto& frame : frames) {
         frame();
