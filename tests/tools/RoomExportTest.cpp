@@ -322,6 +322,11 @@ TEST_F(RoomExportTest, AnExportThatCannotFinishSaysWhyAndWritesNothing) {
         {"negative size", [](RoomExportTest& t) { t.Data().m_strHeight = "-2"; }, "-2"},
         {"short id", [](RoomExportTest& t) { t.SetTable("<G><R id=\"12\"/></G>"); }, "12"},
         {"bad table", [](RoomExportTest& t) { t.SetTable("<G><R id="); }, "XML"},
+        {"no server table",
+         [](RoomExportTest& t) {
+             std::filesystem::remove(t.m_DevRoot.Path() / "ServerConfig/Config/GamePlayConfig.xml");
+         },
+         "--dev-root"},
         {"random marker without object",
          [](RoomExportTest& t) {
              t.Data().GetMapInfo()->SetRandomInfo({}, std::make_shared<RandomInfo>());

@@ -98,10 +98,13 @@ int Digit(int value, const char* what) {
     return value;
 }
 
+// The server copy lies under the development root, which the editor guesses when it is not given.
 std::string ReadTable(const std::string& path) {
     std::optional<std::string> text = ReadFile(path);
     if (!text) {
-        throw ExportError("读不了 " + path);
+        throw ExportError(fmt::format(
+            "读不了 {}：用 --dev-root 给出放 ServerConfig/ 的文件夹（scripts/edit.sh 会备好它）",
+            path));
     }
     return *std::move(text);
 }
