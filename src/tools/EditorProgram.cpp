@@ -1,11 +1,14 @@
 #include "tools/EditorProgram.h"
 
+#include <fmt/core.h>
+
 #include <cstdlib>
 
 #include "content/tables/DataManager.h"
 #include "engine/Application.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Desktop.h"
 #include "engine/templates/Templates.h"
 #include "tools/EditorTypes.h"
 #include "tools/editor/export/RoomExport.h"
@@ -34,10 +37,23 @@ int RunEditor(const EditorOptions& options) {
     if (!options.m_DevRoot.empty()) {
         folders.m_DevRoot = options.m_DevRoot;
     }
-    Application app({.title = "Lodestep 房间编辑器"});
+    const ApplicationOptions window{.title = "Lodestep 房间编辑器"};
+    Application app(window);
     RegisterEditorTypes();
-    DataManager::Instance().LoadAtOnce();
-    if (!OpenEditorScene(options.m_Scene)) {
+    // Content that cannot be read ends the start, as the game's does, in a box on the desktop.
+    std::string failure;
+    try {
+        DataManager::Instance().LoadAtOnce();
+        if (!OpenEditorScene(options.m_Scene)) {
+            failure = fmt::format("the development scene {} cannot be loaded", options.m_Scene);
+        }
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    if (!failure.empty()) {
+        failure = "Cannot start: " + failure;
+        Log::Error("{}", failure);
+        ErrorBox::Show(window.title, failure);
         return EXIT_FAILURE;
     }
     app.Run();
