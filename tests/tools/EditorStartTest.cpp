@@ -47,7 +47,8 @@ TEST(EditorStart, WhatStopsTheStartIsShownInABox) {
         EXPECT_EQ(RunEditor({.m_Content = content.Path().string(), .m_Scene = c.scene}),
                   EXIT_FAILURE);
 
-        EXPECT_THAT(shown, ElementsAre(HasSubstr(std::string("Lodestep 房间编辑器: ") + c.failure)));
+        EXPECT_THAT(shown,
+                    ElementsAre(HasSubstr(std::string("Lodestep 房间编辑器: ") + c.failure)));
         ErrorBox::Replace({});
         DataManager::Instance().Reset();
         ExportFolders::Current() = kept;
