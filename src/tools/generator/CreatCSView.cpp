@@ -1,5 +1,7 @@
 #include "tools/generator/CreatCSView.h"
 
+#include <fmt/core.h>
+
 #include "core/Debuger.h"
 #include "engine/assets/Assets.h"
 #include "engine/templates/Templates.h"
@@ -15,7 +17,11 @@ namespace {
 constexpr float kObjectOptionX = 300.0f;
 constexpr float kFirstWidgetX = 420.0f;
 constexpr float kOptionStep = 120.0f;
-constexpr float kRowWidth = kObjectOptionX - 10.0f;  // a long path shrinks to end before it
+constexpr float kRowWidth = kObjectOptionX - 10.0f;  // a path ends before the options
+// A path too long for one line takes two, and shrinks only when two are not enough.
+constexpr int kCaptionSize = 22;
+constexpr float kRowHeight = 36.0f;
+constexpr float kTwoLineRowHeight = 60.0f;
 
 Handle<Node> ToggleTemplate() {
     static Handle<Node> toggle;
@@ -37,12 +43,20 @@ void CreatCSView::Init() {
     m_PrefabList = GetChild<Dropdown>("PrefabList");
     m_Create = GetChild<Button>("Create");
     m_ToggleList = GetChild("Show/View/Viewport/ToggleList");
+    m_Status = GetChild<Text>("Txt_Status");
     m_ViewPaths = Assets::List(kViewFolder, {".xml"});
     std::vector<std::string> names;
+    // What was wrong with a template that cannot be read, to say when it is chosen.
+    std::string complaint;
+    Templates::OnUnreadable().AddListener(
+        *this, [&complaint](const std::string& fault) { complaint = fault; });
     for (const std::string& path : m_ViewPaths) {
+        complaint.clear();
         m_Views.push_back(Templates::Load(path));
+        m_ViewFaults.push_back(m_Views.back() ? "" : complaint);
         names.push_back(NameOf(path));
     }
+    Templates::OnUnreadable().RemoveListeners(*this);
     if (m_PrefabList) {
         m_PrefabList->SetOptions(names);
         m_PrefabList->m_OnValueChanged.AddListener([this](int i) { ChangeUI(i); });
@@ -58,8 +72,44 @@ void CreatCSView::ChangeUI(int i) {
     for (int row = m_ToggleList->ChildCount() - 1; row >= 0; --row) {
         m_ToggleList->Child(row).DestroyNow();
     }
-    if (i >= 0 && static_cast<size_t>(i) < m_Views.size() && m_Views[static_cast<size_t>(i)]) {
+    if (i < 0 || static_cast<size_t>(i) >= m_Views.size()) {
+        return;
+    }
+    if (m_Views[static_cast<size_t>(i)]) {
         ParseObject(*m_Views[static_cast<size_t>(i)], "");
+        Tell("");
+    } else {
+        Tell(Unreadable(static_cast<size_t>(i)));
+    }
+}
+
+std::string CreatCSView::Unreadable(size_t i) const {
+    const std::string& fault = m_ViewFaults[i];
+    return fmt::format("读不了模板 {}.xml：{}", m_ViewPaths[i], fault.empty() ? "见日志" : fault);
+}
+
+void CreatCSView::Tell(const std::string& text) {
+    if (m_Status) {
+        m_Status->SetText(text);
+    }
+}
+
+// The caption takes the room that the hidden tick box leaves.
+void CreatCSView::FitCaption(Node& row) {
+    row.SetSize({kRowWidth, kRowHeight});
+    const Handle<Text> label = UIHelper::GetChild<Text>(row, "Label");
+    if (!label) {
+        return;
+    }
+    Node& box = label->GetNode();
+    box.SetAnchoredPosition({0.0f, 0.0f});
+    box.SetSizeDelta({0.0f, 0.0f});
+    label->SetFontSize(kCaptionSize);
+    label->Style().wrap = true;
+    label->Style().bestFit = true;
+    label->Style().bestFitMaxSize = kCaptionSize;
+    if (label->PreferredWidth() > kRowWidth) {
+        row.SetHeight(kTwoLineRowHeight);
     }
 }
 
@@ -68,10 +118,7 @@ void CreatCSView::ParseObject(const Node& obj, const std::string& path) {
     for (int i = 0; i < obj.ChildCount(); ++i) {
         const Node& child = obj.Child(i);
         Node& row = MakeToggle(*m_ToggleList, {}, path + child.Name());
-        row.SetWidth(kRowWidth);
-        if (const Handle<Text> label = UIHelper::GetChild<Text>(row, "Label")) {
-            label->Style().bestFit = true;
-        }
+        FitCaption(row);
         AddOption(child, row, path);
         row.GetComponent<Toggle>()->SetIsOn(false);
         if (const Handle<Node> background = row.Find("Background")) {
@@ -142,16 +189,26 @@ bool CreatCSView::CreateCS() {
     const std::filesystem::path destination = CS_FILE_PATH + "/" + name + "_Test.h";
     if (std::filesystem::exists(destination)) {
         Debuger::Log("已存在该文件");
+        Tell("已存在该文件：" + destination.string());
+        return false;
+    }
+    if (!m_Views[static_cast<size_t>(chosen)]) {
+        const std::string why = Unreadable(static_cast<size_t>(chosen));
+        Debuger::LogError("{}", why);
+        Tell(why);
         return false;
     }
     std::error_code error;
     std::filesystem::create_directories(destination.parent_path(), error);
     if (!UICode::Generate(name, m_Views[static_cast<size_t>(chosen)].Get(), destination,
                           m_CreateList)) {
-        Debuger::LogError("写不了 {}", destination.string());
+        const std::string why = "写不了 " + destination.string();
+        Debuger::LogError("{}", why);
+        Tell(why);
         return false;
     }
     Debuger::Log("生成完毕");
+    Tell("生成完毕：" + destination.string());
     return true;
 }
 

@@ -12,6 +12,7 @@
 namespace lodestep {
 class Button;
 class Dropdown;
+class Text;
 }  // namespace lodestep
 
 namespace lodestep::editor {
@@ -26,9 +27,10 @@ public:
 
     EscapeState OnEscape() override { return EscapeState::Hide; }
 
-    // Lists template i.
+    // Lists template i, or says why it cannot.
     void ChangeUI(int i);
-    // False when the file exists already, or nothing is chosen.
+    // False when the file exists already, nothing is chosen or the template cannot be read; the
+    // status line says which, or that it was written.
     bool CreateCS();
 
     const std::vector<SaveInfo>& Selection() const { return m_CreateList; }
@@ -43,12 +45,18 @@ private:
     void AddOption(const Node& obj, Node& parent, const std::string& path);
     Node& MakeToggle(Node& parent, Vector3 position, const std::string& label);
     void Select(const SaveInfo& info, bool selected);
+    void FitCaption(Node& row);
+    // What the author must see, on the view's status line.
+    void Tell(const std::string& text);
+    std::string Unreadable(size_t i) const;
 
     Handle<Dropdown> m_PrefabList;
     Handle<Button> m_Create;
     Handle<Node> m_ToggleList;
     std::vector<std::string> m_ViewPaths;
     std::vector<Handle<Node>> m_Views;
+    std::vector<std::string> m_ViewFaults;  // why a template that did not load could not be read
+    Handle<Text> m_Status;
     std::vector<SaveInfo> m_CreateList;
 };
 
