@@ -108,6 +108,26 @@ TEST_F(EditorRoomTest, ANewRoomReplacesNoRoomReadBeforeIt) {
     EXPECT_THAT(ServerTable(), testing::HasSubstr(kSampleRow));
 }
 
+// What the room names and the tables lack stays out of the room, and the author is told, for the
+// next save would drop it.
+TEST_F(EditorRoomTest, WhatTheTablesLackIsNamed) {
+    std::string row = kSampleRow;
+    row = Replace(row, R"(<Monster pos="1,1" id="1001"/>)",
+                  R"(<Monster pos="1,1" id="1001"/><Monster pos="2,1" id="9999"/>)");
+    row = Replace(row, R"(<Chest pos="3,1.6" id="3001"/>)", R"(<Chest pos="3,1.6" id="3999"/>)");
+    m_Tables.Set("GamePlayConfig", row);
+    std::string message;
+    ASSERT_TRUE(EditorRoom::Rebuild(10101, message)) << message;
+    EXPECT_THAT(message, testing::AllOf(testing::HasSubstr("怪物 9999（表里没有）"),
+                                        testing::HasSubstr("宝箱 3999（表里没有）")));
+    EXPECT_THAT(message, testing::Not(testing::HasSubstr("1001")));
+    EXPECT_TRUE(Data().GetMapInfo()->GetBreakItemTop({1.0f, 1.0f}));
+
+    m_Tables.Set("GamePlayConfig", kSampleRow);
+    ASSERT_TRUE(EditorRoom::Rebuild(10101, message));
+    EXPECT_EQ(message, "");
+}
+
 TEST_F(EditorRoomTest, ARoomWithoutTerrainLeavesTheRoomUnderEdit) {
     EditorRoom::NewRoom(4, 3);
     std::string message;

@@ -1,4 +1,5 @@
 // The editor as a user drives it: pointer and keys on the real scene, panels and scripts.
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <cmath>
@@ -895,6 +896,41 @@ TEST_F(EditorSessionTest, TheNumberCheckTakesDigitsAndOnePointOnly) {
     EXPECT_EQ(monster->m_fHP, 20.0f);
     EXPECT_FLOAT_EQ(monster->m_gameObject->Position().x, 1.23f);
     EXPECT_EQ(Data().GetMapInfo()->GetBreakItemTop({1.23f, 1.0f}), monster);
+}
+
+// A palette entry whose picture is not there is marked, where one that is meant to draw nothing
+// shows no picture, and choosing it tells why.
+TEST_F(EditorSessionTest, AnEntryWithoutItsPictureIsMarkedInThePalette) {
+    const TempContent content;
+    content.Add("Prefabs/BreakItemTop/Public/Ghost.xml",
+                R"(<Node><SpriteRenderer name="Body" sprite="Sprites/NoSuch/ghost"/></Node>)");
+    content.FillInShipped();
+    static constexpr const char* kRow =
+        R"(<SceneObjectDesc id="{}" world="0" type="1" kind="0" name="{}" res="{}" hp="1"
+               height="1" hardness="1" size="0.2"/>)";
+    m_Tables.Set("SceneObjectConfig", fmt::format(kRow, 2001, "碎石", "World1/Rock") +
+                                          fmt::format(kRow, 2901, "没模板", "Public/NoSuchThing") +
+                                          fmt::format(kRow, 2902, "没图", "Public/Ghost") +
+                                          fmt::format(kRow, 2246, "人物站位", "Town/Footing"));
+    Pick("Canvas/Toolbar/PaintKind", kSceneObject);
+    const auto shows = [this](const std::string& name, bool picture, bool missing) {
+        SCOPED_TRACE(name);
+        const Handle<Node> entry = FindTemplate(name);
+        ASSERT_TRUE(entry);
+        EXPECT_EQ(entry->Find("Picture")->Active(), picture);
+        EXPECT_EQ(entry->Find("Missing")->Active(), missing);
+    };
+    const auto message = [] { return At("Canvas/Message/Text").GetComponent<Text>()->GetText(); };
+
+    shows("没模板", false, true);
+    TapTemplate("没模板");
+    EXPECT_THAT(message(), testing::HasSubstr("没有模板 Prefabs/BreakItemTop/Public/NoSuchThing"));
+    shows("没图", false, true);
+    TapTemplate("没图");
+    EXPECT_THAT(message(), testing::HasSubstr("Sprites/NoSuch/ghost"));
+    shows("碎石", true, false);
+    // A footing only holds its ground.
+    shows("人物站位", false, false);
 }
 
 }  // namespace

@@ -60,9 +60,16 @@ local function Show()
         local entry = entries[i]
         local button = Editor.CloneInto(pattern, content)
         button:Find('Name'):GetComponent('Text'):SetText(entry.name)
-        Editor.SetPicture(button:Find('Picture'), entry.path, entry.monster and entry.id or 0)
+        -- A picture that is missing is marked, and its cause told when the entry is chosen.
+        local fault = Editor.SetPicture(button:Find('Picture'), entry.path,
+                                        entry.monster and entry.id or 0)
+        button:Find('Missing'):SetActive(fault ~= '')
         button:GetComponent('Button'):OnClick(function()
-            if Editor.Choose(entry.path, entry.id) then
+            local chosen = Editor.Choose(entry.path, entry.id)
+            if fault ~= '' then
+                Editor.SetMessage((chosen and '已选： ' or '选不了： ') .. entry.name ..
+                                  '\n缺图：' .. fault)
+            elseif chosen then
                 Editor.SetMessage('已选： ' .. entry.name)
             end
             MarkChosen()

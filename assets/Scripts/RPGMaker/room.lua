@@ -13,18 +13,23 @@ end
 
 -- A loaded room is saved under a new id, and its old rows go with that save. A room read back
 -- after a save keeps the save's notice on the screen.
+-- What the room names and the editor cannot place is told too: a save would leave it out.
 function room.Load(id, notice)
-    local problem = Editor.Rebuild(id)
+    local result = Editor.Rebuild(id)
+    local problem, leftOut = result[1], result[2]
     if problem ~= '' then
         Editor.SetMessage('读不了房间 ' .. id .. ': ' .. problem)
         return false
     end
     Editor.SetNeedDel(id)
+    local message = '已读取房间 ' .. id .. '；保存时换新号并删去旧行'
     if notice ~= nil and notice ~= '' then
-        Editor.SetMessage(notice)
-    else
-        Editor.SetMessage('已读取房间 ' .. id .. '；保存时换新号并删去旧行')
+        message = notice
     end
+    if leftOut ~= '' then
+        message = message .. '\n' .. leftOut .. '；保存会丢掉它们'
+    end
+    Editor.SetMessage(message)
     return true
 end
 

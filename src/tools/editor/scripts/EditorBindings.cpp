@@ -11,6 +11,7 @@
 #include "content/tables/room/RandomDesc.h"
 #include "content/tables/room/SceneObjectDesc.h"
 #include "engine/assets/Assets.h"
+#include "engine/base/Log.h"
 #include "engine/objects/World.h"
 #include "engine/rendering/SpriteRenderer.h"
 #include "engine/templates/Templates.h"
@@ -77,13 +78,54 @@ std::vector<std::string> TableTemplates(const std::string& kind) {
     return {};
 }
 
+// The first error in the log while it lives.
+class FirstComplaint : public Object {
+public:
+    FirstComplaint() {
+        Log::OnWritten().AddListener(*this, [this](LogLevel level, std::string_view line) {
+            if (level == LogLevel::Error && m_Text.empty()) {
+                m_Text = line;
+            }
+        });
+    }
+
+    std::string m_Text;
+};
+
+// Why a template draws nothing when that is not its intent: there is no such template, or reading
+// it again, apart from the cache, complains (a picture that is not there, a style that is not).
+// Empty for a template that is meant to draw nothing. Asked once a template and content folder.
+std::string PictureFault(const std::string& path) {
+    static std::map<std::string, std::string> faults;
+    const std::string key = Assets::Folder().string() + "|" + path;
+    if (const auto known = faults.find(key); known != faults.end()) {
+        return known->second;
+    }
+    std::string fault;
+    if (const std::optional<std::string> text = Assets::Read(path, {".xml"})) {
+        const FirstComplaint complaint;
+        if (const Handle<Node> again = Templates::Parse(*text, path)) {
+            again->Destroy();
+        }
+        fault = complaint.m_Text;
+    } else {
+        fault = "没有模板 " + path;
+    }
+    return faults[key] = fault;
+}
+
 // The first sprite of a template, for its palette button. A monster's (`monsterId` not 0) is
 // taken from a copy in the look that the game gives it, which the template alone may not show.
-bool SetPicture(Handle<Node> image, const std::string& path, int monsterId) {
+// A template that draws nothing leaves no picture; the answer is why, when it was meant to draw.
+std::string SetPicture(Handle<Node> image, const std::string& path, int monsterId) {
     Image* target = image ? image->FindComponent<Image>() : nullptr;
+    if (!target) {
+        return "";
+    }
     const Handle<Node> pattern = Templates::Load(path);
-    if (!target || !pattern) {
-        return false;
+    if (!pattern) {
+        image->SetActive(false);
+        return PictureFault(path);
     }
     Handle<Node> shown = pattern;
     if (monsterId != 0) {
@@ -105,7 +147,11 @@ bool SetPicture(Handle<Node> image, const std::string& path, int monsterId) {
         shown->SetActive(false);
         shown->Destroy();
     }
-    return found;
+    if (found) {
+        return "";
+    }
+    image->SetActive(false);
+    return PictureFault(path);
 }
 
 std::vector<std::string> RewardOptions() {
@@ -234,16 +280,20 @@ void BindScene(ScriptModule& editor, const Handle<EditorScriptHost>& self) {
                   })
         .Function("CreateObject",
                   [](const std::string& name) -> Node& { return Node::Create(name); })
-        .Function("SetMessage",
-                  [](const std::string& text) {
-                      const Handle<Node> canvas = World::Current().Find("Canvas");
-                      if (const Handle<Node> message = canvas ? canvas->Find("Message") : nullptr) {
-                          if (const Handle<Text> label = message->GetComponentInChildren<Text>()) {
-                              label->SetText(text);
-                          }
-                          message->SetActive(!text.empty());
-                      }
-                  })
+        .Function(
+            "SetMessage",
+            [](const std::string& text) {
+                const Handle<Node> canvas = World::Current().Find("Canvas");
+                if (const Handle<Node> message = canvas ? canvas->Find("Message") : nullptr) {
+                    if (const Handle<Text> label = message->GetComponentInChildren<Text>()) {
+                        label->SetText(text);
+                        // A message of several lines takes the height it needs.
+                        constexpr float kOneLine = 44.0f;
+                        message->SetHeight(std::max(kOneLine, label->PreferredHeight() + 8.0f));
+                    }
+                    message->SetActive(!text.empty());
+                }
+            })
         .Function("EveryFrame", [self](std::function<void()> callback) {
             if (self) {
                 self->EveryFrame(std::move(callback));
@@ -342,10 +392,13 @@ void BindRoom(ScriptModule& editor) {
                           controller->ReadyLoadMap();
                       }
                   })
+        // Why the room cannot be read, or "", then what it holds that was left out, or "".
         .Function("Rebuild",
                   [](int terrainId) {
                       std::string message;
-                      return EditorRoom::Rebuild(terrainId, message) ? std::string() : message;
+                      const bool built = EditorRoom::Rebuild(terrainId, message);
+                      return built ? std::vector<std::string>{"", message}
+                                   : std::vector<std::string>{message, ""};
                   })
         .Function("TakeLoad", [] { return Data().TakeLoad(); })
         .Function("SetNeedDel", [](int terrainId) { Data().m_NeedDel = terrainId; })

@@ -131,10 +131,41 @@ Vector3 At(Vector2 pos) {
     return {pos, 0.0f};
 }
 
+// What a room names that the editor cannot place: a row missing from its table, which the palette
+// lacks too, or a template that does not load. The author is told, for a save would drop them.
+class LeftOut {
+public:
+    void Add(const char* kind, int id, const char* why) {
+        m_Pieces.push_back(fmt::format("{} {}（{}）", kind, id, why));
+    }
+    std::string Text() const {
+        if (m_Pieces.empty()) {
+            return "";
+        }
+        std::string text = "没放上：";
+        for (size_t i = 0; i < m_Pieces.size(); ++i) {
+            text += (i == 0 ? "" : "，") + m_Pieces[i];
+        }
+        return text;
+    }
+
+private:
+    std::vector<std::string> m_Pieces;
+};
+
 // Chooses the template of a table row from its folder, if the row is there and its template loads.
 template <class Desc>
-const Node* ChooseRow(const Desc* desc, const char* folder, int id) {
-    return desc ? Choose(EditorRoom::TemplatePath(folder, desc->m_res), id) : nullptr;
+const Node* ChooseRow(const Desc* desc, const char* folder, int id, const char* kind,
+                      LeftOut& leftOut) {
+    if (!desc) {
+        leftOut.Add(kind, id, "表里没有");
+        return nullptr;
+    }
+    const Node* pattern = Choose(EditorRoom::TemplatePath(folder, desc->m_res), id);
+    if (!pattern) {
+        leftOut.Add(kind, id, "模板读不了");
+    }
+    return pattern;
 }
 
 // A marker where a player stands: a task's place or the layer's drop.
@@ -148,42 +179,44 @@ Handle<Node> SpawnMarker(Vector2 pos) {
     return marker;
 }
 
-void PlaceMonsters(const GamePlayDesc& row, MapSprite& anyCell) {
+void PlaceMonsters(const GamePlayDesc& row, MapSprite& anyCell, LeftOut& leftOut) {
     const auto& monsters = DataManager::Instance().MonsterContainer();
     for (const auto& monster : row.m_MonsterList) {
-        if (const Node* pattern = ChooseRow(monsters.GetMonsterData(monster.m_id),
-                                            "Prefabs/BreakItemTop", monster.m_id)) {
+        if (const Node* pattern =
+                ChooseRow(monsters.GetMonsterData(monster.m_id), "Prefabs/BreakItemTop",
+                          monster.m_id, "怪物", leftOut)) {
             anyCell.CreateMonster(pattern, At(monster.m_pos));
         }
     }
 }
 
-void PlaceItems(const GamePlayDesc& row, MapSprite& anyCell) {
+void PlaceItems(const GamePlayDesc& row, MapSprite& anyCell, LeftOut& leftOut) {
     const auto& items = DataManager::Instance().ItemContainer();
     for (const auto& item : row.m_ItemList) {
-        if (const Node* pattern =
-                ChooseRow(items.GetItemData(item.m_id), "Prefabs/Item", item.m_id)) {
+        if (const Node* pattern = ChooseRow(items.GetItemData(item.m_id), "Prefabs/Item", item.m_id,
+                                            "道具", leftOut)) {
             anyCell.CreateItemInfo(pattern, At(item.m_pos));
         }
     }
 }
 
-void PlaceChests(const GamePlayDesc& row, MapSprite& anyCell) {
+void PlaceChests(const GamePlayDesc& row, MapSprite& anyCell, LeftOut& leftOut) {
     const auto& chests = DataManager::Instance().ChestContainer();
     for (const auto& chest : row.m_ChestList) {
-        if (const Node* pattern =
-                ChooseRow(chests.GetChestDecodeInfoByID(chest.m_id), "Prefabs/Chest", chest.m_id)) {
+        if (const Node* pattern = ChooseRow(chests.GetChestDecodeInfoByID(chest.m_id),
+                                            "Prefabs/Chest", chest.m_id, "宝箱", leftOut)) {
             anyCell.CreateChestInfo(pattern, At(chest.m_pos));
         }
     }
 }
 
 // Scene objects with their attack, drop and text, and a gear's path in order.
-void PlaceSceneObjects(const GamePlayDesc& row, MapInfo& layer, MapSprite& anyCell) {
+void PlaceSceneObjects(const GamePlayDesc& row, MapInfo& layer, MapSprite& anyCell,
+                       LeftOut& leftOut) {
     const auto& objects = DataManager::Instance().SceneObjectContainer();
     for (const auto& object : row.m_SceneObjectList) {
         const Node* pattern = ChooseRow(objects.GetSceneObjectInfoByID(object.m_id),
-                                        "Prefabs/BreakItemTop", object.m_id);
+                                        "Prefabs/BreakItemTop", object.m_id, "场景物", leftOut);
         const auto record =
             pattern ? anyCell.CreateSceneObjectInfo(pattern, At(object.m_pos)) : nullptr;
         if (!record) {
@@ -207,11 +240,11 @@ void PlaceSceneObjects(const GamePlayDesc& row, MapInfo& layer, MapSprite& anyCe
 }
 
 // Hazards with their attack, and the partners of an arrow or sacrifice trap.
-void PlaceGeology(const GamePlayDesc& row, MapSprite& anyCell) {
+void PlaceGeology(const GamePlayDesc& row, MapSprite& anyCell, LeftOut& leftOut) {
     const auto& geology = DataManager::Instance().GeologyContianer();
     for (const auto& hazard : row.m_GeologyList) {
-        const Node* pattern =
-            ChooseRow(geology.GetGeologyByID(hazard.m_id), "Prefabs/Geology", hazard.m_id);
+        const Node* pattern = ChooseRow(geology.GetGeologyByID(hazard.m_id), "Prefabs/Geology",
+                                        hazard.m_id, "地质", leftOut);
         const auto record =
             pattern ? anyCell.CreateGeologyInfo(pattern, At(hazard.m_pos)) : nullptr;
         if (!record) {
@@ -243,11 +276,11 @@ void PlaceRandoms(const GamePlayDesc& row, MapInfo& layer) {
     }
 }
 
-void PlaceNpcs(const GamePlayDesc& row, MapSprite& anyCell) {
+void PlaceNpcs(const GamePlayDesc& row, MapSprite& anyCell, LeftOut& leftOut) {
     const auto& npcs = DataManager::Instance().NpcContainer();
     for (const auto& npc : row.m_NpcList) {
         if (const Node* pattern =
-                ChooseRow(npcs.GetNpcDescById(npc.m_id), "Prefabs/Npc", npc.m_id)) {
+                ChooseRow(npcs.GetNpcDescById(npc.m_id), "Prefabs/Npc", npc.m_id, "NPC", leftOut)) {
             anyCell.CreateNpcInfo(pattern, At(npc.m_pos));
         }
     }
@@ -296,14 +329,14 @@ void SetDrop(const GamePlayDesc& row, MapInfo& layer) {
     }
 }
 
-void BuildLayer(const GamePlayDesc& row, MapInfo& layer, MapSprite& anyCell) {
-    PlaceMonsters(row, anyCell);
-    PlaceItems(row, anyCell);
-    PlaceChests(row, anyCell);
-    PlaceSceneObjects(row, layer, anyCell);
-    PlaceGeology(row, anyCell);
+void BuildLayer(const GamePlayDesc& row, MapInfo& layer, MapSprite& anyCell, LeftOut& leftOut) {
+    PlaceMonsters(row, anyCell, leftOut);
+    PlaceItems(row, anyCell, leftOut);
+    PlaceChests(row, anyCell, leftOut);
+    PlaceSceneObjects(row, layer, anyCell, leftOut);
+    PlaceGeology(row, anyCell, leftOut);
     PlaceRandoms(row, layer);
-    PlaceNpcs(row, anyCell);
+    PlaceNpcs(row, anyCell, leftOut);
     AddTasks(row, layer);
     SetDrop(row, layer);
 }
@@ -431,12 +464,13 @@ bool EditorRoom::Rebuild(int terrainId, std::string& message) {
     BuildTerrain(*terrain);
     const auto* rows = DataManager::Instance().GamePlayContainer().GetGamePlayListByID(terrainId);
     MapSprite* anyCell = CellAt({0.0f, 0.0f});
+    LeftOut leftOut;
     if (rows && !rows->empty() && anyCell) {
         data.m_MapInfoList.clear();
         for (const GamePlayDesc* row : *rows) {
             data.AddMapInfo();
             data.m_iChooseMapInfo = static_cast<int>(data.m_MapInfoList.size());
-            BuildLayer(*row, *data.GetMapInfo(), *anyCell);
+            BuildLayer(*row, *data.GetMapInfo(), *anyCell, leftOut);
         }
         const GamePlayDesc& first = *rows->front();
         data.m_strRoomName = first.m_name;
@@ -450,6 +484,7 @@ bool EditorRoom::Rebuild(int terrainId, std::string& message) {
         data.m_iChooseMapInfo = 1;
     }
     data.m_LoadMapID = terrainId;
+    message = leftOut.Text();
     return true;
 }
 

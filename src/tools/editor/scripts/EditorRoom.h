@@ -26,6 +26,8 @@ struct EditorRoom {
     static Node* CreateCell(int column, int row);
     // The room of a terrain id, one layer per row; what the palette chose stays chosen. False, with
     // the reason in `message`, when it cannot be read; the room under edit is then left as it was.
+    // Otherwise `message` names what the room holds that could not be placed, and is empty when all
+    // was.
     static bool Rebuild(int terrainId, std::string& message);
 };
 
