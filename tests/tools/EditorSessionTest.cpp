@@ -898,6 +898,20 @@ TEST_F(EditorSessionTest, TheNumberCheckTakesDigitsAndOnePointOnly) {
     EXPECT_EQ(Data().GetMapInfo()->GetBreakItemTop({1.23f, 1.0f}), monster);
 }
 
+// A pit is painted below the floor, as the game reads a pit, and a floor painted over it is floor
+// again.
+TEST_F(EditorSessionTest, APitPaintedIsAPitToTheGame) {
+    TapTemplate("Pit");
+    Tap("Canvas/Toolbar/Tool_Paint");
+    Stroke({{3, 3}});
+    ASSERT_TRUE(Data().GetBackground(CellKey(3, 3)));
+    EXPECT_EQ(Data().GetBackground(CellKey(3, 3))->m_iHigh, -1);
+    Pick("Canvas/Toolbar/PaintKind", kFloor);
+    TapTemplate("Floor1");
+    Stroke({{3, 3}});
+    EXPECT_EQ(Data().GetBackground(CellKey(3, 3))->m_iHigh, 0);
+}
+
 // A palette entry whose picture is not there is marked, where one that is meant to draw nothing
 // shows no picture, and choosing it tells why.
 TEST_F(EditorSessionTest, AnEntryWithoutItsPictureIsMarkedInThePalette) {

@@ -154,6 +154,14 @@ std::string SetPicture(Handle<Node> image, const std::string& path, int monsterI
     return PictureFault(path);
 }
 
+// The height that a floor painted with the template gives its cell: a pit's is below the floor, as
+// the game reads it, so that one falls in it; every other floor's is the floor's.
+int FloorHeightOf(const std::string& path) {
+    constexpr int kPitHeight = -1;
+    const std::string pits = std::string(RPGMaker_Path::Hole) + "/";
+    return path.find(pits) != std::string::npos ? kPitHeight : 0;
+}
+
 std::vector<std::string> RewardOptions() {
     std::vector<std::string> options = {"无"};
     for (const auto& group : Data().m_RewardList) {
@@ -345,7 +353,7 @@ void BindPalettes(ScriptModule& editor) {
                       data.m_ChooseObject = Templates::Load(path);
                       data.m_strChoosePath = path;
                       data.m_iChooseObjectID = id;
-                      data.m_iChooseHigh = 0;
+                      data.m_iChooseHigh = FloorHeightOf(path);
                       data.m_bIsRandom = false;
                       return static_cast<bool>(data.m_ChooseObject);
                   })
