@@ -134,6 +134,7 @@ protected:
 
     // The paint kinds of the toolbar's dropdown.
     static constexpr int kFloor = 0;
+    static constexpr int kMapTexture = 1;
     static constexpr int kGeology = 3;
     static constexpr int kMonster = 4;
     static constexpr int kChest = 6;
@@ -910,6 +911,40 @@ TEST_F(EditorSessionTest, APitPaintedIsAPitToTheGame) {
     TapTemplate("Floor1");
     Stroke({{3, 3}});
     EXPECT_EQ(Data().GetBackground(CellKey(3, 3))->m_iHigh, 0);
+}
+
+// The pixels about a cell's centre that differ between two pictures of the editor.
+int ChangedAround(const PixelBlock& before, const PixelBlock& after, Vector2 centre) {
+    int changed = 0;
+    const int x0 = static_cast<int>(centre.x);
+    const int y0 = static_cast<int>(centre.y);
+    for (int y = y0 - 6; y <= y0 + 6; ++y) {
+        for (int x = x0 - 6; x <= x0 + 6; ++x) {
+            const Color32 a = before.At(x, y);
+            const Color32 b = after.At(x, y);
+            changed += a.r != b.r || a.g != b.g || a.b != b.b;
+        }
+    }
+    return changed;
+}
+
+// What is painted on a wall shows in the editor, over the wall's sign, as it will in the game.
+TEST_F(EditorSessionTest, AWallsTextureShowsOverTheWall) {
+    TapTemplate("Rock");
+    Tap("Canvas/Toolbar/Tool_Paint");
+    Stroke({{4, 8}, {5, 8}});
+    Pick("Canvas/Toolbar/PaintKind", kSetWall);
+    Stroke({{4, 8}, {5, 8}});
+    const PixelBlock walls = m_App.Capture();
+    Pick("Canvas/Toolbar/PaintKind", kMapTexture);
+    TapTemplate("Lower");
+    Tap("Canvas/Toolbar/Tool_Paint");
+    Stroke({{4, 8}});
+    Frames(3);
+    const PixelBlock painted = m_App.Capture();
+    ASSERT_TRUE(Data().GetMapTexture(CellKey(4, 8)));
+    EXPECT_GT(ChangedAround(walls, painted, Cell(4, 8)), 20);
+    EXPECT_EQ(ChangedAround(walls, painted, Cell(5, 8)), 0);
 }
 
 // A palette entry whose picture is not there is marked, where one that is meant to draw nothing

@@ -138,10 +138,6 @@ void MapSprite::SetWall() {
     if (const Handle<Node> pattern = Templates::Load(kWallTemplate)) {
         Node& wall = pattern->Instantiate();
         wall.SetPosition(Here(kWallZ));
-        if (SpriteRenderer* sprite = wall.FindComponent<SpriteRenderer>()) {
-            sprite->SetSortingOrder(0);
-            sprite->SetSortingLayerName("Geology");
-        }
         floor->SetWall(wall, GetNode());
     }
 }
