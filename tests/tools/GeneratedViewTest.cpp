@@ -38,23 +38,37 @@ TEST(GeneratedViewTest, TheGeneratedClassBindsEachWidgetByItsPath) {
     EXPECT_EQ(view.OnEscape(), EscapeState::Hide);
 }
 
-TEST(GeneratedViewTest, ItsDevelopmentSceneOpensTheGeneratorThroughTheViewManager) {
-    Application app({.headless = true});
+// The generator as its development scene opens it, listing the template `name`; none when any of
+// that fails.
+Handle<CreatCSView> OpenGeneratorOn(Application& app, const std::string& name) {
     RegisterEditorTypes();
-    ASSERT_TRUE(OpenEditorScene(kViewGeneratorScene));
+    if (!OpenEditorScene(kViewGeneratorScene)) {
+        return nullptr;
+    }
     app.Step();
     const Handle<CreatCSView> view = GUIManager::Instance().GetView<CreatCSView>();
+    if (!view) {
+        return nullptr;
+    }
+    const std::vector<std::string>& options = view->GetChild<Dropdown>("PrefabList")->Options();
+    const auto found = std::ranges::find(options, name);
+    if (found == options.end()) {
+        return nullptr;
+    }
+    view->ChangeUI(static_cast<int>(found - options.begin()));
+    app.Step();
+    return view;
+}
+
+TEST(GeneratedViewTest, ItsDevelopmentSceneOpensTheGeneratorThroughTheViewManager) {
+    Application app({.headless = true});
+    const Handle<CreatCSView> view = OpenGeneratorOn(app, "DialogPopView");
     ASSERT_TRUE(view);
     EXPECT_TRUE(view->GetNode().ActiveInScene());
     EXPECT_EQ(view->GetNode().Parent()->Name(), "Canvas");
-    const std::vector<std::string>& options = view->GetChild<Dropdown>("PrefabList")->Options();
-    const auto dialog = std::ranges::find(options, "DialogPopView");
-    ASSERT_NE(dialog, options.end());
 
     // Each object's options stand at fixed distances to the right of its row, wherever the
     // object lies in its template.
-    view->ChangeUI(static_cast<int>(dialog - options.begin()));
-    app.Step();
     const Node& list = *view->ToggleList();
     const auto labelOf = [](const Node& toggle) {
         return toggle.Find("Label")->GetComponent<Text>()->GetText();
@@ -106,16 +120,8 @@ Rect WorldRect(const Node& node) {
 // before the option to its right, and each row stands below the last.
 TEST(GeneratedViewTest, EveryRowReadsWithoutRunningIntoTheNext) {
     Application app({.headless = true});
-    RegisterEditorTypes();
-    ASSERT_TRUE(OpenEditorScene(kViewGeneratorScene));
-    app.Step();
-    const Handle<CreatCSView> view = GUIManager::Instance().GetView<CreatCSView>();
+    const Handle<CreatCSView> view = OpenGeneratorOn(app, "CreatCSView");
     ASSERT_TRUE(view);
-    const std::vector<std::string>& options = view->GetChild<Dropdown>("PrefabList")->Options();
-    const auto generator = std::ranges::find(options, "CreatCSView");
-    ASSERT_NE(generator, options.end());
-    view->ChangeUI(static_cast<int>(generator - options.begin()));
-    app.Step();
 
     constexpr int kReadable = 16;
     const Node& list = *view->ToggleList();
