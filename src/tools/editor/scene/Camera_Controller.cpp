@@ -485,6 +485,10 @@ void Camera_Controller::ShowMessage(const std::string& text) {
     if (const Handle<Node> message = FindInScene("Canvas/Message")) {
         if (Text* label = message->GetComponentInChildren<Text>().Get()) {
             label->SetText(text);
+            // A message of several lines takes the height it needs.
+            constexpr float kOneLine = 44.0f;
+            constexpr float kPadding = 16.0f;
+            message->SetHeight(std::max(kOneLine, label->PreferredHeight() + kPadding));
         }
         message->SetActive(!text.empty());
     }

@@ -74,6 +74,8 @@ public:
     void ChangeRandomListID();
     void SaveMap();
     void CancelSave();
+    // The line at the top of the screen; as tall as its text needs, hidden when it is empty.
+    void ShowMessage(const std::string& text);
     // What the last save said; empty after a complete one.
     // What the last save wrote, until the scripts take it to show once the room is read back.
     std::string TakeSaveNotice();
@@ -111,7 +113,6 @@ private:
     void FollowStroke();
     void MoveCamera();
     Vector2 MouseWorld() const;
-    void ShowMessage(const std::string& text);
     // The steps of a trap edit.
     void BeginTrapEdit();
     void EndTrapEdit(bool keep);

@@ -288,20 +288,12 @@ void BindScene(ScriptModule& editor, const Handle<EditorScriptHost>& self) {
                   })
         .Function("CreateObject",
                   [](const std::string& name) -> Node& { return Node::Create(name); })
-        .Function(
-            "SetMessage",
-            [](const std::string& text) {
-                const Handle<Node> canvas = World::Current().Find("Canvas");
-                if (const Handle<Node> message = canvas ? canvas->Find("Message") : nullptr) {
-                    if (const Handle<Text> label = message->GetComponentInChildren<Text>()) {
-                        label->SetText(text);
-                        // A message of several lines takes the height it needs.
-                        constexpr float kOneLine = 44.0f;
-                        message->SetHeight(std::max(kOneLine, label->PreferredHeight() + 8.0f));
-                    }
-                    message->SetActive(!text.empty());
-                }
-            })
+        .Function("SetMessage",
+                  [](const std::string& text) {
+                      if (Camera_Controller* controller = Controller()) {
+                          controller->ShowMessage(text);
+                      }
+                  })
         .Function("EveryFrame", [self](std::function<void()> callback) {
             if (self) {
                 self->EveryFrame(std::move(callback));
