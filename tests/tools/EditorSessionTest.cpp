@@ -977,6 +977,9 @@ TEST_F(EditorSessionTest, AnEntryWithoutItsPictureIsMarkedInThePalette) {
     shows("没图", false, true);
     TapTemplate("没图");
     EXPECT_THAT(message(), testing::HasSubstr("Sprites/NoSuch/ghost"));
+    // The message line grows to hold the cause under the choice.
+    const Text& line = *At("Canvas/Message/Text").GetComponent<Text>();
+    EXPECT_GE(At("Canvas/Message").Size().y, line.PreferredHeight());
     shows("碎石", true, false);
     // A footing only holds its ground.
     shows("人物站位", false, false);
