@@ -28,6 +28,13 @@ bool OpenEditorScene(std::string_view name) {
     return true;
 }
 
+std::string TellCannotStart(const std::string& reason) {
+    const std::string text = "Cannot start: " + reason;
+    Log::Error("{}", text);
+    ErrorBox::Show(kEditorTitle, text);
+    return text;
+}
+
 int RunEditor(const EditorOptions& options) {
     if (!options.m_Content.empty()) {
         Assets::SetFolder(options.m_Content);
@@ -37,8 +44,7 @@ int RunEditor(const EditorOptions& options) {
     if (!options.m_DevRoot.empty()) {
         folders.m_DevRoot = options.m_DevRoot;
     }
-    const ApplicationOptions window{.title = "Lodestep 房间编辑器"};
-    Application app(window);
+    Application app({.title = kEditorTitle});
     RegisterEditorTypes();
     // Content that cannot be read ends the start, as the game's does, in a box on the desktop.
     std::string failure;
@@ -51,9 +57,7 @@ int RunEditor(const EditorOptions& options) {
         failure = error.what();
     }
     if (!failure.empty()) {
-        failure = "Cannot start: " + failure;
-        Log::Error("{}", failure);
-        ErrorBox::Show(window.title, failure);
+        TellCannotStart(failure);
         return EXIT_FAILURE;
     }
     app.Run();

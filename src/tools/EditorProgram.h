@@ -20,6 +20,10 @@ struct EditorOptions {
 
 int RunEditor(const EditorOptions& options);
 
+// What ends the editor's start, told as the game tells it: "Cannot start: " and the reason, in the
+// log and in a box on the desktop. Gives the text told.
+std::string TellCannotStart(const std::string& reason);
+
 // Makes the roots of a development scene; those of the editor's are its camera, room and panels.
 // False, logged, without the scene.
 bool OpenEditorScene(std::string_view scene = kEditorScene);

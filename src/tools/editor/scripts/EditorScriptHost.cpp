@@ -6,7 +6,6 @@
 #include "engine/Application.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
-#include "engine/platform/Desktop.h"
 #include "engine/platform/Files.h"
 #include "tools/EditorProgram.h"
 #include "ui/script/LuaManager.h"
@@ -41,9 +40,7 @@ void EditorScriptHost::OnStart() {
     m_State->RunAs(m_Scripts, [this] { m_State->Run("require('main')", "chunk"); });
     if (!m_Scripts->Stopped().empty()) {
         m_HasToldStop = true;
-        s_StartFailure = "Cannot start: " + m_Scripts->Stopped();
-        Log::Error("{}", s_StartFailure);
-        ErrorBox::Show(kEditorTitle, s_StartFailure);
+        s_StartFailure = TellCannotStart(m_Scripts->Stopped());
         Application::Quit();
     }
 }
