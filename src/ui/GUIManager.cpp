@@ -291,15 +291,23 @@ void GUIManager::EscapeCurView() {
     }
 }
 
-void GUIManager::ConfirmCurView(Key key) {
+void GUIManager::OfferKey(Key key, const std::function<bool(IView&)>& takes) {
     // A view that takes the key may show or hide others.
     const std::vector<Handle<IView>> shown(m_OrderViewStack.rbegin(), m_OrderViewStack.rend());
     for (const Handle<IView>& view : shown) {
-        if (view && view->Enabled() && view->OnConfirmKey(key)) {
+        if (view && view->Enabled() && takes(*view)) {
             Input::TakeKeyPress(key);
             return;
         }
     }
+}
+
+void GUIManager::ConfirmCurView(Key key) {
+    OfferKey(key, [key](IView& view) { return view.OnConfirmKey(key); });
+}
+
+void GUIManager::StepCurView(Key key, int step) {
+    OfferKey(key, [step](IView& view) { return view.OnStepKey(step); });
 }
 
 void GUIManager::InitUIStack() {

@@ -2,6 +2,7 @@
 // stack decides which screen comes back when one closes, the order stack who answers Escape.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -86,6 +87,8 @@ public:
     // Offers a pressed Return or F to the shown views, latest first, until one takes it; the press
     // then reaches nothing else this frame.
     void ConfirmCurView(Key key);
+    // The same for a step key, W, S or an arrow: -1 back, 1 on.
+    void StepCurView(Key key, int step);
 
     // Arranging the UI stack ahead of time; an empty one is started with the HUD.
     void InitUIStack();
@@ -110,6 +113,9 @@ public:
     void LateUpdate();
 
 private:
+    // Offers a pressed key to the shown views, latest first, until one takes it.
+    void OfferKey(Key key, const std::function<bool(IView&)>& takes);
+
     template <class T>
     static ViewId Known() {
         if (!ViewRegistry::Find(T::kId.Name())) {

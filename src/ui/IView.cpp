@@ -1,6 +1,10 @@
 #include "ui/IView.h"
 
+#include <algorithm>
+
 #include "content/AudioManager.h"
+#include "engine/widgets/controls/Button.h"
+#include "engine/widgets/controls/Toggle.h"
 #include "ui/GUIManager.h"
 
 namespace lodestep {
@@ -46,6 +50,45 @@ EscapeState IView::HideOnEscape() {
 EscapeState IView::CloseOnEscape(const std::function<void()>& close) {
     close();
     return Enabled() ? EscapeState::Wait : EscapeState::Hide;
+}
+
+namespace {
+
+bool IsReachable(const Control& control) {
+    return control.GetNode().ActiveInScene() && control.Enabled() && control.Interactable();
+}
+
+}  // namespace
+
+bool IView::PressByKey(const Handle<Button>& button) {
+    if (!button || !IsReachable(*button)) {
+        return false;
+    }
+    button->m_OnClick.Invoke();
+    return true;
+}
+
+bool IView::StepByKey(std::span<const Handle<Toggle>> row, int step) {
+    const auto shown = [](const Handle<Toggle>& toggle) {
+        return toggle && toggle->GetNode().ActiveInScene();
+    };
+    if (std::none_of(row.begin(), row.end(), shown)) {
+        return false;
+    }
+    const auto on = std::find_if(row.begin(), row.end(), [&](const Handle<Toggle>& toggle) {
+        return shown(toggle) && toggle->IsOn();
+    });
+    const int count = static_cast<int>(row.size());
+    step = step > 0 ? 1 : -1;
+    int i = on == row.end() ? (step > 0 ? -1 : count) : static_cast<int>(on - row.begin());
+    for (i += step; i >= 0 && i < count; i += step) {
+        const Handle<Toggle>& toggle = row[static_cast<size_t>(i)];
+        if (toggle && IsReachable(*toggle)) {
+            toggle->SetIsOn(true);
+            break;
+        }
+    }
+    return true;
 }
 
 }  // namespace lodestep

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 
 #include "engine/input/InputEvent.h"
 #include "ui/IGroup.h"
@@ -57,6 +58,9 @@ public:
     // Return, and the talk key F, press the view's main control, as a tap on it would: a line on
     // show goes on, a dialog takes its main button. True when the view has taken the key.
     virtual bool OnConfirmKey(Key) { return false; }
+    // W and Up step back by one, S and Down on: a view with a column of toggles turns on the next
+    // one. True when the view has taken the key.
+    virtual bool OnStepKey(int /*step*/) { return false; }
 
     ViewId Id() const { return m_id; }
     UILayer Layer() const { return m_Layer; }
@@ -71,6 +75,11 @@ protected:
     // For a view whose close button does more than hide it, or may refuse: Escape takes that same
     // path, and a refused close keeps the key.
     EscapeState CloseOnEscape(const std::function<void()>& close);
+    // For the keys: a press of the button, or of the toggle next to the one that is on, where a tap
+    // could reach it (shown, on and interactable), and nothing where it could not. PressByKey is
+    // true when it pressed; StepByKey while the row is shown, so that its ends keep the key.
+    static bool PressByKey(const Handle<Button>& button);
+    static bool StepByKey(std::span<const Handle<Toggle>> row, int step);
 
     UILayer m_Layer = UILayer::Default;
     StackMode m_StackMode = StackMode::FullOnly;

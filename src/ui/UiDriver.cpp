@@ -1,5 +1,7 @@
 #include "ui/UiDriver.h"
 
+#include <utility>
+
 #include "engine/input/Input.h"
 #include "ui/GUIManager.h"
 #include "ui/UiComponents.h"
@@ -19,6 +21,12 @@ void UiDriver::Update() {
     for (const Key key : {Key::Return, Key::F}) {
         if (Input::KeyPressed(key)) {
             GUIManager::Instance().ConfirmCurView(key);
+        }
+    }
+    for (const auto& [key, step] : {std::pair{Key::W, -1}, std::pair{Key::Up, -1},
+                                    std::pair{Key::S, 1}, std::pair{Key::Down, 1}}) {
+        if (Input::KeyPressed(key)) {
+            GUIManager::Instance().StepCurView(key, step);
         }
     }
 }

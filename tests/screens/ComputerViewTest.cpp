@@ -102,6 +102,29 @@ TEST_F(ComputerViewTest, TheCoinCountSetsTheCoolDownEstimate) {
     EXPECT_EQ(TextAt("FloatPopView/Img_Text1/Text"), "遗迹能量不足");
 }
 
+// The step keys go through the tabs and stop at either end; Return presses the mint button where
+// it is shown, and on the safe's tab, where it is not, nothing.
+TEST_F(ComputerViewTest, TheKeysChooseTheTabAndPressTheMintButton) {
+    Open(100, 0);
+    for (const auto& [key, panel] :
+         std::initializer_list<std::pair<Key, std::string_view>>{{Key::Up, "ToCoin"},
+                                                                 {Key::S, "Packge"},
+                                                                 {Key::Down, "CoinUpgrade"},
+                                                                 {Key::S, "Safe"},
+                                                                 {Key::S, "Safe"}}) {
+        PressKey(key);
+        EXPECT_TRUE(IsVisible(fmt::format("ComputerView/Img_Bg/{}", panel))) << panel;
+    }
+    PressKey(Key::Return);
+    EXPECT_FALSE(IsVisible("FloatPopView/Img_Text1"));
+    PressKey(Key::W);
+    PressKey(Key::W);
+    PressKey(Key::W);
+    ASSERT_TRUE(IsVisible(kMint));
+    PressKey(Key::Return);
+    EXPECT_EQ(TextAt("FloatPopView/Img_Text1/Text"), "遗迹能量不足");
+}
+
 TEST_F(ComputerViewTest, AMintCoolDownCountsDownAndThenTurnsTheButtonOff) {
     Open(100, 0);
     auto& view = *Views().GetView<ComputerView>();
@@ -119,15 +142,29 @@ TEST_F(ComputerViewTest, AMintCoolDownCountsDownAndThenTurnsTheButtonOff) {
 }
 
 // The tutorial holds the player here until the highlighted mint button is pressed; then closing
-// shows the tutorial's next line. Escape takes the close button's path, refusal and all.
+// shows the tutorial's next line. With the keys alone, Return takes the mint button's path and
+// Escape the close button's, refusal and all, and the step keys pass over the tabs it has turned
+// off.
 class ComputerViewTutorialTest : public ComputerViewTest, public testing::WithParamInterface<bool> {
 protected:
+    bool ByKeys() const { return GetParam(); }
     void Close() {
-        if (GetParam()) {
+        if (ByKeys()) {
             PressEscape();
         } else {
             Tap("ComputerView/Img_Bg/Btn_Close");
         }
+    }
+    void Mint() {
+        if (ByKeys()) {
+            PressKey(Key::Return);
+        } else {
+            Tap("ComputerView/Img_Bg/Btn_Grade");
+        }
+    }
+    static bool IsOn(int tab) {
+        return At<Toggle>(fmt::format("ComputerView/Img_Bg/Left/ScrollView/List/Tog_{}", tab))
+            .IsOn();
     }
 };
 
@@ -141,11 +178,14 @@ TEST_P(ComputerViewTutorialTest, TheMintButtonLetsThePlayerLeave) {
     ExpectFramed(At(kGuideFrame), At("ComputerView/Img_Bg/Btn_Grade"));
     Close();
     EXPECT_TRUE(IsVisible("ComputerView"));
-    Tap("ComputerView/Img_Bg/Btn_Grade");
+    PressKey(Key::S);
+    EXPECT_TRUE(IsOn(1)) << "a step key chose a tab that the tutorial has turned off";
+    Mint();
     EXPECT_EQ(GuideManager::Instance().m_iGuideId, 57);
     EXPECT_FALSE(IsVisible(kGuideFrame));
     EXPECT_TRUE(At<Toggle>("ComputerView/Img_Bg/Left/ScrollView/List/Tog_4").Enabled());
     EXPECT_FALSE(IsVisible("GuideView/Image"));
+    EXPECT_EQ(TextAt("FloatPopView/Img_Text1/Text"), "遗迹能量不足");
     // Until the minting's tip has floated away, it takes an Escape of its own.
     Wait(4);
     Close();
@@ -155,7 +195,7 @@ TEST_P(ComputerViewTutorialTest, TheMintButtonLetsThePlayerLeave) {
     CommonDefine::IsGuideMode = false;
 }
 
-INSTANTIATE_TEST_SUITE_P(ByButtonAndByEscape, ComputerViewTutorialTest, testing::Bool());
+INSTANTIATE_TEST_SUITE_P(ByMouseAndByKeys, ComputerViewTutorialTest, testing::Bool());
 
 }  // namespace
 }  // namespace lodestep

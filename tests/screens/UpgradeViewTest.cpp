@@ -1,5 +1,7 @@
 #include "support/UiFixture.h"
 
+#include "content/tables/DataManager.h"
+#include "content/tables/goods/EquipDesc.h"
 #include "content/tables/room/NpcDesc.h"
 #include "core/CommonDefine.h"
 #include "core/GamePlayer.h"
@@ -165,14 +167,24 @@ TEST_F(UpgradeViewTest, TheComposeTabFillsAPlaceForEachGemAndNeedsThree) {
 
 // The tutorial's second upgrade waits for the toggle that its tip points at, which frees the button
 // again; closing is refused until both upgrades are done, and then shows the tutorial's last line.
-// Escape takes the close button's path, refusal and all.
+// With the keys alone, Return takes the upgrade button's path, the step keys the toggles' and
+// Escape the close button's, refusals and all: none of them reaches what the tutorial has turned
+// off.
 class UpgradeViewTutorialTest : public UpgradeViewTest, public testing::WithParamInterface<bool> {
 protected:
+    bool ByKeys() const { return GetParam(); }
     void Close() {
-        if (GetParam()) {
+        if (ByKeys()) {
             PressEscape();
         } else {
             Tap("UpgradeView/Node_Contre/Btn_Close");
+        }
+    }
+    void Upgrade() {
+        if (ByKeys()) {
+            PressKey(Key::Return);
+        } else {
+            Tap(fmt::format("{}/Img_BtnBg/Btn_Grade", kCentre));
         }
     }
 };
@@ -184,16 +196,27 @@ TEST_P(UpgradeViewTutorialTest, TwoUpgradesLeadToTheClose) {
     Open({{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}}, {{kCopperOre, 9}});
     EXPECT_FALSE(At<Toggle>(Left(3)).Enabled());
     const std::string grade = fmt::format("{}/Img_BtnBg/Btn_Grade", kCentre);
-    Tap(grade);
+    Upgrade();
     EXPECT_EQ(GuideManager::Instance().m_iGuideId, 60);
     EXPECT_TRUE(At<Toggle>(Left(3)).Enabled());
     EXPECT_FALSE(At<Button>(grade).Interactable());
     Close();
     EXPECT_TRUE(IsVisible("UpgradeView"));
 
-    Tap(Left(3));
+    if (ByKeys()) {
+        PressKey(Key::Return);
+        EXPECT_EQ(GuideManager::Instance().m_iGuideId, 60) << "Return pressed a button turned off";
+        PressKey(Key::S);  // over the second toggle, which the tutorial keeps off
+    } else {
+        Tap(Left(3));
+    }
+    EXPECT_TRUE(At<Toggle>(Left(3)).IsOn());
     EXPECT_TRUE(At<Button>(grade).Interactable());
-    Tap(grade);
+    if (ByKeys()) {
+        PressKey(Key::W);
+        EXPECT_TRUE(At<Toggle>(Left(3)).IsOn()) << "W went back to a toggle turned off";
+    }
+    Upgrade();
     EXPECT_EQ(GuideManager::Instance().m_iGuideId, 61);
     Close();
     EXPECT_FALSE(IsVisible("UpgradeView"));
@@ -204,7 +227,42 @@ TEST_P(UpgradeViewTutorialTest, TwoUpgradesLeadToTheClose) {
     CommonDefine::IsGuideMode = false;
 }
 
-INSTANTIATE_TEST_SUITE_P(ByButtonAndByEscape, UpgradeViewTutorialTest, testing::Bool());
+// Outside the tutorial the step keys go through the pieces and stop at either end, and Return
+// presses the button of the panel on show; both wait while the gem picker is open.
+TEST_F(UpgradeViewTest, TheKeysChooseThePieceAndPressThePanelsButton) {
+    Open({{1, 1}, {2, 10}, {3, 4}, {4, 1}, {5, 1}}, {{kRuby2, 2}});
+    const auto on = [](int toggle) { return At<Toggle>(Left(toggle)).IsOn(); };
+    for (const auto& [key, toggle] : std::initializer_list<std::pair<Key, int>>{{Key::W, 1},
+                                                                                {Key::S, 2},
+                                                                                {Key::Down, 3},
+                                                                                {Key::Up, 2},
+                                                                                {Key::S, 3},
+                                                                                {Key::S, 4},
+                                                                                {Key::S, 5},
+                                                                                {Key::Down, 5}}) {
+        PressKey(key);
+        EXPECT_TRUE(on(toggle)) << "toggle " << toggle;
+    }
+    EXPECT_EQ(TextAt(fmt::format("{}/Txt_Name", kCentre)),
+              DataManager::Instance().EquipContainer().GetEquipDescByTypeAndLv(5, 1)->m_name);
+
+    // On the compose tab the toggles are the gems' colours, rubies first.
+    Tap("UpgradeView/Node_Contre/Tog_Side/Tog_Compose");
+    for (int i = 0; i < 4; ++i) {
+        PressKey(Key::W);
+    }
+    ASSERT_TRUE(on(1));
+    Tap("UpgradeView/Node_Contre/Compose/Btn_Add1");
+    ASSERT_TRUE(IsVisible("UpgradeView/GemstoneView"));
+    PressKey(Key::S);
+    EXPECT_TRUE(on(1)) << "S chose another colour behind the picker";
+    Tap(At(kPicker).Child(0));
+    PressKey(Key::Return);
+    EXPECT_EQ(TextAt("FloatPopView/Img_Text1/Text"), "宝石数量不足,无法合成!");
+    TakeProblems();
+}
+
+INSTANTIATE_TEST_SUITE_P(ByMouseAndByKeys, UpgradeViewTutorialTest, testing::Bool());
 
 // The tutorial's shapes must stand out from what they mark: a frame that only retraces a button's
 // own rim, or a ring round the corner that a button hangs from, shows the player nothing.

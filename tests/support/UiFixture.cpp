@@ -83,8 +83,8 @@ void UiFixture::Hold(std::string_view path, double seconds) {
     Step();
 }
 
-void UiFixture::PressEscape() {
-    PostKeyStroke(Key::Escape);
+void UiFixture::PressKey(Key key) {
+    PostKeyStroke(key);
     Step();
 }
 

@@ -41,7 +41,9 @@ protected:
     void Tap(const Node& node);
     void TapAt(Vector2 point);
     void Hold(std::string_view path, double seconds);
-    void PressEscape();
+    void PressEscape() { PressKey(Key::Escape); }
+    // Down and up within one frame, which then runs.
+    void PressKey(Key key);
 
     // Saves <name>.png into the folder that LODESTEP_SHOTS names, if it is set.
     void Screenshot(const std::string& name);

@@ -97,7 +97,18 @@ void UpgradeView::Init() {
         OnClick(fmt::format("Node_Contre/Compose/Btn_Add{}", k),
                 [this] { OnBtnComposeSelectClick(); });
     }
-    OnClick("Node_Contre/Compose/Btn_Compse", [this] { OnBtnComposeClick(); });
+    m_btnCompose = OnClick("Node_Contre/Compose/Btn_Compse", [this] { OnBtnComposeClick(); });
+}
+
+bool UpgradeView::OnConfirmKey(Key key) {
+    if (key != Key::Return || m_gemstoneView->Enabled()) {
+        return false;
+    }
+    return PressByKey(m_btnGrade) || PressByKey(m_btnCompose);
+}
+
+bool UpgradeView::OnStepKey(int step) {
+    return !m_gemstoneView->Enabled() && StepByKey(m_listToggle, step);
 }
 
 void UpgradeView::OnShow() {

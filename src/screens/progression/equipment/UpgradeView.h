@@ -27,6 +27,10 @@ public:
     EscapeState OnEscape() override {
         return CloseOnEscape([this] { OnBtnBgClick(); });
     }
+    // Return presses the shown panel's button, upgrade or compose; the step keys choose the piece,
+    // or the gem colour. Both wait while the gem picker is open.
+    bool OnConfirmKey(Key key) override;
+    bool OnStepKey(int step) override;
 
     // Called by the slots and the picker.
     void InlaySlotBtnClick(const InlayBtn& slotBtn, std::vector<int> listGemId);
@@ -80,6 +84,7 @@ private:
     Handle<InlayBtn> m_inlayBtn2;
     Handle<GemstoneView> m_gemstoneView;
     Handle<Button> m_btnGrade;
+    Handle<Button> m_btnCompose;
 
     EquipType m_eEquipType = EquipType::MaxHp;
     bool m_bIsInlay = false;

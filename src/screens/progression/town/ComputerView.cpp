@@ -109,6 +109,14 @@ void ComputerView::Init() {
     OnClick("Img_Bg/ToCoin/Img_Progress/Button", [] {});
 }
 
+bool ComputerView::OnConfirmKey(Key key) {
+    return key == Key::Return && PressByKey(GetChild<Button>("Img_Bg/Btn_Grade"));
+}
+
+bool ComputerView::OnStepKey(int step) {
+    return StepByKey(m_tabs, step);
+}
+
 // Pointer down changes the value by one; held, by a step that grows with the time held.
 Handle<UIClickEvent> ComputerView::Repeater(std::string_view path,
                                             std::function<void(int)> change) {

@@ -21,6 +21,9 @@ public:
     EscapeState OnEscape() override {
         return CloseOnEscape([this] { OnBtnHideClick(); });
     }
+    // Return presses the mint button; the step keys choose the tab.
+    bool OnConfirmKey(Key key) override;
+    bool OnStepKey(int step) override;
 
     // The mint's cool-down: seconds left of the whole.
     void ShowToCoin(int cdTime, int totleCDTime);
