@@ -1,7 +1,8 @@
 -- The whole tutorial on the keyboard: Return reads each line, Space, J, K and R do what the
--- fight's buttons do, F talks, Return answers the smith's dialog and starts and ends the first
--- run, and Escape closes the computer and the forge, which wait for their steps as their close
--- buttons do. Only the buttons that have no key are tapped.
+-- fight's buttons do, F talks, Return answers the smith's dialog, starts and ends the first run,
+-- mints on the computer and upgrades at the forge, where S chooses the piece, and Escape closes
+-- the computer and the forge, which wait for their steps as their close buttons do. Only the
+-- buttons that have no key are tapped.
 require("dungeon")
 require("worldmap")
 require("tutorial")

@@ -12,8 +12,11 @@ BOOMERANG = "BattleView/Bottom_Right/Btn_AttackBoomrang"
 BOMB = "BattleView/Bottom_Right/Btn_AttackBomb"
 
 -- A journey that sets KEYS plays with the keyboard alone: Return for a line, the fight's keys for
--- its buttons, F for the talk button, Return for a dialog's main button and Escape for every close.
-local KEY_OF = { [LINE] = "return", [JUMP] = "space", [ATTACK] = "j", [BOOMERANG] = "k", [BOMB] = "r" }
+-- its buttons, F for the talk button, Return for a dialog's main button, the mint and the upgrade,
+-- and Escape for every close.
+local KEY_OF = { [LINE] = "return", [JUMP] = "space", [ATTACK] = "j", [BOOMERANG] = "k", [BOMB] = "r",
+    ["ComputerView/Img_Bg/Btn_Grade"] = "return",
+    ["UpgradeView/Node_Contre/Centre/Img_BtnBg/Btn_Grade"] = "return" }
 
 -- Presses the control, or its key.
 local function press(path)
@@ -246,14 +249,21 @@ function open_smith()
     wait(SMITH)
 end
 
--- The pickaxe, then the piece that the highlight points at next.
+-- The pickaxe, then the piece that the highlight points at next; on the keyboard, Return for the
+-- upgrade button and S for the piece, past the one that the tutorial keeps off.
 function upgrade_twice()
     local grade = SMITH .. "/Centre/Img_BtnBg/Btn_Grade"
-    tap(grade)
+    local next_piece = SMITH .. "/Left/ScrollView/List/Tog_3"
+    press(grade)
     eventually("the second upgrade's row", function() return guide_step() == 60 end)
     screenshot("tutorial_smith_next.png")
-    tap(SMITH .. "/Left/ScrollView/List/Tog_3")
-    tap(grade)
+    if KEYS then
+        key("s")
+        assert(is_on(next_piece), "S did not choose the piece that the highlight marks")
+    else
+        tap(next_piece)
+    end
+    press(grade)
     eventually("the last upgrade's row", function() return guide_step() == 61 end)
 end
 
@@ -463,7 +473,7 @@ function second_town_stretch()
     close("ComputerView/Img_Bg/Btn_Close")
     assert(shown("ComputerView"), "the computer closed before its mint button was pressed")
     expect(guide_step(), 56, "the row while the computer waits")
-    tap("ComputerView/Img_Bg/Btn_Grade")
+    press("ComputerView/Img_Bg/Btn_Grade")
     expect(guide_step(), 57, "the row after minting")
     assert(not shown("GuideView/Img_Rectangle"), "the mint highlight stays")
     wait_tip("遗迹能量不足")
