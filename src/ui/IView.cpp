@@ -6,6 +6,7 @@
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "ui/GUIManager.h"
+#include "ui/widgets/UIClickEvent.h"
 
 namespace lodestep {
 
@@ -65,6 +66,14 @@ bool IView::PressByKey(const Handle<Button>& button) {
         return false;
     }
     button->m_OnClick.Invoke();
+    return true;
+}
+
+bool IView::PressByKey(const Handle<UIClickEvent>& area) {
+    if (!area || !area->GetNode().ActiveInScene() || !area->Enabled() || !area->onClickDown) {
+        return false;
+    }
+    area->onClickDown();
     return true;
 }
 

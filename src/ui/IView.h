@@ -79,6 +79,8 @@ protected:
     // could reach it (shown, on and interactable), and nothing where it could not. PressByKey is
     // true when it pressed; StepByKey while the row is shown, so that its ends keep the key.
     static bool PressByKey(const Handle<Button>& button);
+    // The same for an area that answers the pointer going down, as a not interactable button does.
+    static bool PressByKey(const Handle<UIClickEvent>& area);
     static bool StepByKey(std::span<const Handle<Toggle>> row, int step);
 
     UILayer m_Layer = UILayer::Default;

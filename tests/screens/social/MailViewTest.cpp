@@ -112,6 +112,18 @@ TEST_F(MailViewTest, TheButtonsDebugLineFollowsTheDebugSwitch) {
     EXPECT_THAT(TakeProblems(), testing::HasSubstr("Connection is missing")) << "no server here";
 }
 
+// Return presses the open mail's button, which asks the server for the attachments; while the
+// mailbox is empty it asks nothing.
+TEST_F(MailViewTest, ReturnPressesTheOpenMailsButton) {
+    Open({});
+    PressKey(Key::Return);
+    EXPECT_EQ(TakeProblems(), "");
+    Views().HideView(ViewId::MailView);
+    Open({Letter(1, "附件", eMailState::Readed, {{4212, 5}})});
+    PressKey(Key::Return);
+    EXPECT_THAT(TakeProblems(), testing::HasSubstr("Connection is missing")) << "no server here";
+}
+
 TEST_F(MailViewTest, APushedMailGoesOnTopAndTheOpenMailStaysOpen) {
     Open({Letter(1, "旧信", eMailState::Readed, {})});
     MailManager::Instance().AddMail(Letter(2, "新信", eMailState::New, {}));

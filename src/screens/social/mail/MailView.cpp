@@ -152,7 +152,7 @@ void MailView::Init() {
     }
     // Delete mode is the button made non-interactable, so the press is heard on pointer-down.
     m_btnGetOrDelete = GetChild<Button>("Img_Right/Img_Bg/Node/Btn_Get");
-    OnPress("Img_Right/Img_Bg/Node/Btn_Get", [this] { BtnDeleteMailClick(); });
+    m_getOrDelete = OnPress("Img_Right/Img_Bg/Node/Btn_Get", [this] { BtnDeleteMailClick(); });
     m_txtGet = GetChild<Text>("Img_Right/Img_Bg/Node/Btn_Get/Txt_Get");
     m_txtDelete = GetChild<Text>("Img_Right/Img_Bg/Node/Btn_Get/Txt_Delete");
     OnClickWithSound("Img_Right/Btn_Return", [this] { Hide(); });
@@ -164,6 +164,10 @@ void MailView::Init() {
     AddLogicEventListener(LogicEventType::GetMailReward);
     AddLogicEventListener(LogicEventType::DeleteMail);
     AddLogicEventListener(LogicEventType::AddMail);
+}
+
+bool MailView::OnConfirmKey(Key key) {
+    return key == Key::Return && PressByKey(m_getOrDelete);
 }
 
 void MailView::OnReceiveLogicEvent(const EventPackage& package) {

@@ -15,6 +15,7 @@ class Button;
 class Image;
 class ScrollView;
 class Text;
+class UIClickEvent;
 
 class MailView final : public IView {
 public:
@@ -60,6 +61,8 @@ public:
 
     void OnReceiveLogicEvent(const EventPackage& package) override;
     EscapeState OnEscape() override { return HideOnEscape(); }
+    // Return presses the open mail's button, 领取 or 删除.
+    bool OnConfirmKey(Key key) override;
 
     void OpenMail(Template& tem);
 
@@ -94,6 +97,7 @@ private:
     Handle<Node> m_txtReward;
     std::array<TemplateReward*, 5> m_listReward{};
     Handle<Button> m_btnGetOrDelete;
+    Handle<UIClickEvent> m_getOrDelete;
     Handle<Text> m_txtGet;
     Handle<Text> m_txtDelete;
     Handle<Image> m_imgLeft;
