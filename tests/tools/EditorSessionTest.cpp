@@ -417,6 +417,26 @@ TEST_F(EditorSessionTest, AGamePlayClickThatHitsNothingDoesNothing) {
     EXPECT_EQ(At("Canvas/Message/Text").GetComponent<Text>()->GetText(), "掉落点放在 (1.0, 1.0)");
 }
 
+// The task panel's line says where the task stands as soon as 定位 has placed it, with no other
+// press in the panel, and follows a change of layer.
+TEST_F(EditorSessionTest, TheTaskLineShowsAPlacedPositionAtOnce) {
+    const Text& line = *At("Canvas/Tasks/TaskText").GetComponent<Text>();
+    At("Canvas/Tasks/TaskTemplate").GetComponent<InputField>()->SetText("1001");
+    At("Canvas/Tasks/TaskDrop").GetComponent<InputField>()->SetText("77");
+    Tap("Canvas/Tasks/AddTask");
+    EXPECT_EQ(line.GetText(), "1/1 打破 1001 77 (未定位)");
+
+    Tap("Canvas/Tasks/TaskPos");
+    Tap(Cell(5, 5));
+    ASSERT_TRUE(Data().GetMapInfo()->m_ChooseTask->m_gameObject);
+    EXPECT_EQ(line.GetText(), "1/1 打破 1001 77 (1.0, 1.0)");
+
+    Tap("Canvas/Layers/Add");
+    EXPECT_EQ(line.GetText(), "没有任务");
+    Tap("Canvas/Layers/Prev");
+    EXPECT_EQ(line.GetText(), "1/1 打破 1001 77 (1.0, 1.0)");
+}
+
 // 随机地板 picks among the plain floor tiles, never a pit, rock or the path arrow.
 TEST_F(EditorSessionTest, ARandomFloorPaintsPlainFloorsOnly) {
     constexpr int kRandomFloor = 14;

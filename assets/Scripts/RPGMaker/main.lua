@@ -32,4 +32,5 @@ Editor.EveryFrame(function()
         layers.Refresh()
         tasks.Refresh()
     end
+    tasks.Follow()
 end)

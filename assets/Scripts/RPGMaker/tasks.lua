@@ -3,9 +3,19 @@ local tasks = {}
 
 local kTypes = {'打破', '点燃', '击杀', '献祭', '触发', '选择'}
 local chosen = 0
+local shownLayer
 local text, kind, template, dropId
 
+local function ShowLine()
+    if chosen < 0 then
+        text:SetText('没有任务')
+    else
+        text:SetText((chosen + 1) .. '/' .. Editor.TaskCount() .. ' ' .. Editor.TaskText(chosen))
+    end
+end
+
 function tasks.Refresh()
+    shownLayer = Editor.ChooseMapInfo
     local count = Editor.TaskCount()
     if chosen >= count then
         chosen = count - 1
@@ -13,11 +23,19 @@ function tasks.Refresh()
     if chosen < 0 and count > 0 then
         chosen = 0
     end
-    if chosen < 0 then
-        text:SetText('没有任务')
-    else
+    if chosen >= 0 then
         Editor.ChooseTask(chosen)
-        text:SetText((chosen + 1) .. '/' .. count .. ' ' .. Editor.TaskText(chosen))
+    end
+    ShowLine()
+end
+
+-- Every frame: the line follows what the room does to the chosen task, as a position placed with
+-- 定位 does, and a change of layer shows that layer's task.
+function tasks.Follow()
+    if Editor.ChooseMapInfo ~= shownLayer or chosen >= Editor.TaskCount() then
+        tasks.Refresh()
+    else
+        ShowLine()
     end
 end
 

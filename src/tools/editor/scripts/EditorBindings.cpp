@@ -238,7 +238,10 @@ std::string TaskText(int index) {
     }
     const TaskInfo& task = *layer->m_TaskList[static_cast<size_t>(index)];
     static constexpr const char* kNames[] = {"打破", "点燃", "击杀", "献祭", "触发", "选择"};
-    const std::string where = task.m_gameObject ? "" : " (未定位)";
+    const std::string where =
+        task.m_gameObject ? fmt::format(" ({:.1f}, {:.1f})", task.m_gameObject->Position().x,
+                                        task.m_gameObject->Position().y)
+                          : " (未定位)";
     return fmt::format("{} {} {}{}", kNames[static_cast<int>(task.m_TaskType)], task.m_itemplateID,
                        task.m_strDropID, where);
 }
