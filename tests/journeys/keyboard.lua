@@ -25,8 +25,9 @@ local function nearest_monster(room)
     return best
 end
 
--- Stands just right of a monster, facing away from it, then taps A and strikes at once; whether
--- the monster was hit.
+-- Stands just right of a monster, facing away from it, then taps A and strikes at once; the
+-- monster must be hit. The server reckons the blow, so its health shows once the answer is back,
+-- which on a busy machine is many frames later.
 local function tap_and_strike(room)
     local foe = nearest_monster(room)
     travel_to({ x = foe.position.x + 0.15, z = foe.position.z }, 0.04, 6)
@@ -36,9 +37,8 @@ local function tap_and_strike(room)
     key("a")
     key("j")
     expect(hero().facing.x, -1)
-    sleep(0.3)
+    eventually("the pick to hit the monster on the left", function() return shown(MONSTER_HP) end, 5)
     screenshot("tap_and_strike.png")
-    return shown(MONSTER_HP)
 end
 
 -- The prompts keep the keyboard from the start.
@@ -110,12 +110,14 @@ key_down("q")
 eventually("the potion drunk", function() return not shown(POTION) end, 10)
 key_up("q")
 
-local struck = nil
+local struck = false
 explore(nil, function(room)
-    if struck == nil and #living_monsters(room) > 0 then struck = tap_and_strike(room) end
+    if not struck and #living_monsters(room) > 0 then
+        tap_and_strike(room)
+        struck = true
+    end
 end)
-assert(struck ~= nil, "the run had no monster")
-assert(struck, "the pick missed the monster on the left")
+assert(struck, "the run had no monster")
 
 -- E takes the portal, and Return the result's main button back to the town.
 reach_object(find_portal())
