@@ -148,20 +148,8 @@ TEST_F(ComputerViewTest, AMintCoolDownCountsDownAndThenTurnsTheButtonOff) {
 class ComputerViewTutorialTest : public ComputerViewTest, public testing::WithParamInterface<bool> {
 protected:
     bool ByKeys() const { return GetParam(); }
-    void Close() {
-        if (ByKeys()) {
-            PressEscape();
-        } else {
-            Tap("ComputerView/Img_Bg/Btn_Close");
-        }
-    }
-    void Mint() {
-        if (ByKeys()) {
-            PressKey(Key::Return);
-        } else {
-            Tap("ComputerView/Img_Bg/Btn_Grade");
-        }
-    }
+    void Close() { PressKeyOrTap(ByKeys(), Key::Escape, "ComputerView/Img_Bg/Btn_Close"); }
+    void Mint() { PressKeyOrTap(ByKeys(), Key::Return, "ComputerView/Img_Bg/Btn_Grade"); }
     static bool IsOn(int tab) {
         return At<Toggle>(fmt::format("ComputerView/Img_Bg/Left/ScrollView/List/Tog_{}", tab))
             .IsOn();

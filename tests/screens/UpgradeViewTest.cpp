@@ -173,19 +173,9 @@ TEST_F(UpgradeViewTest, TheComposeTabFillsAPlaceForEachGemAndNeedsThree) {
 class UpgradeViewTutorialTest : public UpgradeViewTest, public testing::WithParamInterface<bool> {
 protected:
     bool ByKeys() const { return GetParam(); }
-    void Close() {
-        if (ByKeys()) {
-            PressEscape();
-        } else {
-            Tap("UpgradeView/Node_Contre/Btn_Close");
-        }
-    }
+    void Close() { PressKeyOrTap(ByKeys(), Key::Escape, "UpgradeView/Node_Contre/Btn_Close"); }
     void Upgrade() {
-        if (ByKeys()) {
-            PressKey(Key::Return);
-        } else {
-            Tap(fmt::format("{}/Img_BtnBg/Btn_Grade", kCentre));
-        }
+        PressKeyOrTap(ByKeys(), Key::Return, fmt::format("{}/Img_BtnBg/Btn_Grade", kCentre));
     }
 };
 

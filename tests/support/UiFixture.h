@@ -44,6 +44,14 @@ protected:
     void PressEscape() { PressKey(Key::Escape); }
     // Down and up within one frame, which then runs.
     void PressKey(Key key);
+    // The same action by its key or by a tap, for tests that play a screen both ways.
+    void PressKeyOrTap(bool byKey, Key key, std::string_view path) {
+        if (byKey) {
+            PressKey(key);
+        } else {
+            Tap(path);
+        }
+    }
 
     // Saves <name>.png into the folder that LODESTEP_SHOTS names, if it is set.
     void Screenshot(const std::string& name);
