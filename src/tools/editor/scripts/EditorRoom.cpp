@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <array>
+
 #include "content/ResourcesManager.h"
 #include "content/tables/DataManager.h"
 #include "content/tables/battle/MonsterDesc.h"
@@ -385,8 +388,11 @@ Node* EditorRoom::CreateCell(int column, int row) {
     RPGMakerData& data = RPGMakerData::Instance();
     const Handle<Node> pattern = Templates::Load(kCellTemplate);
     const Vector2 key = CellKey(column, row);
-    Node& cell = pattern ? pattern->Instantiate(World::Current().Find("MapBase"))
-                         : Node::Create("Cell", World::Current().Find("MapBase"));
+    if (!data.m_CellBase) {
+        data.m_CellBase = Node::Create("Cells", World::Current().Find("MapBase"));
+    }
+    Node& cell =
+        pattern ? pattern->Instantiate(data.m_CellBase) : Node::Create("Cell", data.m_CellBase);
     cell.SetPosition({key, kCellZ});
     cell.GetOrAddComponent<MapSprite>();
     if (!data.AddBackground_Base(key, cell)) {
@@ -409,27 +415,47 @@ void EditorRoom::NewRoom(int width, int height) {
     data.m_MapInfoList.clear();
     data.AddMapInfo();
     data.m_iChooseMapInfo = 1;
-    const auto destroyRecords = [](const auto& store) {
+    // The cells and what is painted on them go with the nodes that hold them: destroyed one by
+    // one, each would be looked for among all the others, and a large room would take seconds.
+    const std::array<Handle<Node>*, 3> holders = {&data.m_CellBase, &data.m_BackgroundBase,
+                                                  &data.m_MapTextureBase};
+    const auto destroyLoose = [&holders](const Handle<Node>& object) {
+        const bool held = object && std::any_of(holders.begin(), holders.end(), [&](auto* holder) {
+                              return *holder && object->IsWithin(**holder);
+                          });
+        if (!held) {
+            DestroyObject(object);
+        }
+    };
+    const auto destroyRecords = [&destroyLoose](const auto& store) {
         for (const auto& [key, record] : store) {
-            DestroyObject(record->m_gameObject);
+            destroyLoose(record->m_gameObject);
         }
     };
     for (const auto& [key, floor] : data.m_dicBackground) {
-        DestroyObject(floor->m_Wall);
+        destroyLoose(floor->m_Wall);
     }
     destroyRecords(data.m_dicBackground);
     destroyRecords(data.m_dicMapTexture);
     destroyRecords(data.m_dicDecorate);
+    for (const auto& [side, door] : data.m_dicDoor) {
+        destroyLoose(door);
+    }
+    for (const auto& [key, cell] : data.m_dicBackground_Base) {
+        destroyLoose(cell);
+    }
+    for (Handle<Node>* holder : holders) {
+        if (*holder) {
+            const Handle<Node> parent = (*holder)->Parent();
+            std::string name = (*holder)->Name();
+            (*holder)->Destroy();
+            *holder = Node::Create(std::move(name), parent);
+        }
+    }
     data.m_dicBackground.clear();
     data.m_dicMapTexture.clear();
     data.m_dicDecorate.clear();
-    for (const auto& [side, door] : data.m_dicDoor) {
-        DestroyObject(door);
-    }
     data.m_dicDoor.clear();
-    for (const auto& [key, cell] : data.m_dicBackground_Base) {
-        DestroyObject(cell);
-    }
     data.m_dicBackground_Base.clear();
     data.m_strWidth = std::to_string(width);
     data.m_strHeight = std::to_string(height);

@@ -115,6 +115,7 @@ public:
     std::string m_strWidth;
     std::string m_strHeight;
     Handle<Node> m_BackgroundBase;
+    Handle<Node> m_CellBase;  // under the scene's MapBase, made with the first cell
     Handle<Node> m_MapTextureBase;
     Handle<Node> m_BreakItemTopBase;
     std::string m_strChoosePath;
