@@ -58,7 +58,9 @@ void Joystick::ConfigJoystick() {
     if (!m_bDynamic) {
         Init();
     }
+    // Fixed, neither the area nor the base beneath the knob takes a touch.
     SetTouchTarget(GetNode(), m_bDynamic);
+    SetTouchTarget(*m_rectBackGround, m_bDynamic);
     SetTouchTarget(*m_rectHandle, !m_bDynamic);
 }
 

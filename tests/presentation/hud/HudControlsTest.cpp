@@ -40,6 +40,34 @@ TEST_F(HudControls, ButtonsAndSticksDriveThePlayer) {
     Release();
 }
 
+// A fixed stick is taken by its knob only: a press on the ring of its base, beside the knob,
+// reaches neither stick.
+TEST_F(HudControls, AFixedStickIsTakenByItsKnobAlone) {
+    PlayerPrefsManager::Instance().SetDynamicJoystick(0);
+    EnterTown();
+    for (const char* stick : {"Joystick_Left", "Bottom_Right/Joystick_Boomrang"}) {
+        const Node& base = Hud(std::string(stick) + "/BackGround");
+        const Node& knob = Hud(std::string(stick) + "/BackGround/Handle");
+        // Halfway between the knob's rim and the base's, and on outwards.
+        const float ring = (knob.Size().x + base.Size().x) / 4;
+        const auto onScreen = [&](float x) {
+            return knob.LocalToWorld().Point(knob.LocalRect().Center() + Vector2(x, 0));
+        };
+        PostPress(onScreen(ring));
+        Step();
+        PostMove(onScreen(ring + 40));
+        Wait(0.1);
+        EXPECT_FALSE(Self().m_Control->GetCurrentDirect()) << stick;
+        Release();
+        EXPECT_EQ(TakeCalls(), Lines{}) << stick;
+    }
+    PressDown(Hud("Joystick_Left/BackGround/Handle"));
+    PostMove(Input::MousePosition() + Vector2(40, 0));
+    Wait(0.1);
+    EXPECT_TRUE(Self().m_Control->GetCurrentDirect()) << "the knob takes the drag";
+    Release();
+}
+
 TEST_F(HudControls, MenuButtonsDependOnTheSceneAndOpenTheirScreens) {
     EnterTown(5);
     EXPECT_FALSE(Shows("Top_Right/Btn_DailyTask"));
