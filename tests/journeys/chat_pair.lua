@@ -47,7 +47,10 @@ lead(function()
     wait_text(kList, "b>大家好<")
     signal("host said hello", account():uid())
     await("typing")
-    say("还有人吗")
+    -- Return sends, as the send button's cap says.
+    expect(text("WorldChatView/Image/Btn_Send/Key/Text"), "Enter")
+    enter("WorldChatView/Image/InputField", "还有人吗")
+    key("return")
     wait_text(kList, "我在！")
     eventually("the listener's emoji", function()
         for i = 1, count(kList) do

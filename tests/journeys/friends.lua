@@ -45,6 +45,11 @@ lead(function()
 
     local pal = cell(FRIENDS, "pal")
     expect(text("FriendView/Image/Node_Friend/Txt_Name"), "pal", "the chat partner")
+    -- Return in the chat's input sends the line, as its cap says.
+    expect(text("FriendView/Image/Node_Friend/Btn_Send/Key/Text"), "Enter")
+    enter("FriendView/Image/Node_Friend/InputField", "矿洞见")
+    key("return")
+    wait_text("FriendView/Image/Node_Friend/ScrollView_Chat/List", "矿洞见")
     tap(pal .. "/Btn_Send")
     wait_tip("礼物已送出")
     eventually("the gift button to go", function() return not shown(pal .. "/Btn_Send") end)

@@ -31,7 +31,14 @@ void ModePopView::Init() {
     m_Layer = UILayer::Mode;
     m_StackMode = StackMode::Overlay;
     m_text = GetChild<Text>("Text");
-    OnClick("Btn_Sure", [this] { OnSure(); });
+    m_btnSure = OnClick("Btn_Sure", [this] { OnSure(); });
+}
+
+bool ModePopView::OnConfirmKey(Key key) {
+    if (key == Key::Return) {
+        PressByKey(m_btnSure);
+    }
+    return true;
 }
 
 void ModePopView::OnReceiveLogicEvent(const EventPackage& package) {

@@ -19,19 +19,22 @@ private:
     Handle<Text> m_text;
 };
 
-// Only its button closes it.
+// Only its button closes it, or Return, which presses it.
 class ModePopView final : public IView {
 public:
     static constexpr ViewId kId = ViewId::ModePopView;
 
     void OnReceiveLogicEvent(const EventPackage& package) override;
     EscapeState OnEscape() override { return EscapeState::Wait; }
+    // Nothing beneath hears Return or F.
+    bool OnConfirmKey(Key key) override;
 
 private:
     void Init() override;
     void OnSure();
 
     Handle<Text> m_text;
+    Handle<Button> m_btnSure;
     CommonObjectDelegate m_sureCallBack;
     Args m_sureArgs;
 };

@@ -134,7 +134,7 @@ void WorldChatView::Init() {
     m_input = GetChild<InputField>("Image/InputField");
     // Return in the input sends, as the send button does.
     m_input->m_OnSubmit.AddListener(*this, [this](const auto&) { OnBtnSendClick(); });
-    OnClick("Image/Btn_Send", [this] { OnBtnSendClick(); });
+    m_btnSend = OnClick("Image/Btn_Send", [this] { OnBtnSendClick(); });
     m_objChatEmoji = GetChild("Image/Emoji_Bg");
     OnClick("Image/Btn_Expression",
             [this] { m_objChatEmoji->SetActive(!m_objChatEmoji->Active()); });
@@ -213,6 +213,10 @@ void WorldChatView::SetListHight() {
         total += row->Enabled() ? row->Height() : 0;
     }
     GetChild("Image/ScrollView/List")->SetHeight(std::max(total, kShortestList));
+}
+
+bool WorldChatView::OnConfirmKey(Key key) {
+    return key == Key::Return && PressByKey(m_btnSend);
 }
 
 void WorldChatView::OnBtnSendClick() {

@@ -62,6 +62,8 @@ public:
 
     void OnReceiveLogicEvent(const EventPackage& package) override;
     EscapeState OnEscape() override { return HideOnEscape(); }
+    // Return sends the line, in the input or out of it.
+    bool OnConfirmKey(Key key) override;
 
     // Sends on the current tab's channel.
     void Say(bool bMsg, const std::string& strMsg) const;
@@ -82,6 +84,7 @@ private:
     bool m_bIsGameMenu = false;
     Tabs m_tabs;
     Handle<InputField> m_input;
+    Handle<Button> m_btnSend;
     Handle<Node> m_objChatEmoji;
     CellList<TemplateItem> m_listItem;
     CellList<EmojiTemplate> m_listEmoji;

@@ -51,7 +51,8 @@ void FriendView::Init() {
     m_objNodeAplay = GetChild("Image/Node_Aplay");
     m_objChatEmoji = GetChild("Image/Node_Friend/Emoji_Bg");
     m_inputChat = GetChild<InputField>("Image/Node_Friend/InputField");
-    OnClick("Image/Node_Friend/Btn_Send", [this] { OnBtnSendMsgClick(); });
+    m_inputChat->m_OnSubmit.AddListener(*this, [this](const auto&) { OnBtnSendMsgClick(); });
+    m_btnSendMsg = OnClick("Image/Node_Friend/Btn_Send", [this] { OnBtnSendMsgClick(); });
     OnClick("Image/Node_Friend/Btn_Expression", [this] { OnBtnExpressionClick(); });
     OnClick("Image/Node_Friend/Btn_AddFriend",
             [] { NetLogic<PlayerNetLogic>().RequestGetRecommendFriend(); });
@@ -215,6 +216,10 @@ void FriendView::OnPrivateTalk() {
         }
     }
     UpdateChat();
+}
+
+bool FriendView::OnConfirmKey(Key key) {
+    return key == Key::Return && PressByKey(m_btnSendMsg);
 }
 
 void FriendView::OnBtnSendMsgClick() {

@@ -89,6 +89,8 @@ public:
 
     void OnReceiveLogicEvent(const EventPackage& package) override;
     EscapeState OnEscape() override { return HideOnEscape(); }
+    // Return sends the line, in the input or out of it.
+    bool OnConfirmKey(Key key) override;
 
     // The selected friend's uin, or 0.
     int SelectedFriend() const { return m_selectedUid; }
@@ -128,6 +130,7 @@ private:
     // What the add-friend panel shows.
     std::vector<CFriendApply> m_recommended;
     Handle<InputField> m_inputChat;
+    Handle<Button> m_btnSendMsg;
     Handle<Node> m_objNodeFriend;
     Handle<Node> m_objNodeAplay;
     Handle<Node> m_objChatEmoji;
