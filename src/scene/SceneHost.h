@@ -22,6 +22,8 @@ public:
     virtual void Send(NetMessageID, ByteSpan /*body*/) {}
 
     virtual void StartLoadScene() {}
+    // A run that cannot be played here was refused: the server is to end it.
+    virtual void RefuseLoadScene() {}
     virtual void NotifySceneEnter(int /*sceneID*/) {}
     virtual void NotifyGameCancel() {}
     virtual void EnterRoomReq(int /*roomID*/) {}

@@ -1,5 +1,7 @@
 #include "scene/SceneLogicManager.h"
 
+#include "content/tables/DataManager.h"
+#include "content/terrain/TerrainDescContainer.h"
 #include "core/Debuger.h"
 #include "core/GamePlayer.h"
 #include "core/LogicEventDispatcher.h"
@@ -16,6 +18,7 @@ namespace lodestep {
 namespace {
 
 constexpr int kTownRoom = 0;
+constexpr char kRefusedRun[] = "关卡的地图缺失，无法进入";
 
 // The answers that only need telling to the player, and only when they are refusals.
 
@@ -75,6 +78,15 @@ void SCResSceneLoadedProgress(const ResponseSceneLoadedProgress&) {
 // The altar screen reads the result.
 void ResponseAltarRoomPray(const ResponseAltarPray& response) {
     SendLogicEvent(LogicEventType::AltarRoomPray, {response});
+}
+
+// The first room of a run whose map the content lacks: no room could be drawn or walked without it.
+const GamePlayBase* RoomWithoutMap(const NotifyStartLoadScene& load) {
+    const TerrainDescContainer& terrains = DataManager::Instance().TerrainContainer();
+    const auto lacking = std::ranges::find_if(load.m_listGamePlay, [&](const GamePlayBase& room) {
+        return !terrains.HasMap(room.m_iTterrainId);
+    });
+    return lacking != load.m_listGamePlay.end() ? &*lacking : nullptr;
 }
 
 // Decodes the message that a handler takes and calls it; false for a malformed body.
@@ -279,7 +291,19 @@ void SceneLogicManager::OnActionFail(const std::string& strFailReason) {
     SendLogicEventForce(ViewId::FloatPopView, LogicEventType::PopFloat, {strFailReason});
 }
 
+// A run that names a map which the content lacks is left at once, and the player stays where they
+// are: it is the server's mistake, or a content of another version, and no reason to end the game.
 void SceneLogicManager::SCNotifyStartLoadScene(const NotifyStartLoadScene& load) {
+    if (const GamePlayBase* room = RoomWithoutMap(load)) {
+        Debuger::LogWarning(
+            "The server's run (chapter {}, stage {}) is refused: its room {} at ({}, {}) names the "
+            "map Map/{}.xml, which the content lacks",
+            load.m_iChapterID, load.m_iMapIndex, room->m_iGamePlayID, room->m_iPosX, room->m_iPosZ,
+            room->m_iTterrainId);
+        OnActionFail(kRefusedRun);
+        m_host->RefuseLoadScene();
+        return;
+    }
     m_startLoad = load;
     m_eSceneLogicMode =
         load.m_iSceneMode == kServerSceneMode ? eSceneLogicMode::Server : eSceneLogicMode::Solo;
@@ -314,7 +338,9 @@ void SceneLogicManager::SCNotifyGameCancel(const NotifyGameCancel&) {
 }
 
 void SceneLogicManager::SCResponseLeaveScene(const ResponseLeaveScene& response) {
-    if (response.m_nResultID != 0 || response.m_iUin != GamePlayer::ClientUniqueUserId()) {
+    // Already in the town, as after a refused run, there is nothing to go back to.
+    if (response.m_nResultID != 0 || response.m_iUin != GamePlayer::ClientUniqueUserId() ||
+        RunningTown()) {
         return;
     }
     if (CSceneLogic* dungeon = GetDungeon()) {

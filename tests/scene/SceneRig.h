@@ -63,6 +63,7 @@ public:
 
     void Send(NetMessageID id, ByteSpan body) override;
     void StartLoadScene() override { m_flow.push_back("StartLoadScene"); }
+    void RefuseLoadScene() override { m_flow.push_back("RefuseLoadScene"); }
     void NotifySceneEnter(int id) override {
         m_flow.push_back(fmt::format("NotifySceneEnter {}", id));
     }

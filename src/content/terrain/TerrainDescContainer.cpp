@@ -9,8 +9,12 @@ namespace {
 
 constexpr int kFirstListedTerrain = 1000;
 
+std::string MapFile(int mapId) {
+    return fmt::format("Map/{}", mapId);
+}
+
 std::optional<TerrainConfig> ReadTerrainFile(const TableSource& source, int mapId, bool isRoom) {
-    const std::string file = fmt::format("Map/{}", mapId);
+    const std::string file = MapFile(mapId);
     const std::string text = source(file);
     std::string fault;
     try {
@@ -53,6 +57,10 @@ void TerrainDescContainer::ClearCache() {
 TerrainPtr TerrainDescContainer::GetMapDecodeInfoByID(int mapID) {
     const auto cached = m_DicMapDecodeInfo.find(mapID);
     return cached != m_DicMapDecodeInfo.end() ? cached->second : LoadTerrainConfig(mapID);
+}
+
+bool TerrainDescContainer::HasMap(int mapID) const {
+    return m_DicMapDecodeInfo.contains(mapID) || !(*m_Source)(MapFile(mapID)).empty();
 }
 
 TerrainPtr TerrainDescContainer::LoadTerrainConfig(int mapId) {

@@ -29,6 +29,8 @@ public:
     TerrainPtr GetMapDecodeInfoByID(int mapID);
     // Reads the file even when its model is cached.
     TerrainPtr LoadTerrainConfig(int mapId);
+    // Whether the content has a file for the id, read or not, as for an id that came from outside.
+    bool HasMap(int mapID) const;
 
     // A terrain that was asked for and is missing or malformed: no room or town can be drawn, or
     // walked, without it. With the logged complaint, which names the file.

@@ -159,6 +159,10 @@ void BattleNetLogic::StartLoadScene() {
     GameFlow::Instance().EnterGameState(GameStateId::GameBattle);
 }
 
+void BattleNetLogic::RefuseLoadScene() {
+    CSReqLeaveScene();
+}
+
 void BattleNetLogic::NotifySceneEnter(int sceneID) {
     GamePlayer::SetSceneID(sceneID);
     SendLogicEvent(LogicEventType::EnterBattleScene);

@@ -54,6 +54,7 @@ private:
 
     void Send(NetMessageID id, ByteSpan body) override;
     void StartLoadScene() override;
+    void RefuseLoadScene() override;
     void NotifySceneEnter(int sceneID) override;
     void NotifyGameCancel() override;
     void EnterRoomReq(int roomID) override;

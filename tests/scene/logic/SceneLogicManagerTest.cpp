@@ -67,6 +67,28 @@ TEST_F(Manager, ARunLoadsEntersAndIsLeftOnlyByItsOwnPlayer) {
                                            "EnterRoomReq 0", "NotifyGameCancel"));
 }
 
+// A run whose room names a map that the content lacks could be neither drawn nor walked; it is the
+// server's mistake, and the town goes on.
+TEST_F(Manager, ARunWithAMapThatTheContentLacksIsRefusedAndTheTownGoesOn) {
+    int calls = 0;
+    m_manager.SetTown(std::make_unique<CountingTown>(calls));
+    m_manager.OnEnterLobby({});
+    AddRoom(1, 0).m_iTterrainId = 1;
+    m_load.m_listGamePlay.back().m_iGamePlayID = 1210501;
+    const LogCapture log;
+    Receive(m_load);
+    EXPECT_EQ(m_manager.GetMode(), Mode::Lobby);
+    EXPECT_EQ(log.Problems(),
+              "The server's run (chapter 1, stage 0) is refused: its room 1210501 at (1, 0) names "
+              "the map Map/1.xml, which the content lacks\n");
+    EXPECT_EQ(m_screens.Text(ViewId::FloatPopView), "关卡的地图缺失，无法进入");
+    // The server's answer to the leave does not take the player out of the town.
+    Receive(ResponseLeaveScene{0, "", kUin});
+    EXPECT_EQ(m_manager.GetMode(), Mode::Lobby);
+    EXPECT_THAT(m_host.m_flow, ElementsAre("RefuseLoadScene"));
+    EXPECT_EQ(m_manager.GetStartLoad().m_listGamePlay.size(), 0u);
+}
+
 TEST_F(Manager, ResultsEndTheRunAndTellTheMapType) {
     Receive(NotifyGameBalance{}, NetMessageID::MSG_SCENE_GAME_BALANCE);
     EXPECT_FALSE(m_screens.IsShown(ViewId::GameOverView));
