@@ -11,6 +11,7 @@
 #include "content/terrain/TerrainDesc.h"
 #include "engine/graphics/Sprites.h"
 #include "engine/objects/World.h"
+#include "engine/picking/BoxCollider.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/SpriteRenderer.h"
 #include "engine/widgets/Image.h"
@@ -415,6 +416,62 @@ TEST_F(EditorSessionTest, AGamePlayClickThatHitsNothingDoesNothing) {
     EXPECT_NEAR(layer.m_objDropPos->Position().y, 1.0f, 1e-4f);
     EXPECT_EQ(Data().m_iMapInfoTool, MapInfoToolType::None);
     EXPECT_EQ(At("Canvas/Message/Text").GetComponent<Text>()->GetText(), "掉落点放在 (1.0, 1.0)");
+}
+
+// A position typed in the monster panel, dragged to or clicked with 玩法 that lies off the room's
+// cells is refused, with where the room ends in the unit the fields take; one on the room moves.
+TEST_F(EditorSessionTest, APositionOffTheRoomIsRefusedWithWhereTheRoomEnds) {
+    const Text& message = *At("Canvas/Message/Text").GetComponent<Text>();
+    const std::string extent = "房间的格子在 x 0 到 4.6、y 0 到 2.2（一格 0.2）";
+    const MapInfo& layer = *Data().GetMapInfo();
+    PlaceAndChoose(kMonster, "白蠕虫", 6, 6);
+    const Record<RPGMakerBase> monster = Data().m_ChooseRPGMakerBase;
+    ASSERT_TRUE(monster && monster->m_gameObject);
+    const auto where = [&] { return Vector2(monster->m_gameObject->Position()); };
+    const auto type = [&](const char* x, const char* y) {
+        At("Canvas/EnemyInfo/EnemyX").GetComponent<InputField>()->SetText(x);
+        At("Canvas/EnemyInfo/EnemyY").GetComponent<InputField>()->SetText(y);
+    };
+    for (const char* apply : {"Canvas/EnemyInfo/Apply", "Canvas/EnemyInfo/ApplyAll"}) {
+        SCOPED_TRACE(apply);
+        type("12", "5");
+        Tap(apply);
+        EXPECT_EQ(where(), CellKey(6, 6));
+        EXPECT_EQ(layer.GetBreakItemTop(CellKey(6, 6)), monster);
+        EXPECT_EQ(message.GetText(), "怪物没有移动：(12, 5) 在房间外：" + extent);
+        EXPECT_EQ(At("Canvas/EnemyInfo/EnemyX").GetComponent<InputField>()->GetText(), "12");
+    }
+    type("2", "1");
+    Tap("Canvas/EnemyInfo/Apply");
+    EXPECT_EQ(where(), Vector2(2.0f, 1.0f));
+    EXPECT_EQ(layer.GetBreakItemTop({2.0f, 1.0f}), monster);
+
+    // Dragged over the right edge, it stops on the last column.
+    PostPress(Cell(10, 5));
+    Frames(1);
+    for (const int column : {23, 27, 30}) {
+        PostMove(Cell(column, 5));
+        Frames(1);
+    }
+    PostRelease(Cell(30, 5));
+    Frames(1);
+    EXPECT_NEAR(where().x, 4.6f, 1e-4f);
+    EXPECT_EQ(message.GetText(), "拖不出房间：(6, 1) 在房间外：" + extent);
+
+    // The drop point on something that lies below the room: the tool waits for a click on it.
+    const Vector2 below = Cell(5, -2);
+    ASSERT_FALSE(TopGraphicAt(below));
+    Node& outside = Node::Create("Outside");
+    outside.SetPosition({1.0f, -0.4f, 0.0f});
+    outside.GetOrAddComponent<BoxCollider>().SetSize({0.2f, 0.2f});
+    // Another tool lets the monster go, and its panel, which lies over the layers'.
+    Tap("Canvas/Toolbar/Tool_GamePlay");
+    Tap("Canvas/Layers/DropPos");
+    Tap(below);
+    EXPECT_FALSE(layer.m_objDropPos);
+    EXPECT_EQ(message.GetText(), "位置要在房间里：(1, -0.4) 在房间外：" + extent);
+    Tap(Cell(5, 5));
+    EXPECT_TRUE(layer.m_objDropPos);
 }
 
 // The task panel's line says where the task stands as soon as 定位 has placed it, with no other

@@ -333,6 +333,32 @@ TEST_F(RoomExportTest, AnExportThatCannotFinishSaysWhyAndWritesNothing) {
          },
          "随机点"},
         {"two-digit world", [](RoomExportTest& t) { t.Data().m_iWorld = 10; }, "10"},
+        // A room damaged by hand: what no one in the game could reach, named, and the room's end.
+        {"monster off the room",
+         [](RoomExportTest& t) {
+             auto monster = std::make_shared<BreakItemTopInfo>();
+             monster->m_ID = 1001;
+             monster->m_strName = "白蠕虫";
+             t.Data().GetMapInfo()->SetBreakItemTop({12.0f, 5.0f}, monster);
+         },
+         "第1层的怪物 1001（白蠕虫） (12, 5) 在房间外，游戏里到不了它：房间的格子在 x 0 到 0.2、y "
+         "0 "
+         "到 0.2（一格 0.2）"},
+        {"saw wheel's point off the room",
+         [](RoomExportTest& t) {
+             t.Data().AddMapInfo();
+             auto gear = std::make_shared<SceneObjectInfo>();
+             gear->m_ID = 2019;
+             gear->m_Trap.m_dicDirections.Add(1.0f, {0.2f, 0.0f, -10.0f});
+             gear->m_Trap.m_dicDirections.Add(2.0f, {0.2f, 0.4f, -10.0f});
+             t.Data().m_MapInfoList[1]->SetSceneObjectInfo({0.2f, 0.2f}, gear);
+         },
+         "第2层的场景物 2019 的点 (0.2, 0.4) 在房间外"},
+        {"drop point off the room",
+         [](RoomExportTest& t) {
+             t.Data().GetMapInfo()->m_objDropPos = ObjectAt({-0.2f, 0.0f});
+         },
+         "第1层的掉落点 (-0.2, 0) 在房间外"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

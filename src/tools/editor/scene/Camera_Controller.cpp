@@ -274,7 +274,8 @@ Vector2 Camera_Controller::MouseWorld() const {
     return {point.x, point.y};
 }
 
-// Snaps to 0.1, not to the grid; hazards and textures stay where they are.
+// Snaps to 0.1, not to the grid, and stops at the room's edge; hazards and textures stay where
+// they are.
 void Camera_Controller::Drag() {
     MapInfo* layer = Data().GetMapInfo();
     const Record<RPGMakerBase>& chosen = Data().m_ChooseRPGMakerBase;
@@ -285,6 +286,10 @@ void Camera_Controller::Drag() {
     const Vector2 to{RoundTo(mouse.x, 1), RoundTo(mouse.y, 1)};
     mousePosition = chosen->m_gameObject->Position();
     if (Vector2(mousePosition) == to) {
+        return;
+    }
+    if (!Data().IsInRoom(to)) {
+        ShowMessage("拖不出房间：" + Data().OutsideRoomText(to));
         return;
     }
     MoveIn(layer->m_dicBreakItemTopInfo, chosen, to) || MoveIn(layer->m_dicItemInfo, chosen, to) ||
@@ -370,13 +375,21 @@ void Camera_Controller::DeleteAt(Vector2 key, Node& hit) {
     }
 }
 
-// Positions snap to 0.1. The message that asked for the position says where it went.
+// Positions snap to 0.1 and lie on the room. The message that asked for the position says where
+// it went.
 void Camera_Controller::SetGamePlayPosition() {
     RPGMakerData& data = Data();
     MapInfo* layer = data.GetMapInfo();
     const Vector2 mouse = MouseWorld();
     const Vector2 at{RoundTo(mouse.x, 1), RoundTo(mouse.y, 1)};
-    if (!layer) {
+    const MapInfoToolType tool = data.m_iMapInfoTool;
+    if (!layer || (tool != MapInfoToolType::SavePos && tool != MapInfoToolType::SaveTaskPos &&
+                   tool != MapInfoToolType::SaveChoosePos)) {
+        return;
+    }
+    // The tool stays armed for a click on the room.
+    if (!data.IsInRoom(at)) {
+        ShowMessage("位置要在房间里：" + data.OutsideRoomText(at));
         return;
     }
     const auto placed = [&](const char* what) {

@@ -131,7 +131,8 @@ void Camera_Controller::RegexEnemyInfo() {
     }
 }
 
-// The position moves only where the layer holds no other monster; the numbers apply anyway.
+// The numbers apply; the position moves only onto the room, where the layer holds no other
+// monster. A move refused is told on the message line, and its fields keep what was typed.
 void Camera_Controller::UpdateEnemyInfo() {
     const Record<BreakItemTopInfo> monster = Chosen<BreakItemTopInfo>(Data());
     MapInfo* layer = Data().GetMapInfo();
@@ -158,12 +159,26 @@ void Camera_Controller::UpdateEnemyInfo() {
         }
     };
     apply(*monster);
-    if (!layer->GetBreakItemTop(to)) {
-        monster->m_gameObject->SetLocalPosition({to, monster->m_gameObject->LocalPosition().z});
-        layer->DestoryBreakItemTop({at.x, at.y});
-        layer->SetBreakItemTop(to, monster);
+    for (const char* key : {"EnemyHP", "EnemyAttack", "EnemyDefense"}) {
+        SetFieldText(m_BreakItemTop, key, "");
     }
-    for (const char* key : kMonsterFields) {
+    const Record<BreakItemTopInfo> there = layer->GetBreakItemTop(to);
+    if (there == monster) {
+        return;
+    }
+    if (!Data().IsInRoom(to)) {
+        ShowMessage("怪物没有移动：" + Data().OutsideRoomText(to));
+        return;
+    }
+    if (there) {
+        ShowMessage(fmt::format("怪物没有移动：({}, {}) 已有一个怪物", FormatFloat(to.x),
+                                FormatFloat(to.y)));
+        return;
+    }
+    monster->m_gameObject->SetLocalPosition({to, monster->m_gameObject->LocalPosition().z});
+    layer->DestoryBreakItemTop({at.x, at.y});
+    layer->SetBreakItemTop(to, monster);
+    for (const char* key : {"EnemyX", "EnemyY"}) {
         SetFieldText(m_BreakItemTop, key, "");
     }
 }

@@ -2,10 +2,14 @@
 
 #include <stdexcept>
 
+#include <fmt/core.h>
+
 #include "core/Debuger.h"
+#include "engine/base/Strings.h"
 #include "engine/graphics/Material.h"
 #include "engine/rendering/SpriteRenderer.h"
 #include "engine/templates/Templates.h"
+#include "tools/editor/export/EditorText.h"
 #include "tools/editor/export/RoomExport.h"
 
 namespace lodestep::editor {
@@ -125,6 +129,25 @@ bool RPGMakerData::AddBackground_Base(Vector2 key, Node& cell) {
 Handle<Node> RPGMakerData::GetBackground_Base(Vector2 key) const {
     const Handle<Node>* cell = m_dicBackground_Base.Find(key);
     return cell ? *cell : nullptr;
+}
+
+bool RPGMakerData::IsInRoom(Vector2 at) const {
+    const Vector2Int cell = NearestCell(at);
+    return m_dicBackground_Base.contains(CellKey(cell.x, cell.y));
+}
+
+std::string RPGMakerData::RoomExtentText() const {
+    const auto last = [](const std::string& cells) {
+        const float column = static_cast<float>(ParseInt(cells).value_or(1) - 1);
+        return FormatFloat(RoundTo(column / kCellsAUnit, 1));
+    };
+    return fmt::format("房间的格子在 x 0 到 {}、y 0 到 {}（一格 0.2）", last(m_strWidth),
+                       last(m_strHeight));
+}
+
+std::string RPGMakerData::OutsideRoomText(Vector2 at) const {
+    return fmt::format("({}, {}) 在房间外：{}", FormatFloat(RoundTo(at.x, 2)),
+                       FormatFloat(RoundTo(at.y, 2)), RoomExtentText());
 }
 
 Handle<Node> RPGMakerData::SetDoor(int direction, Node& door) {

@@ -73,6 +73,13 @@ public:
     void DestoryMapTexture(Vector2 key) { m_dicMapTexture.Destroy(key); }
     void DestoryDecorate(Vector2 key) { m_dicDecorate.Destroy(key); }
 
+    // Whether a position lies on the room: its nearest cell is one of the room's.
+    bool IsInRoom(Vector2 at) const;
+    // Where the room's cells lie, in the world units that the position fields take.
+    std::string RoomExtentText() const;
+    // Why a position off the room is refused, for the message line: it and the room's extent.
+    std::string OutsideRoomText(Vector2 at) const;
+
     // Returns the door that side held before, for the caller to destroy.
     Handle<Node> SetDoor(int direction, Node& door);
 
