@@ -698,6 +698,20 @@ TEST_F(EditorSessionTest, EveryLoadRebuildsTheRoomEvenTheOneLoadedBefore) {
     EXPECT_EQ(At("Canvas/Message/Text").GetComponent<Text>()->GetText().find("已读取房间"), 0u);
 }
 
+// Two rows of one id: the load list, which shows the first, says so, with the id and both names.
+TEST_F(EditorSessionTest, TheLoadListNamesARepeatedRowId) {
+    m_Tables.Set("GamePlayConfig", R"(<GamePlayDesc id="1210501" terrainId="12105" name="回环"/>
+<GamePlayDesc id="1210501" terrainId="12105" name="回环二"/>)");
+    Tap("Canvas/Toolbar/OpenLoad");
+    EXPECT_EQ(At("Canvas/Message/Text").GetComponent<Text>()->GetText(),
+              "GamePlayConfig.xml 的行号 1210501 有 2 行（回环、回环二）：读取和保存只用第一行，"
+              "其余的留在表里，给它们换个行号才能读取");
+    Pick("Canvas/Load/Type", 2);
+    Pick("Canvas/Load/RandomList", 1);
+    EXPECT_EQ(At("Canvas/Load/MapIDList").GetComponent<Dropdown>()->Options(),
+              std::vector<std::string>{"12105_回环"});
+}
+
 // What the palette chose still paints after a load, which builds the room's pieces with choices of
 // its own.
 TEST_F(EditorSessionTest, ALoadKeepsWhatThePaletteChose) {

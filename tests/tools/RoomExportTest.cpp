@@ -292,6 +292,32 @@ TEST_F(RoomExportTest, TheRowsOfTheRoomBeingReplacedGoOnlyWithAWholeExport) {
     EXPECT_THAT(ServerTable(), HasSubstr("terrainId=\"12303\""));
 }
 
+// Two rows that share an id: the room was read from the first, and a save takes that one away
+// only, never the other room's row.
+TEST_F(RoomExportTest, ASaveTakesAwayOnlyTheRowOfARepeatedIdThatItRead) {
+    SetTable(R"(<GamePlayConfig>
+  <GamePlayDesc id="1210501" terrainId="12105" name="回环"/>
+  <GamePlayDesc id="1210502" terrainId="12105" name="回环"/>
+  <GamePlayDesc id="1210501" terrainId="12105" name="回环二"/>
+</GamePlayConfig>
+)");
+    MakeGrid(2, 2);
+    Data().m_iType = 2;
+    Data().m_RandomListID = 1;
+    Data().m_strRoomName = "新回环";
+    Data().m_NeedDel = 12105;
+
+    const ExportResult result = Export();
+
+    ASSERT_TRUE(result.m_Done) << result.m_Message;
+    EXPECT_EQ(result.m_TerrainId, 12101);
+    const std::string table = ServerTable();
+    EXPECT_THAT(table,
+                HasSubstr(R"(<GamePlayDesc id="1210501" terrainId="12105" name="回环二"/>)"));
+    EXPECT_THAT(table, testing::Not(HasSubstr(R"(name="回环")")));
+    EXPECT_THAT(table, HasSubstr(R"(terrainId="12101" name="新回环")"));
+}
+
 TEST_F(RoomExportTest, AFullGroupIsRefused) {
     std::string rows;
     for (int number = 1; number <= 99; ++number) {

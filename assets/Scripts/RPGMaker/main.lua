@@ -18,6 +18,11 @@ palette.Init()
 toolbar.Init(palette, room, layers, tasks)
 layers.Init()
 tasks.Init()
+-- Rows of the game-play table that share an id are named as the editor starts.
+local repeated = Editor.RepeatedRows()
+if repeated ~= '' then
+    Editor.SetMessage(repeated)
+end
 
 -- The load panel and the export both ask for a room; each ask is rebuilt here, the room under
 -- edit too, so that a load throws its edits away.

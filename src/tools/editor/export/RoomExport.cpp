@@ -204,8 +204,12 @@ private:
     Placing ChooseNewId(int needDel) {
         const int group = Group();
         std::set<int> taken;
+        std::set<std::string> seen;
         for (TableRow& row : m_Rows) {
-            if (needDel != 0 && ParseInt(row.m_Node.attribute("terrainId").value()) == needDel) {
+            // The room was read from the first row of each id; a later one is another room's.
+            const bool first = seen.insert(row.m_Id).second;
+            if (needDel != 0 && first &&
+                ParseInt(row.m_Node.attribute("terrainId").value()) == needDel) {
                 row.m_Remove = true;
             }
             if (row.m_Group == group) {
@@ -230,8 +234,10 @@ private:
         }
         const int terrainId = Group() * 100 + number;
         pugi::xml_node replaced;
+        std::set<std::string> seen;
         for (TableRow& row : m_Rows) {
-            if (row.m_TerrainId == UseMapID) {
+            const bool first = seen.insert(row.m_Id).second;
+            if (row.m_TerrainId == UseMapID && first) {
                 row.m_Remove = true;
                 replaced = replaced ? replaced : row.m_Node;
             } else if (row.m_TerrainId == terrainId) {

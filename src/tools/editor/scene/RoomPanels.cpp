@@ -8,6 +8,7 @@
 #include "engine/widgets/controls/Dropdown.h"
 #include "tools/editor/export/RoomExport.h"
 #include "tools/editor/scene/Camera_Controller.h"
+#include "tools/editor/scripts/EditorRoom.h"
 #include "tools/editor/state/RPGMakerData.h"
 
 namespace lodestep::editor {
@@ -38,6 +39,10 @@ void Camera_Controller::ReadyLoadMap() {
         }
         data.m_DicLoadMap[terrainId / 100].push_back(std::to_string(terrainId) + "_" +
                                                      rows.front()->m_name);
+    }
+    // A row that shares its id with another is not listed: the author is told why.
+    if (const std::string repeated = EditorRoom::RepeatedRows(); !repeated.empty()) {
+        ShowMessage(repeated);
     }
     UpdateLoadMap();
 }

@@ -404,6 +404,7 @@ void BindRoom(ScriptModule& editor) {
                                    : std::vector<std::string>{message, ""};
                   })
         .Function("TakeLoad", [] { return Data().TakeLoad(); })
+        .Function("RepeatedRows", &EditorRoom::RepeatedRows)
         .Function("SetNeedDel", [](int terrainId) { Data().m_NeedDel = terrainId; })
         .Function("TakeSaveNotice",
                   [] {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <vector>
 
 #include "content/ResourcesManager.h"
 #include "content/tables/DataManager.h"
@@ -18,6 +20,7 @@
 #include "content/tables/room/NpcDesc.h"
 #include "content/tables/room/SceneObjectDesc.h"
 #include "content/terrain/TerrainDesc.h"
+#include "core/Debuger.h"
 #include "engine/objects/World.h"
 #include "engine/templates/Templates.h"
 #include "tools/editor/scene/MapSprite.h"
@@ -373,6 +376,38 @@ void EditorRoom::FillRewards() {
             group.push_back(*row);
         }
     }
+}
+
+std::string EditorRoom::RepeatedRows() {
+    constexpr size_t kMostNamed = 5;
+    std::map<int, std::vector<std::string>> names;
+    std::vector<int> repeated;
+    for (const GamePlayDesc& row : DataManager::Instance().GamePlayContainer().Rows()) {
+        std::vector<std::string>& rows = names[row.m_id];
+        rows.push_back(row.m_name.empty() ? "无名" : row.m_name);
+        if (rows.size() == 2) {
+            repeated.push_back(row.m_id);
+        }
+    }
+    std::string text;
+    for (size_t i = 0; i < repeated.size() && i < kMostNamed; ++i) {
+        const std::vector<std::string>& rows = names[repeated[i]];
+        std::string list;
+        for (const std::string& name : rows) {
+            list += (list.empty() ? "" : "、") + name;
+        }
+        text += fmt::format(
+            "{}GamePlayConfig.xml 的行号 {} 有 {} 行（{}）：读取和保存只用第一行，"
+            "其余的留在表里，给它们换个行号才能读取",
+            text.empty() ? "" : "\n", repeated[i], rows.size(), list);
+    }
+    if (repeated.size() > kMostNamed) {
+        text += fmt::format("\n还有 {} 个重复的行号，见日志", repeated.size() - kMostNamed);
+    }
+    if (!text.empty()) {
+        Debuger::LogWarning("{}", text);
+    }
+    return text;
 }
 
 std::string EditorRoom::TemplatePath(const std::string& folder, const std::string& res) {

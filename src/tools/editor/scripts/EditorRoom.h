@@ -22,6 +22,10 @@ struct EditorRoom {
     static void NewRoom(int width, int height);
     // The reward groups that drops choose from, in the reward table's order.
     static void FillRewards();
+    // The row ids that more than one row of the game-play table holds, each with its rows' names,
+    // for the message line; empty when every id is a row's own. The editor reads and saves the
+    // first row of an id only, and leaves the others in the table.
+    static std::string RepeatedRows();
     // Makes the cell at column c and row r.
     static Node* CreateCell(int column, int row);
     // The room of a terrain id, one layer per row; what the palette chose stays chosen. False, with
