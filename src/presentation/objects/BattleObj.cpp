@@ -1,5 +1,6 @@
 #include "presentation/objects/BattleObj.h"
 
+#include <cmath>
 #include <utility>
 
 #include "core/CommonDefine.h"
@@ -215,6 +216,15 @@ void BattleObj::RemoveLogicEventListener(LogicEventType eventType) {
 bool BattleObj::IsPlayerWithin(float range) const {
     const Handle<Player> self = BattleData::Instance().m_PlayerSelf;
     return self && Distance(self->ScreenPosition(), ScreenPosition()) < range;
+}
+
+bool BattleObj::IsPlayerWithin(Vector2 reach) const {
+    const Handle<Player> self = BattleData::Instance().m_PlayerSelf;
+    if (!self) {
+        return false;
+    }
+    const Vector2 offset = self->ScreenPosition() - ScreenPosition();
+    return std::abs(offset.x) < reach.x && std::abs(offset.y) < reach.y;
 }
 
 void BattleObj::UpdatePrompt(bool isInReach) {

@@ -111,6 +111,8 @@ protected:
 
     // False without an own player.
     bool IsPlayerWithin(float range) const;
+    // Within a rectangle: less than `reach.x` across and `reach.y` up or down the screen.
+    bool IsPlayerWithin(Vector2 reach) const;
     // Raises the prompt as the player comes into reach, and withdraws it as they leave.
     void UpdatePrompt(bool isInReach);
     // `isLeftBehind`: the player has walked away, rather than the object having gone or been used.

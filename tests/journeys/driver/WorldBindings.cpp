@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include <fstream>
+#include <glm/common.hpp>
+#include <limits>
 
 #include "app/GameMain.h"
 #include "content/tables/DataManager.h"
@@ -137,6 +139,37 @@ std::vector<Sighting> SightViews() {
         }
     }
     return sightings;
+}
+
+// Where a view object's body is drawn, in world units: the rectangle of its sprite, transparent
+// margins and all. The own player is asked for by 0.
+struct Drawing {
+    Vector2 m_Low{0.0f};
+    Vector2 m_High{0.0f};
+};
+
+std::optional<Drawing> DrawingOf(int id) {
+    const BattleData& data = BattleData::Instance();
+    Handle<BattleObj> view = data.m_PlayerSelf;
+    if (id != 0) {
+        const Handle<BattleObj>* found = data.m_DicBattleObj.Find(id);
+        view = found ? *found : Handle<BattleObj>();
+    }
+    if (!view || !view->m_spRenderer) {
+        return std::nullopt;
+    }
+    const SpriteRenderer& body = *view->m_spRenderer;
+    const Rect area = body.Area();
+    const Affine toWorld = body.AreaToWorld();
+    Drawing drawing{Vector2(std::numeric_limits<float>::max()),
+                    Vector2(std::numeric_limits<float>::lowest())};
+    for (const Vector2 corner :
+         {area.Min(), area.Max(), Vector2(area.x, area.Max().y), Vector2(area.Max().x, area.y)}) {
+        const Vector2 point = toWorld.Point(corner);
+        drawing.m_Low = glm::min(drawing.m_Low, point);
+        drawing.m_High = glm::max(drawing.m_High, point);
+    }
+    return drawing;
 }
 
 // The ids of the shop's goods that are on show.
@@ -313,6 +346,8 @@ void BindWorld(ScriptState& state) {
     BindGlobal(state, "players", &SightPlayers);
     BindGlobal(state, "views", &SightViews);
     BindGlobal(state, "goods", &SightGoods);
+    ScriptClass<Drawing>(state).Field("low", &Drawing::m_Low).Field("high", &Drawing::m_High);
+    BindGlobal(state, "drawing", &DrawingOf);
     BindGlobal(state, "scene_node",
                [](std::string_view path) { return World::Current().Find(path); });
     BindGlobal(state, "to_screen", [](const Vector3& point) {

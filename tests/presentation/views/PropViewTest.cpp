@@ -88,9 +88,11 @@ protected:
 TEST_F(PropView, AChestSaysWhatItTakesAndIsWholeAgainFromThePool) {
     const Chest& chest = Add(ViewFactory::MakeChest, Record(20, 1));
     Facade().ShowState(20, kStateBlocked);
-    WalkTo({1.21, 1});
+    WalkTo({1.26, 1});
     EXPECT_THAT(Interact(), IsEmpty());
-    WalkTo({1.19, 1});
+    WalkTo({1, 1.21});
+    EXPECT_THAT(Interact(), IsEmpty());
+    WalkTo({1.24, 1.19});
     EXPECT_EQ(TakePrompt(), "需要炸弹炸开");
     Facade().ShowState(20, eStateDefine::IDLE);
     EXPECT_THAT(Interact(), IsEmpty()) << "its prompt is down for this frame";

@@ -8,7 +8,11 @@ namespace lodestep {
 
 namespace {
 
-constexpr float kReach = 0.2f;
+// A miner who touches a chest is offered it. Up or down the screen his feet meet the chest's
+// block, which fills its cell and keeps him 0.15 from its centre. Side by side their drawings,
+// 0.22 and 0.23 wide, meet first, 0.22 apart, before his body reaches the block; a walking step
+// more is allowed for.
+constexpr Vector2 kReach{0.25f, 0.2f};
 
 }  // namespace
 
