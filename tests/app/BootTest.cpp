@@ -11,6 +11,7 @@
 #include "core/Debuger.h"
 #include "core/GamePlayer.h"
 #include "core/settings/PlayerPrefsManager.h"
+#include "engine/base/Strings.h"
 #include "engine/platform/Desktop.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Md5.h"
@@ -229,7 +230,22 @@ TEST_F(Boot, BrokenContentIsReportedAndQuits) {
         const char* text;
         const char* failure;
     };
+    // Styles that draw on each other, found as the sheets are read, before any is needed.
+    const std::string controls =
+        ReadFile(Assets::DefaultFolder() / "Resources/Styles/Controls.xml").value_or("");
+    const std::string pair = Replace(controls, R"(<Image name="ButtonFace")",
+                                     R"(<Image name="ButtonFace" style="PrimaryButton")");
+    const std::string triple = Replace(
+        Replace(controls, R"(<Toggle name="TabFace")", R"(<Toggle name="TabFace" style="Compact")"),
+        R"(<Style name="Compact")", R"(<Style name="Compact" style="Tab")");
     const Case cases[] = {
+        {"Styles/Controls.xml", pair.c_str(),
+         "Cannot start: Styles/Controls.xml:3: the styles draw on each other without end: style "
+         "\"ButtonFace\" uses style \"PrimaryButton\", which uses style \"ButtonFace\""},
+        {"Styles/Controls.xml", triple.c_str(),
+         "Cannot start: Styles/Controls.xml:28: the styles draw on each other without end: style "
+         "\"TabFace\" uses style \"Compact\", which uses style \"Tab\", which uses style "
+         "\"TabFace\""},
         {"ClientConfig.xml", "broken", "Cannot start: the client configuration"},
         {"ClientConfig.xml", "<ClientConfig><ClientDesc ReleastIP='login server'/></ClientConfig>",
          "Cannot start: the client configuration is unusable: ClientConfig.xml: ReleastIP "

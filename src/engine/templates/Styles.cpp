@@ -1,6 +1,8 @@
 #include "engine/templates/Styles.h"
 
 #include <algorithm>
+#include <functional>
+#include <span>
 #include <utility>
 
 #include "engine/assets/Assets.h"
@@ -11,8 +13,9 @@ namespace lodestep {
 namespace {
 
 constexpr std::string_view kPlainTag = "Node";
-// Only a style or file that draws on itself gets this deep.
+// Deeper than any template needs; a style or include that draws on itself is caught before.
 constexpr int kDeepestExpansion = 96;
+constexpr std::string_view kIncludeMark = "include ";
 
 void Substitute(XmlElement& element, const std::string& placeholder, const XmlAttribute& argument) {
     for (XmlAttribute& attribute : element.m_Attributes) {
@@ -105,6 +108,30 @@ void LeaveOutItself(XmlElement& style, std::string_view name) {
     }
 }
 
+// The styles that an element and the elements in it name.
+void CollectStyleNames(const XmlElement& element, std::vector<std::string_view>& names) {
+    for (const std::string_view name : SplitWords(element.Value("style"))) {
+        names.push_back(name);
+    }
+    for (const XmlElement& child : element.m_Children) {
+        CollectStyleNames(child, names);
+    }
+}
+
+// "style "A" uses style "B", which uses style "A"".
+std::string DescribeChain(std::span<const std::string> chain) {
+    const auto describe = [](std::string_view origin) {
+        return origin.starts_with(kIncludeMark)
+                   ? fmt::format("include \"{}\"", origin.substr(kIncludeMark.size()))
+                   : fmt::format("style \"{}\"", origin);
+    };
+    std::string text = describe(chain.front());
+    for (size_t at = 1; at < chain.size(); ++at) {
+        text += fmt::format("{} {}", at == 1 ? " uses" : ", which uses", describe(chain[at]));
+    }
+    return text;
+}
+
 }  // namespace
 
 bool DescribesNode(const XmlElement& element) {
@@ -127,27 +154,82 @@ Styles::Styles() {
             }
         }
     }
+    FindCycles();
 }
 
-XmlElement Styles::Expand(XmlElement element) {
+// Styles that use each other, however long the round, could never be built: each such round is
+// told once, with the file and line of the style where it was found, when the sheets are read.
+void Styles::FindCycles() const {
+    enum class Mark { Unseen, Open, Done };
+    std::map<std::string_view, Mark> marks;
+    std::vector<std::string> path;
+    const std::function<void(std::string_view)> visit = [&](std::string_view name) {
+        const auto style = m_Styles.find(name);
+        if (style == m_Styles.end()) {
+            return;
+        }
+        marks[name] = Mark::Open;
+        path.emplace_back(name);
+        std::vector<std::string_view> used;
+        CollectStyleNames(style->second, used);
+        for (const std::string_view next : used) {
+            if (marks[next] == Mark::Open) {
+                std::vector<std::string> round(std::ranges::find(path, next), path.end());
+                round.emplace_back(next);
+                Complain(fmt::format("{}: the styles draw on each other without end: {}",
+                                     m_Styles.find(next)->second.m_Source, DescribeChain(round)));
+            } else if (marks[next] == Mark::Unseen) {
+                visit(next);
+            }
+        }
+        path.pop_back();
+        marks[name] = Mark::Done;
+    };
+    for (const auto& [name, style] : m_Styles) {
+        if (marks[name] == Mark::Unseen) {
+            visit(name);
+        }
+    }
+}
+
+std::optional<XmlElement> Styles::Expand(XmlElement element) {
     m_Runaway = false;
+    m_Chain.clear();
     XmlElement noArguments;
     BindParameters(element, noArguments);
-    return ExpandElement(std::move(element));
+    XmlElement expanded = ExpandElement(std::move(element));
+    if (m_Runaway) {
+        return std::nullopt;
+    }
+    return expanded;
 }
 
 XmlElement Styles::ExpandElement(XmlElement element) {
     if (m_Depth == kDeepestExpansion && !std::exchange(m_Runaway, true)) {
-        Log::Error("{}: a style or include draws on itself", element.m_Source);
+        Complain(fmt::format("{}: the elements, styles and includes are nested more than {} deep",
+                             element.m_Source, kDeepestExpansion));
     }
     if (m_Runaway) {
         return {std::string(kPlainTag), element.m_Source};
     }
     ++m_Depth;
     XmlElement result{std::string(kPlainTag)};
-    for (XmlElement& base : TakeBases(element)) {
-        BindParameters(base, element);
-        Merge(result, ExpandElement(std::move(base)));
+    for (Base& base : TakeBases(element)) {
+        if (std::ranges::find(m_Chain, base.m_Origin) != m_Chain.end()) {
+            std::vector<std::string> round(std::ranges::find(m_Chain, base.m_Origin),
+                                           m_Chain.end());
+            round.push_back(base.m_Origin);
+            if (!std::exchange(m_Runaway, true)) {
+                Complain(
+                    fmt::format("{}: the styles and includes draw on each other without end: {}",
+                                element.m_Source, DescribeChain(round)));
+            }
+            break;
+        }
+        BindParameters(base.m_Element, element);
+        m_Chain.push_back(std::move(base.m_Origin));
+        Merge(result, ExpandElement(std::move(base.m_Element)));
+        m_Chain.pop_back();
     }
     for (XmlElement& child : element.m_Children) {
         const bool isData = !DescribesNode(child) && !child.Find("style") && !child.Find("include");
@@ -160,12 +242,13 @@ XmlElement Styles::ExpandElement(XmlElement element) {
     return result;
 }
 
-std::vector<XmlElement> Styles::TakeBases(XmlElement& element) const {
-    std::vector<XmlElement> bases;
+std::vector<Styles::Base> Styles::TakeBases(XmlElement& element) const {
+    std::vector<Base> bases;
     if (const auto include = element.Take("include")) {
         if (auto root = XmlElement::Load(include->m_Value)) {
             root->Take("name");
-            bases.push_back(std::move(*root));
+            bases.push_back(
+                {fmt::format("{}{}", kIncludeMark, include->m_Value), std::move(*root)});
         } else {
             const std::string fault =
                 fmt::format("{}: cannot include \"{}\"", include->m_Source, include->m_Value);
@@ -179,7 +262,7 @@ std::vector<XmlElement> Styles::TakeBases(XmlElement& element) const {
     const XmlAttribute names = element.Take("style").value_or(XmlAttribute{});
     for (const std::string_view name : SplitWords(names.m_Value)) {
         if (const auto style = m_Styles.find(name); style != m_Styles.end()) {
-            bases.push_back(style->second);
+            bases.push_back({std::string(name), style->second});
         } else {
             Complain(fmt::format("{}: there is no style \"{}\"", names.m_Source, name));
         }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/templates/XmlElement.h"
@@ -16,13 +17,24 @@ public:
     // Reads every file in the resource folder "Styles".
     Styles();
 
-    XmlElement Expand(XmlElement element);
+    // None when the element draws on itself, through styles or includes, or is nested too deep;
+    // that is logged and told by XmlElement::OnUnreadable.
+    std::optional<XmlElement> Expand(XmlElement element);
 
 private:
+    // A style by its name, or another file's root by its path, that an element draws on.
+    struct Base {
+        std::string m_Origin;
+        XmlElement m_Element;
+    };
+
+    void FindCycles() const;
     XmlElement ExpandElement(XmlElement element);
-    std::vector<XmlElement> TakeBases(XmlElement& element) const;
+    std::vector<Base> TakeBases(XmlElement& element) const;
 
     std::map<std::string, XmlElement, std::less<>> m_Styles;
+    // The styles and includes being expanded, outermost first.
+    std::vector<std::string> m_Chain;
     int m_Depth = 0;
     bool m_Runaway = false;
 };

@@ -28,11 +28,10 @@ public:
         }
         Handle<Node>& loaded = m_Loaded[std::string(path)];
         if (!loaded) {
-            std::optional<XmlElement> root = XmlElement::Load(path);
-            if (!root && Assets::Find(path, {".xml"})) {
+            loaded = Build(XmlElement::Load(path), path.substr(path.rfind('/') + 1));
+            if (!loaded && Assets::Find(path, {".xml"})) {
                 m_Unreadable.emplace(path);
             }
-            loaded = Build(std::move(root), path.substr(path.rfind('/') + 1));
         }
         return loaded;
     }
@@ -56,7 +55,11 @@ public:
         if (!root->Find("name")) {
             root->Set({"name", std::string(defaultName), root->m_Source});
         }
-        return BuildNodes(m_Styles.Expand(std::move(*root)), GetNode());
+        std::optional<XmlElement> expanded = m_Styles.Expand(std::move(*root));
+        if (!expanded) {
+            return nullptr;
+        }
+        return BuildNodes(std::move(*expanded), GetNode());
     }
 
 private:

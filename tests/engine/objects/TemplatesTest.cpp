@@ -116,9 +116,44 @@ TEST_F(TemplatesTest, FaultsNameTheFileAndLine) {
         Templates::Parse(fmt::format("<Node>\n\n{}</Node>", fault), "Bad.xml");
         EXPECT_THAT(log.Problems(), HasSubstr("Bad.xml:3")) << fault;
     }
-    m_Content.Add("Loop.xml", R"(<Node><Node include="Loop"/><Node include="Loop"/></Node>)");
-    Templates::Load("Loop");
-    EXPECT_THAT(m_Log.Problems(), HasSubstr("draws on itself"));
+}
+
+// Styles or includes that draw on each other, in a round of any length, could never be built: the
+// round is named, a template that draws on it is not built, and those who cannot go on hear of it.
+TEST_F(TemplatesTest, StylesAndIncludesThatDrawOnEachOtherAreNamedAndNotBuilt) {
+    std::vector<std::string> told;
+    Templates::OnUnreadable().AddListener(
+        m_World.Shelf(), [&told](const std::string& fault) { told.push_back(fault); });
+    m_Content.Add("Styles/Round.xml", R"(<Styles>
+        <Style name="Face" size="1 1"><Node name="Label" style="Button"/></Style>
+        <Style name="Button" style="Frame"/>
+        <Style name="Frame" style="Face"/>
+        <Style name="Plain" size="2 2"/></Styles>)");
+    m_Content.Add("Props/Plain.xml", R"(<Node style="Plain"/>)");
+    m_Content.Add("Props/Framed.xml", R"(<Node style="Frame"/>)");
+    m_Content.Add("Props/Loop.xml", R"(<Node><Node include="Props/Loop"/></Node>)");
+    m_Content.Add("Props/A.xml", R"(<Node><Node include="Props/B"/></Node>)");
+    m_Content.Add("Props/B.xml", R"(<Node include="Props/A"/>)");
+    ASSERT_TRUE(Templates::Load("Props/Plain"));
+    EXPECT_THAT(told, testing::ElementsAre(
+                          "Styles/Round.xml:3: the styles draw on each other without end: style "
+                          "\"Button\" uses style \"Frame\", which uses style \"Face\", which uses "
+                          "style \"Button\""));
+    for (int frame = 0; frame < 2; ++frame) {
+        EXPECT_FALSE(Templates::Load("Props/Framed"));
+        EXPECT_FALSE(Templates::Load("Props/Loop"));
+        EXPECT_FALSE(Templates::Load("Props/A"));
+    }
+    ASSERT_EQ(told.size(), 4u);
+    EXPECT_THAT(told[1], HasSubstr(": the styles and includes draw on each other without end: "
+                                   "style \"Frame\" uses style \"Face\", which uses style "
+                                   "\"Button\", which uses style \"Frame\""));
+    EXPECT_EQ(told[2],
+              "Props/Loop.xml:1: the styles and includes draw on each other without end: include "
+              "\"Props/Loop\" uses include \"Props/Loop\"");
+    EXPECT_EQ(told[3],
+              "Props/A.xml:1: the styles and includes draw on each other without end: include "
+              "\"Props/B\" uses include \"Props/A\", which uses include \"Props/B\"");
 }
 
 // What asks for a broken file every frame must not read it, and fill the log, every frame; those
