@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <thread>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/display/FramePacer.h"
@@ -26,6 +27,11 @@ namespace lodestep {
 namespace {
 
 bool g_IsQuitting = false;
+
+std::function<void()>& CloseHandler() {
+    static std::function<void()> handler;
+    return handler;
+}
 
 // Rasterising for the frames to come, beside the graphics driver's own threads.
 constexpr unsigned kMostWorkers = 3;
@@ -103,6 +109,19 @@ void Application::Quit() {
     g_IsQuitting = true;
 }
 
+void Application::Close() {
+    // A copy: the handler may set another.
+    if (const std::function<void()> handler = CloseHandler()) {
+        handler();
+    } else {
+        Quit();
+    }
+}
+
+void Application::SetCloseHandler(std::function<void()> handler) {
+    CloseHandler() = std::move(handler);
+}
+
 bool Application::IsQuitting() {
     return g_IsQuitting;
 }
@@ -153,7 +172,7 @@ void Application::PollWindow() {
             return event.type == SDL_WINDOWEVENT && event.window.event == id;
         };
         if (event.type == SDL_QUIT) {
-            Quit();
+            Close();
         } else if (event.type == SDL_RENDER_DEVICE_RESET) {
             GetWindow()->ForgetTextures();
         } else if (isWindowEvent(SDL_WINDOWEVENT_MINIMIZED)) {

@@ -44,6 +44,11 @@ public:
 
     // Ends Run after the current frame.
     static void Quit();
+    // What the window's close (or an interrupt) does: it quits, unless a close handler is set,
+    // which is called instead and quits when it sees fit, as after asking the user about unsaved
+    // work. An empty handler gives the plain quit back.
+    static void Close();
+    static void SetCloseHandler(std::function<void()> handler);
     static bool IsQuitting();
     // As Run ends, with the world still whole.
     static Signal<>& OnQuit();

@@ -35,6 +35,13 @@
 namespace lodestep::editor {
 namespace {
 
+// Whether the question before unsaved edits are dropped is shown.
+bool IsAsking() {
+    const Handle<Node> canvas = World::Current().Find("Canvas");
+    const Handle<Node> panel = canvas ? canvas->Find("Unsaved") : nullptr;
+    return panel && panel->ActiveInScene();
+}
+
 class EditorSessionTest : public testing::Test, public EditorFixture {
 protected:
     EditorSessionTest() : m_Kept(ExportFolders::Current()) {
@@ -221,6 +228,14 @@ protected:
         Tap(Cell(5, 8));
         Tap(Cell(9, 8));
         Tap("Canvas/GearDirections/Confirm");
+    }
+
+    // 新房间, throwing away what the room under edit had.
+    void NewRoomThrowingAway() {
+        Tap("Canvas/Toolbar/NewRoom");
+        if (IsAsking()) {
+            Tap("Canvas/Unsaved/Box/Discard");
+        }
     }
 
     void SaveThroughThePanel() {
@@ -647,7 +662,7 @@ TEST_F(EditorSessionTest, APressOnAControlLeavesTheRoomUnderItAlone) {
                 SCOPED_TRACE(std::string(tool.name) + " by " + control.name +
                              (oneFrame ? ", pressed and released in one frame" : ""));
                 camera.GetNode().SetPosition(home);
-                Tap("Canvas/Toolbar/NewRoom");
+                NewRoomThrowingAway();
                 layer = Data().GetMapInfo();
                 tool.setUp();
                 ASSERT_TRUE(tool.untouched()) << "before the press";
@@ -688,6 +703,8 @@ TEST_F(EditorSessionTest, EveryLoadRebuildsTheRoomEvenTheOneLoadedBefore) {
     Stroke({{5, 5}, {6, 5}});
     ASSERT_FALSE(CellsWithFloor().contains({5, 5}));
     load();
+    Tap("Canvas/Unsaved/Box/Discard");
+    Frames(1);
     EXPECT_EQ(Data().m_LoadMapID, id);
     EXPECT_EQ(CellsWithFloor(), loaded) << "the edits are thrown away";
 
@@ -712,6 +729,162 @@ TEST_F(EditorSessionTest, TheLoadListNamesARepeatedRowId) {
               std::vector<std::string>{"12105_回环"});
 }
 
+// 新房间 drops the room under edit. With nothing unsaved it does so at once; after an edit of any
+// kind it asks first, and each answer does what it says, by a click or by its key.
+TEST_F(EditorSessionTest, ANewRoomAsksFirstWhenEditsAreUnsaved) {
+    struct Edit {
+        const char* name;
+        std::function<void()> make;
+        std::function<bool()> made;
+    };
+    const Edit edits[] = {
+        {"a floor painted",
+         [&] {
+             TapTemplate("Floor1");
+             Tap("Canvas/Toolbar/Tool_Paint");
+             Stroke({{5, 5}, {6, 5}});
+         },
+         [] {
+             return CellsWithFloor().contains({6, 5});
+         }},
+        {"a monster placed",
+         [&] {
+             Pick("Canvas/Toolbar/PaintKind", kMonster);
+             TapTemplate("白蠕虫");
+             Tap(Cell(6, 6));
+         },
+         [&] { return Data().GetMapInfo()->m_dicBreakItemTopInfo.size() == 1; }},
+        {"a door placed",
+         [&] {
+             Tap("Canvas/Toolbar/Tool_Door");
+             Tap(Cell(11, 9));
+         },
+         [&] { return Data().m_dicDoor.size() == 1; }},
+        {"a door switched on", [&] { Tap("Canvas/MapInfo/Up"); },
+         [&] { return Data().m_arrMapDoorDirection[0]; }},
+        {"the name typed",
+         [&] {
+             InputField& name = *At("Canvas/MapInfo/RoomName").GetComponent<InputField>();
+             name.SetText("坑道");
+             name.m_OnEndEdit.Invoke("坑道");
+             Frames(1);
+         },
+         [&] { return Data().m_strRoomName == "坑道"; }},
+        {"a layer added", [&] { Tap("Canvas/Layers/Add"); },
+         [&] { return Data().m_MapInfoList.size() == 2; }},
+    };
+    const auto pressKey = [&](Key key) {
+        Input::Post(KeyInput{key, true});
+        Frames(1);
+        Input::Post(KeyInput{key, false});
+        Frames(1);
+    };
+    for (const Edit& edit : edits) {
+        SCOPED_TRACE(edit.name);
+        Tap("Canvas/Toolbar/NewRoom");
+        ASSERT_FALSE(IsAsking()) << "nothing to lose";
+        edit.make();
+        ASSERT_TRUE(edit.made());
+
+        Tap("Canvas/Toolbar/NewRoom");
+        EXPECT_TRUE(IsAsking());
+        EXPECT_TRUE(edit.made()) << "nothing is dropped while it asks";
+        Tap(Cell(2, 2));
+        EXPECT_FALSE(Data().GetBackground(CellKey(2, 2))) << "the room is out of reach";
+        Tap("Canvas/Unsaved/Box/Keep");
+        EXPECT_FALSE(IsAsking());
+        EXPECT_TRUE(edit.made());
+
+        Tap("Canvas/Toolbar/NewRoom");
+        pressKey(Key::Escape);
+        EXPECT_FALSE(IsAsking());
+        EXPECT_TRUE(edit.made()) << "Escape keeps editing";
+
+        Tap("Canvas/Toolbar/NewRoom");
+        Tap("Canvas/Unsaved/Box/Discard");
+        EXPECT_FALSE(IsAsking());
+        EXPECT_FALSE(edit.made()) << "thrown away";
+    }
+}
+
+// 读取 asks too, over a loaded room moved by hand in its monster panel; Return saves first, and
+// the room picked is read once the save went through. The load panel opens on the room under edit.
+TEST_F(EditorSessionTest, ALoadAsksFirstAndSavesBeforeItWhenToldTo) {
+    Tap("Canvas/Toolbar/OpenLoad");
+    Pick("Canvas/Load/Type", 2);
+    Pick("Canvas/Load/MapIDList", 1);
+    const std::string picked = At("Canvas/Load/MapIDList").GetComponent<Dropdown>()->SelectedText();
+    Tap("Canvas/Load/Load");
+    Frames(1);
+    ASSERT_FALSE(IsAsking()) << "nothing to lose";
+    const int id = Data().m_LoadMapID;
+    ASSERT_EQ(picked.substr(0, picked.find('_')), std::to_string(id));
+
+    Tap("Canvas/Toolbar/OpenLoad");
+    EXPECT_EQ(At("Canvas/Load/MapIDList").GetComponent<Dropdown>()->SelectedText(), picked)
+        << "the panel opens on the room under edit";
+    EXPECT_EQ(At("Canvas/Load/Type").GetComponent<Dropdown>()->Value(), 2);
+    Tap("Canvas/Load/Close");
+
+    MapInfo& layer = *Data().GetMapInfo();
+    ASSERT_FALSE(layer.m_dicBreakItemTopInfo.empty());
+    const auto [from, monster] = *layer.m_dicBreakItemTopInfo.begin();
+    Tap("Canvas/Toolbar/Tool_Mouse");
+    Data().ChooseEvent(monster);
+    Frames(1);
+    At("Canvas/EnemyInfo/EnemyX")
+        .GetComponent<InputField>()
+        ->SetText(fmt::format("{:.2f}", from.x + 0.4f));
+    Tap("Canvas/EnemyInfo/Apply");
+    ASSERT_NE(monster->m_gameObject->Position().x, from.x);
+
+    Tap("Canvas/Toolbar/OpenLoad");
+    Tap("Canvas/Load/Load");
+    EXPECT_TRUE(IsAsking());
+    Tap("Canvas/Unsaved/Box/Keep");
+    EXPECT_NE(monster->m_gameObject->Position().x, from.x) << "kept";
+
+    Tap("Canvas/Toolbar/OpenLoad");
+    Tap("Canvas/Load/Load");
+    Input::Post(KeyInput{Key::Return, true});
+    Frames(1);
+    Input::Post(KeyInput{Key::Return, false});
+    EXPECT_FALSE(IsAsking());
+    EXPECT_EQ(Data().m_PanelType, static_cast<int>(PanelType::save)) << "Return saves";
+    Frames(2);
+    EXPECT_THAT(ServerTable(), testing::Not(testing::HasSubstr("terrainId"))) << "not yet";
+    Tap("Canvas/Save/Save");
+    Frames(3);
+    EXPECT_THAT(ServerTable(), testing::HasSubstr("terrainId"));
+    EXPECT_EQ(At("Canvas/Message/Text")
+                  .GetComponent<Text>()
+                  ->GetText()
+                  .find("已读取房间 " + std::to_string(id)),
+              0u)
+        << "then the room picked is read";
+}
+
+TEST_F(EditorSessionTest, TheWindowsCloseEndsTheEditorAtOnceWithNothingUnsaved) {
+    Application::Close();
+    EXPECT_TRUE(Application::IsQuitting());
+    EXPECT_FALSE(IsAsking());
+}
+
+TEST_F(EditorSessionTest, TheWindowsCloseAsksFirstWhenEditsAreUnsaved) {
+    Tap("Canvas/MapInfo/Up");
+    Application::Close();
+    Frames(1);
+    EXPECT_TRUE(IsAsking());
+    EXPECT_FALSE(Application::IsQuitting());
+    Tap("Canvas/Unsaved/Box/Keep");
+    EXPECT_FALSE(Application::IsQuitting());
+
+    Application::Close();
+    Frames(1);
+    Tap("Canvas/Unsaved/Box/Discard");
+    EXPECT_TRUE(Application::IsQuitting());
+}
+
 // What the palette chose still paints after a load, which builds the room's pieces with choices of
 // its own.
 TEST_F(EditorSessionTest, ALoadKeepsWhatThePaletteChose) {
@@ -730,6 +903,9 @@ TEST_F(EditorSessionTest, ALoadKeepsWhatThePaletteChose) {
         ASSERT_TRUE(pattern);
         Tap("Canvas/Toolbar/OpenLoad");
         Tap("Canvas/Load/Load");
+        if (At("Canvas/Unsaved").ActiveInScene()) {
+            Tap("Canvas/Unsaved/Box/Discard");
+        }
         Frames(1);
         ASSERT_NE(Data().m_LoadMapID, 0);
         EXPECT_EQ(Data().m_strChoosePath, path);

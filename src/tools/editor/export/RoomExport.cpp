@@ -171,6 +171,21 @@ public:
         return {true, m_TerrainId, {}};
     }
 
+    // The terrain and the rows, as Build makes them, without a number or a table to place them in.
+    std::string Contents() {
+        m_Width = ParseRoomSide(m_Data.m_strWidth, "宽");
+        m_Height = ParseRoomSide(m_Data.m_strHeight, "高");
+        std::string text = fmt::format("world {} type {} list {}\n", m_Data.m_iWorld,
+                                       m_Data.m_iType, m_Data.m_RandomListID);
+        text += BuildTerrain();
+        pugi::xml_node rows = m_Table.append_child("Rows");
+        for (size_t k = 0; k < m_Data.m_MapInfoList.size(); ++k) {
+            BuildRow(rows.append_child("GamePlayDesc"), static_cast<int>(k) + 1,
+                     *m_Data.m_MapInfoList[k]);
+        }
+        return text + WriteXml(m_Table);
+    }
+
 private:
     void LoadTable() {
         const std::string path = m_Folders.ServerTable();
@@ -625,6 +640,14 @@ std::string ExportFolders::ServerTerrain(int terrainId) const {
 }
 std::string ExportFolders::HeightGrid(int terrainId) const {
     return m_DevRoot.string() + "/ServerConfig/Config/game/" + Text(terrainId) + ".txt";
+}
+
+std::string RoomExport::Contents(RPGMakerData& data) {
+    try {
+        return Builder(data, ExportFolders::Current()).Contents();
+    } catch (const std::exception& error) {
+        return std::string("cannot be saved: ") + error.what();
+    }
 }
 
 ExportResult RoomExport::Run(const std::string& path, int UseMapID) {

@@ -44,6 +44,10 @@ public:
     // id replaces that room's rows and keeps its number.
     ExportResult Run(const std::string& path, int UseMapID);
 
+    // What a save of the room would write, but for its number and the rest of the table: the
+    // same text as long as the room is the same. A room that cannot be saved gives the reason.
+    static std::string Contents(RPGMakerData& data);
+
 private:
     RPGMakerData& m_Data;
     const ExportFolders& m_Folders;

@@ -5,6 +5,7 @@
 #include "content/tables/DataManager.h"
 #include "content/tables/room/GeologyDesc.h"
 #include "content/tables/room/SceneObjectDesc.h"
+#include "engine/Application.h"
 #include "engine/input/Input.h"
 #include "engine/objects/World.h"
 #include "engine/picking/BoxCollider.h"
@@ -90,6 +91,22 @@ void Camera_Controller::OnStart() {
     if (gearDirection) {
         gearDirection->SetActive(false);
     }
+    m_Unsaved.Bind(FindInScene("Canvas/Unsaved"), *this);
+    Application::SetCloseHandler([self = Handle<Camera_Controller>(*this)] {
+        if (self) {
+            self->AskBeforeDropping("关闭编辑器", [] { Application::Quit(); });
+        } else {
+            Application::Quit();
+        }
+    });
+}
+
+void Camera_Controller::OnDestroy() {
+    Application::SetCloseHandler({});
+}
+
+void Camera_Controller::AskBeforeDropping(const std::string& what, std::function<void()> then) {
+    m_Unsaved.Ask(what, std::move(then));
 }
 
 void Camera_Controller::FindPanels() {
@@ -207,6 +224,7 @@ void Camera_Controller::BindHandlers() {
 }
 
 void Camera_Controller::Update() {
+    m_Unsaved.Update();
     SetEnemyInfoMessage();
     SetMessageToMapTexture();
     SetSceneObject();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/objects/Component.h"
+#include "tools/editor/scene/UnsavedQuestion.h"
 #include "tools/editor/state/PanelInfo.h"
 #include "tools/editor/state/Records.h"
 
@@ -28,7 +29,12 @@ public:
     static constexpr float kLeastCameraSize = 0.2f;
 
     void OnStart() override;
+    void OnDestroy() override;
     void Update() override;
+
+    // Does `then`, asking first when the room has unsaved edits that `what` would drop.
+    void AskBeforeDropping(const std::string& what, std::function<void()> then);
+    bool IsAskingBeforeDropping() const { return m_Unsaved.IsAsking(); }
 
     // Flips open-door flag `index` (0 up, 1 down, 2 left, 3 right); others do nothing.
     void Door(int index);
@@ -103,6 +109,7 @@ public:
 private:
     RPGMakerData& Data() const;
     void FindPanels();
+    void ShowLoadedRoom();
     void BindHandlers();
     void ShowDoorLabels();
     void Drag();
@@ -125,6 +132,7 @@ private:
     Record<RPGMakerBase> m_TrapTarget;
     TrapType m_TrapKind = TrapType::none;
     std::string m_SaveNotice;
+    UnsavedQuestion m_Unsaved;
 };
 
 }  // namespace lodestep::editor

@@ -1,4 +1,6 @@
 // The controller's save and load panels.
+#include <fmt/core.h>
+
 #include <utility>
 
 #include "content/tables/DataManager.h"
@@ -44,7 +46,29 @@ void Camera_Controller::ReadyLoadMap() {
     if (const std::string repeated = EditorRoom::RepeatedRows(); !repeated.empty()) {
         ShowMessage(repeated);
     }
+    ShowLoadedRoom();
+}
+
+// The room under edit, or after a new room the one read last; the first room of the group that
+// the lists show when there is none.
+void Camera_Controller::ShowLoadedRoom() {
+    const int id = Data().m_LoadMapID;
+    const auto group = Data().m_DicLoadMap.find(id / 100);
+    if (id == 0 || group == Data().m_DicLoadMap.end()) {
+        UpdateLoadMap();
+        return;
+    }
+    const int world = id / 10000;
+    Show(m_Load, "World", world - 1);
+    Show(m_Load, "Type", id / 1000 % 10);
+    Show(m_Load, "RandomList", id / 100 % 10);
     UpdateLoadMap();
+    const std::string prefix = std::to_string(id) + "_";
+    for (size_t i = 0; i < group->second.size(); ++i) {
+        if (group->second[i].starts_with(prefix)) {
+            Show(m_Load, "MapIDList", static_cast<int>(i));
+        }
+    }
 }
 
 void Camera_Controller::UpdateLoadMap() {
@@ -62,10 +86,11 @@ void Camera_Controller::UpdateLoadMap() {
 void Camera_Controller::LoadMap() {
     const Handle<Dropdown> list = m_Load.GetDropdown("MapIDList");
     const std::string entry = list ? list->SelectedText() : std::string();
-    if (const std::optional<int> id = ParseInt(entry.substr(0, entry.find('_')))) {
-        Data().AskLoad(*id);
-    }
     m_Load.SetShown(false);
+    if (const std::optional<int> id = ParseInt(entry.substr(0, entry.find('_')))) {
+        AskBeforeDropping(fmt::format("读取房间 {} ", *id),
+                          [id = *id] { RPGMakerData::Instance().AskLoad(id); });
+    }
 }
 
 void Camera_Controller::CloseLoadMap() {
@@ -115,6 +140,8 @@ void Camera_Controller::SaveMap() {
     m_SaveNotice = "已保存房间 " + id + "：Config/Map/" + id + ".xml";
     ShowMessage(m_SaveNotice);
     data.m_PanelType = 0;
+    data.KeepAsSaved();
+    m_Unsaved.SaveWentThrough();
 }
 
 std::string Camera_Controller::TakeSaveNotice() {
@@ -124,6 +151,7 @@ std::string Camera_Controller::TakeSaveNotice() {
 void Camera_Controller::CancelSave() {
     Data().m_PanelType = 0;
     Data().m_NeedDel = 0;
+    m_Unsaved.SaveCancelled();
 }
 
 }  // namespace lodestep::editor

@@ -383,12 +383,22 @@ void BindRoom(ScriptModule& editor) {
                       EditorRoom::NewRoom(0, 0);
                       Data().m_strWidth = std::to_string(width);
                       Data().m_strHeight = std::to_string(height);
+                      Data().KeepAsSaved();
                   })
         .Function(
             "CreateCell",
             [](int column, int row) { return EditorRoom::CreateCell(column, row) != nullptr; })
         .Function("RoomName", [] { return Data().m_strRoomName; })
         .Function("OpenSave", [] { Data().m_PanelType = static_cast<int>(PanelType::save); })
+        // Calls `then`, once the author has been asked when the room has unsaved edits.
+        .Function("AskBeforeDropping",
+                  [](const std::string& what, std::function<void()> then) {
+                      if (Camera_Controller* controller = Controller()) {
+                          controller->AskBeforeDropping(what, std::move(then));
+                      } else if (then) {
+                          then();
+                      }
+                  })
         .Function("OpenLoad",
                   [] {
                       if (Camera_Controller* controller = Controller()) {

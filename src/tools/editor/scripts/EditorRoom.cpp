@@ -545,6 +545,7 @@ bool EditorRoom::Rebuild(int terrainId, std::string& message) {
         data.m_iChooseMapInfo = 1;
     }
     data.m_LoadMapID = terrainId;
+    data.KeepAsSaved();
     message = leftOut.Text();
     return true;
 }

@@ -164,6 +164,14 @@ void RPGMakerData::AskLoad(int terrainId) {
     m_LoadAsked = terrainId;
 }
 
+void RPGMakerData::KeepAsSaved() {
+    m_SavedContents = RoomExport::Contents(*this);
+}
+
+bool RPGMakerData::HasUnsavedChanges() {
+    return RoomExport::Contents(*this) != m_SavedContents;
+}
+
 void RPGMakerData::ChooseEvent(Record<RPGMakerBase> newObj) {
     m_TrapType = TrapType::none;
     if (m_ChooseRPGMakerBase) {

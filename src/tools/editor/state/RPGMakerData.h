@@ -90,6 +90,15 @@ public:
     void AskLoad(int terrainId);
     // The id asked for since the last call, or 0.
     int TakeLoad() { return std::exchange(m_LoadAsked, 0); }
+    bool IsLoadAsked() const { return m_LoadAsked != 0; }
+
+    // --- Unsaved work ---
+
+    // The room as it stands counts as saved: after a new room, a load and a save.
+    void KeepAsSaved();
+    // Whether a save would write anything else than the room had when it was last kept as saved.
+    // Every edit counts, whatever made it, and an edit undone by hand counts no more.
+    bool HasUnsavedChanges();
 
     // --- Choosing and display ---
 
@@ -164,6 +173,7 @@ public:
 
 private:
     int m_LoadAsked = 0;
+    std::string m_SavedContents;
 
     static std::unique_ptr<RPGMakerData>& Slot();
 };
