@@ -29,14 +29,20 @@ constexpr int kRuby1 = 20001;
 constexpr int kRuby2 = 20002;
 constexpr int kRuby3 = 20003;
 constexpr int kRuby5 = 20005;
+// What the tutorial's two upgrades from level 1 take, and more.
+constexpr int kEnoughGold = 1000;
 
 class UpgradeViewTest : public UiFixture {
 protected:
     UpgradeViewTest() { ViewRegistry::Register<UpgradeView>(); }
 
-    void Open(std::vector<CEquipInfo> equipment, std::vector<CPropInfo> props) {
-        GamePlayer::CreateInstance().Init(
-            {.m_iUin = 7, .m_listEquip = std::move(equipment), .m_listProp = std::move(props)});
+    void Open(std::vector<CEquipInfo> equipment, std::vector<CPropInfo> props, int gold = 0) {
+        std::vector<int32_t> money(static_cast<size_t>(MoneyType::MaxID));
+        money[static_cast<size_t>(MoneyType::Gold)] = gold;
+        GamePlayer::CreateInstance().Init({.m_iUin = 7,
+                                           .m_listMoney = std::move(money),
+                                           .m_listEquip = std::move(equipment),
+                                           .m_listProp = std::move(props)});
         NpcDesc smith;
         smith.m_name = "铁匠大锤";
         const std::vector<const NpcDesc*> rows{&smith};
@@ -167,6 +173,7 @@ TEST_F(UpgradeViewTest, TheComposeTabFillsAPlaceForEachGemAndNeedsThree) {
 
 // The tutorial's second upgrade waits for the toggle that its tip points at, which frees the button
 // again; closing is refused until both upgrades are done, and then shows the tutorial's last line.
+// An upgrade that the account cannot pay for is not counted: the step gives way to the close.
 // With the keys alone, Return takes the upgrade button's path, the step keys the toggles' and
 // Escape the close button's, refusals and all: none of them reaches what the tutorial has turned
 // off.
@@ -183,7 +190,7 @@ TEST_P(UpgradeViewTutorialTest, TwoUpgradesLeadToTheClose) {
     ViewRegistry::Register<GuideView>();
     CommonDefine::IsGuideMode = true;
     GuideManager::Instance().m_iGuideId = 59;
-    Open({{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}}, {{kCopperOre, 9}});
+    Open({{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}}, {{kCopperOre, 9}}, kEnoughGold);
     EXPECT_FALSE(At<Toggle>(Left(3)).Enabled());
     const std::string grade = fmt::format("{}/Img_BtnBg/Btn_Grade", kCentre);
     Upgrade();
@@ -254,13 +261,73 @@ TEST_F(UpgradeViewTest, TheKeysChooseThePieceAndPressThePanelsButton) {
 
 INSTANTIATE_TEST_SUITE_P(ByMouseAndByKeys, UpgradeViewTutorialTest, testing::Bool());
 
+// Opened at another row of the tutorial, the screen is the usual one and closes at once; at the
+// upgrades' rows, a step that the account cannot pay for (the pickaxe raised already and the ore
+// spent, or no gold) leads straight to the close and to the last line, which says nothing of an
+// upgrade.
+TEST_F(UpgradeViewTest, TheTutorialKeepsThePlayerOnlyForUpgradesThatCanBePaid) {
+    ViewRegistry::Register<GuideView>();
+    CommonDefine::IsGuideMode = true;
+    struct Case {
+        int row;
+        std::vector<CEquipInfo> equipment;
+        int ore;
+        int gold;
+        int rowAfterOpening;
+        bool showsLastLine;
+    };
+    const std::vector<CEquipInfo> fresh{{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}};
+    const std::vector<CEquipInfo> raised{{1, 2}, {2, 2}, {3, 1}, {4, 1}, {5, 1}};
+    for (const Case& c : std::initializer_list<Case>{{54, fresh, 2, kEnoughGold, 54, false},
+                                                     {56, fresh, 2, kEnoughGold, 56, false},
+                                                     {56, fresh, 0, 0, 56, false},
+                                                     {59, raised, 0, kEnoughGold, 61, true},
+                                                     {59, fresh, 2, 0, 61, true}}) {
+        SCOPED_TRACE(testing::Message() << "row " << c.row << ", ore " << c.ore);
+        CommonDefine::IsGuideMode = true;  // the last line's tap has ended it
+        GuideManager::Instance().m_iGuideId = c.row;
+        Open(c.equipment, {{kCopperOre, c.ore}}, c.gold);
+        EXPECT_EQ(GuideManager::Instance().m_iGuideId, c.rowAfterOpening);
+        EXPECT_TRUE(At<Toggle>(Left(3)).Enabled());
+        EXPECT_EQ(IsVisible(kGuideRing), c.showsLastLine) << "the ring on the close";
+        Tap("UpgradeView/Node_Contre/Btn_Close");
+        EXPECT_FALSE(IsVisible("UpgradeView"));
+        EXPECT_EQ(IsVisible("GuideView/Image"), c.showsLastLine);
+        EXPECT_FALSE(IsVisible(kGuideFrame));
+        if (IsVisible("GuideView/Image")) {
+            Wait(2);
+            EXPECT_EQ(TextAt("GuideView/Image/Text").find("装备升好了"), std::string::npos);
+            Tap("GuideView/Image");
+        }
+    }
+    TakeProblems();
+    CommonDefine::IsGuideMode = false;
+}
+
+// The second upgrade counts only if the armour can be paid for once the pickaxe is.
+TEST_F(UpgradeViewTest, TheTutorialsSecondUpgradeGivesWayWhenTheArmourCannotBePaid) {
+    ViewRegistry::Register<GuideView>();
+    CommonDefine::IsGuideMode = true;
+    GuideManager::Instance().m_iGuideId = 59;
+    Open({{1, 1}, {2, 1}, {3, 9}, {4, 1}, {5, 1}}, {{kCopperOre, 2}}, kEnoughGold);
+    Tap(fmt::format("{}/Img_BtnBg/Btn_Grade", kCentre));
+    EXPECT_EQ(GuideManager::Instance().m_iGuideId, 60);
+    Tap(Left(3));
+    EXPECT_EQ(GuideManager::Instance().m_iGuideId, 61);
+    EXPECT_TRUE(At<Toggle>(Left(1)).Enabled());
+    Tap("UpgradeView/Node_Contre/Btn_Close");
+    EXPECT_FALSE(IsVisible("UpgradeView"));
+    TakeProblems();
+    CommonDefine::IsGuideMode = false;
+}
+
 // The tutorial's shapes must stand out from what they mark: a frame that only retraces a button's
 // own rim, or a ring round the corner that a button hangs from, shows the player nothing.
 TEST_F(UpgradeViewTest, TheTutorialsHighlightsStandAroundTheButtonsTheyMark) {
     ViewRegistry::Register<GuideView>();
     CommonDefine::IsGuideMode = true;
     GuideManager::Instance().m_iGuideId = 59;
-    Open({{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}}, {{kCopperOre, 9}});
+    Open({{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}}, {{kCopperOre, 9}}, kEnoughGold);
     const std::string grade = fmt::format("{}/Img_BtnBg/Btn_Grade", kCentre);
     ASSERT_TRUE(IsVisible(kGuideFrame));
     ExpectFramed(At(kGuideFrame), At(grade));

@@ -43,9 +43,9 @@ CMailInfo Welcome() {
     return {.m_iMailState = eMailState::New,
             .m_iExpireTime = Now() + kWelcomeDays * kSecondsPerDay,
             .m_szSender = "老矿长",
-            .m_szTitle = "欢迎来到矿石镇",
+            .m_szTitle = "欢迎来到矿镇",
             .m_szContent =
-                "年轻人，欢迎你来到矿石镇！\n"
+                "年轻人，欢迎你来到矿镇！\n"
                 "镇上的人都很和气，有事就去问问他们。这几样东西拿着，下矿时用得上。\n"
                 "记住：打不过就跑，能回家吃饭的才是好矿工。",
             // The award box shows only gold and experience, so the gold comes first.

@@ -31,6 +31,8 @@ inline constexpr int kFirst = 1;
 inline constexpr int kTownArrival = 43;
 inline constexpr int kFirstTownStretch = 44;
 inline constexpr int kSecondTownStretch = 54;
+// Townspeople open their screens from this row on; before it, one with nothing to say is still.
+inline constexpr int kServicesOpen = 56;
 }  // namespace GuideRow
 
 class GuideManager {

@@ -387,7 +387,7 @@ local TASKS = "BattleView/Top_Left/ScrollViewTask/List"
 
 -- Taps the task, which walks the player to whoever it is about, and talks it through to the main
 -- button of its dialog.
-local function take_task(title)
+function take_task(title)
     tap(cell(TASKS, title))
     eventually("the walk for " .. title, function()
         local before = position()
@@ -406,7 +406,7 @@ end
 -- guide says, the first main task is handed in to the old mine chief and the smith's request
 -- taken on before the first run, which then counts for it; the arrows go at the first townsman
 -- met, so the way to the gate is walked from the smith.
-function first_town_stretch()
+function first_town_stretch(errands)
     -- The camera shows the way to the mine gate; the stretch's first row saves progress 1.
     talk_until(44)
     screenshot("tutorial_town.png")
@@ -414,12 +414,41 @@ function first_town_stretch()
     screenshot("tutorial_arrows.png")
     follow_arrows_to("the mine gate", 9.2, 8.5)
     take_task("初来乍到")
+    if errands then errands() end
     take_task("铁匠的请求")
     wait(cell(TASKS, "从北边的矿门下矿"))
     screenshot("tutorial_tasks_taken.png")
     for _, point in ipairs({ { 12.2, 5.75 }, { 9.0, 4.2 }, { 9.05, 4.9 }, { 9.2, 6.1 }, { 9.3, 7.3 } }) do
         walk_to(point[1], point[2])
     end
+end
+
+-- Before the tutorial lets the townspeople's screens open, one who has nothing left to say
+-- offers no talk, and F there does nothing.
+function offers_nothing(who)
+    eventually(who .. " to offer nothing", function() return not shown(INTERACT) end)
+    key("f")
+    sleep(0.3)
+    assert(not shown("TalkView") and not shown("ShopUpgradeView") and not shown("MailView"),
+        who .. " answered F")
+end
+
+-- Once the line of this row is whole it is read and closed; the next row's line, while it is
+-- being typed, takes two presses in quick succession: the first shows it whole, and the second
+-- must leave it on show, as it has not been read.
+function double_tap_next_line(step)
+    eventually("the line of row " .. step, function() return guide_step() == step and shown(LINE) end)
+    sleep(1)
+    press(LINE)
+    eventually("row " .. (step + 1), function() return guide_step() == step + 1 and shown(LINE) end)
+    press(LINE)
+    sleep(0.15)
+    press(LINE)
+    assert(shown(LINE) and guide_step() == step + 1,
+        "a fast second press closed the line of row " .. (step + 1) .. " that the first only showed whole")
+    sleep(0.4)
+    press(LINE)
+    eventually("row " .. (step + 2), function() return guide_step() == step + 2 end)
 end
 
 -- A run from the mine gate. It is a real stage, whose portal ends it as any run: the result, the
@@ -468,6 +497,23 @@ function second_town_stretch()
     screenshot("tutorial_to_computer.png")
     follow_arrows_to("the computer", 9.8, 8.95)
     open_computer()
+    mint_on_computer()
+    sleep(2)
+    screenshot("tutorial_after_computer.png")
+    -- Then arrows lead to the smith.
+    talk_until(59)
+    screenshot("tutorial_to_smith.png")
+    follow_arrows_to("the smith", 12.62, 5.8)
+    open_smith()
+    screenshot("tutorial_smith.png")
+    upgrade_twice()
+    screenshot("tutorial_smith_done.png")
+    end_at_the_forge()
+end
+
+-- At the computer's row: it keeps the player until the highlighted mint button is pressed, and
+-- its close then shows the next line.
+function mint_on_computer()
     wait("GuideView/Img_Rectangle")
     screenshot("tutorial_computer.png")
     close("ComputerView/Img_Bg/Btn_Close")
@@ -480,22 +526,42 @@ function second_town_stretch()
     screenshot("tutorial_minted.png")
     -- The tip of the minting takes an Escape of its own until it has floated away.
     if KEYS then wait_gone("FloatPopView", 10) end
+    close_computer()
+    wait(LINE)
+end
+
+function close_computer()
     close("ComputerView/Img_Bg/Btn_Close")
-    wait(LINE)
-    sleep(2)
-    screenshot("tutorial_after_computer.png")
-    -- Then arrows lead to the smith.
-    talk_until(59)
-    screenshot("tutorial_to_smith.png")
-    follow_arrows_to("the smith", 12.62, 5.8)
-    open_smith()
-    screenshot("tutorial_smith.png")
-    upgrade_twice()
-    screenshot("tutorial_smith_done.png")
+end
+
+function close_forge()
     close("UpgradeView/Node_Contre/Btn_Close")
-    -- The guide's last line says that the tutorial is over; its tap ends it.
+end
+
+-- Chooses the piece at the forge: the toggle's number, from the one chosen now, which is
+-- `from` (the first when the screen opens).
+function choose_piece(number, from)
+    if KEYS then
+        for _ = (from or 1) + 1, number do key("s") end
+    else
+        tap(SMITH .. "/Left/ScrollView/List/Tog_" .. number)
+    end
+    assert(is_on(SMITH .. "/Left/ScrollView/List/Tog_" .. number), "piece " .. number .. " was not chosen")
+end
+
+function upgrade_piece()
+    press(SMITH .. "/Centre/Img_BtnBg/Btn_Grade")
+    settle()
+end
+
+-- The forge's close, once its steps are done, shows the guide's last line, which says that the
+-- tutorial is over and nothing of what the player has not done; its tap ends it.
+function end_at_the_forge()
+    close_forge()
+    wait_gone("UpgradeView")
     wait(LINE)
     sleep(2)
+    assert(not shows(LINE, "升好了"), "the last line speaks of an upgrade")
     screenshot("tutorial_last_line.png")
     eventually("the end of the tutorial", function()
         press_if_shown(LINE)

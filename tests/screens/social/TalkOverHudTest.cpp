@@ -58,7 +58,7 @@ TEST_F(TalkOverHudTest, KeysGoOnThroughTheTalkAndNotToTheMinerBehind) {
     EXPECT_EQ(TextAt("TalkView/Img_Bg/Txt_Desc"), "得救了！我还以为再也见不到太阳了。");
     EXPECT_EQ(TextAt("TalkView/Img_Bg/Keys/Key_F/Text"), "F");
     stroke(Key::F);
-    EXPECT_EQ(TextAt("TalkView/Img_SelfBg/Txt_Desc"), "快回村里去吧，路上小心。");
+    EXPECT_EQ(TextAt("TalkView/Img_SelfBg/Txt_Desc"), "快回矿镇去吧，路上小心。");
     stroke(Key::Return);
     EXPECT_EQ(TextAt("TalkView/Img_Bg/Txt_Desc"), "嗯！回头到铁匠铺来，我让师傅好好谢你。");
     stroke(Key::F);

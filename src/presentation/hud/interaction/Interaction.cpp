@@ -28,9 +28,6 @@ namespace lodestep {
 
 namespace {
 
-// The tutorial row from which NPCs open their screens.
-constexpr int kServicesOpenRow = 56;
-
 // As the button's cap names it where the pick-up key does not do the same.
 constexpr Key kInteractKey = Key::F;
 
@@ -161,7 +158,7 @@ void Interaction::SelectNPC(Npc& npc) {
         HandInTask(npc);
     } else if (npc.m_desc->m_isTalk) {
         SendLogicEventForce(ViewId::TalkView, LogicEventType::ShowTalkDesc, {npc.m_listDesc});
-    } else if (!IsTutorialBefore(kServicesOpenRow)) {
+    } else if (!npc.IsStillForTutorial()) {
         AskForService(npc);
     }
 }

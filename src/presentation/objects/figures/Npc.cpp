@@ -100,7 +100,8 @@ bool Npc::IsCanInteract() const {
     const Handle<Player> self = BattleData::Instance().m_PlayerSelf;
     const bool isTooEarly =
         Type() == NpcType::Relicer && !TaskManager::Instance().m_bFinishDrewRelic;
-    if (!self || !m_desc || !m_bCanTalk || isTooEarly || Type() == NpcType::Terminal) {
+    if (!self || !m_desc || !m_bCanTalk || isTooEarly || Type() == NpcType::Terminal ||
+        IsStillForTutorial()) {
         return false;
     }
     const Vector2 offset = self->ScreenPosition() - ScreenPosition();
@@ -108,6 +109,13 @@ bool Npc::IsCanInteract() const {
         return std::abs(offset.x) <= m_halfSize->x && std::abs(offset.y) <= m_halfSize->y;
     }
     return Length(offset) <= m_fRadius;
+}
+
+bool Npc::IsStillForTutorial() const {
+    const int guideId = GuideManager::Instance().m_iGuideId;
+    return CommonDefine::IsGuideMode && guideId >= GuideRow::kTownArrival &&
+           guideId < GuideRow::kServicesOpen && m_listTaskData.empty() && m_desc &&
+           !m_desc->m_isTalk;
 }
 
 void Npc::Update() {

@@ -33,6 +33,9 @@ public:
 
     NpcType Type() const;
     bool IsCanInteract() const;
+    // In the town before the tutorial lets screens open: without a task or a remark, a press on
+    // this NPC does nothing, so it offers none.
+    bool IsStillForTutorial() const;
 
     void OnReceiveLogicEvent(const EventPackage& package) override;
     void SortLayer() override;

@@ -31,6 +31,9 @@ constexpr std::string_view kWriteTimer = "WriteText";
 constexpr float kScrollTick = 0.01f;
 constexpr float kFadeTick = 0.01f;
 constexpr float kWriteTick = 0.02f;
+// A press this soon after the line has come whole is the second of a fast double tap, or was
+// meant for the typing: it does not close the line, which the player has not read yet.
+constexpr float kWholeLineHold = 0.3f;
 constexpr float kFadeStep = 0.02f;
 // Fifty steps of 0.02 leave a rounding error above 0 in single precision; the fade is fifty ticks.
 constexpr float kFadedOut = kFadeStep / 2;
@@ -368,7 +371,7 @@ void GuideView::WriteText(const std::string& text) {
     }
     m_txtDialogue->SetText("");
     if (m_strDialogue.empty()) {
-        m_objNext->SetActive(true);
+        ShowLineWhole();
         return;
     }
     AddTimerRepeat(kWriteTimer, kWriteTick, [this] { WriteNextCharacter(); });
@@ -379,7 +382,7 @@ void GuideView::WriteNextCharacter() {
     m_txtDialogue->SetText(EncodeUtf8(std::u32string_view(m_strDialogue).substr(0, m_iWritten)));
     if (m_iWritten >= m_strDialogue.size()) {
         TimerManager::Instance().Destroy(kWriteTimer);
-        m_objNext->SetActive(true);
+        ShowLineWhole();
     }
 }
 
@@ -387,7 +390,12 @@ void GuideView::CompleteLine() {
     TimerManager::Instance().Destroy(kWriteTimer);
     m_iWritten = m_strDialogue.size();
     m_txtDialogue->SetText(EncodeUtf8(m_strDialogue));
+    ShowLineWhole();
+}
+
+void GuideView::ShowLineWhole() {
     m_objNext->SetActive(true);
+    m_fWholeSince = Time::RealTime();
 }
 
 bool GuideView::IsLineOpen() const {
@@ -397,6 +405,9 @@ bool GuideView::IsLineOpen() const {
 void GuideView::OnBtnImageClick() {
     if (m_iWritten < m_strDialogue.size()) {
         CompleteLine();
+        return;
+    }
+    if (Time::RealTime() - m_fWholeSince < kWholeLineHold) {
         return;
     }
     SendLogicEvent(LogicEventType::ShowOperateBtn, {1});

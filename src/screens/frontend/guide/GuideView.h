@@ -55,6 +55,7 @@ private:
     void WriteText(const std::string& text);
     void WriteNextCharacter();
     void CompleteLine();
+    void ShowLineWhole();
     bool IsLineOpen() const;
     void OnBtnImageClick();
     void BtnJumpClick();
@@ -74,6 +75,7 @@ private:
     const GuideDesc* m_desc = nullptr;
     std::u32string m_strDialogue;  // the line being typed
     size_t m_iWritten = 0;         // characters of it shown so far
+    float m_fWholeSince = 0;       // real time at which it came whole
     float m_fScrollSpeed = 0;      // per tick of the scroll
     bool m_bBombHintShown = false;
 };

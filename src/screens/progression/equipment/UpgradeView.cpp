@@ -43,7 +43,9 @@ constexpr Vector2 kGradeTip{250, 110};
 constexpr Vector2 kToggleTip{124, 115};
 constexpr float kToggleTipShift = 10;
 constexpr float kCloseTip = 84;
-// The toggle that the tutorial points at for its second upgrade.
+// The piece of the first upgrade, chosen when the screen opens; the toggle that the tutorial points
+// at for the second.
+constexpr EquipType kGuideFirstPiece = EquipType::CommonAttack;
 constexpr int kGuideToggle = 2;
 
 void SetShown(Handle<Text> text, bool isShown) {
@@ -277,8 +279,21 @@ void UpgradeView::ShowLevels(int type, int lv, bool isFullRedraw) {
 
 void UpgradeView::OnBtnGradeClick() {
     AudioManager::Instance().Play2DSound("click");
+    // Read before the request: the answer changes what the account holds.
+    const bool isAffordable = CanAfford(m_eEquipType);
     NetLogic<PlayerNetLogic>().ReqTalentUpgrade(static_cast<int>(m_eEquipType));
-    GuideAfterUpgrade();
+    GuideAfterUpgrade(isAffordable);
+}
+
+bool UpgradeView::CanAfford(EquipType type) const {
+    const CEquipInfo* record = Record(type);
+    const int lv = record ? record->m_iEquipLv : kLevelWithoutRecord;
+    const EquipDescContainer& rows = DataManager::Instance().EquipContainer();
+    const EquipDesc* cur = rows.GetEquipDescByTypeAndLv(static_cast<int>(type), lv);
+    const EquipDesc* next = rows.GetEquipDescByTypeAndLv(static_cast<int>(type), lv + 1);
+    const GameChar* account = GamePlayer::Instance();
+    return cur && next && account && account->Gold() >= next->m_cost_gold &&
+           account->GetPropNum(cur->m_prop_id) >= next->m_prop_count;
 }
 
 void UpgradeView::OnUpgradeNotice(const CResponseEquipUpgrade& reply) {
@@ -346,14 +361,18 @@ void UpgradeView::OnBtnBgClick() {
     GuideAfterClosing();
 }
 
-// The tutorial.
+// The tutorial. Its two upgrades are the pickaxe's and the armour's; an upgrade that the account
+// cannot pay for is not counted, and the step that asks for it gives way to the close, so that the
+// screen never keeps a player who has spent the gold or the ore already.
 
 bool UpgradeView::GuideRefusesClosing() const {
-    return CommonDefine::IsGuideMode && GuideManager::Instance().m_iGuideId <= kGuideSecondUpgrade;
+    const int guideId = GuideManager::Instance().m_iGuideId;
+    return CommonDefine::IsGuideMode &&
+           (guideId == kGuideFirstUpgrade || guideId == kGuideSecondUpgrade);
 }
 
 void UpgradeView::GuideAfterClosing() {
-    if (CommonDefine::IsGuideMode && GuideManager::Instance().m_iGuideId > kGuideSecondUpgrade) {
+    if (CommonDefine::IsGuideMode && GuideManager::Instance().m_iGuideId == kGuideClose) {
         SendLogicEvent(LogicEventType::GuideHideTip);
         SendLogicEventForce(ViewId::GuideView, LogicEventType::ShowGuide, {});
     }
@@ -361,6 +380,10 @@ void UpgradeView::GuideAfterClosing() {
 
 void UpgradeView::GuideOnShow() {
     if (!CommonDefine::IsGuideMode || GuideManager::Instance().m_iGuideId != kGuideFirstUpgrade) {
+        return;
+    }
+    if (!CanAfford(kGuideFirstPiece)) {
+        GuideLeadToClose();
         return;
     }
     for (const int i : {1, 2, 3}) {
@@ -377,38 +400,52 @@ void UpgradeView::GuideOnToggle(int index) {
         GuideManager::Instance().m_iGuideId != kGuideSecondUpgrade) {
         return;
     }
+    if (!CanAfford(static_cast<EquipType>(kGuideToggle + 1))) {
+        GuideLeadToClose();
+        return;
+    }
     CommonHelper::ImageGrey(LeftToggle(0), true);
     m_listToggle[0]->SetEnabled(false);
-    m_btnGrade->SetInteractable(true);
-    SetShown(GetChild<Text>(fmt::format("{}/Txt_Able", kGrade)), true);
-    SetShown(GetChild<Text>(fmt::format("{}/Txt_Disable", kGrade)), false);
+    SetGradeButtonFree(true);
     Tip({m_btnGrade->GetNode().Position(), kGradeTip.x, kGradeTip.y});
 }
 
-void UpgradeView::GuideAfterUpgrade() {
+void UpgradeView::GuideAfterUpgrade(bool isCounted) {
     if (!CommonDefine::IsGuideMode) {
         return;
     }
     int& guideId = GuideManager::Instance().m_iGuideId;
-    if (guideId == kGuideFirstUpgrade) {
+    if (guideId == kGuideFirstUpgrade && isCounted) {
         guideId = kGuideSecondUpgrade;
         CommonHelper::ImageGrey(LeftToggle(kGuideToggle), false);
         m_listToggle[kGuideToggle]->SetEnabled(true);
-        m_btnGrade->SetInteractable(false);
-        SetShown(GetChild<Text>(fmt::format("{}/Txt_Able", kGrade)), false);
-        SetShown(GetChild<Text>(fmt::format("{}/Txt_Disable", kGrade)), true);
+        SetGradeButtonFree(false);
         const Vector3 at = LeftToggle(kGuideToggle).Position();
         Tip({Vector3(at.x - kToggleTipShift, at.y, 0), kToggleTip.x, kToggleTip.y});
         GuideToFront();
-    } else if (guideId == kGuideSecondUpgrade) {
-        guideId = kGuideClose;
-        for (int i = 0; i < 4; ++i) {
-            CommonHelper::ImageGrey(LeftToggle(i), false);
-            m_listToggle[static_cast<size_t>(i)]->SetEnabled(true);
-        }
-        SendLogicEvent(LogicEventType::GuideHideTip);
-        Tip({CentreOf(*GetChild("Node_Contre/Btn_Close")), kCloseTip});
+    } else if (guideId == kGuideFirstUpgrade || guideId == kGuideSecondUpgrade) {
+        GuideLeadToClose();
     }
+}
+
+// The upgrades are over, done or given up: the pieces and the button are free again, and the tip
+// moves to the close, which shows the tutorial's last line.
+void UpgradeView::GuideLeadToClose() {
+    GuideManager::Instance().m_iGuideId = kGuideClose;
+    for (int i = 0; i < 4; ++i) {
+        CommonHelper::ImageGrey(LeftToggle(i), false);
+        m_listToggle[static_cast<size_t>(i)]->SetEnabled(true);
+    }
+    SetGradeButtonFree(true);
+    SendLogicEvent(LogicEventType::GuideHideTip);
+    Tip({CentreOf(*GetChild("Node_Contre/Btn_Close")), kCloseTip});
+    GuideToFront();
+}
+
+void UpgradeView::SetGradeButtonFree(bool isFree) {
+    m_btnGrade->SetInteractable(isFree);
+    SetShown(GetChild<Text>(fmt::format("{}/Txt_Able", kGrade)), isFree);
+    SetShown(GetChild<Text>(fmt::format("{}/Txt_Disable", kGrade)), !isFree);
 }
 
 }  // namespace lodestep

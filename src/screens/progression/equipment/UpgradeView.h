@@ -67,10 +67,14 @@ private:
 
     // The tutorial's steps through this screen.
     void GuideOnShow();
-    void GuideAfterUpgrade();
+    void GuideAfterUpgrade(bool isCounted);
     void GuideOnToggle(int index);
+    void GuideLeadToClose();
     bool GuideRefusesClosing() const;
     void GuideAfterClosing();
+    void SetGradeButtonFree(bool isFree);
+    // Whether the account has the gold and the material that the piece's next level takes.
+    bool CanAfford(EquipType type) const;
 
     const CEquipInfo* Record(EquipType type) const;
     Handle<Toggle> TabToggle(Tab tab) const;

@@ -141,8 +141,9 @@ void ComputerView::OnShow() {
     if (!CommonDefine::IsGuideMode) {
         return;
     }
+    // Only the computer's own row marks the mint button: opened at another, it is the usual screen.
     const int guideId = GuideManager::Instance().m_iGuideId;
-    if (guideId < kGuideLeave) {
+    if (guideId == kGuideMint) {
         for (size_t i = 1; i < m_tabs.size(); ++i) {
             m_tabs[i]->SetEnabled(false);
         }

@@ -98,9 +98,12 @@ protected:
         SendLogicEventForce(ViewId::GuideView, LogicEventType::ShowGuide, std::move(args));
     }
     // Taps the dialogue box until the line is complete, and once more.
+    // As a player reads it: the whole line at once, a moment to read it, and the tap that closes
+    // it.
     void DismissLine() {
         Tap(kBox);
         if (IsVisible(kBox)) {
+            Wait(0.35);
             Tap(kBox);
         }
     }
@@ -142,6 +145,12 @@ TEST_F(GuideScreen, ALineIsTypedOutHoldsTheSceneAndATapMovesOn) {
     Screenshot("guide-dialogue");
     EXPECT_EQ(Guide().m_iGuideId, 1);
 
+    // A second tap that follows fast, as in a double tap, leaves the whole line on show a moment.
+    Wait(0.15);
+    Tap(kBox);
+    EXPECT_EQ(Guide().m_iGuideId, 1) << "a fast second tap closed the line it had just completed";
+    EXPECT_TRUE(IsVisible(kBox));
+    Wait(0.2);
     Tap(kBox);
     EXPECT_EQ(Guide().m_iGuideId, 2);
 
@@ -153,9 +162,12 @@ TEST_F(GuideScreen, ALineIsTypedOutHoldsTheSceneAndATapMovesOn) {
         PostKeyStroke(key);
         Step();
         EXPECT_EQ(TextAt(kLine), "先学走路吧。");
-        EXPECT_TRUE(IsVisible(kBox));
+        PostKeyStroke(key);
+        Step();
+        EXPECT_TRUE(IsVisible(kBox)) << "a fast second press closed the line";
     }
     EXPECT_EQ(TextAt("GuideView/Image/Keys/Key_Enter/Text"), "Enter");
+    Wait(0.3);
     PostKeyStroke(Key::Return);
     Step();
     EXPECT_FALSE(IsVisible(kBox));
