@@ -124,6 +124,18 @@ TEST_F(DownloadManagerTest, DamagedBundlesDoNotOpen) {
     }
 }
 
+// What lies in the user's folder is set aside by name when it is larger than the client ever
+// writes there, without being read.
+TEST_F(DownloadManagerTest, AnOversizedBundleIsSetAsideUnread) {
+    AddBundle("world/cave", {{"Sign.txt", "keep out"}});
+    const std::string file = BundleLibrary::GetBundleLoadPath("world/cave");
+    std::filesystem::resize_file(file, AssetBundle::kLargestFile + 1);
+
+    EXPECT_FALSE(AssetBundle::Open(file));
+    EXPECT_TRUE(std::filesystem::exists(file + ".corrupt"));
+    EXPECT_THAT(m_Log.Problems(), HasSubstr(file + " is unreadable (it holds"));
+}
+
 class RemoteTextureTest : public DownloadManagerTest {
 protected:
     RemoteTextureTest() {
@@ -151,6 +163,19 @@ TEST_F(RemoteTextureTest, AnImageIsDownloadedOnlyOnce) {
     ASSERT_TRUE(StepUntil([&] { return m_Calls.size() == 4; }));
     EXPECT_EQ(m_Resources.LoadAssetOTA<Texture>("face")->Width(), 5);
     EXPECT_EQ(m_Server.TakeRequests().size(), 1u);
+}
+
+TEST_F(RemoteTextureTest, AnOversizedKeptCopyIsSetAsideAndFetchedAfresh) {
+    const std::string copy = OTADownloadManager::DownloadURL() + "/face";
+    ASSERT_FALSE(WriteFile(copy, ""));
+    std::filesystem::resize_file(copy, std::uintmax_t{1} << 30);
+    Request("/face.png");
+    ASSERT_TRUE(StepUntil([&] { return m_Calls.size() == 1; }));
+
+    EXPECT_EQ(m_Resources.LoadAssetOTA<Texture>("face")->Width(), 5);
+    EXPECT_EQ(m_Server.TakeRequests().size(), 1u);
+    EXPECT_TRUE(std::filesystem::exists(copy + ".corrupt"));
+    EXPECT_THAT(m_Log.Problems(), HasSubstr(copy + " is unreadable (it holds"));
 }
 
 TEST_F(RemoteTextureTest, BadNamesFailuresAndJunkAreNotSavedAndDoNotStopTheQueue) {

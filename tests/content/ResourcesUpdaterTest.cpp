@@ -10,6 +10,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 struct File {
     std::string m_Path;
@@ -196,6 +197,13 @@ TEST_F(ResourcesUpdaterTest, UnusableListsAreReported) {
     ASSERT_FALSE(WriteFile(Local("ResVersion.xml"), "garbage"));
     Publish("1.0", {{"", "a", "1"}});
     ExpectRun("error2 moved update 1/1 done");
+
+    // Larger than the client writes: set aside unread, and everything is fetched afresh.
+    Launch();
+    fs::resize_file(Local("ResVersion.xml"), ResourceVersionList::kLargestFile + 1);
+    ExpectRun("error2 moved update 1/1 done");
+    EXPECT_TRUE(fs::exists(Local("ResVersion.xml.corrupt")));
+    EXPECT_THAT(m_Log.Problems(), HasSubstr("ResVersion.xml is unreadable (it holds"));
 }
 
 TEST_F(ResourcesUpdaterTest, PackedFilesAreCheckedAsServedAndStoredUnpacked) {

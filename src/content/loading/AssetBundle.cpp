@@ -8,7 +8,7 @@ namespace lodestep {
 constexpr std::string_view kSignature = "lodestep-bundle 1\n";
 
 std::optional<AssetBundle> AssetBundle::Open(const std::string& file) {
-    const std::string bytes = ReadFile(file).value_or("");
+    const std::string bytes = ReadSavedFile(file, kLargestFile).value_or("");
     if (!bytes.starts_with(kSignature)) {
         return std::nullopt;
     }

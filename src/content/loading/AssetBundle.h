@@ -11,7 +11,10 @@ namespace lodestep {
 
 class AssetBundle {
 public:
-    // Nothing when the file is missing or damaged.
+    // Several times all the sample content together (15 MiB); a bundle holds a part of it.
+    static constexpr size_t kLargestFile = size_t{64} << 20;
+
+    // Nothing when the file is missing or damaged. One larger than kLargestFile is set aside.
     static std::optional<AssetBundle> Open(const std::string& file);
 
     // By file name, with or without its extension. The asset outlives the bundle.

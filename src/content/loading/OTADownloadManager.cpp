@@ -11,6 +11,9 @@ namespace lodestep {
 namespace {
 
 constexpr int kPlaceholderSide = 2;
+// A picture from the network, such as a player's portrait, is far smaller; a larger copy is not
+// kept, and one found on disk is set aside.
+constexpr size_t kLargestKeptImage = size_t{32} << 20;
 
 bool IsUsableName(const std::string& name) {
     return !name.empty() && name != "." && StaysInsideFolder(name);
@@ -33,7 +36,7 @@ TexturePtr DecodeAndKeep(const std::string& bytes, const std::string& copy, bool
         std::filesystem::remove(copy, error);
         return Texture::Create(kPlaceholderSide, kPlaceholderSide);
     }
-    if (!isSaved) {
+    if (!isSaved && bytes.size() <= kLargestKeptImage) {
         error = WriteFile(copy, bytes);
     }
     if (error) {
@@ -69,16 +72,18 @@ Routine OTADownloadManager::DownloadOTATexture(std::string url, LoadCallBack loa
     const std::string name = CommonHelper::GetFileNameWithoutSuffix(url);
     if (!ResourcesManager::Instance().IsExsitRes(name)) {
         const std::string copy = DownloadURL() + "/" + name;
-        std::error_code ignored;
-        const bool isSaved = std::filesystem::exists(copy, ignored);
-        HttpRequest request = isSaved ? HttpRequest::GetFile(copy) : HttpRequest::Get(url);
-        co_await WaitUntil([&request] { return request.Poll(); });
-        if (request.Failed()) {
-            Debuger::LogWarning("DownloadOTATexture: {} : {}", isSaved ? "File://" + copy : url,
-                                request.Error());
-            co_return;
+        std::optional<std::string> bytes = ReadSavedFile(copy, kLargestKeptImage);
+        const bool isSaved = bytes.has_value();
+        if (!isSaved) {
+            HttpRequest request = HttpRequest::Get(url);
+            co_await WaitUntil([&request] { return request.Poll(); });
+            if (request.Failed()) {
+                Debuger::LogWarning("DownloadOTATexture: {} : {}", url, request.Error());
+                co_return;
+            }
+            bytes = request.Body();
         }
-        const TexturePtr texture = DecodeAndKeep(request.Body(), copy, isSaved);
+        const TexturePtr texture = DecodeAndKeep(*bytes, copy, isSaved);
         if (url.ends_with(".jpg")) {
             MakeOpaque(*texture);
         }

@@ -24,6 +24,8 @@ struct VersionAssetData {
 struct ResourceVersionList {
     static constexpr const char* RVL = "ResVersion.xml";
     static constexpr const char* Suffix = ".w";
+    // Room for some 100,000 entries of a hundred-odd bytes.
+    static constexpr size_t kLargestFile = size_t{16} << 20;
 
     // Nothing for a malformed list. Entries that would leave their root folder are skipped.
     static std::optional<ResourceVersionList> Parse(std::string_view xml);

@@ -1,5 +1,6 @@
 #include "content/update/ResourcesUpdater.h"
 
+#include "content/loading/AssetBundle.h"
 #include "content/loading/BundleLibrary.h"
 #include "content/update/VersionNumber.h"
 #include "core/Debuger.h"
@@ -27,17 +28,21 @@ Wait Completion(HttpRequest& request) {
     return WaitUntil([&request] { return request.Poll(); });
 }
 
-// Logs why there is no list.
+// These log why there is no list.
+std::optional<ResourceVersionList> ParseList(std::string_view text, const std::string& path) {
+    std::optional<ResourceVersionList> list = ResourceVersionList::Parse(text);
+    if (!list) {
+        Debuger::LogError("{} is malformed", path);
+    }
+    return list;
+}
+
 std::optional<ResourceVersionList> ListFrom(const HttpRequest& request, const std::string& root) {
     if (request.Failed()) {
         Debuger::LogError(request.Error());
         return std::nullopt;
     }
-    std::optional<ResourceVersionList> list = ResourceVersionList::Parse(request.Body());
-    if (!list) {
-        Debuger::LogError("{} is malformed", ListIn(root));
-    }
-    return list;
+    return ParseList(request.Body(), ListIn(root));
 }
 
 bool Succeeded(const std::error_code& error, const std::string& path) {
@@ -164,7 +169,8 @@ Routine ResourcesUpdater::ParserLocalRVL() {
     if (std::exchange(m_HasReadLocal, true) || !Exists(path)) {
         co_return;
     }
-    if (auto list = ListFrom(HttpRequest::GetFile(path), m_LocalResRootPath)) {
+    const std::optional<std::string> text = ReadSavedFile(path, ResourceVersionList::kLargestFile);
+    if (auto list = text ? ParseList(*text, path) : std::nullopt) {
         m_Local = std::move(*list);
         co_return;
     }
@@ -292,6 +298,11 @@ bool ResourcesUpdater::WriteAssetOnLocal(const VersionAssetData& file, const std
         Debuger::LogError("{}: damaged LZMA data", path);
         return false;
     }
+    if (plain->size() > AssetBundle::kLargestFile) {
+        Debuger::LogError("{}: {} bytes, more than the {} a bundle may hold", path, plain->size(),
+                          DescribeSize(AssetBundle::kLargestFile));
+        return false;
+    }
     if (!Succeeded(WriteFile(path, *plain), path)) {
         return false;
     }
@@ -305,7 +316,13 @@ bool ResourcesUpdater::WriteLocalRVL() const {
     if (m_Local.m_Files.empty() && !Exists(path)) {
         return true;
     }
-    return Succeeded(WriteFile(path, m_Local.ToXml()), path);
+    const std::string text = m_Local.ToXml();
+    if (text.size() > ResourceVersionList::kLargestFile) {
+        Debuger::LogError("{}: {} bytes, more than the {} the list may hold", path, text.size(),
+                          DescribeSize(ResourceVersionList::kLargestFile));
+        return false;
+    }
+    return Succeeded(WriteFile(path, text), path);
 }
 
 bool ResourcesUpdater::StampVersion(std::string version) {

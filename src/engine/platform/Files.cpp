@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "engine/base/Log.h"
+
 namespace lodestep {
 
 namespace fs = std::filesystem;
@@ -39,7 +41,11 @@ std::error_code LastError() {
     return {errno, std::generic_category()};
 }
 
-std::error_code ReadInto(const fs::path& path, std::string& bytes) {
+std::error_code TooLarge() {
+    return std::make_error_code(std::errc::file_too_large);
+}
+
+std::error_code ReadInto(const fs::path& path, std::string& bytes, size_t largest) {
     // Non-blocking, so that opening a pipe by mistake cannot hang the frame.
     const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     struct stat status {};
@@ -49,11 +55,17 @@ std::error_code ReadInto(const fs::path& path, std::string& bytes) {
     if (!S_ISREG(status.st_mode)) {
         return std::make_error_code(std::errc::invalid_argument);
     }
+    if (static_cast<uintmax_t>(status.st_size) > largest) {
+        return TooLarge();
+    }
     bytes.reserve(static_cast<size_t>(status.st_size));
     std::array<char, kReadBlock> block;
     while (const ssize_t count = read(file.Get(), block.data(), block.size())) {
         if (count > 0) {
             bytes.append(block.data(), static_cast<size_t>(count));
+            if (bytes.size() > largest) {
+                return TooLarge();  // It grew while it was read.
+            }
         } else if (errno != EINTR) {
             return LastError();
         }
@@ -81,9 +93,9 @@ std::error_code WriteNewFile(const fs::path& path, std::string_view bytes, FileA
 
 }  // namespace
 
-std::optional<std::string> ReadFile(const fs::path& path, std::error_code* error) {
+std::optional<std::string> ReadFile(const fs::path& path, std::error_code* error, size_t largest) {
     std::string bytes;
-    const std::error_code failure = ReadInto(path, bytes);
+    const std::error_code failure = ReadInto(path, bytes, largest);
     if (error) {
         *error = failure;
     }
@@ -91,6 +103,40 @@ std::optional<std::string> ReadFile(const fs::path& path, std::error_code* error
         return std::nullopt;
     }
     return bytes;
+}
+
+std::string DescribeSize(uintmax_t bytes) {
+    constexpr int kMebibyte = 20;
+    return bytes % (uintmax_t{1} << kMebibyte) == 0 ? fmt::format("{} MiB", bytes >> kMebibyte)
+                                                    : fmt::format("{} bytes", bytes);
+}
+
+std::optional<std::string> ReadSavedFile(const fs::path& path, size_t largest) {
+    std::error_code error;
+    std::optional<std::string> bytes = ReadFile(path, &error, largest);
+    if (error == std::errc::file_too_large) {
+        std::error_code ignored;
+        SetFileAside(path, fmt::format("it holds {} bytes, more than the {} it may",
+                                       fs::file_size(path, ignored), DescribeSize(largest)));
+    } else if (error && error != std::errc::no_such_file_or_directory) {
+        SetFileAside(path, error.message());
+    }
+    return bytes;
+}
+
+void SetFileAside(const fs::path& path, std::string_view why) {
+    std::error_code error;
+    std::string target = path.string() + ".corrupt";
+    for (int number = 2; fs::exists(target, error); ++number) {
+        target = path.string() + ".corrupt" + std::to_string(number);
+    }
+    fs::rename(path, target, error);
+    if (error) {
+        Log::Error("{} is unreadable ({}) and cannot be moved: {}", path.string(), why,
+                   error.message());
+    } else {
+        Log::Warning("{} is unreadable ({}) and was moved to {}", path.string(), why, target);
+    }
 }
 
 std::error_code WriteFile(const fs::path& path, std::string_view bytes, FileAccess access) {

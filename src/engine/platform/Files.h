@@ -1,7 +1,10 @@
 // Whole-file reading and crash-safe writing. File contents are byte strings.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,9 +14,22 @@ namespace lodestep {
 
 enum class FileAccess { Ordinary, OwnerOnly };
 
-// Empty when the path is not a readable regular file; `error`, if given, then says why.
+// Empty when the path is not a readable regular file; `error`, if given, then says why. A file
+// of more than `largest` bytes is refused before it is read, as std::errc::file_too_large.
 std::optional<std::string> ReadFile(const std::filesystem::path& path,
-                                    std::error_code* error = nullptr);
+                                    std::error_code* error = nullptr,
+                                    size_t largest = std::numeric_limits<size_t>::max());
+
+// For a file that this program saved and reads back: the bytes, or empty when there is no such
+// file. One that cannot be read or holds more than `largest` bytes is set aside.
+std::optional<std::string> ReadSavedFile(const std::filesystem::path& path, size_t largest);
+
+// "3 MiB" for a whole number of them, else the bytes.
+std::string DescribeSize(uintmax_t bytes);
+
+// Moves a saved file that cannot be used to "<name>.corrupt" (".corrupt2" and on if that is
+// taken), where nothing overwrites it, and logs `why` ("<name> is unreadable (<why>) ...").
+void SetFileAside(const std::filesystem::path& path, std::string_view why);
 
 // Writes beside the target and renames, so the file is always either the old or the new one.
 // Missing folders are created. Returns the failure, if any.

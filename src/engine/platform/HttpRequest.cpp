@@ -178,7 +178,7 @@ HttpRequest HttpRequest::Post(const std::string& url, const std::string& body,
 HttpRequest HttpRequest::GetFile(const std::string& path) {
     HttpRequest request;
     std::error_code error;
-    if (std::optional<std::string> bytes = ReadFile(path, &error)) {
+    if (std::optional<std::string> bytes = ReadFile(path, &error, kLargestBody)) {
         request.m_Transfer->m_Body = std::move(*bytes);
     } else {
         request.m_Transfer->Fail("cannot read " + path + ": " + error.message());

@@ -18,7 +18,8 @@ public:
     static HttpRequest Get(const std::string& url);
     static HttpRequest PostForm(const std::string& url, const HttpForm& form);
     static HttpRequest PostText(const std::string& url, const std::string& text);
-    // A local file in the guise of a request, for code that fetches from either.
+    // A local file in the guise of a request, for code that fetches from either. It is bounded
+    // as a download is.
     static HttpRequest GetFile(const std::string& path);
 
     HttpRequest(HttpRequest&&) noexcept;

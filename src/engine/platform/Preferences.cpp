@@ -12,15 +12,10 @@ namespace fs = std::filesystem;
 
 Preferences::Preferences(fs::path file, FileAccess access)
     : m_File(std::move(file)), m_Access(access) {
-    std::error_code error;
-    const std::optional<std::string> text = ReadFile(m_File, &error);
-    if (error == std::errc::no_such_file_or_directory) {
-        return;
-    }
-    std::string failure = text ? "" : error.message();
-    if (!text || !Parse(*text, failure)) {
+    const std::optional<std::string> text = ReadSavedFile(m_File, kLargestFile);
+    if (std::string failure; text && !Parse(*text, failure)) {
         m_Entries.clear();
-        SetFileAside(failure);
+        SetFileAside(m_File, failure);
     }
 }
 
@@ -93,28 +88,21 @@ bool Preferences::Parse(std::string_view text, std::string& failure) {
     return true;
 }
 
-void Preferences::SetFileAside(const std::string& failure) {
-    std::error_code error;
-    std::string target = m_File.string() + ".corrupt";
-    for (int number = 2; fs::exists(target, error); ++number) {
-        target = m_File.string() + ".corrupt" + std::to_string(number);
-    }
-    fs::rename(m_File, target, error);
-    if (error) {
-        Log::Error("{} is unreadable ({}) and cannot be moved: {}", m_File.string(), failure,
-                   error.message());
-    } else {
-        Log::Warning("{} is unreadable ({}) and was moved to {}", m_File.string(), failure, target);
-    }
-}
-
 void Preferences::Save() {
     auto document = nlohmann::json::object();
     for (const auto& entry : m_Entries) {
         std::visit([&](const auto& value) { document[entry.first] = value; }, entry.second);
     }
-    const std::string text = document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
-    const std::error_code error = WriteFile(m_File, text + "\n", m_Access);
+    const std::string text =
+        document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    // What the next start would set aside unread is not written over what it can read.
+    if (text.size() > kLargestFile) {
+        m_IsSaved = false;
+        Log::Error("cannot save {}: it would hold {} bytes, more than the {} it may",
+                   m_File.string(), text.size(), DescribeSize(kLargestFile));
+        return;
+    }
+    const std::error_code error = WriteFile(m_File, text, m_Access);
     m_IsSaved = !error;
     if (error) {
         Log::Error("cannot save {}: {}", m_File.string(), error.message());

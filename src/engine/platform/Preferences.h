@@ -10,8 +10,11 @@ namespace lodestep {
 
 class Preferences {
 public:
-    // A file that cannot be understood, or is nested too deep to read safely, is renamed to
-    // "<name>.corrupt" and the store starts empty.
+    // Far more than a player's settings and logins take, which are a few kilobytes.
+    static constexpr size_t kLargestFile = size_t{1} << 20;
+
+    // A file that cannot be understood, is nested too deep to read safely or is larger than
+    // kLargestFile is renamed to "<name>.corrupt" and the store starts empty.
     // A value that is neither an int nor a text is left out with a warning.
     explicit Preferences(std::filesystem::path file, FileAccess access = FileAccess::Ordinary);
 
@@ -32,7 +35,6 @@ private:
     void Set(std::string_view key, Entry entry);
     // False, with `failure` told why, for a text that is no JSON object.
     bool Parse(std::string_view text, std::string& failure);
-    void SetFileAside(const std::string& failure);
     void Save();
 
     std::filesystem::path m_File;

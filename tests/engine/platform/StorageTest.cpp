@@ -71,23 +71,61 @@ TEST(Preferences, AValueOfNeitherTypeCostsThatValueOnly) {
     EXPECT_FALSE(fs::exists(folder.Path() / "prefs.json.corrupt"));
 }
 
-// Read as it came, the deep value would be built, printed and torn down recursively, and take the
-// whole stack before the game has a window.
-TEST(UserData, ASavedFileNestedTooDeepIsSetAsideByName) {
-    const std::string deep = fmt::format(R"({{"token": "sesame", "deep": {}{}}})",
-                                         std::string(100000, '['), std::string(100000, ']'));
-    for (const char* name : {"preferences.json", "secrets.json"}) {
-        const TempFolder folder;
-        const LogCapture log;
-        folder.Write(name, deep);
-        UserData::Open(folder.Path());
-        EXPECT_EQ(UserData::Prefs().GetString("token"), "");
-        EXPECT_EQ(UserData::Secrets().GetString("token"), "");
-        EXPECT_EQ(ReadFile(folder.Path() / (std::string(name) + ".corrupt")), deep);
-        EXPECT_THAT(log.Problems(),
-                    HasSubstr(fmt::format("{} is unreadable (it is nested deeper than", name)));
-        UserData::Reset();
+// Read as it came, a deep value would be built, printed and torn down recursively, and take the
+// whole stack before the game has a window. A file of 300 MB with one long value, read whole, took
+// the client to 1.5 GB, and was written back whole.
+TEST(UserData, ASavedFileTooDeepOrTooLargeIsSetAsideByName) {
+    const std::pair<std::string, std::string> cases[] = {
+        {fmt::format(R"({{"token": "sesame", "deep": {}{}}})", std::string(100000, '['),
+                     std::string(100000, ']')),
+         "is unreadable (it is nested deeper than"},
+        {fmt::format(R"({{"token": "sesame", "long": "{}"}})",
+                     std::string(Preferences::kLargestFile, 'x')),
+         fmt::format("is unreadable (it holds {} bytes, more than the 1 MiB it may) and was moved",
+                     Preferences::kLargestFile + 31)},
+    };
+    for (const auto& [damaged, complaint] : cases) {
+        for (const char* name : {"preferences.json", "secrets.json"}) {
+            const TempFolder folder;
+            const LogCapture log;
+            folder.Write(name, damaged);
+            UserData::Open(folder.Path());
+            EXPECT_EQ(UserData::Prefs().GetString("token"), "");
+            EXPECT_EQ(UserData::Secrets().GetString("token"), "");
+            EXPECT_TRUE(ReadFile(folder.Path() / (std::string(name) + ".corrupt")) == damaged);
+            EXPECT_THAT(log.Problems(), HasSubstr(fmt::format("{} {}", name, complaint)));
+            UserData::Reset();
+        }
     }
+}
+
+TEST(Preferences, AValueThatWouldMakeTheFileTooLargeIsNotSavedOverIt) {
+    const TempFolder folder;
+    const LogCapture log;
+    const fs::path file = folder.Path() / "prefs.json";
+    Preferences prefs(file);
+    prefs.SetString("token", "sesame");
+    prefs.SetString("long", std::string(Preferences::kLargestFile, 'x'));
+    EXPECT_THAT(log.Problems(), HasSubstr("cannot save " + file.string() + ": it would hold"));
+
+    const Preferences reread(file);
+    EXPECT_EQ(reread.GetString("token"), "sesame");
+    EXPECT_FALSE(reread.HasKey("long"));
+}
+
+TEST(Files, AFileLargerThanTheBoundIsRefusedBeforeItIsRead) {
+    const TempFolder folder;
+    const fs::path file = folder.Path() / "sparse";
+    folder.Write("sparse", "");
+    // Sparse: reading it whole would take a gigabyte of memory and seconds.
+    fs::resize_file(file, std::uintmax_t{1} << 30);
+    std::error_code error;
+    EXPECT_FALSE(ReadFile(file, &error, 1 << 20).has_value());
+    EXPECT_EQ(error, std::errc::file_too_large);
+    EXPECT_EQ(ReadFile(folder.Path() / "absent", &error, 1), std::nullopt);
+    EXPECT_EQ(error, std::errc::no_such_file_or_directory);
+    folder.Write("small", "ab");
+    EXPECT_EQ(ReadFile(folder.Path() / "small", &error, 2), "ab");
 }
 
 TEST(UserData, AGivenFolderKeepsItsSecretsInAnOwnerOnlyFile) {
