@@ -306,8 +306,10 @@ void GUIManager::ConfirmCurView(Key key) {
     OfferKey(key, [key](IView& view) { return view.OnConfirmKey(key); });
 }
 
-void GUIManager::StepCurView(Key key, int step) {
-    OfferKey(key, [step](IView& view) { return view.OnStepKey(step); });
+void GUIManager::StepCurView(Key key, int step, bool isAcross) {
+    OfferKey(key, [step, isAcross](IView& view) {
+        return isAcross ? view.OnSideStepKey(step) : view.OnStepKey(step);
+    });
 }
 
 void GUIManager::InitUIStack() {

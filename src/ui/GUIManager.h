@@ -87,8 +87,9 @@ public:
     // Offers a pressed Return or F to the shown views, latest first, until one takes it; the press
     // then reaches nothing else this frame.
     void ConfirmCurView(Key key);
-    // The same for a step key, W, S or an arrow: -1 back, 1 on.
-    void StepCurView(Key key, int step);
+    // The same for a step key, W, S, A, D or an arrow: -1 back, 1 on, down the view (W, S, up and
+    // down) or across it.
+    void StepCurView(Key key, int step, bool isAcross = false);
 
     // Arranging the UI stack ahead of time; an empty one is started with the HUD.
     void InitUIStack();

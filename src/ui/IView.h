@@ -61,6 +61,9 @@ public:
     // W and Up step back by one, S and Down on: a view with a column of toggles turns on the next
     // one. True when the view has taken the key.
     virtual bool OnStepKey(int /*step*/) { return false; }
+    // A and Left step back by one, D and Right on, across: a view with a row of choices shows the
+    // next one. True when the view has taken the key.
+    virtual bool OnSideStepKey(int /*step*/) { return false; }
 
     ViewId Id() const { return m_id; }
     UILayer Layer() const { return m_Layer; }

@@ -23,10 +23,17 @@ void UiDriver::Update() {
             GUIManager::Instance().ConfirmCurView(key);
         }
     }
-    for (const auto& [key, step] : {std::pair{Key::W, -1}, std::pair{Key::Up, -1},
-                                    std::pair{Key::S, 1}, std::pair{Key::Down, 1}}) {
+    struct StepKey {
+        Key key;
+        int step;
+        bool isAcross;
+    };
+    for (const auto& [key, step, isAcross] :
+         {StepKey{Key::W, -1, false}, StepKey{Key::Up, -1, false}, StepKey{Key::S, 1, false},
+          StepKey{Key::Down, 1, false}, StepKey{Key::A, -1, true}, StepKey{Key::Left, -1, true},
+          StepKey{Key::D, 1, true}, StepKey{Key::Right, 1, true}}) {
         if (Input::KeyPressed(key)) {
-            GUIManager::Instance().StepCurView(key, step);
+            GUIManager::Instance().StepCurView(key, step, isAcross);
         }
     }
 }

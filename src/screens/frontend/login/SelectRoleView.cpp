@@ -7,7 +7,6 @@
 #include "content/tables/battle/CharacterDesc.h"
 #include "core/CommonDefine.h"
 #include "engine/animation/Animator.h"
-#include "engine/input/Input.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "net/NetLogicManager.h"
@@ -29,14 +28,13 @@ void SelectRoleView::Init() {
     m_objNode = GetChild("Node");
     m_imgBg = GetChild("Img_Bg");
     m_imgMask = GetChild<Image>("Img_Mask");
-    OnToggle("Node/Tog_Boy", [this](bool isOn) { OnSexToggle(true, isOn); });
-    OnToggle("Node/Tog_Girl", [this](bool isOn) { OnSexToggle(false, isOn); });
+    m_sexes[0] = OnToggle("Node/Tog_Boy", [this](bool isOn) { OnSexToggle(true, isOn); });
+    m_sexes[1] = OnToggle("Node/Tog_Girl", [this](bool isOn) { OnSexToggle(false, isOn); });
     OnClickWithSound("Node/Btn_Left", [this] { ShowCharacter(m_idx - 1); });
     OnClickWithSound("Node/Btn_Right", [this] { ShowCharacter(m_idx + 1); });
     OnClick("Node/Btn_Go", [this] { OnBtnGoClick(); });
     BuildModels();
     ShowCharacter(0);
-    NeedUpdate = true;
 }
 
 bool SelectRoleView::OnConfirmKey(Key key) {
@@ -47,22 +45,17 @@ bool SelectRoleView::OnConfirmKey(Key key) {
     return true;
 }
 
-void SelectRoleView::Update() {
-    const auto pressed = [](Key key, Key alternative) {
-        return Input::KeyPressed(key) || Input::KeyPressed(alternative);
-    };
-    if (m_isDeparting || Input::TextEntry()) {
-        return;
+bool SelectRoleView::OnStepKey(int step) {
+    return !m_isDeparting && StepByKey(m_sexes, step);
+}
+
+bool SelectRoleView::OnSideStepKey(int step) {
+    if (m_isDeparting) {
+        return false;
     }
-    if (pressed(Key::A, Key::Left) || pressed(Key::D, Key::Right)) {
-        AudioManager::Instance().Play2DSound("click");
-        ShowCharacter(m_idx + (pressed(Key::A, Key::Left) ? -1 : 1));
-    }
-    for (const bool isBoy : {true, false}) {
-        if (isBoy ? pressed(Key::W, Key::Up) : pressed(Key::S, Key::Down)) {
-            GetChild<Toggle>(isBoy ? "Node/Tog_Boy" : "Node/Tog_Girl")->SetIsOn(true);
-        }
-    }
+    AudioManager::Instance().Play2DSound("click");
+    ShowCharacter(m_idx + step);
+    return true;
 }
 
 // The first boy is part of the template, and marks the place of the others.

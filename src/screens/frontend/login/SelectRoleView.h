@@ -8,6 +8,7 @@
 namespace lodestep {
 
 class Image;
+class Toggle;
 struct CharacterDesc;
 
 class SelectRoleView final : public IView {
@@ -18,8 +19,10 @@ public:
     EscapeState OnEscape() override;
     // Return departs.
     bool OnConfirmKey(Key key) override;
-    // A and D, or the arrows, page through the looks; W and S, or up and down, choose boy or girl.
-    void Update() override;
+    // W and S, or up and down, choose boy or girl.
+    bool OnStepKey(int step) override;
+    // A and D, or left and right, page through the looks.
+    bool OnSideStepKey(int step) override;
 
 private:
     struct Character {
@@ -39,6 +42,7 @@ private:
     void Depart();
     void OnDepartureTick(float seconds);
 
+    Handle<Toggle> m_sexes[2];
     Handle<Node> m_objNode;
     Handle<Node> m_imgBg;
     Handle<Image> m_imgMask;
