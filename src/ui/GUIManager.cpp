@@ -267,6 +267,12 @@ void GUIManager::PopOrderStack(const IView& view) {
     std::erase_if(m_OrderViewStack, [&](Handle<IView> entry) { return entry.Get() == &view; });
 }
 
+bool GUIManager::IsAnyViewOverScene() const {
+    return std::any_of(m_OrderViewStack.begin(), m_OrderViewStack.end(), [](const auto& view) {
+        return view && view->Enabled() && view->StandsOverScene();
+    });
+}
+
 void GUIManager::EscapeCurView() {
     while (!m_OrderViewStack.empty()) {
         const Handle<IView> view = m_OrderViewStack.back();

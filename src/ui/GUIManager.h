@@ -82,6 +82,8 @@ public:
     void PopUI(const IView& view);
     void PushOrderStack(IView& view);
     void PopOrderStack(const IView& view);
+    // Whether a shown view stands over the scene (IView::StandsOverScene).
+    bool IsAnyViewOverScene() const;
     // Asks the shown views, latest first, until one takes the key. It hides none of them.
     void EscapeCurView();
     // Offers a pressed Return or F to the shown views, latest first, until one takes it; the press

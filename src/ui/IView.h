@@ -64,6 +64,9 @@ public:
     // A and Left step back by one, D and Right on, across: a view with a row of choices shows the
     // next one. True when the view has taken the key.
     virtual bool OnSideStepKey(int /*step*/) { return false; }
+    // Whether the view, while shown, stands over the scene, so that the keys of the fight wait: a
+    // screen, a dialog or a line does; the HUD itself and a tip that floats by do not.
+    virtual bool StandsOverScene() const { return true; }
 
     ViewId Id() const { return m_id; }
     UILayer Layer() const { return m_Layer; }

@@ -28,6 +28,7 @@ public:
     void OnReceiveLogicEvent(const EventPackage& package) override;
     void Update() override;
     EscapeState OnEscape() override { return EscapeState::Ignore; }
+    bool StandsOverScene() const override { return false; }
 
 private:
     struct Parts;

@@ -17,6 +17,7 @@ public:
     void Update() override;
     // The tips go on floating.
     EscapeState OnEscape() override { return EscapeState::Hide; }
+    bool StandsOverScene() const override { return false; }
 
 private:
     class Label;

@@ -227,6 +227,21 @@ TEST_F(HudControls, TheFightsKeysWaitUnderADialog) {
     EXPECT_EQ(TakeCalls(), Lines{"jump"});
 }
 
+// Whatever a screen draws, and wherever: the bag's stand-in here draws nothing at all, and the keys
+// wait under it all the same. A tip floating over the middle holds nothing.
+TEST_F(HudControls, TheFightsKeysWaitUnderAnyScreenAndNotUnderATip) {
+    EnterTown();
+    Press("Top_Right/Btn_Pack");
+    PostKeyStroke(Key::Space);
+    Step();
+    EXPECT_EQ(TakeCalls(), Lines{"PackView"}) << "no jump under the bag";
+    PopUIManager::Instance().ShowFloat("材料不足");
+    Step();
+    PostKeyStroke(Key::Space);
+    Step();
+    EXPECT_EQ(TakeCalls(), Lines{"jump"});
+}
+
 TEST_F(HudControls, APotionPickedUpWithoutARowShowsAnEmptyButtonThatDoesNothing) {
     constexpr int kUnknown = 999;
     const auto pickUp = [](eSceneEventType event, int id) {

@@ -26,6 +26,8 @@ public:
     EscapeState OnEscape() override;
     // As a tap on the line, while one is open.
     bool OnConfirmKey(Key) override;
+    // Only an open line; the highlights leave the controls beneath free.
+    bool StandsOverScene() const override { return IsLineOpen(); }
     // Only after the row of the bomb room: the hint on the bomb button.
     void Update() override;
 

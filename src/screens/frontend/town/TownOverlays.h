@@ -26,6 +26,7 @@ public:
     static constexpr ViewId kId = ViewId::MainView;
 
     EscapeState OnEscape() override { return EscapeState::Ignore; }
+    bool StandsOverScene() const override { return false; }
     void Update() override;
 
     static constexpr float kMatchSeconds = 30;
