@@ -885,6 +885,34 @@ TEST_F(EditorSessionTest, TheWindowsCloseAsksFirstWhenEditsAreUnsaved) {
     EXPECT_TRUE(Application::IsQuitting());
 }
 
+// The line at the top says what a delete or a door did, and where a door may stand when it did not.
+TEST_F(EditorSessionTest, TheTopLineSaysWhatADeleteOrADoorDid) {
+    const auto line = [&] { return At("Canvas/Message/Text").GetComponent<Text>()->GetText(); };
+    Tap("Canvas/Toolbar/Tool_Door");
+    Tap(Cell(11, 9));
+    EXPECT_EQ(line(), "上门放在第11列第9行");
+    Tap(Cell(10, 9));
+    EXPECT_EQ(line(), "上门只能放在第11列、第5到11行");
+    Pick("Canvas/Toolbar/DoorSide", 3);
+    Tap(Cell(3, 3));
+    EXPECT_EQ(line(), "右门只能放在第4行、第12到23列");
+
+    TapTemplate("Floor1");
+    Tap("Canvas/Toolbar/Tool_Paint");
+    Stroke({{5, 5}});
+    Pick("Canvas/Toolbar/PaintKind", kMonster);
+    TapTemplate("白蠕虫");
+    Tap(Cell(6, 6));
+    Pick("Canvas/Toolbar/DeleteKind", 0);
+    Stroke({{5, 5}});
+    EXPECT_EQ(line(), "已删除第5列第5行的地板");
+    Pick("Canvas/Toolbar/DeleteKind", 4);
+    Tap(Cell(6, 6));
+    EXPECT_EQ(line(), "已删除怪物（1.2, 1.2）");
+    Tap(Cell(6, 6));
+    EXPECT_EQ(line(), "这里没有怪物可删");
+}
+
 // What the palette chose still paints after a load, which builds the room's pieces with choices of
 // its own.
 TEST_F(EditorSessionTest, ALoadKeepsWhatThePaletteChose) {

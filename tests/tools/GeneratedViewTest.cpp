@@ -212,7 +212,8 @@ TEST(GeneratedViewTest, TheViewListsOptionsAndNeverOverwrites) {
               view.Selection().end());
 }
 
-// The cause goes to the view's status line, and no file is written.
+// The cause goes to the view's status line as it opens and when the template is chosen, and no
+// file is written.
 TEST(GeneratedViewTest, ATemplateThatCannotBeReadSaysWhy) {
     const TempContent content;
     content.Add("UI/View/AaaBrokenView.xml", "<Node name=\"x\"");
@@ -226,6 +227,8 @@ TEST(GeneratedViewTest, ATemplateThatCannotBeReadSaysWhy) {
     ASSERT_EQ(list->Options().front(), "AaaBrokenView");
     const Handle<Text> status = view.GetChild<Text>("Txt_Status");
     ASSERT_TRUE(status);
+    EXPECT_THAT(status->GetText(), testing::HasSubstr("读不了模板 UI/View/AaaBrokenView.xml"))
+        << "named as the view opens";
 
     EXPECT_FALSE(view.CreateCS());
     EXPECT_THAT(status->GetText(),

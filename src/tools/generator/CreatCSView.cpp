@@ -62,6 +62,14 @@ void CreatCSView::Init() {
         m_PrefabList->m_OnValueChanged.AddListener([this](int i) { ChangeUI(i); });
     }
     OnClick("Create", [this] { CreateCS(); });
+    // What cannot be read is named at once, as it is when chosen.
+    std::string unreadable;
+    for (size_t i = 0; i < m_Views.size(); ++i) {
+        if (!m_Views[i]) {
+            unreadable += (unreadable.empty() ? "" : "\n") + Unreadable(i);
+        }
+    }
+    Tell(unreadable);
 }
 
 void CreatCSView::ChangeUI(int i) {

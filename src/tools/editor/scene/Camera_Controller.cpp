@@ -6,6 +6,7 @@
 #include "content/tables/room/GeologyDesc.h"
 #include "content/tables/room/SceneObjectDesc.h"
 #include "engine/Application.h"
+#include "engine/base/Strings.h"
 #include "engine/input/Input.h"
 #include "engine/objects/World.h"
 #include "engine/picking/BoxCollider.h"
@@ -354,43 +355,52 @@ void Camera_Controller::DeleteAt(Vector2 key, Node& hit) {
     // The object of these is the one that was hit; the others' objects, and a trap's partners,
     // are found by their record.
     const auto removeWithObject = [&](auto& store) {
-        if (const auto record = store.Get(key)) {
-            remove(store);
-            for (const Handle<Node>& partner : record->m_Trap.m_parterList) {
-                DestroyObject(partner);
-            }
-            DestroyObject(record->m_gameObject);
+        const auto record = store.Get(key);
+        if (!record) {
+            return false;
         }
+        remove(store);
+        for (const Handle<Node>& partner : record->m_Trap.m_parterList) {
+            DestroyObject(partner);
+        }
+        DestroyObject(record->m_gameObject);
+        return true;
     };
     bool removedHit = false;
+    bool removed = false;
     switch (Data().m_DeleteType) {
         case DeleteType::monster:
-            removedHit = remove(layer->m_dicBreakItemTopInfo);
+            removed = removedHit = remove(layer->m_dicBreakItemTopInfo);
             break;
         case DeleteType::item:
-            removedHit = remove(layer->m_dicItemInfo);
+            removed = removedHit = remove(layer->m_dicItemInfo);
             break;
         case DeleteType::chest:
-            removedHit = remove(layer->m_dicChestInfo);
+            removed = removedHit = remove(layer->m_dicChestInfo);
             break;
         case DeleteType::sceneObject:
-            removedHit = remove(layer->m_dicSceneObjectInfo);
+            removed = removedHit = remove(layer->m_dicSceneObjectInfo);
             break;
         case DeleteType::geology:
-            removeWithObject(layer->m_dicGeologyInfo);
+            removed = removeWithObject(layer->m_dicGeologyInfo);
             break;
         case DeleteType::randomInfo:
-            removeWithObject(layer->m_dicRandomInfo);
+            removed = removeWithObject(layer->m_dicRandomInfo);
             break;
         case DeleteType::npc:
-            removeWithObject(layer->m_dicNpcInfo);
+            removed = removeWithObject(layer->m_dicNpcInfo);
             break;
         default:
-            break;
+            // Floors, textures and decorations go along a drag, in the cells.
+            return;
     }
     if (removedHit) {
         hit.Destroy();
     }
+    const char* kind = DeleteKindName(Data().m_DeleteType);
+    ShowMessage(
+        removed ? fmt::format("已删除{}（{}, {}）", kind, FormatFloat(key.x), FormatFloat(key.y))
+                : fmt::format("这里没有{}可删", kind));
 }
 
 // Positions snap to 0.1 and lie on the room. The message that asked for the position says where
@@ -510,6 +520,11 @@ void Camera_Controller::MoveCamera() {
         lens->SetOrthographicSize(
             std::max(kLeastCameraSize, lens->OrthographicSize() - Input::Wheel()));
     }
+}
+
+Camera_Controller* Camera_Controller::InScene() {
+    const Handle<Node> camera = World::Current().Find("Main Camera");
+    return camera ? camera->FindComponent<Camera_Controller>() : nullptr;
 }
 
 void Camera_Controller::ShowMessage(const std::string& text) {

@@ -82,6 +82,8 @@ public:
     void CancelSave();
     // The line at the top of the screen; as tall as its text needs, hidden when it is empty.
     void ShowMessage(const std::string& text);
+    // The controller of the editor's scene, if it is open.
+    static Camera_Controller* InScene();
     // What the last save said; empty after a complete one.
     // What the last save wrote, until the scripts take it to show once the room is read back.
     std::string TakeSaveNotice();

@@ -1,5 +1,7 @@
 #include "tools/editor/scene/MapSprite.h"
 
+#include <fmt/core.h>
+
 #include <cmath>
 
 #include "content/tables/DataManager.h"
@@ -12,6 +14,7 @@
 #include "engine/widgets/pointer/HitTest.h"
 #include "tools/editor/export/CommonHelper.h"
 #include "tools/editor/export/EditorText.h"
+#include "tools/editor/scene/Camera_Controller.h"
 #include "tools/editor/state/RPGMakerData.h"
 
 namespace lodestep::editor {
@@ -27,6 +30,14 @@ int ParseSide(const std::string& text) {
     const std::optional<int> value = ParseInt(text);
     return value.value_or(0);
 }
+
+void Say(const std::string& text) {
+    if (Camera_Controller* controller = Camera_Controller::InScene()) {
+        controller->ShowMessage(text);
+    }
+}
+
+constexpr const char* kDoorSides[] = {"", "上", "下", "左", "右"};
 
 }  // namespace
 
@@ -204,6 +215,7 @@ void MapSprite::PaintTemplate() {
 void MapSprite::DeleteHeld() {
     RPGMakerData& data = Data();
     const Vector2 key = Key();
+    bool removed = false;
     switch (data.m_DeleteType) {
         case DeleteType::floor:
             if (const Record<BackgroundInfo> floor = data.GetBackground(key);
@@ -211,22 +223,30 @@ void MapSprite::DeleteHeld() {
                 DestroyObject(floor->m_Wall);
                 DestroyObject(floor->m_gameObject);
                 data.DestoryBackground(key);
+                removed = true;
             }
             break;
         case DeleteType::mapTexture:
             if (const Record<MapTextureInfo> texture = data.GetMapTexture(key)) {
                 DestroyObject(texture->m_gameObject);
                 data.DestoryMapTexture(key);
+                removed = true;
             }
             break;
         case DeleteType::decorate:
             if (const Record<DecorateInfo> decoration = data.GetDecorate(key)) {
                 DestroyObject(decoration->m_gameObject);
                 data.DestoryDecorate(key);
+                removed = true;
             }
             break;
         default:
             break;
+    }
+    if (removed) {
+        const Vector2Int cell = NearestCell(key);
+        Say(fmt::format("已删除第{}列第{}行的{}", cell.x, cell.y,
+                        DeleteKindName(data.m_DeleteType)));
     }
 }
 
@@ -422,11 +442,14 @@ void MapSprite::PlaceDoor() {
     RPGMakerData& data = Data();
     const int side = DoorSideAt();
     if (side == 0) {
+        Say(DoorCellsText());
         return;
     }
     const DoorDesc* row = DataManager::Instance().DoorContainer().GetDoorInfoByID(data.m_iDoorTool);
     const Handle<Node> pattern = row ? Templates::Load(row->m_res) : nullptr;
     if (!pattern) {
+        Say(row ? fmt::format("门的模板 {} 读不了", row->m_res)
+                : fmt::format("门表里没有第{}号门", data.m_iDoorTool));
         return;
     }
     const Vector2 key = Key();
@@ -439,6 +462,33 @@ void MapSprite::PlaceDoor() {
     }
     door.SetParent(GetNode(), Keep::World);
     DestroyObject(data.SetDoor(data.m_iDoorTool, door));
+    const Vector2Int cell = NearestCell(key);
+    Say(fmt::format("{}门放在第{}列第{}行", kDoorSides[side], cell.x, cell.y));
+}
+
+// Where the chosen side's door may stand, by the door rule's centre cell.
+std::string MapSprite::DoorCellsText() const {
+    const RPGMakerData& data = Data();
+    const int width = ParseSide(data.m_strWidth);
+    const int height = ParseSide(data.m_strHeight);
+    const Vector2Int centre =
+        NearestCell({RoundTo((static_cast<float>(width) * 0.5f - 1.0f) * 0.2f, 1),
+                     RoundTo((static_cast<float>(height) * 0.5f - 2.0f) * 0.2f +
+                                 (data.m_iToolWorld == 3 ? 0.2f : 0.0f),
+                             1)});
+    switch (data.m_iDoorTool) {
+        case 1:
+            return fmt::format("上门只能放在第{}列、第{}到{}行", centre.x, centre.y + 1,
+                               height - 1);
+        case 2:
+            return fmt::format("下门只能放在第{}列、第0到{}行", centre.x, centre.y);
+        case 3:
+            return fmt::format("左门只能放在第{}行、第0到{}列", centre.y, centre.x);
+        case 4:
+            return fmt::format("右门只能放在第{}行、第{}到{}列", centre.y, centre.x + 1, width - 1);
+        default:
+            return "先在门的列表里选一边";
+    }
 }
 
 }  // namespace lodestep::editor

@@ -66,6 +66,8 @@ public:
     // The door side the tool would place here, or 0.
     int DoorSideAt() const;
     void PlaceDoor();
+    // Where the chosen side's door may stand, for the message line.
+    std::string DoorCellsText() const;
 
 private:
     RPGMakerData& Data() const;

@@ -33,8 +33,7 @@ RPGMakerData& Data() {
 }
 
 Camera_Controller* Controller() {
-    const Handle<Node> camera = World::Current().Find("Main Camera");
-    return camera ? camera->FindComponent<Camera_Controller>() : nullptr;
+    return Camera_Controller::InScene();
 }
 
 // "id|template path|name" for each row of a table, for the palettes.

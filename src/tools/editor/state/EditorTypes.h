@@ -1,6 +1,9 @@
 // The choices of the room editor: tools, paint and delete kinds, panels, and its template folders.
 #pragma once
 
+#include <cstddef>
+#include <iterator>
+
 namespace lodestep::editor {
 
 enum class PaintType {
@@ -35,6 +38,14 @@ enum class DeleteType {
     randomInfo = 8,
     npc = 9,
 };
+
+// What the delete tool's list calls each kind, for the message line.
+inline const char* DeleteKindName(DeleteType type) {
+    static constexpr const char* kNames[] = {"地板", "墙饰", "装饰",   "地质",   "怪物",
+                                             "道具", "宝箱", "场景物", "随机点", "NPC"};
+    const auto index = static_cast<size_t>(type);
+    return index < std::size(kNames) ? kNames[index] : "";
+}
 
 enum class MouseType { see = 0, rotate = 1, reverse = 2 };
 
