@@ -155,6 +155,35 @@ TEST_F(DungeonTest, AStageThatCannotBeLaidOutIsRefusedAndItsLineNamed) {
     }
 }
 
+// A room that opens on fewer sides than every run gives its type is named in the log and left out:
+// the rule that the room editor warns of before a save.
+TEST(RunRooms, ARoomOpenOnTooFewSidesIsNamedAndLeftOut) {
+    std::string oneSided = Row(13001, 3, "");
+    oneSided.replace(oneSided.find("1|1|1|1"), 7, "0|0|1|0");
+    const std::map<std::string, std::string> files = {
+        {"GamePlayConfig", "<GamePlayConfig>" + Row(11001, 1, "") + oneSided + Row(12001, 2, "") +
+                               "</GamePlayConfig>"},
+        {"Map/11001", Terrain(false)},
+        {"Map/13001", Terrain(false)},
+        {"Map/12001", Terrain(false)}};
+    Tables tables([shipped = FolderTableSource(Assets::DefaultFolder() / "Resources/Config"),
+                   &files](std::string_view name) {
+        const auto found = files.find(std::string(name));
+        return found != files.end() ? found->second : shipped(name);
+    });
+    tables.LoadAll();
+    const LogCapture log;
+    std::string missing;
+    int id = 1;
+    EXPECT_FALSE(LayOutRun(
+        tables, StagePlan{.m_FightRooms = 1}, 1, [](int low, int) { return low; },
+        [&] { return id++; }, &missing));
+    EXPECT_THAT(
+        log.Problems(),
+        HasSubstr("Room layout 1300101 (r13001) opens on 1 sides, and a fight room needs 2"));
+    EXPECT_THAT(missing, HasSubstr("no fight room of chapter 1"));
+}
+
 // ---- The ledger ----
 
 TEST_F(DungeonTest, ARoomClosesOnEntryAndOpensWhenItsMonstersAreDead) {

@@ -489,6 +489,41 @@ TEST_F(EditorSessionTest, APositionOffTheRoomIsRefusedWithWhereTheRoomEnds) {
     EXPECT_TRUE(layer.m_objDropPos);
 }
 
+// What keeps a room out of a run is told where it is done: a pot placed on a wall at once, and all
+// of it by the save, which writes nothing until the same press comes again.
+TEST_F(EditorSessionTest, WhatKeepsARoomOutOfARunIsToldAndTheAuthorDecides) {
+    const Text& message = *At("Canvas/Message/Text").GetComponent<Text>();
+    Pick("Canvas/Toolbar/PaintKind", kSetWall);
+    Tap(Cell(3, 11));
+    Pick("Canvas/Toolbar/PaintKind", kSceneObject);
+    TapTemplate("陶罐");
+    Tap(Cell(3, 11));
+    EXPECT_EQ(message.GetText(), "场景物 陶罐在墙上（第 3 列第 11 行），游戏里走不到");
+    // Floor may come after what stands on it; the save tells of a cell still without it.
+    Tap(Cell(4, 10));
+
+    Tap("Canvas/MapInfo/Up");
+    Tap("Canvas/Toolbar/OpenSave");
+    Pick("Canvas/Save/MapType", 2);
+    Tap("Canvas/Save/Save");
+    EXPECT_EQ(message.GetText(),
+              "保存前请看：\n"
+              "287 个格子没有地板（共 24 x 12），游戏里当作墙\n"
+              "上门的开关是开，却没放上门\n"
+              "2 战斗 的房间至少要 2 边有门（放了门，开关为开），这里只有 0 "
+              "边：跑图用不上它\n"
+              "第1层的场景物 陶罐在墙上（第 3 列第 11 行），游戏里走不到\n"
+              "第1层的场景物 陶罐在没有地板的格子上（第 4 列第 10 行），游戏里走不到\n"
+              "再点一次保存就照样保存，点取消回去改");
+    EXPECT_FALSE(std::filesystem::exists(m_Folders.ClientTable()));
+    EXPECT_TRUE(At("Canvas/Save").ActiveInScene());
+
+    Tap("Canvas/Save/Save");
+    Frames(2);
+    EXPECT_THAT(ClientTable(), testing::HasSubstr("terrainId=\"12001\""));
+    EXPECT_EQ(message.GetText().find("已保存房间 12001：Config/Map/12001.xml"), 0u);
+}
+
 // The task panel's line says where the task stands as soon as 定位 has placed it, with no other
 // press in the panel, and follows a change of layer.
 TEST_F(EditorSessionTest, TheTaskLineShowsAPlacedPositionAtOnce) {

@@ -29,6 +29,10 @@ function room.Load(id, notice)
     if leftOut ~= '' then
         message = message .. '\n' .. leftOut .. '；保存会丢掉它们'
     end
+    -- What would keep the room out of a run: a size other than the run's, bare cells, doors.
+    if result[3] ~= '' then
+        message = message .. '\n' .. result[3]
+    end
     Editor.SetMessage(message)
     return true
 end

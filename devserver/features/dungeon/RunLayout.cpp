@@ -125,7 +125,7 @@ public:
             const bool isRunRoom = row->m_type >= static_cast<int>(eRoomType::StartRoom) &&
                                    row->m_type <= static_cast<int>(eRoomType::BossRoom);
             if (WorldOf(*row) == chapter && isRunRoom && isListed && !IsTutorialRoom(*row) &&
-                HasTerrain(*row)) {
+                HasTerrain(*row) && OpensOnEnoughSides(*row)) {
                 m_ByType[row->m_type].push_back(row);
             }
         }
@@ -181,6 +181,19 @@ private:
             return false;
         }
         return terrain != nullptr;
+    }
+
+    // A room that opens on fewer sides than every run gives its type could never be placed.
+    bool OpensOnEnoughSides(const GamePlayDesc& row) const {
+        const auto open = std::count_if(kSides.begin(), kSides.end(),
+                                        [&](eDoorFace side) { return CanOpen(row, side); });
+        const int needed = RoomRules::FewestOpenSides(row.m_type);
+        if (open < needed) {
+            Log::Warning("Room layout {} ({}) opens on {} sides, and a {} room needs {}", row.m_id,
+                         row.m_name, open, NameOf(static_cast<eRoomType>(row.m_type)), needed);
+            return false;
+        }
+        return true;
     }
 
     bool Fits(const GamePlayDesc& row, const std::vector<eDoorFace>& sides) const {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/tables/room/RoomRules.h"
 #include "devserver/features/dungeon/StageRules.h"
 #include "protocol/scene/SceneRecords.h"
 
@@ -35,8 +36,8 @@ struct LaidRoom {
 // From low to high, both included.
 using Dice = std::function<int(int low, int high)>;
 
-inline constexpr int kRoomColumns = 24;
-inline constexpr int kRoomRows = 12;
+inline constexpr int kRoomColumns = RoomRules::kColumns;
+inline constexpr int kRoomRows = RoomRules::kRows;
 inline constexpr float kCellSide = 0.2f;
 
 // As on the client's collision grid, a room's m_vecMinPos is the centre of its first cell: cell

@@ -21,24 +21,20 @@ void ReadSide(const RowReader& root, const char* attribute, int& cells) {
 // A warning, and no more, as a cell without a background is a wall; the pieces are kept as read.
 class GridCheck {
 public:
-    GridCheck(const TerrainConfig& terrain)
-        : m_Terrain(terrain),
-          m_Covered(static_cast<size_t>(terrain.m_width) * terrain.m_height, false) {}
+    GridCheck(const TerrainConfig& terrain) : m_Terrain(terrain) {}
 
-    void Check(const RowReader& row, const TerrainDesc& piece) {
+    void Check(const RowReader& row, const TerrainDesc& piece) const {
         const std::optional<int> column = TerrainCellOf(piece.m_x, m_Terrain.m_width);
         const std::optional<int> depth = TerrainCellOf(piece.m_y, m_Terrain.m_height);
         if (!column || !depth) {
             row.Warn(column ? "y" : "x",
                      fmt::format("({}, {}) lies outside the {} by {} cells", piece.m_x, piece.m_y,
                                  m_Terrain.m_width, m_Terrain.m_height));
-        } else if (piece.m_type == "Background") {
-            m_Covered[static_cast<size_t>(*depth) * m_Terrain.m_width + *column] = true;
         }
     }
 
     void Finish(const RowReader& root) const {
-        if (const auto bare = std::count(m_Covered.begin(), m_Covered.end(), false); bare > 0) {
+        if (const int bare = CellsWithoutBackground(m_Terrain); bare > 0) {
             root.Warn("width", fmt::format("cells without a background, which are walls: {} of "
                                            "the {} by {}",
                                            bare, m_Terrain.m_width, m_Terrain.m_height));
@@ -47,10 +43,21 @@ public:
 
 private:
     const TerrainConfig& m_Terrain;
-    std::vector<bool> m_Covered;
 };
 
 }  // namespace
+
+int CellsWithoutBackground(const TerrainConfig& terrain) {
+    std::vector<bool> covered(static_cast<size_t>(terrain.m_width) * terrain.m_height, false);
+    for (const TerrainDesc& piece : terrain.m_pieces) {
+        const std::optional<int> column = TerrainCellOf(piece.m_x, terrain.m_width);
+        const std::optional<int> depth = TerrainCellOf(piece.m_y, terrain.m_height);
+        if (column && depth && piece.m_type == "Background") {
+            covered[static_cast<size_t>(*depth) * terrain.m_width + *column] = true;
+        }
+    }
+    return static_cast<int>(std::count(covered.begin(), covered.end(), false));
+}
 
 std::optional<int> TerrainCellOf(float position, int cellCount) {
     constexpr double kCellSize = 0.2;

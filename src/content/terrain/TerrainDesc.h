@@ -34,6 +34,9 @@ struct TerrainDesc {
 // cell 0. Truncates toward zero, so the first cell reaches further out than the others.
 std::optional<int> TerrainCellOf(float position, int cellCount);
 
+// The cells of a room's grid that no background covers, which the game takes for walls.
+int CellsWithoutBackground(const TerrainConfig& terrain);
+
 struct TerrainConfig {
     static constexpr int kMostCellsASide = 2048;
 

@@ -17,6 +17,7 @@
 #include "engine/platform/Files.h"
 #include "tools/editor/export/EditorText.h"
 #include "tools/editor/export/FileSet.h"
+#include "tools/editor/export/RoomCheck.h"
 #include "tools/editor/state/RPGMakerData.h"
 
 namespace lodestep::editor {
@@ -446,10 +447,7 @@ private:
         return groups[static_cast<size_t>(layer.m_iDropID - 1)].front().m_strId;
     }
 
-    std::string RoomType() const {
-        const int type = m_Data.m_iType >= 3 ? m_Data.m_iType - 1 : m_Data.m_iType;
-        return Text(type + 1);
-    }
+    std::string RoomType() const { return Text(RowTypeOf(m_Data.m_iType)); }
 
     std::string DoorFlags() const {
         std::string flags;

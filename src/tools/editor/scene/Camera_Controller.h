@@ -135,6 +135,8 @@ private:
     TrapType m_TrapKind = TrapType::none;
     std::string m_SaveNotice;
     UnsavedQuestion m_Unsaved;
+    // What the last press of 保存 warned of, which the next press saves anyway.
+    std::string m_SaveWarnings;
 };
 
 }  // namespace lodestep::editor

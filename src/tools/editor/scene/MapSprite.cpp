@@ -14,6 +14,7 @@
 #include "engine/widgets/pointer/HitTest.h"
 #include "tools/editor/export/CommonHelper.h"
 #include "tools/editor/export/EditorText.h"
+#include "tools/editor/export/RoomCheck.h"
 #include "tools/editor/scene/Camera_Controller.h"
 #include "tools/editor/state/RPGMakerData.h"
 
@@ -21,6 +22,7 @@ namespace lodestep::editor {
 namespace {
 
 constexpr float kWallZ = 25.0f;
+constexpr int kWallHeight = 100;
 constexpr const char* kWallTemplate = "RPGMaker/Base/Wall";
 
 // The only cells of a world-3 room that take a wall texture: beside its doors.
@@ -289,11 +291,18 @@ void MapSprite::Click() {
     }
 }
 
-// Objects go into the current layer; with none, nothing is placed.
+// Objects go into the current layer; with none, nothing is placed. One placed on a wall is
+// told of: no one in the game reaches it.
 void MapSprite::PlaceObject() {
     RPGMakerData& data = Data();
     if (!data.GetMapInfo()) {
         return;
+    }
+    const Record<BackgroundInfo> floor = data.GetBackground(Key());
+    const std::string what = PlacedWhat(data.m_PaintType, data.m_iChooseObjectID);
+    if (floor && floor->m_iHigh == kWallHeight && !what.empty() &&
+        (data.m_ChooseObject || data.m_PaintType == PaintType::randomInfo)) {
+        Say(WallWarning(data, Key(), what));
     }
     const Node* chosen = data.m_ChooseObject.Get();
     const Vector3 here = Here(0.0f);

@@ -8,6 +8,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/base/Strings.h"
 #include "engine/widgets/controls/Dropdown.h"
+#include "tools/editor/export/RoomCheck.h"
 #include "tools/editor/export/RoomExport.h"
 #include "tools/editor/scene/Camera_Controller.h"
 #include "tools/editor/scripts/EditorRoom.h"
@@ -127,9 +128,19 @@ void Camera_Controller::ChangeRandomListID() {
     }
 }
 
-// A save that cannot finish keeps the panel open and says why.
+// A save that cannot finish keeps the panel open and says why. What would keep the room out of a
+// run is told first, and the same press again saves it as it is.
 void Camera_Controller::SaveMap() {
     RPGMakerData& data = Data();
+    std::string warnings;
+    for (const std::string& warning : RoomWarnings(data)) {
+        warnings += "\n" + warning;
+    }
+    if (!warnings.empty() && warnings != std::exchange(m_SaveWarnings, warnings)) {
+        ShowMessage("保存前请看：" + warnings + "\n再点一次保存就照样保存，点取消回去改");
+        return;
+    }
+    m_SaveWarnings.clear();
     const ExportResult result =
         data.setMapToXmlAndTxt(Assets::Folder().string() + "/Resources/Config/Map/", 0);
     if (!result.m_Done) {
@@ -137,6 +148,7 @@ void Camera_Controller::SaveMap() {
         return;
     }
     const std::string id = std::to_string(result.m_TerrainId);
+    // The warnings come again with the room read back.
     m_SaveNotice = "已保存房间 " + id + "：Config/Map/" + id + ".xml";
     ShowMessage(m_SaveNotice);
     data.m_PanelType = 0;
@@ -149,6 +161,7 @@ std::string Camera_Controller::TakeSaveNotice() {
 }
 
 void Camera_Controller::CancelSave() {
+    m_SaveWarnings.clear();
     Data().m_PanelType = 0;
     Data().m_NeedDel = 0;
     m_Unsaved.SaveCancelled();

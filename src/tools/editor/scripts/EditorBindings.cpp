@@ -18,6 +18,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/controls/Dropdown.h"
 #include "engine/widgets/text/Text.h"
+#include "tools/editor/export/RoomCheck.h"
 #include "tools/editor/scene/Camera_Controller.h"
 #include "tools/editor/scripts/EditorRoom.h"
 #include "tools/editor/scripts/EditorScriptHost.h"
@@ -404,13 +405,19 @@ void BindRoom(ScriptModule& editor) {
                           controller->ReadyLoadMap();
                       }
                   })
-        // Why the room cannot be read, or "", then what it holds that was left out, or "".
+        // Why the room cannot be read, or "", then what it holds that was left out, or "", then
+        // what would keep it out of a run, or "".
         .Function("Rebuild",
                   [](int terrainId) {
                       std::string message;
-                      const bool built = EditorRoom::Rebuild(terrainId, message);
-                      return built ? std::vector<std::string>{"", message}
-                                   : std::vector<std::string>{message, ""};
+                      if (!EditorRoom::Rebuild(terrainId, message)) {
+                          return std::vector<std::string>{message, "", ""};
+                      }
+                      std::string warnings;
+                      for (const std::string& warning : RoomWarnings(Data())) {
+                          warnings += (warnings.empty() ? "" : "\n") + warning;
+                      }
+                      return std::vector<std::string>{"", message, warnings};
                   })
         .Function("TakeLoad", [] { return Data().TakeLoad(); })
         .Function("RepeatedRows", &EditorRoom::RepeatedRows)
