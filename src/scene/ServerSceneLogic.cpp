@@ -137,10 +137,7 @@ void CServerSceneLogic::DeleteAll() {
 
 void CServerSceneLogic::DeleteReplacedEntities() {
     for (const auto& [id, role] : m_stOtherRoleDict) {
-        View().DeletObject(id);
-        if (const CGameXOtherPet* pet = role->GetPet()) {
-            View().DeletObject(pet->GetObjectID());
-        }
+        DeleteFigure(*role);
     }
     RecycleOtherRoles();
     DeleteAll<CGameXItem>();
@@ -165,10 +162,26 @@ void CServerSceneLogic::ReplayPlayer(const GameEntity& record) {
         GetSelfRole().ResetWaveID(GetWaveID(GetSelfPos()));
         return;
     }
+    ShowOtherRole(record);
+}
+
+void CServerSceneLogic::ShowOtherRole(const GameEntity& record) {
     const CGameXOtherRole& role = EnterOtherRole(record);
     View().AddPlayer(role.StrName(), role.GetUid(), role.GetObjectID(), role.GetPosition(),
                      role.GetFaceIndex(), role.GetTemplateID(), record.m_iCurHP, record.m_iTotalHP,
                      kShownMoveSpeed);
+}
+
+void CServerSceneLogic::TakeOffOtherRole(CGameXOtherRole& role) {
+    role.SetOffline(true);
+    DeleteFigure(role);
+}
+
+void CServerSceneLogic::DeleteFigure(CGameXOtherRole& role) {
+    View().DeletObject(role.GetObjectID());
+    if (const CGameXOtherPet* pet = role.GetPet()) {
+        View().DeletObject(pet->GetObjectID());
+    }
 }
 
 }  // namespace lodestep

@@ -37,6 +37,10 @@ public:
     CGameXOtherPet* GetOtherPet(int iObjectID) const;
     // Sets up the team-mate of this record, new or known.
     CGameXOtherRole& EnterOtherRole(const GameEntity& record);
+    // A team-mate who comes into the run, or comes back to it, is drawn, with its pet.
+    void ShowOtherRole(const GameEntity& record);
+    // One who leaves or drops out of it stays here, offline, and is drawn no more.
+    void TakeOffOtherRole(CGameXOtherRole& role);
 
 private:
     void ClearObject() override;
@@ -46,6 +50,7 @@ private:
     template <class T>
     void DeleteAll();
     void DeleteReplacedEntities();
+    void DeleteFigure(CGameXOtherRole& role);
     void ReplayDoor(const stGameDoor& record);
     void ReplayPlayer(const GameEntity& record);
 

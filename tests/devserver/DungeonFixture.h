@@ -231,6 +231,23 @@ inline bool IsInside(const GamePlayBase& room, const Vector3& pos, float margin)
            local.y <= 2.4f - margin;
 }
 
+// How far the point lies inside the nearest of the room's doors: a door's bars stand across its
+// doorway, on the room's side of the passage beyond.
+inline float InsideOfDoors(const GamePlayBase& room, const Vector3& pos) {
+    const Vector2 half(2.3f, 1.1f);
+    const Vector2 centre = room.m_vecMinPos + half;
+    float nearest = std::numeric_limits<float>::max();
+    for (const stGameDoor& door : room.m_ListGameDoors) {
+        const Vector2 off = (Vector2(door.m_vPos.x, door.m_vPos.z) - centre) / half;
+        const Vector2 outward = std::abs(off.x) > std::abs(off.y)
+                                    ? Vector2(off.x > 0 ? 1.0f : -1.0f, 0.0f)
+                                    : Vector2(0.0f, off.y > 0 ? 1.0f : -1.0f);
+        const Vector2 fromDoor = Vector2(pos.x - door.m_vPos.x, pos.z - door.m_vPos.z);
+        nearest = std::min(nearest, -glm::dot(fromDoor, outward));
+    }
+    return nearest;
+}
+
 class DungeonTest : public RealmTest {
 protected:
     DungeonTest() {

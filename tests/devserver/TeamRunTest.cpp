@@ -17,6 +17,8 @@ namespace {
 constexpr int kElite = 2;
 constexpr int kChieftain = 3;
 constexpr int kBomb = 1014;
+// A member put into a room stands at least this far inside the bars of every door.
+constexpr float kClearOfBars = 0.25f;
 
 // The captain and a mate play the fixture's elite stage 1: a fight room, the boss's, the way out.
 class TeamRunTest : public DungeonTest {
@@ -113,6 +115,11 @@ protected:
         ASSERT_FALSE(m_Seen.Latest<CSceneEventTransmit>().empty())
             << "into " << to.x << "," << to.y;
         m_Here = to;
+        for (const CSceneEventTransmit& transmit : m_Seen.Latest<CSceneEventTransmit>()) {
+            EXPECT_GE(InsideOfDoors(Here(), transmit.m_vDestPos), kClearOfBars)
+                << "into " << to.x << "," << to.y << " at " << transmit.m_vDestPos.x << ","
+                << transmit.m_vDestPos.z;
+        }
     }
 
     // From the start room to the way out, door by door.

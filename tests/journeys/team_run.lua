@@ -5,7 +5,6 @@ require("dungeon")
 require("social")
 
 local LEVEL = 8
-local LIST = "TeamView/Node_Team/ScrollView/List"
 local SLOTS = "TeamView/Node_CreatTeam/Node_Player/"
 local CHAT = CHAT_LIST
 local RESULT = "GameOverView/Img_Bg/Node_Over"
@@ -82,16 +81,7 @@ local function finish(name)
 end
 
 companion("mate", function()
-    login("mate")
-    console("level " .. LEVEL)
-    open_team_screen()
-    signal("mate in")
-
-    tap(cell(LIST, "captain") .. "/Btn_Join")
-    wait("TeamView/Node_CreatTeam")
-    tap("TeamView/Btn_Function")
-    wait_text("TeamView/Btn_Function", "取消准备")
-    signal("ready")
+    join_team(LEVEL)
 
     -- The team's channel, with the captain's words and emoji.
     await("said")
@@ -132,14 +122,7 @@ companion("mate", function()
 end)
 
 lead(function()
-    login("captain")
-    console("level " .. LEVEL)
-    await("mate in")
-    open_team_screen()
-    tap("TeamView/Btn_Function")
-    wait("TeamView/Node_CreatTeam")
-    wait_text(SLOTS .. "Obj_Player2", "mate")
-    await("ready")
+    form_team(LEVEL)
 
     open_team_chat()
     say("一起下矿")

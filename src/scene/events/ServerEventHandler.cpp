@@ -19,16 +19,17 @@ void ServerEventHandler::OnAddRoleEvent(const CSceneEventAddRole& event) {
     const GameEntity& record = event.m_stRole;
     if (record.m_iEntityID == GamePlayer::PlayerID()) {
         m_scene.GetSelfRole().Initialize(record);
-    } else if (CGameXOtherRole* mate = m_scene.GetOtherRole(record.m_iEntityID)) {
+    } else if (CGameXOtherRole* mate = m_scene.GetOtherRole(record.m_iEntityID);
+               mate && !mate->IsOffline()) {
         mate->Initialize(record);
     } else {
-        m_scene.EnterOtherRole(record);
+        m_scene.ShowOtherRole(record);
     }
 }
 
 void ServerEventHandler::OnDeleteEntityEvent(const CSceneEventDeleteEntity& event) {
     if (CGameXOtherRole* mate = m_scene.GetOtherRole(event.m_iEntityID)) {
-        mate->SetOffline(true);
+        m_scene.TakeOffOtherRole(*mate);
     } else {
         SceneEventHandler::OnDeleteEntityEvent(event);
     }

@@ -24,3 +24,29 @@ function open_team_screen()
     settle()
     wait("TeamView/Node_Team")
 end
+
+-- A captain and a mate, each at `level`, form a team of the first chieftain stage: the mate calls
+-- `join_team(level)` and the captain `form_team(level)`. Each ends on the team screen, the mate
+-- ready, the captain with the mate in its team.
+function join_team(level)
+    login("mate")
+    console("level " .. level)
+    open_team_screen()
+    signal("mate in")
+    tap(cell("TeamView/Node_Team/ScrollView/List", "captain") .. "/Btn_Join")
+    wait("TeamView/Node_CreatTeam")
+    tap("TeamView/Btn_Function")
+    wait_text("TeamView/Btn_Function", "取消准备")
+    signal("ready")
+end
+
+function form_team(level)
+    login("captain")
+    console("level " .. level)
+    await("mate in")
+    open_team_screen()
+    tap("TeamView/Btn_Function")
+    wait("TeamView/Node_CreatTeam")
+    wait_text("TeamView/Node_CreatTeam/Node_Player/Obj_Player2", "mate")
+    await("ready")
+end

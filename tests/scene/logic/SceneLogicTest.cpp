@@ -353,10 +353,18 @@ TEST_F(Team, PositionsMoveMatesAndPuppetsButNeverTheOwnRole) {
     EXPECT_THAT(m_manager.GetSelfPos(), IsAt(0.5f, 0, 0.5f));
 }
 
+// Its figure goes with it, and comes back with it.
 TEST_F(Team, AMateWhoLeavesStaysOfflineUntilTheRunEnds) {
+    m_view.Take();
     Event(CSceneEventDeleteEntity{kMate});
     EXPECT_TRUE(Server().GetOtherRole(kMate)->IsOffline());
+    EXPECT_THAT(m_view.Take(), ElementsAre("DeletObject 2", "DeletObject 3"));
+    Event(CSceneEventAddRole{m_enter.m_astPlayer.back()});
+    EXPECT_THAT(m_view.Calls("AddPlayer"), ElementsAre(StartsWith("AddPlayer P2 501 2 ")));
+    EXPECT_THAT(m_view.Calls("AddPet"), ElementsAre(StartsWith("AddPet 3 ")));
+    m_view.Take();
     Event(CSceneEventAddRole{Player(kMate, {})});
+    EXPECT_THAT(m_view.Calls("AddPlayer"), IsEmpty()) << "one who is there is drawn once";
     Event(CSceneEventAddRole{Player(4, {})});
     EXPECT_FALSE(Server().GetOtherRole(kMate)->IsOffline());
     EXPECT_THAT(Server().GetOtherRoleDict(), ElementsAre(Key(kMate), Key(4)));

@@ -107,7 +107,6 @@ void LoadingGoView::Update() {
     m_objArrow->SetWidth(m_fDeltaDisArrow * std::min(elapsed, kArrowTime));
     if (m_fCountTime <= 0) {
         OpenHud();
-        SendLogicEvent(LogicEventType::ShowNickNameAfer);
         Hide();
     }
 }
@@ -149,6 +148,8 @@ void LoadingGoView::OpenHud() {
         BattleData::Instance().m_vecTargetPos = {};
     }
     SendLogicEventForce(ViewId::BattleView, LogicEventType::UpdateItemNum);
+    // The figures made before the HUD was there said their names to nobody.
+    SendLogicEvent(LogicEventType::ShowNickNameAfer);
 }
 
 }  // namespace lodestep
