@@ -10,12 +10,25 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Json.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Files.h"
 
 namespace lodestep::devserver {
 namespace {
 
 using Json = nlohmann::json;
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+std::string NoStore(std::string_view what) {
+    return fmt::format(
+        "{}, so it holds no accounts; the server does not start on it and leaves it as it is "
+        "(move it away to begin a new store)",
+        what);
+}
+
+// An account takes a few kilobytes; the most that one can gather (300 relics, 50 friends, 50
+// applications, its mail and tasks) stays far below this.
+constexpr int kLargestDocument = 4 << 20;
 
 struct AnyVisitor {
     void operator()(auto&&...) {}
@@ -67,30 +80,73 @@ namespace lodestep::devserver {
 
 AccountStore::AccountStore(const std::filesystem::path& file)
     : m_File(file), m_Database(nullptr, &sqlite3_close) {
+    // Checked before SQLite sees the file: it would take an empty one for a new database, and
+    // delete the log beside it.
+    const bool isThere = RequireStoreOrNothing();
     sqlite3* database = nullptr;
-    const int result = sqlite3_open(file.c_str(), &database);
+    const int result =
+        sqlite3_open_v2(file.c_str(), &database,
+                        SQLITE_OPEN_READWRITE | (isThere ? 0 : SQLITE_OPEN_CREATE), nullptr);
     m_Database.reset(database);
     Check(result);
+    // Until the file has proved a store, closing it writes nothing back.
+    sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    Execute("PRAGMA locking_mode = EXCLUSIVE");
+    if (isThere) {
+        RequireAccountsTable();
+    }
+    sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     // A committed log entry outlives the process, however that ends.
     Execute(
-        "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+        "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
         "CREATE TABLE IF NOT EXISTS accounts (uin INTEGER PRIMARY KEY, document TEXT NOT NULL)");
 }
 
+// A new store is made only where there is no file: one that cannot be read as a store may hold
+// the players' accounts, and is left as it is for its owner to look at.
+bool AccountStore::RequireStoreOrNothing() const {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(m_File, error);
+    if (!std::filesystem::exists(status)) {
+        return false;
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        throw StoreError(fmt::format("{}: {}", m_File.string(), NoStore("it is not a file")));
+    }
+    if (std::filesystem::file_size(m_File, error) == 0 && !error) {
+        throw StoreError(fmt::format("{}: {}", m_File.string(), NoStore("the file is empty")));
+    }
+    return true;
+}
+
+void AccountStore::RequireAccountsTable() {
+    const Statement find(
+        Prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'accounts'"),
+        &sqlite3_finalize);
+    const int result = sqlite3_step(find.get());
+    if (result != SQLITE_ROW) {
+        Check(result);
+        throw StoreError(fmt::format("{}: {}", m_File.string(),
+                                     NoStore("the database has no table of accounts")));
+    }
+}
+
 std::vector<Account> AccountStore::LoadAll() {
-    const Statement select(Prepare("SELECT uin, document FROM accounts ORDER BY uin"),
-                           &sqlite3_finalize);
+    const Statement select(Prepare("SELECT uin FROM accounts ORDER BY uin"), &sqlite3_finalize);
     std::vector<Account> accounts;
     std::vector<int> rows;
+    m_RefusedRows.clear();
     int result = SQLITE_OK;
     while ((result = sqlite3_step(select.get())) == SQLITE_ROW) {
-        const std::string_view text(
-            reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 1)),
-            sqlite3_column_bytes(select.get(), 1));
         const int row = sqlite3_column_int(select.get(), 0);
         const auto unusable = [&](std::string_view why) {
             return StoreError(fmt::format("{}: row {}: {}", m_File.string(), row, why));
         };
+        std::string text;
+        if (!ReadDocument(row, text)) {
+            m_RefusedRows.push_back(row);
+            continue;
+        }
         std::string failure;
         const std::optional<Json> document = ParseJson(text, &failure);
         if (!document) {
@@ -106,6 +162,30 @@ std::vector<Account> AccountStore::LoadAll() {
     Check(result);
     RequireDistinct(accounts, rows);
     return accounts;
+}
+
+// The row's length is read before its bytes, so an oversized one is never fetched.
+bool AccountStore::ReadDocument(int row, std::string& text) {
+    sqlite3_blob* opened = nullptr;
+    const int result =
+        sqlite3_blob_open(m_Database.get(), "main", "accounts", "document", row, 0, &opened);
+    const std::unique_ptr<sqlite3_blob, decltype(&sqlite3_blob_close)> blob(opened,
+                                                                            &sqlite3_blob_close);
+    if (result != SQLITE_OK) {
+        throw StoreError(
+            fmt::format("{}: row {}: {}", m_File.string(), row, sqlite3_errmsg(m_Database.get())));
+    }
+    const int size = sqlite3_blob_bytes(blob.get());
+    if (size > kLargestDocument) {
+        Log::Error(
+            "{}: the account of row {} holds {} bytes, more than the {} an account may; it is "
+            "left out, and kept as it is, while the others are served",
+            m_File.string(), row, size, DescribeSize(kLargestDocument));
+        return false;
+    }
+    text.resize(static_cast<size_t>(size));
+    Check(sqlite3_blob_read(blob.get(), text.data(), size, 0));
+    return true;
 }
 
 // A login or uid held twice would have the server answer one player with the other's account.
@@ -174,6 +254,9 @@ std::string AccountStore::Explain(int result) const {
     }
     if (isReadOnly(m_File)) {
         return "the file is read-only";
+    }
+    if (result == SQLITE_NOTADB) {
+        return NoStore("it is no database");
     }
     return sqlite3_errstr(result);
 }

@@ -71,8 +71,11 @@ Player& Realm::FindOrRegister(const std::string& login) {
         }
     }
     Require(m_Players.empty() || m_Players.back().Id() < kLastPlayerId, "服务器已满");
-    const Account account{.m_Uin = m_Players.empty() ? kFirstUin : m_Players.back().Uin() + 1,
-                          .m_Login = login};
+    int uin = m_Players.empty() ? kFirstUin : m_Players.back().Uin() + 1;
+    for (const int refused : m_Store.RefusedRows()) {
+        uin = std::max(uin, refused + 1);
+    }
+    const Account account{.m_Uin = uin, .m_Login = login};
     m_Store.Save(std::array{&account});
     return Enrol(account);
 }

@@ -17,6 +17,21 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
+// Writes one row's document behind the store's back, as a damaged or hand-edited file has it.
+void OverwriteRow(const std::filesystem::path& file, int uin, const std::string& document) {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+    sqlite3_stmt* update = nullptr;
+    sqlite3_prepare_v2(database, "UPDATE accounts SET document = ? WHERE uin = ?", -1, &update,
+                       nullptr);
+    sqlite3_bind_text(update, 1, document.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_int(update, 2, uin);
+    EXPECT_EQ(sqlite3_step(update), SQLITE_DONE);
+    EXPECT_EQ(sqlite3_changes(database), 1);
+    sqlite3_finalize(update);
+    sqlite3_close(database);
+}
+
 TEST_F(RealmTest, ARoleIsCreatedOnceUnderAFitNameAndSurvivesARestart) {
     Join("阿矿");
     TestClient& client = LogIn("second");
@@ -178,6 +193,82 @@ TEST_F(RealmTest, AnUnreadableOrBusyDatabaseIsAnError) {
     EXPECT_THROW(AccountStore(m_Folder.Path() / "junk.sqlite"), StoreError);
 }
 
+// SQLite takes an empty file for a new database (and deletes the log beside it): the player's
+// accounts would be gone without a word.
+TEST_F(RealmTest, AStoreFileThatIsEmptyOrNoStoreIsNamedAndLeftAsItIs) {
+    m_Realm.reset();
+    m_Store.reset();
+    const std::filesystem::path file = m_Folder.Path() / "accounts.sqlite";
+    const std::filesystem::path log = file.string() + "-wal";
+    const auto makeOtherDatabase = [&] {
+        sqlite3* database = nullptr;
+        sqlite3_open(file.c_str(), &database);
+        sqlite3_exec(database, "CREATE TABLE notes (text TEXT)", nullptr, nullptr, nullptr);
+        sqlite3_close(database);
+    };
+    const std::pair<std::function<void()>, std::string> cases[] = {
+        {[&] { ASSERT_FALSE(WriteFile(file, "")); }, "the file is empty, so it holds no accounts"},
+        {[&] { ASSERT_FALSE(WriteFile(file, std::string(4096, 'x'))); },
+         "it is no database, so it"},
+        {makeOtherDatabase, "the database has no table of accounts"},
+        {[&] { std::filesystem::create_directory(file); }, "it is not a file"},
+    };
+    for (const auto& [damage, complaint] : cases) {
+        SCOPED_TRACE(complaint);
+        std::filesystem::remove_all(file);
+        damage();
+        ASSERT_FALSE(WriteFile(log, "the log of the last writes"));
+        const auto before = std::filesystem::is_directory(file) ? "" : ReadFile(file).value();
+        try {
+            AccountStore store(file);
+            ADD_FAILURE() << "opened";
+        } catch (const StoreError& error) {
+            EXPECT_THAT(error.what(), HasSubstr(file.string() + ": "));
+            EXPECT_THAT(error.what(), HasSubstr(complaint));
+            EXPECT_THAT(error.what(), HasSubstr("the server does not start on it and leaves it"));
+        }
+        if (!std::filesystem::is_directory(file)) {
+            EXPECT_EQ(ReadFile(file), before);
+        }
+        EXPECT_EQ(ReadFile(log), "the log of the last writes");
+        std::filesystem::remove(log);
+    }
+}
+
+// Two accounts saved by a server that has since stopped.
+class SavedAccountsTest : public RealmTest {
+protected:
+    SavedAccountsTest() {
+        LogIn("miner");
+        LogIn("digger");
+        m_First = PlayerOf(m_Clients[0]).Data();
+        m_Second = PlayerOf(m_Clients[1]).Data();
+        m_Clients.clear();
+        m_Realm.reset();
+    }
+
+    Account m_First;
+    Account m_Second;
+};
+
+// One row of 300 MB took the server to 1.19 GB.
+TEST_F(SavedAccountsTest, AnAccountTooLargeToLoadIsLeftOutByNameAndTheOthersAreServed) {
+    m_Store.reset();
+    const std::string large = fmt::format(R"({{"uin": {}, "login": "digger", "pad": "{}"}})",
+                                          m_Second.m_Uin, std::string(size_t{4} << 20, 'x'));
+    OverwriteRow(m_Folder.Path() / "accounts.sqlite", m_Second.m_Uin, large);
+
+    const LogCapture log;
+    Restart();
+    EXPECT_NE(m_Realm->FindPlayer(m_First.m_Uin), nullptr);
+    EXPECT_EQ(m_Realm->FindPlayer(m_Second.m_Uin), nullptr);
+    EXPECT_THAT(log.Problems(), HasSubstr(fmt::format("accounts.sqlite: the account of row {} "
+                                                      "holds {} bytes, more than the 4 MiB",
+                                                      m_Second.m_Uin, large.size())));
+    // A new account does not take the row that was left out.
+    EXPECT_GT(LogIn("newcomer").m_Uin, m_Second.m_Uin);
+}
+
 TEST_F(RealmTest, AFolderThatCannotBeWrittenIsCalledReadOnly) {
     if (geteuid() == 0) {
         GTEST_SKIP() << "the superuser writes in any folder";
@@ -201,33 +292,16 @@ TEST_F(RealmTest, AFolderThatCannotBeWrittenIsCalledReadOnly) {
 }
 
 // Two players would be given one account, or the second one none.
-TEST_F(RealmTest, AccountsThatShareALoginOrUidStopTheStart) {
-    LogIn("miner");
-    LogIn("digger");
-    const Account first = PlayerOf(m_Clients[0]).Data();
-    const Account second = PlayerOf(m_Clients[1]).Data();
-    m_Clients.clear();
-    m_Realm.reset();
+TEST_F(SavedAccountsTest, AccountsThatShareALoginOrUidStopTheStart) {
     const std::pair<Account, std::string> cases[] = {
-        {Account{.m_Uin = second.m_Uin, .m_Login = first.m_Login}, "same login"},
-        {Account{.m_Uin = first.m_Uin, .m_Login = second.m_Login}, "same uid"},
+        {Account{.m_Uin = m_Second.m_Uin, .m_Login = m_First.m_Login}, "same login"},
+        {Account{.m_Uin = m_First.m_Uin, .m_Login = m_Second.m_Login}, "same uid"},
     };
     for (const auto& [clash, what] : cases) {
-        m_Store->Save(std::array{&first, &second});
-        sqlite3* database = nullptr;
+        m_Store->Save(std::array{&m_First, &m_Second});
         m_Store.reset();
-        ASSERT_EQ(sqlite3_open((m_Folder.Path() / "accounts.sqlite").c_str(), &database),
-                  SQLITE_OK);
-        const std::string document =
-            fmt::format(R"({{"uin": {}, "login": "{}"}})", clash.m_Uin, clash.m_Login);
-        sqlite3_stmt* update = nullptr;
-        sqlite3_prepare_v2(database, "UPDATE accounts SET document = ? WHERE uin = ?", -1, &update,
-                           nullptr);
-        sqlite3_bind_text(update, 1, document.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_int(update, 2, second.m_Uin);
-        EXPECT_EQ(sqlite3_step(update), SQLITE_DONE);
-        sqlite3_finalize(update);
-        sqlite3_close(database);
+        OverwriteRow(m_Folder.Path() / "accounts.sqlite", m_Second.m_Uin,
+                     fmt::format(R"({{"uin": {}, "login": "{}"}})", clash.m_Uin, clash.m_Login));
         try {
             Restart();
             ADD_FAILURE() << "started";
@@ -235,8 +309,8 @@ TEST_F(RealmTest, AccountsThatShareALoginOrUidStopTheStart) {
             EXPECT_THAT(error.what(),
                         HasSubstr(fmt::format("row {} (uid {}, login \"{}\") and row {} (uid {}, "
                                               "login \"{}\") have the {}",
-                                              first.m_Uin, first.m_Uin, first.m_Login, second.m_Uin,
-                                              clash.m_Uin, clash.m_Login, what)));
+                                              m_First.m_Uin, m_First.m_Uin, m_First.m_Login,
+                                              m_Second.m_Uin, clash.m_Uin, clash.m_Login, what)));
         }
         m_Realm.reset();
         m_Store.emplace(m_Folder.Path() / "accounts.sqlite");

@@ -27,8 +27,10 @@ void LocalServer::Start() {
             fmt::format("--http-port={}", m_HttpPort)},
         outputFile);
     while (!ReadPorts(outputFile)) {
-        if (HasCrashed()) {
-            throw std::runtime_error("lodestep-devserver did not start");
+        if (const std::optional<int> status = m_Process->ExitStatus()) {
+            // Its reason went to the log, which the driver's own shows.
+            throw std::runtime_error(fmt::format(
+                "lodestep-devserver did not start (exit status {}): its log says why", *status));
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
