@@ -1277,6 +1277,58 @@ TEST_F(EditorSessionTest, AWallsTextureShowsOverTheWall) {
     EXPECT_EQ(ChangedAround(walls, painted, Cell(5, 8)), 0);
 }
 
+// How many pixels about two points of one picture differ plainly in colour.
+int PlainlyDifferent(const PixelBlock& picture, Vector2 a, Vector2 b) {
+    int different = 0;
+    for (int dy = -6; dy <= 6; ++dy) {
+        for (int dx = -6; dx <= 6; ++dx) {
+            const Color32 p = picture.At(static_cast<int>(a.x) + dx, static_cast<int>(a.y) + dy);
+            const Color32 q = picture.At(static_cast<int>(b.x) + dx, static_cast<int>(b.y) + dy);
+            different += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 24;
+        }
+    }
+    return different;
+}
+
+// A pit, a rock floor, a wall and a cell without floor each look like themselves in the editor,
+// and the pit's picture, which the game draws too, is no rock.
+TEST_F(EditorSessionTest, APitARockAWallAndNoFloorLookApart) {
+    TapTemplate("Rock");
+    Tap("Canvas/Toolbar/Tool_Paint");
+    Stroke({{3, 3}, {4, 3}, {5, 3}, {6, 3}});
+    TapTemplate("Pit");
+    Stroke({{6, 3}});
+    Pick("Canvas/Toolbar/PaintKind", kSetWall);
+    Stroke({{4, 3}});
+    Frames(2);
+    const PixelBlock room = m_App.Capture();
+    const std::pair<const char*, Vector2> cells[] = {
+        {"rock", Cell(3, 3)}, {"wall", Cell(4, 3)}, {"pit", Cell(6, 3)}, {"no floor", Cell(9, 3)}};
+    for (const auto& [name, at] : cells) {
+        for (const auto& [other, there] : cells) {
+            if (at != there) {
+                EXPECT_GT(PlainlyDifferent(room, at, there), 20) << name << " and " << other;
+            }
+        }
+    }
+
+    Pick("Canvas/Toolbar/PaintKind", kFloor);
+    const Handle<Node> rock = FindTemplate("Rock");
+    const Handle<Node> pit = FindTemplate("Pit");
+    ASSERT_TRUE(rock && pit);
+    const PixelBlock palette = m_App.Capture();
+    EXPECT_GT(PlainlyDifferent(palette, CentreOf(*rock->Find("Picture")),
+                               CentreOf(*pit->Find("Picture"))),
+              20);
+
+    // A pit set as floor, or as a wall, is a pit no more.
+    Pick("Canvas/Toolbar/PaintKind", kSetWall);
+    Stroke({{6, 3}});
+    Frames(2);
+    EXPECT_GT(PlainlyDifferent(m_App.Capture(), Cell(6, 3), Cell(5, 3)), 20) << "no arrow";
+    EXPECT_LT(PlainlyDifferent(m_App.Capture(), Cell(6, 3), Cell(4, 3)), 60) << "a wall";
+}
+
 // A palette entry whose picture is not there is marked, where one that is meant to draw nothing
 // shows no picture, and choosing it tells why.
 TEST_F(EditorSessionTest, AnEntryWithoutItsPictureIsMarkedInThePalette) {

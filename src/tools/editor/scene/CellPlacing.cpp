@@ -23,6 +23,8 @@ constexpr float kPlacedZ = 10.0f;
 constexpr float kTrigger = 0.2f;
 constexpr int kUnpickedLayer = BoxCollider::kIgnoredLayer;
 constexpr const char* kRandomTemplate = "RPGMaker/Base/wen";
+constexpr const char* kPitSignTemplate = "RPGMaker/Base/PitSign";
+constexpr const char* kPitSignName = "PitSign";
 
 void AddTrigger(Node& node) {
     node.GetOrAddComponent<BoxCollider>().SetSize({kTrigger, kTrigger});
@@ -109,7 +111,26 @@ Record<BackgroundInfo> MapSprite::CreateBackground(const Node* chooseObject) {
     floor->m_iHigh = data.m_iChooseHigh;
     SetFirstSortingLayer(object, "Floor");
     data.SetBackground(Key(), floor);
+    MarkPit(*floor);
     return floor;
+}
+
+// A pit's floor carries the pit's sign as a child, which goes with it; no other floor has one.
+void MapSprite::MarkPit(const BackgroundInfo& floor) {
+    if (!floor.m_gameObject) {
+        return;
+    }
+    const bool pit = floor.m_iHigh < 0;
+    const Handle<Node> sign = floor.m_gameObject->Find(kPitSignName);
+    if (sign && !pit) {
+        sign->Destroy();
+    } else if (!sign && pit) {
+        if (const Handle<Node> pattern = Templates::Load(kPitSignTemplate)) {
+            Node& made = pattern->Instantiate(floor.m_gameObject);
+            made.SetName(kPitSignName);
+            made.SetPosition(floor.m_gameObject->Position());
+        }
+    }
 }
 
 const Node* MapSprite::PickAtRandom(const std::vector<std::string>& chooseObjects) {

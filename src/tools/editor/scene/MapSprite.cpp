@@ -153,6 +153,7 @@ void MapSprite::SetWall() {
         wall.SetPosition(Here(kWallZ));
         floor->SetWall(wall, GetNode());
     }
+    MarkPit(*floor);
 }
 
 void MapSprite::SetFloorHeight() {
@@ -160,6 +161,7 @@ void MapSprite::SetFloorHeight() {
         floor->SetFloor();
         DestroyObject(floor->m_Wall);
         floor->m_Wall = nullptr;
+        MarkPit(*floor);
         return;
     }
     Data().m_iChooseHigh = 0;

@@ -75,6 +75,7 @@ private:
     float DoorCellsToEdge(int side) const;
     void SetWall();
     void SetFloorHeight();
+    static void MarkPit(const BackgroundInfo& floor);
     void PaintTemplate();
     void DeleteHeld();
     void PlaceObject();
