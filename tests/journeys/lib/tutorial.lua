@@ -175,8 +175,9 @@ end
 function bomb_the_wall()
     local wall = in_room(WALL)
     assert(wall, "no wall to bomb")
+    -- The row after the wall comes with its fall, sooner than the wall leaves the room's list.
     eventually("the wall broken", function()
-        if not in_room(WALL) then return true end
+        if not in_room(WALL) or guide_step() >= 25 then return true end
         travel_to({ x = wall.position.x + 0.35, z = wall.position.z }, 0.05, 6)
         key("a", 0.05)
         screenshot("tutorial_bomb.png")
