@@ -23,9 +23,15 @@ local function press(path)
     if KEYS and KEY_OF[path] then key(KEY_OF[path]) else tap(path) end
 end
 
+-- A line that begins in the frame before the press hides the fight's buttons: the tap comes
+-- without a frame between the look and the press.
 local function press_if_shown(path)
-    frame()
-    if shown(path) then press(path) end
+    if KEYS and KEY_OF[path] then
+        frame()
+        if shown(path) then key(KEY_OF[path]) end
+    else
+        tap_if_shown(path)
+    end
 end
 
 -- Closes the screen with its close button, or with Escape.
