@@ -58,8 +58,21 @@ lead(function()
             if shown(emoji) and sprite(emoji):find("mojo_3_", 1, true) then return true end
         end
     end)
+    say("这句话说得很长很长，长得聊天栏里放不下，只好在末尾省略掉一些字")
+    wait_text(kList, "只好在末尾")
     screenshot("chat_pair_world.png")
     tap("WorldChatView/Image/Btn_Close")
+    -- The chat bar shows its last lines one each, whole, and ends a long one with an ellipsis.
+    local bar = lines_read("BattleView/Bottom/Btn_Chat/Image/Text")
+    assert(#bar >= 1, "the chat bar shows nothing")
+    for _, line in ipairs(bar) do
+        assert(line.whole and line.text:find("[世界]", 1, true) == 1,
+            "the chat bar shows a fragment: " .. line.text)
+    end
+    local last = bar[#bar].text
+    assert(last:find("[世界]host:这句话", 1, true) == 1 and last:sub(-3) == "…",
+        "the chat bar's last line: " .. last)
+    screenshot("chat_pair_bar.png")
 
     driver.private_talk(listener, true, "悄悄话：矿洞见")
     private_line(listener, account():uid() .. ":悄悄话")

@@ -96,5 +96,50 @@ TEST(TextTest, BestFitShrinksAndTruncationDropsLines) {
     EXPECT_EQ(block.LayOut({0, 0, 120, 40}).Characters().size(), 4u);
 }
 
+// What each line shows, one string a line: its characters, the ellipsis where it is drawn.
+std::vector<std::string> ShownLines(const TextLayout& layout, std::string_view text) {
+    const std::vector<StyledCharacter> characters = ParseMarkup(text);
+    std::vector<std::u32string> lines;
+    float lastY = 1e9f;
+    for (size_t i = 0; i < layout.Characters().size(); ++i) {
+        const PlacedCharacter& placed = layout.Characters()[i];
+        if (lines.empty() || placed.pen.y != lastY) {
+            lines.emplace_back();
+            lastY = placed.pen.y;
+        }
+        if (!placed.hidden && characters[i].code != '\n') {
+            lines.back() += placed.shownCode.value_or(characters[i].code);
+        }
+    }
+    std::vector<std::string> shown;
+    for (const std::u32string& line : lines) {
+        shown.push_back(EncodeUtf8(line));
+    }
+    return shown;
+}
+
+// Each line too wide for the box ends in an ellipsis within it; a line that fits stays whole.
+TEST(TextTest, AnEllipsisEndsEachLineTooWideForTheBox) {
+    TextBlock block;
+    const std::string text = "一二三四五六七\n一二\ndig deeper";
+    block.SetText(text);
+    block.m_Style = {.size = 20, .wrap = false, .ellipsis = true};
+    const TextLayout& layout = block.LayOut({0, 0, 70, 100});
+    const std::vector<std::string> lines = ShownLines(layout, text);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_THAT(lines[0], testing::StartsWith("一二"));
+    EXPECT_THAT(lines[0], testing::EndsWith("…"));
+    EXPECT_EQ(lines[1], "一二");
+    EXPECT_THAT(lines[2], testing::StartsWith("dig"));
+    EXPECT_THAT(lines[2], testing::EndsWith("…"));
+    for (const PlacedCharacter& placed : layout.Characters()) {
+        if (!placed.hidden) {
+            EXPECT_LE(placed.pen.x + placed.advance, 70.01f);
+        }
+    }
+    block.m_Style.ellipsis = false;
+    EXPECT_EQ(ShownLines(block.LayOut({0, 0, 70, 100}), text)[0], "一二三四五六七");
+}
+
 }  // namespace
 }  // namespace lodestep

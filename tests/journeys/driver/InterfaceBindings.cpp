@@ -4,11 +4,14 @@
 #include "engine/input/Input.h"
 #include "engine/widgets/HeldTrees.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Mask.h"
 #include "engine/widgets/WidgetTree.h"
 #include "engine/widgets/controls/InputField.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "engine/widgets/pointer/HitTest.h"
 #include "engine/widgets/pointer/PointerHandler.h"
+#include "engine/widgets/text/Font.h"
+#include "engine/widgets/text/Markup.h"
 #include "engine/widgets/text/Text.h"
 #include "journeys/driver/Bindings.h"
 #include "support/HudCover.h"
@@ -117,6 +120,69 @@ Vector2 Aim(std::string_view path) {
     return Centre(path);
 }
 
+// A line of a text as the player reads it: whole when none of it is cut off by a mask around it.
+struct ReadLine {
+    std::string m_Text;
+    bool m_IsWhole = false;
+};
+
+// Whether the screen point lies inside every mask at and above the node.
+bool IsInsideMasks(const Node& node, Vector2 point) {
+    if (FindEnabled<Mask>(node) && !ContainsScreenPoint(node, point)) {
+        return false;
+    }
+    const Handle<Node> parent = node.Parent();
+    return !parent || IsInsideMasks(*parent, point);
+}
+
+// The lines of the text that show at least in part, as drawn: an ellipsis where it ends one.
+std::vector<ReadLine> LinesRead(std::string_view path) {
+    const Text& text = ShownWidget<Text>(path);
+    const TextLayout& layout = text.Layout();
+    const std::vector<StyledCharacter> characters =
+        text.Style().markup ? ParseMarkup(text.GetText()) : Unstyled(text.GetText());
+    const Affine toScreen = text.GetNode().LocalToWorld();
+    std::vector<ReadLine> lines;
+    std::optional<float> baseline;
+    std::u32string shown;
+    bool isWhole = true;
+    bool isSeen = false;
+    const auto endLine = [&] {
+        if (isSeen) {
+            lines.push_back({EncodeUtf8(shown), isWhole});
+        }
+        shown.clear();
+        isWhole = true;
+        isSeen = false;
+    };
+    for (size_t i = 0; i < layout.Characters().size() && i < characters.size(); ++i) {
+        const PlacedCharacter& placed = layout.Characters()[i];
+        if (baseline != placed.pen.y) {
+            endLine();
+            baseline = placed.pen.y;
+        }
+        const char32_t code = placed.shownCode.value_or(characters[i].code);
+        if (placed.hidden || IsWhiteSpace(code)) {
+            continue;
+        }
+        shown += code;
+        // The character's cell, less half a unit all round, which rounding may put across an edge.
+        const float below = placed.size * (Font::kLineHeight - Font::kAscent) - 0.5f;
+        const float above = placed.size * Font::kAscent - 0.5f;
+        const float left = 0.5f;
+        const float right = placed.advance - 0.5f;
+        int inside = 0;
+        for (const Vector2 corner : {Vector2(left, -below), Vector2(right, -below),
+                                     Vector2(left, above), Vector2(right, above)}) {
+            inside += IsInsideMasks(text.GetNode(), toScreen.Point(placed.pen + corner)) ? 1 : 0;
+        }
+        isSeen = isSeen || inside > 0;
+        isWhole = isWhole && inside == 4;
+    }
+    endLine();
+    return lines;
+}
+
 // A widget that a press would reach, and where to press it.
 struct Target {
     std::string m_Path;
@@ -187,6 +253,10 @@ void BindWidgetQueries(ScriptState& state) {
     BindGlobal(state, "fill", [](Path path) { return ShownWidget<Image>(path).FillAmount(); });
     BindGlobal(state, "is_on", [](Path path) { return ShownWidget<Toggle>(path).IsOn(); });
     BindGlobal(state, "centre", &Centre);
+    ScriptClass<ReadLine>(state)
+        .Field("text", &ReadLine::m_Text)
+        .Field("whole", &ReadLine::m_IsWhole);
+    BindGlobal(state, "lines_read", &LinesRead);
     BindGlobal(state, "aim", &Aim);
     BindGlobal(state, "cover_at", &CoverAtPath);
     ScriptClass<Target>(state).Field("path", &Target::m_Path).Field("point", &Target::m_Point);

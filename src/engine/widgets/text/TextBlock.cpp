@@ -33,6 +33,7 @@ void TextBlock::DescribeFields(Fields& fields) {
     fields("lineSpacing", m_Style.lineSpacing);
     fields("wrap", m_Style.wrap);
     fields("truncate", m_Style.truncate);
+    fields("ellipsis", m_Style.ellipsis);
     fields("bestFit", m_Style.bestFit);
     fields("markup", m_Style.markup);
     fields("outline", m_Effects.outline);
@@ -94,6 +95,9 @@ const TextLayout& TextBlock::LayOut(const Rect& box) const {
         } else {
             Break(m_Style.size, box.width);
         }
+        if (m_Style.ellipsis) {
+            m_Layout.Ellipsize(box.width);
+        }
         if (m_Style.truncate) {
             m_Layout.Truncate(box.height);
         }
@@ -125,9 +129,12 @@ void TextBlock::DrawPass(Batcher& batcher, const TextPaint& paint, Pass pass) co
 
     const std::span<const PlacedCharacter> placed = m_Layout.Characters();
     for (size_t i = 0; i < placed.size(); ++i) {
+        if (placed[i].hidden) {
+            continue;
+        }
+        const char32_t code = placed[i].shownCode.value_or(m_Characters[i].code);
         const int pixels = Clamp(RoundToInt(placed[i].size * density), 1, kLargestGlyph);
-        const Glyph& glyph =
-            Font::Default().GetGlyph({m_Characters[i].code, pixels, placed[i].bold, outline});
+        const Glyph& glyph = Font::Default().GetGlyph({code, pixels, placed[i].bold, outline});
         if (!glyph.region.texture) {
             continue;
         }

@@ -20,6 +20,8 @@ struct TextStyle {
     bool wrap = true;
     // Leaves out the lines that do not fit in the box.
     bool truncate = false;
+    // Ends a line wider than the box in an ellipsis, in place of what would reach past its edge.
+    bool ellipsis = false;
     // Takes the largest size that fits the box, up to bestFitMaxSize or else up to size.
     bool bestFit = false;
     int bestFitMaxSize = 0;

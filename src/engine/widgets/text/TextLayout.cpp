@@ -93,6 +93,34 @@ void TextLayout::Truncate(float height) {
     }
 }
 
+void TextLayout::Ellipsize(float width) {
+    constexpr char32_t kEllipsis = U'\u2026';
+    for (Line& line : m_Lines) {
+        if (line.width <= width + kFitTolerance) {
+            continue;
+        }
+        float used = 0;
+        size_t cut = line.first;
+        for (; cut + 1 < line.end; ++cut) {
+            const float next = m_Characters[cut].advance;
+            const float ellipsisAfter =
+                Font::Default().Advance(kEllipsis) * m_Characters[cut + 1].size;
+            if (used + next + ellipsisAfter > width + kFitTolerance) {
+                break;
+            }
+            used += next;
+        }
+        PlacedCharacter& last = m_Characters[cut];
+        last.shownCode = kEllipsis;
+        last.advance = Font::Default().Advance(kEllipsis) * last.size;
+        for (size_t i = cut + 1; i < line.end; ++i) {
+            m_Characters[i].hidden = true;
+            m_Characters[i].advance = 0;
+        }
+        line.width = used + last.advance;
+    }
+}
+
 void TextLayout::Place(const Rect& box, Alignment alignment) {
     const Vector2 anchor = AnchorOf(alignment);
     const float top = box.Max().y - (box.height - Size().y) * (1 - anchor.y);

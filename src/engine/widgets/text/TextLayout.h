@@ -2,6 +2,7 @@
 #pragma once
 
 #include <limits>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -26,6 +27,10 @@ struct PlacedCharacter {
     float advance = 0;
     int size = 0;
     bool bold = false;
+    // Drawn in place of the text's character: the ellipsis that ends a line cut short.
+    std::optional<char32_t> shownCode;
+    // Past the ellipsis: not drawn, and takes no room.
+    bool hidden = false;
 };
 
 class TextLayout {
@@ -33,6 +38,9 @@ public:
     void Break(std::span<const StyledCharacter> text, const TextFormat& format);
     // Drops the lines that reach below `height`, but never the first.
     void Truncate(float height);
+    // Ends each line wider than `width` in an ellipsis, which takes the place of the first
+    // character that leaves it no room, and hides those after it on that line.
+    void Ellipsize(float width);
     void Place(const Rect& box, Alignment alignment);
 
     Vector2 Size() const;
