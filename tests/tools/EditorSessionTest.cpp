@@ -460,6 +460,7 @@ TEST_F(EditorSessionTest, APositionOffTheRoomIsRefusedWithWhereTheRoomEnds) {
     Tap("Canvas/EnemyInfo/Apply");
     EXPECT_EQ(where(), Vector2(2.0f, 1.0f));
     EXPECT_EQ(layer.GetBreakItemTop({2.0f, 1.0f}), monster);
+    EXPECT_EQ(message.GetText(), "怪物移到 (2, 1)");
 
     // Dragged over the right edge, it stops on the last column.
     PostPress(Cell(10, 5));
@@ -472,6 +473,19 @@ TEST_F(EditorSessionTest, APositionOffTheRoomIsRefusedWithWhereTheRoomEnds) {
     Frames(1);
     EXPECT_NEAR(where().x, 4.6f, 1e-4f);
     EXPECT_EQ(message.GetText(), "拖不出房间：(6, 1) 在房间外：" + extent);
+    // On the wall of the last column, which the drag reached.
+    Pick("Canvas/Toolbar/PaintKind", kSetWall);
+    Tap(Cell(21, 5));
+    Tap("Canvas/Toolbar/Tool_Mouse");
+    Tap(Cell(23, 5));
+    PostPress(Cell(23, 5));
+    Frames(1);
+    PostMove(Cell(21, 5));
+    Frames(1);
+    PostRelease(Cell(21, 5));
+    Frames(1);
+    EXPECT_NEAR(where().x, 4.2f, 1e-4f);
+    EXPECT_EQ(message.GetText(), "怪物 白蠕虫在墙上（第 21 列第 5 行），游戏里走不到");
 
     // The drop point on something that lies below the room: the tool waits for a click on it.
     const Vector2 below = Cell(5, -2);

@@ -18,6 +18,7 @@
 #include "engine/widgets/pointer/HitTest.h"
 #include "engine/widgets/text/Text.h"
 #include "tools/editor/export/EditorText.h"
+#include "tools/editor/export/RoomCheck.h"
 #include "tools/editor/scene/MapSprite.h"
 #include "tools/editor/state/RPGMakerData.h"
 
@@ -61,6 +62,27 @@ bool MoveIn(RecordStore<T>& store, const Record<RPGMakerBase>& chosen, Vector2 t
     store.Destroy({from.x, from.y});
     store.Set(to, record);
     return true;
+}
+
+// What a chosen record is, for a message: its kind and its table's name; empty for a kind that
+// one does not walk to.
+std::string ChosenWhat(const RPGMakerBase& chosen) {
+    if (const auto* monster = dynamic_cast<const BreakItemTopInfo*>(&chosen)) {
+        return PlacedWhat(PaintType::monster, monster->m_ID);
+    }
+    if (const auto* item = dynamic_cast<const ItemInfo*>(&chosen)) {
+        return PlacedWhat(PaintType::item, item->m_ID);
+    }
+    if (const auto* chest = dynamic_cast<const ChestInfo*>(&chosen)) {
+        return PlacedWhat(PaintType::chest, chest->m_ID);
+    }
+    if (const auto* object = dynamic_cast<const SceneObjectInfo*>(&chosen)) {
+        return PlacedWhat(PaintType::sceneObject, object->m_ID);
+    }
+    if (const auto* npc = dynamic_cast<const NpcInfo*>(&chosen)) {
+        return PlacedWhat(PaintType::npc, npc->m_id);
+    }
+    return dynamic_cast<const RandomInfo*>(&chosen) ? PlacedWhat(PaintType::randomInfo, 0) : "";
 }
 
 Node* SpawnMarker(Handle<Node>& marker, Vector2 at) {
@@ -315,6 +337,12 @@ void Camera_Controller::Drag() {
         MoveIn(layer->m_dicChestInfo, chosen, to) ||
         MoveIn(layer->m_dicSceneObjectInfo, chosen, to) ||
         MoveIn(layer->m_dicRandomInfo, chosen, to) || MoveIn(layer->m_dicNpcInfo, chosen, to);
+    const std::string what = ChosenWhat(*chosen);
+    if (Vector2(chosen->m_gameObject->Position()) == to && !what.empty()) {
+        if (const std::string wall = WallWarning(Data(), to, what); !wall.empty()) {
+            ShowMessage(wall);
+        }
+    }
 }
 
 // A click that hits nothing does nothing, whatever the tool.

@@ -181,6 +181,7 @@ void Camera_Controller::UpdateEnemyInfo() {
     for (const char* key : {"EnemyX", "EnemyY"}) {
         SetFieldText(m_BreakItemTop, key, "");
     }
+    ShowMessage(fmt::format("怪物移到 ({}, {})", FormatFloat(to.x), FormatFloat(to.y)));
 }
 
 void Camera_Controller::UpdateEnemyInfoAll() {
