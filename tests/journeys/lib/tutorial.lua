@@ -181,11 +181,14 @@ end
 function bomb_the_wall()
     local wall = in_room(WALL)
     assert(wall, "no wall to bomb")
-    -- The row after the wall comes with its fall, sooner than the wall leaves the room's list.
+    -- The row after the wall comes with its fall, sooner than the wall leaves the room's list;
+    -- a bomb that went off late may bring it while the player walks back.
+    local function is_down() return not in_room(WALL) or guide_step() >= 25 end
     eventually("the wall broken", function()
-        if not in_room(WALL) or guide_step() >= 25 then return true end
+        if is_down() then return true end
         travel_to({ x = wall.position.x + 0.35, z = wall.position.z }, 0.05, 6)
         key("a", 0.05)
+        if is_down() then return true end
         screenshot("tutorial_bomb.png")
         assert(shown("GuideView/Img_Circle"), "no ring marks the bomb button at the wall")
         press(BOMB)
