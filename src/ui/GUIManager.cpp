@@ -169,7 +169,7 @@ Handle<IView> GUIManager::CreateView(std::unique_ptr<IView> view, ViewId id,
         Debuger::LogWarning("UI prefab's name must be equal to view name!");
         const std::string path =
             ResourcesManager::GetAssetName(templateName, RES_DEF::RESPATH_UI_View);
-        if (!Assets::Find(path, {".xml"})) {
+        if (!Assets::FindAny(path, {".xml"})) {
             const std::string fault =
                 fmt::format("the view {} has no template {}.xml", templateName, path);
             Log::Warning("{}", fault);

@@ -1,5 +1,6 @@
 // The boot of the whole client, against a web server and a login server that the test controls.
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "app/Client.h"
 #include "app/ClientOptions.h"
@@ -32,7 +33,9 @@ namespace lodestep {
 
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
+using testing::Not;
 
 std::string VersionFile(std::string_view version, std::string_view more = "InMaintenance='false'") {
     return fmt::format(
@@ -97,12 +100,30 @@ protected:
         }
         m_options.m_Content = m_content->Path();
     }
+    // The same with the file made into something else by `make`, which is given its path.
+    void ReplaceContent(const std::string& file,
+                        const std::function<void(const std::filesystem::path&)>& make) {
+        BreakContent(file, nullptr);
+        make(m_content->Path() / "Resources" / file);
+    }
     // The same with the first match of `from` in the shipped file replaced by `to`.
     void DamageContent(const std::string& file, const std::string& from, const std::string& to) {
         std::string text = ReadFile(Assets::DefaultFolder() / "Resources" / file).value_or("");
         const size_t at = text.find(from);
         ASSERT_NE(at, std::string::npos) << file << ": " << from;
         BreakContent(file, text.replace(at, from.size(), to).c_str());
+    }
+    // What the log holds of a start on the broken content, which is to fail.
+    std::string FailedStart() {
+        const LogCapture log;
+        Launch();
+        Await(Application::IsQuitting);
+        EXPECT_TRUE(m_client->HasFailed());
+        // The boot screen, built without its styles, may fail once, in the frame that ends the run,
+        // but not frame after frame.
+        EXPECT_LE(TakeCaughtFailures(), 1);
+        m_client.reset();
+        return log.Problems();
     }
     // A boot that has stopped at a failed version fetch, with nothing else under way.
     GameStart& StalledBoot() {
@@ -273,16 +294,37 @@ TEST_F(Boot, BrokenContentIsReportedAndQuits) {
     for (const auto& [file, text, failure] : cases) {
         SCOPED_TRACE(failure);
         BreakContent(file, text);
-        const LogCapture log;
-        Launch();
-        Await(Application::IsQuitting);
-        EXPECT_TRUE(m_client->HasFailed());
-        EXPECT_THAT(log.Problems(), HasSubstr(failure));
-        // The boot screen, built without its styles, may fail once, in the frame that ends the run,
-        // but not frame after frame.
-        EXPECT_LE(TakeCaughtFailures(), 1);
-        m_client.reset();
+        EXPECT_THAT(FailedStart(), HasSubstr(failure));
     }
+}
+
+// A file that is there and cannot be read is told as it is, not as one that is missing.
+TEST_F(Boot, ContentThatCannotBeReadIsToldAsItIs) {
+    namespace fs = std::filesystem;
+    using Make = void (*)(const fs::path&);
+    const Make folder = [](const fs::path& file) { fs::create_directories(file / "inside"); };
+    const Make pipe = [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); };
+    const Make loop = [](const fs::path& file) { fs::create_symlink(file.filename(), file); };
+    const std::tuple<const char*, Make, const char*> cases[] = {
+        {"Config/MonsterConfig.xml", folder, "Cannot start: MonsterConfig.xml is a folder"},
+        {"Config/MonsterConfig.xml", pipe, "Cannot start: MonsterConfig.xml is not a file"},
+        {"Config/MonsterConfig.xml", loop,
+         "Cannot start: MonsterConfig.xml cannot be read: Too many levels of symbolic links"},
+        {"Config/Map/19999.xml", folder, "Cannot start: Map/19999.xml is a folder"},
+        {"UI/View/LoginView.xml", pipe, "Cannot start: UI/View/LoginView.xml is not a file"},
+        {"Styles/Title.xml", folder, "Cannot start: Styles/Title.xml is a folder"},
+    };
+    for (const auto& [file, make, failure] : cases) {
+        SCOPED_TRACE(failure);
+        ReplaceContent(file, make);
+        EXPECT_THAT(FailedStart(), AllOf(HasSubstr(failure), Not(HasSubstr("missing"))));
+    }
+    // A picture is no part of the start: it is told, with the attribute that names it.
+    ReplaceContent("UI/Title/Logo.svg", folder);
+    const LogCapture log;
+    Launch();
+    AwaitShown("LoginView");
+    EXPECT_THAT(log.Problems(), HasSubstr("UI/Title/Logo.svg is a folder"));
 }
 
 // A mistake in the content that the game can play on with is a warning that says where it is.
@@ -308,6 +350,12 @@ TEST_F(Boot, DamagedContentIsNamed) {
          R"(Styles/Controls.xml:15: the style "Compact" names itself as its style)"},
         {"ClientConfig.xml", R"(ProtoVersion="1")", R"(ProtoVersion="one")",
          R"(ClientDesc attribute "ProtoVersion": "one" is no whole number)"},
+        {"Config/GamePlayConfig.xml", R"(<Door pos="2.3,1.8")", R"(<Door pos="2.3,1.8,9,9,9")",
+         R"(GamePlayConfig.xml, line 8, Door attribute "pos": Error: 2.3,1.8,9,9,9 Str2Vector2@ )"
+         "string format is error"},
+        {"Config/GamePlayConfig.xml", R"(door="1|1|1|1")", R"(door="1|1")",
+         R"(GamePlayConfig.xml, line 4, GamePlayDesc attribute "door": 2 flags, where a room )"
+         "has one for each of its 4 sides"},
         {"Config/MonsterConfig.xml", R"(res="Mine/WhiteWorm")", R"(res="Mine/Nothing")",
          R"(MonsterConfig.xml: the monster 1001 (白蠕虫) has the res "Mine/Nothing", and there is )"
          "no template Prefabs/BreakItemTop/Mine/Nothing"},

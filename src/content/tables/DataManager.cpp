@@ -2,12 +2,16 @@
 
 #include <utility>
 
+#include "content/ResDef.h"
 #include "content/ResourcesManager.h"
+#include "content/tables/reading/TableSource.h"
 #include "content/terrain/TerrainDescContainer.h"
 #include "core/LogicEventDispatcher.h"
+#include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/objects/Routine.h"
 #include "engine/objects/World.h"
+#include "engine/platform/ReadFailure.h"
 
 namespace lodestep {
 namespace {
@@ -17,8 +21,17 @@ constexpr size_t kStepsBeforeTables = 2;
 
 std::unique_ptr<DataManager> g_Instance;
 
+// A table that is there and cannot be read is told with the cause, not as one that is missing.
 std::string LoadPackagedTable(std::string_view name) {
-    return ResourcesManager::Instance().LoadConfigXML(name);
+    std::string text = ResourcesManager::Instance().LoadConfigXML(name);
+    if (text.empty()) {
+        std::string fault;
+        const std::string path = ResourcesManager::GetAssetName(name, RES_DEF::RESPATH_CONFIG_DATA);
+        if (!Assets::Read(path, {".xml"}, &fault) && fault != kIsMissing) {
+            throw TableError(fmt::format("{}.xml {}", name, fault));
+        }
+    }
+    return text;
 }
 
 }  // namespace

@@ -15,9 +15,9 @@ std::string MapFile(int mapId) {
 
 std::optional<TerrainConfig> ReadTerrainFile(const TableSource& source, int mapId, bool isRoom) {
     const std::string file = MapFile(mapId);
-    const std::string text = source(file);
     std::string fault;
     try {
+        const std::string text = source(file);
         if (text.empty()) {
             fault = fmt::format("{}.xml is missing or empty", file);
         } else if (auto config = TerrainDesc::Parse(text, file, isRoom)) {
@@ -60,7 +60,11 @@ TerrainPtr TerrainDescContainer::GetMapDecodeInfoByID(int mapID) {
 }
 
 bool TerrainDescContainer::HasMap(int mapID) const {
-    return m_DicMapDecodeInfo.contains(mapID) || !(*m_Source)(MapFile(mapID)).empty();
+    try {
+        return m_DicMapDecodeInfo.contains(mapID) || !(*m_Source)(MapFile(mapID)).empty();
+    } catch (const TableError&) {
+        return true;  // there, though it cannot be read: its load tells why
+    }
 }
 
 TerrainPtr TerrainDescContainer::LoadTerrainConfig(int mapId) {

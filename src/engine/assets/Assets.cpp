@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "engine/platform/Files.h"
+#include "engine/platform/ReadFailure.h"
 
 namespace lodestep {
 namespace {
@@ -48,9 +51,42 @@ std::optional<fs::path> Assets::Find(std::string_view path, Extensions extension
     return std::nullopt;
 }
 
-std::optional<std::string> Assets::Read(std::string_view path, Extensions extensions) {
-    const std::optional<fs::path> file = Find(path, extensions);
-    return file ? ReadFile(*file) : std::nullopt;
+std::optional<fs::path> Assets::FindAny(std::string_view path, Extensions extensions) {
+    if (std::optional<fs::path> file = Find(path, extensions); file || !StaysInsideFolder(path)) {
+        return file;
+    }
+    for (const std::string_view extension : extensions) {
+        fs::path file = ResourceFolder() / path;
+        file += extension;
+        // One that a folder on the way hides is there as far as anyone can tell.
+        std::error_code error;
+        const fs::file_type type = fs::symlink_status(file, error).type();
+        if (error ? error == std::errc::permission_denied : type != fs::file_type::not_found) {
+            return file;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Assets::Read(std::string_view path, Extensions extensions,
+                                        std::string* fault) {
+    const auto fail = [fault](std::string why) -> std::optional<std::string> {
+        if (fault) {
+            *fault = std::move(why);
+        }
+        return std::nullopt;
+    };
+    const std::optional<fs::path> file = FindAny(path, extensions);
+    if (!file) {
+        return fail(std::string(kIsMissing));
+    }
+    std::error_code error;
+    if (const uintmax_t size = fs::file_size(*file, error); !error && size > kLargestFile) {
+        return fail(fmt::format("holds {}, more than the {} that a file of the content may",
+                                DescribeByteCount(size), DescribeByteCount(kLargestFile)));
+    }
+    std::optional<std::string> bytes = ReadFile(*file, &error);
+    return bytes ? bytes : fail(DescribeReadFailure(*file, error));
 }
 
 std::vector<std::string> Assets::List(std::string_view folder, Extensions extensions) {

@@ -1,6 +1,7 @@
 // Finds content files by the extensionless paths that code and templates know them by.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <initializer_list>
 #include <optional>
@@ -27,9 +28,20 @@ public:
     // Resources/ in the data folder: the root of every resource path.
     static std::filesystem::path ResourceFolder();
 
+    // More than any file of the content needs; a larger one is refused before it is read.
+    static constexpr uintmax_t kLargestFile = uintmax_t{64} << 20;
+
     // A path that would leave the resource folder names nothing.
     static std::optional<std::filesystem::path> Find(std::string_view path, Extensions extensions);
-    static std::optional<std::string> Read(std::string_view path, Extensions extensions);
+    // The same, or else a file that is there in another form and cannot be read, such as a
+    // folder, a pipe or a link that leads nowhere.
+    static std::optional<std::filesystem::path> FindAny(std::string_view path,
+                                                        Extensions extensions);
+    // Empty when there is no such file or it cannot be read; `fault`, if given, then holds why,
+    // in words that follow the file's name: kIsMissing, "is a folder", "cannot be read: ..." or
+    // "holds 300 MB, more than the 64 MB that a file of the content may" (see ReadFailure.h).
+    static std::optional<std::string> Read(std::string_view path, Extensions extensions,
+                                           std::string* fault = nullptr);
     // The sorted resource paths of the files in `folder` and below it.
     static std::vector<std::string> List(std::string_view folder, Extensions extensions);
 };

@@ -6,7 +6,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/base/Immortal.h"
 #include "engine/base/Log.h"
-#include "engine/platform/Files.h"
+#include "engine/platform/ReadFailure.h"
 
 namespace lodestep {
 namespace {
@@ -18,11 +18,17 @@ AssetCache<const AudioClip>& LoadedClips() {
 }
 
 AudioClipPtr ReadClip(std::string_view path) {
-    const std::optional<std::filesystem::path> file = Assets::Find(path, {".ogg", ".wav"});
-    if (!file) {
+    const Extensions kSoundExtensions = {".ogg", ".wav"};
+    std::string fault;
+    std::optional<std::string> bytes = Assets::Read(path, kSoundExtensions, &fault);
+    const std::optional<std::filesystem::path> file = Assets::FindAny(path, kSoundExtensions);
+    if (!bytes || !file) {
+        if (file) {
+            Log::Error("{} {}", file->string(), fault);
+        }
         return nullptr;
     }
-    AudioClipPtr clip = AudioClip::Decode(file->stem(), ReadFile(*file).value_or(""));
+    AudioClipPtr clip = AudioClip::Decode(file->stem(), std::move(*bytes));
     if (!clip) {
         Log::Error("{}: cannot decode the sound: {}", file->string(), Mix_GetError());
     }

@@ -7,6 +7,7 @@
 #include "engine/graphics/Atlas.h"
 #include "engine/graphics/Screen.h"
 #include "engine/graphics/images/ImageFile.h"
+#include "engine/platform/ReadFailure.h"
 #include "engine/platform/Workers.h"
 
 namespace lodestep {
@@ -57,11 +58,16 @@ ImageFile Decode(std::string_view bytes, const std::filesystem::path& extension,
 }
 
 std::optional<ImageFile> ReadImage(std::string_view path, float density) {
-    const auto file = Assets::Find(path, kImageExtensions);
-    const auto bytes = Assets::Read(path, kImageExtensions);
-    if (!file || !bytes) {
+    std::string fault;
+    const auto bytes = Assets::Read(path, kImageExtensions, &fault);
+    if (!bytes) {
+        if (const auto there = Assets::FindAny(path, kImageExtensions);
+            there && fault != kIsMissing) {
+            Log::Error("{} {}", there->string(), fault);
+        }
         return std::nullopt;
     }
+    const auto file = Assets::Find(path, kImageExtensions);
     try {
         return Decode(*bytes, file->extension(), density);
     } catch (const ImageError& error) {

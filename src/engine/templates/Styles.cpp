@@ -252,7 +252,7 @@ std::vector<Styles::Base> Styles::TakeBases(XmlElement& element) const {
         } else {
             const std::string fault =
                 fmt::format("{}: cannot include \"{}\"", include->m_Source, include->m_Value);
-            if (Assets::Find(include->m_Value, {".xml"})) {
+            if (Assets::FindAny(include->m_Value, {".xml"})) {
                 Log::Error("{}", fault);  // told already, as a file that cannot be read
             } else {
                 Complain(fault);

@@ -29,7 +29,7 @@ public:
         Handle<Node>& loaded = m_Loaded[std::string(path)];
         if (!loaded) {
             loaded = Build(XmlElement::Load(path), path.substr(path.rfind('/') + 1));
-            if (!loaded && Assets::Find(path, {".xml"})) {
+            if (!loaded && Assets::FindAny(path, {".xml"})) {
                 m_Unreadable.emplace(path);
             }
         }

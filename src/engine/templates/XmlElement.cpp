@@ -6,6 +6,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
+#include "engine/platform/ReadFailure.h"
 
 namespace lodestep {
 namespace {
@@ -83,8 +84,14 @@ std::optional<XmlElement> XmlElement::Parse(std::string_view text, std::string_v
 }
 
 std::optional<XmlElement> XmlElement::Load(std::string_view path) {
-    const auto text = Assets::Read(path, {".xml"});
+    std::string cause;
+    const auto text = Assets::Read(path, {".xml"}, &cause);
     if (!text) {
+        if (cause != kIsMissing) {
+            const std::string fault = fmt::format("{}.xml {}", path, cause);
+            Log::Error("{}", fault);
+            OnUnreadable().Invoke(fault);
+        }
         return std::nullopt;
     }
     std::string fault;

@@ -104,8 +104,11 @@ void LuaManager::AssetBundStartA(LoadCallBack callBack) {
 void LuaManager::ReadNextScript() {
     const std::string path = std::move(m_unreadScripts.back());
     m_unreadScripts.pop_back();
-    if (auto source = Assets::Read(path, {".lua"})) {
+    std::string fault;
+    if (auto source = Assets::Read(path, {".lua"}, &fault)) {
         m_LuaDir[ToLower(path.substr(luaScriptsFolder.size() + 1))] = std::move(*source);
+    } else {
+        Debuger::LogError("{}.lua {}", path, fault);
     }
 }
 

@@ -1,4 +1,6 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Json.h"
@@ -149,6 +151,50 @@ TEST(Assets, NeverLookOutsideTheResourceFolder) {
     EXPECT_EQ(Assets::Read("Lua/Main.lua", {".xml", ".txt"}), "inside");
     EXPECT_FALSE(Assets::Find("../Secret", {".txt"}));
     EXPECT_FALSE(Assets::Find((content.Path() / "Secret").string(), {".txt"}));
+}
+
+// A file of the content that is there and cannot be read is told as it is, not as missing; one far
+// larger than any the content needs is refused before a byte of it is read.
+TEST(Assets, SayWhyAFileCannotBeRead) {
+    namespace fs = std::filesystem;
+    const TempContent content;
+    const fs::path root = content.Path() / "Resources";
+    content.Add("Folder.xml/inside.xml", "<Node/>");
+    ASSERT_EQ(mkfifo((root / "Pipe.xml").c_str(), 0600), 0);
+    fs::create_symlink("Loop.xml", root / "Loop.xml");
+    fs::create_symlink("Gone.xml", root / "Dangling.xml");
+    content.Add("Huge.ogg", "");
+    fs::resize_file(root / "Huge.ogg", uintmax_t{300} << 20);  // sparse: no disk is taken
+    content.Add("Locked.xml", "<Node/>");
+    fs::permissions(root / "Locked.xml", fs::perms::none);
+    for (const fs::path& folder : {content.Path(), root}) {
+        fs::permissions(folder, fs::perms::others_exec, fs::perm_options::add);
+    }
+    const std::pair<const char*, const char*> cases[] = {
+        {"Nothing", "is missing"},  {"Folder", "is a folder"},
+        {"Pipe", "is not a file"},  {"Loop", "cannot be read: Too many levels of symbolic links"},
+        {"Dangling", "is missing"},
+    };
+    for (const auto& [path, cause] : cases) {
+        std::string fault;
+        EXPECT_FALSE(Assets::Read(path, {".xml"}, &fault));
+        EXPECT_EQ(fault, cause) << path;
+    }
+    std::string fault;
+    EXPECT_FALSE(Assets::Read("Huge", {".ogg"}, &fault));
+    EXPECT_EQ(fault, "holds 300 MB, more than the 64 MB that a file of the content may");
+    // Root reads what it likes: the test takes another user's part.
+    EXPECT_EXIT(
+        {
+            if (getuid() == 0 && setuid(65534) != 0) {
+                std::exit(2);
+            }
+            std::string locked;
+            const bool isRead = Assets::Read("Locked", {".xml"}, &locked).has_value();
+            std::fprintf(stderr, "%d [%s]\n", isRead, locked.c_str());
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "0 \\[cannot be read: Permission denied\\]");
 }
 
 }  // namespace

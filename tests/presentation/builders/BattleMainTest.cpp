@@ -124,10 +124,10 @@ TEST_F(Dungeon, WhatIsMissingIsLoggedByNameAndTheRestIsBuilt) {
     m_load.m_listGamePlay[0].m_iGamePlayID = 5;
     m_load.m_listGamePlay[0].m_ListGameDoors = {{50, 3, {0, 0, 0.9f}, eDoorState::Hided},
                                                 {51, 999}};
-    m_load.m_listGamePlay.push_back({.m_iTterrainId = 404, .m_iPosX = 1});
-    m_loadProblems = AllOf(HasSubstr("加载地板不存在------Prefabs/Nowhere"),
-                           HasSubstr("Prefabs/Mask/Left"), HasSubstr("未找到该方向的门----5"),
-                           HasSubstr("门有问题------10001"), HasSubstr("404"));
+    // A room whose map the content lacks is no part of this: the whole run is refused before.
+    m_loadProblems =
+        AllOf(HasSubstr("加载地板不存在------Prefabs/Nowhere"), HasSubstr("Prefabs/Mask/Left"),
+              HasSubstr("未找到该方向的门----5"), HasSubstr("门有问题------10001"));
     Enter({-9, 0, -9});
     Facade().AddMonster(20, 10, {1, 0, 1}, kSnake);
     Wait(0.2);

@@ -168,7 +168,16 @@ void RowReader::Convert(const char* attribute, std::string_view text, bool& fiel
     }
 }
 
+// The parser's complaint does not say where: it is told here, in its own words, after the place.
 void RowReader::Convert(const char* attribute, std::string_view text, Vector2& field) const {
+    if (!text.empty() && std::ranges::count(text, ',') != 1) {
+        if (XmlHelper::m_bNotIgnoreDebug) {
+            Debuger::LogError("{}: Error: {} Str2Vector2@ string format is error", Where(attribute),
+                              text);
+        }
+        field = Vector2(0.0f);
+        return;
+    }
     field = ParseRequired(attribute, text, XmlHelper::Str2Vector2);
 }
 

@@ -9,7 +9,8 @@
 
 namespace lodestep {
 
-// Gives the XML of a name such as "MonsterConfig" or "Map/10001"; empty when there is none.
+// Gives the XML of a name such as "MonsterConfig" or "Map/10001"; empty when there is none. A file
+// that is there but cannot be read throws `TableError`, which says why.
 using TableSource = std::function<std::string(std::string_view name)>;
 
 // The message names the file and, where there is one, the line and the attribute.

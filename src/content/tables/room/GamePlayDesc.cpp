@@ -7,6 +7,8 @@ namespace lodestep {
 namespace {
 
 constexpr int kFirstLayoutId = 1000001;
+// Up, down, left, right: the door flags, one a side.
+constexpr size_t kSides = 4;
 
 }  // namespace
 
@@ -62,6 +64,10 @@ void GamePlayDesc::Read(const RowReader& row) {
     row("name", m_name);
     row("type", m_type);
     row("door", m_door);
+    if (!m_door.empty() && m_door.size() != kSides) {
+        row.Warn("door", fmt::format("{} flags, where a room has one for each of its {} sides",
+                                     m_door.size(), kSides));
+    }
     row.Children("Monster", m_MonsterList);
     row.Children("Item", m_ItemList);
     row.Children("Chest", m_ChestList);
