@@ -962,6 +962,22 @@ TEST_F(EditorSessionTest, TheTopLineSaysWhatADeleteOrADoorDid) {
     EXPECT_EQ(line(), "这里没有怪物可删");
 }
 
+// A room damaged by hand, with a monster off its cells, says so as it is read, as its save would.
+TEST_F(EditorSessionTest, ARoomReadWithAMonsterOffItSaysSo) {
+    m_Tables.Set(
+        "GamePlayConfig",
+        R"(<GamePlayDesc id="1210501" terrainId="12105" name="回环" type="3" door="1|1|1|1">
+  <Monster pos="12,5" id="1001"/>
+</GamePlayDesc>)");
+    Tap("Canvas/Toolbar/OpenLoad");
+    Pick("Canvas/Load/Type", 2);
+    Pick("Canvas/Load/RandomList", 1);
+    Tap("Canvas/Load/Load");
+    Frames(1);
+    EXPECT_THAT(At("Canvas/Message/Text").GetComponent<Text>()->GetText(),
+                testing::HasSubstr("第1层的怪物 1001（白蠕虫） (12, 5) 在房间外，游戏里到不了它"));
+}
+
 // What the palette chose still paints after a load, which builds the room's pieces with choices of
 // its own.
 TEST_F(EditorSessionTest, ALoadKeepsWhatThePaletteChose) {

@@ -12,6 +12,7 @@
 #include "content/tables/room/SceneObjectDesc.h"
 #include "content/terrain/TerrainDesc.h"
 #include "engine/base/Strings.h"
+#include "tools/editor/export/EditorText.h"
 #include "tools/editor/state/RPGMakerData.h"
 
 namespace lodestep::editor {
@@ -82,6 +83,22 @@ void WarnOfDoors(const RPGMakerData& data, std::vector<std::string>& warnings) {
     }
 }
 
+template <class T>
+int IdOf(const T& record) {
+    if constexpr (requires { record.m_ID; }) {
+        return record.m_ID;
+    } else if constexpr (requires { record.m_id; }) {
+        return record.m_id;
+    } else {
+        return 0;
+    }
+}
+
+Vector2 XYOf(const Handle<Node>& node) {
+    const Vector3 at = node->Position();
+    return {at.x, at.y};
+}
+
 template <class Desc>
 std::string NameOf(const char* kind, const Desc* desc, int id) {
     return fmt::format("{} {}", kind,
@@ -94,13 +111,8 @@ void WarnOfUnreachable(const RPGMakerData& data, std::vector<std::string>& warni
         const MapInfo& layer = *data.m_MapInfoList[k];
         const auto check = [&](const auto& store, PaintType kind) {
             for (const auto& [key, record] : store) {
-                int id = 0;
-                if constexpr (requires { record->m_ID; }) {
-                    id = record->m_ID;
-                } else if constexpr (requires { record->m_id; }) {
-                    id = record->m_id;
-                }
-                if (std::string why = WallWarning(data, key, PlacedWhat(kind, id)); !why.empty()) {
+                const std::string what = PlacedWhat(kind, IdOf(*record));
+                if (std::string why = WallWarning(data, key, what); !why.empty()) {
                     unreachable.push_back(fmt::format("第{}层的{}", k + 1, why));
                 }
             }
@@ -155,6 +167,62 @@ std::string PlacedWhat(PaintType kind, int id) {
         default:
             return "";
     }
+}
+
+std::string OffRoomText(const RPGMakerData& data) {
+    std::vector<std::string> outside;
+    for (size_t k = 0; k < data.m_MapInfoList.size(); ++k) {
+        const MapInfo& layer = *data.m_MapInfoList[k];
+        const auto check = [&](Vector2 at, const std::string& what) {
+            if (!data.IsInRoom(at)) {
+                outside.push_back(fmt::format("第{}层的{} ({}, {})", k + 1, what,
+                                              FormatFloat(RoundTo(at.x, 2)),
+                                              FormatFloat(RoundTo(at.y, 2))));
+            }
+        };
+        const auto checkAll = [&](const auto& store, const char* kind) {
+            for (const auto& [key, record] : store) {
+                check(key, fmt::format("{} {}", kind, IdOf(*record)));
+                for (const auto& [order, point] : record->m_Trap.m_dicDirections) {
+                    check({point.x, point.y}, fmt::format("{} {} 的点", kind, IdOf(*record)));
+                }
+            }
+        };
+        for (const auto& [key, monster] : layer.m_dicBreakItemTopInfo) {
+            const std::string& name = monster->m_strName;
+            check(key,
+                  fmt::format("怪物 {}{}", monster->m_ID, name.empty() ? "" : "（" + name + "）"));
+        }
+        checkAll(layer.m_dicItemInfo, "道具");
+        checkAll(layer.m_dicChestInfo, "宝箱");
+        checkAll(layer.m_dicSceneObjectInfo, "场景物");
+        checkAll(layer.m_dicGeologyInfo, "地质");
+        checkAll(layer.m_dicNpcInfo, "NPC");
+        for (const auto& [key, marker] : layer.m_dicRandomInfo) {
+            check(key, "随机点");
+        }
+        if (layer.m_objDropPos) {
+            check(XYOf(layer.m_objDropPos), "掉落点");
+        }
+        for (size_t t = 0; t < layer.m_TaskList.size(); ++t) {
+            const TaskInfo& task = *layer.m_TaskList[t];
+            if (task.m_gameObject) {
+                check(XYOf(task.m_gameObject), fmt::format("第{}个任务", t + 1));
+            }
+            for (const TaskInfo::ChooseInfo& entry : task.m_ChooseInfoList) {
+                check(entry.m_Pos, fmt::format("第{}个任务的选项 {}", t + 1, entry.m_iChooseIndex));
+            }
+        }
+    }
+    if (outside.empty()) {
+        return "";
+    }
+    std::string list;
+    for (const std::string& piece : outside) {
+        list += (list.empty() ? "" : "、") + piece;
+    }
+    return fmt::format("{} 在房间外，游戏里到不了{}：{}；挪进房间或删掉再保存", list,
+                       outside.size() == 1 ? "它" : "它们", data.RoomExtentText());
 }
 
 std::string WallWarning(const RPGMakerData& data, Vector2 at, const std::string& what) {

@@ -19,6 +19,11 @@ int RowTypeOf(int editorType);
 // One line each, for the message line; none when the room would come up in a run.
 std::vector<std::string> RoomWarnings(const RPGMakerData& data);
 
+// What the layers hold off the room's cells (objects, a trap's points, drop points, task and
+// choice positions), each named with its layer and position, and where the cells lie; empty when
+// all is on the room. A save refuses to write it: no one in the game could reach it.
+std::string OffRoomText(const RPGMakerData& data);
+
 // What a placed object of a paint kind is, with its table's name: "场景物 陶罐". Empty for a kind
 // that places no object that one walks to (floors, walls, hazards).
 std::string PlacedWhat(PaintType kind, int id);

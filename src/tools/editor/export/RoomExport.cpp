@@ -139,7 +139,10 @@ public:
         LoadTable();
         m_Width = ParseRoomSide(m_Data.m_strWidth, "宽");
         m_Height = ParseRoomSide(m_Data.m_strHeight, "高");
-        CheckAllInRoom();
+        // A room damaged by hand: what no one in the game could reach.
+        if (const std::string outside = OffRoomText(m_Data); !outside.empty()) {
+            throw ExportError(outside);
+        }
         const Placing placing = UseMapID == 0 ? ChooseNewId(needDel) : ReuseId(UseMapID);
         m_TerrainId = placing.m_TerrainId;
         WriteGridHeader();
@@ -277,75 +280,6 @@ private:
             }
         }
         return placing;
-    }
-
-    // What a layer holds off the room's cells, which no one in the game could reach: a room
-    // damaged by hand, whose save is refused.
-    void CheckAllInRoom() const {
-        std::vector<std::string> outside;
-        for (size_t k = 0; k < m_Data.m_MapInfoList.size(); ++k) {
-            const MapInfo& layer = *m_Data.m_MapInfoList[k];
-            const auto check = [&](Vector2 at, const std::string& what) {
-                if (!m_Data.IsInRoom(at)) {
-                    outside.push_back(fmt::format("第{}层的{} ({}, {})", k + 1, what,
-                                                  FormatFloat(RoundTo(at.x, 2)),
-                                                  FormatFloat(RoundTo(at.y, 2))));
-                }
-            };
-            const auto checkAll = [&](const auto& store, const char* kind) {
-                for (const auto& [key, record] : store) {
-                    check(key, fmt::format("{} {}", kind, IdOf(*record)));
-                    for (const auto& [order, point] : record->m_Trap.m_dicDirections) {
-                        check({point.x, point.y}, fmt::format("{} {} 的点", kind, IdOf(*record)));
-                    }
-                }
-            };
-            for (const auto& [key, monster] : layer.m_dicBreakItemTopInfo) {
-                const std::string& name = monster->m_strName;
-                check(key, fmt::format("怪物 {}{}", monster->m_ID,
-                                       name.empty() ? "" : "（" + name + "）"));
-            }
-            checkAll(layer.m_dicItemInfo, "道具");
-            checkAll(layer.m_dicChestInfo, "宝箱");
-            checkAll(layer.m_dicSceneObjectInfo, "场景物");
-            checkAll(layer.m_dicGeologyInfo, "地质");
-            checkAll(layer.m_dicNpcInfo, "NPC");
-            for (const auto& [key, marker] : layer.m_dicRandomInfo) {
-                check(key, "随机点");
-            }
-            if (layer.m_objDropPos) {
-                check(WorldXY(layer.m_objDropPos), "掉落点");
-            }
-            for (size_t t = 0; t < layer.m_TaskList.size(); ++t) {
-                const TaskInfo& task = *layer.m_TaskList[t];
-                if (task.m_gameObject) {
-                    check(WorldXY(task.m_gameObject), fmt::format("第{}个任务", t + 1));
-                }
-                for (const TaskInfo::ChooseInfo& entry : task.m_ChooseInfoList) {
-                    check(entry.m_Pos,
-                          fmt::format("第{}个任务的选项 {}", t + 1, entry.m_iChooseIndex));
-                }
-            }
-        }
-        if (outside.empty()) {
-            return;
-        }
-        std::string list;
-        for (const std::string& piece : outside) {
-            list += (list.empty() ? "" : "、") + piece;
-        }
-        throw ExportError(fmt::format("{} 在房间外，游戏里到不了{}：{}；挪进房间或删掉再保存", list,
-                                      outside.size() == 1 ? "它" : "它们",
-                                      m_Data.RoomExtentText()));
-    }
-
-    template <class T>
-    static int IdOf(const T& record) {
-        if constexpr (requires { record.m_ID; }) {
-            return record.m_ID;
-        } else {
-            return record.m_id;
-        }
     }
 
     Vector2 CornerCell(int column, int row) const {

@@ -413,7 +413,7 @@ void BindRoom(ScriptModule& editor) {
                       if (!EditorRoom::Rebuild(terrainId, message)) {
                           return std::vector<std::string>{message, "", ""};
                       }
-                      std::string warnings;
+                      std::string warnings = OffRoomText(Data());
                       for (const std::string& warning : RoomWarnings(Data())) {
                           warnings += (warnings.empty() ? "" : "\n") + warning;
                       }
