@@ -14,7 +14,6 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/objects/Node.h"
 #include "engine/objects/World.h"
-#include "engine/platform/Desktop.h"
 #include "engine/platform/UserData.h"
 #include "net/NetLogicManager.h"
 #include "net/NetworkManager.h"
@@ -110,7 +109,7 @@ int Client::Play() {
         return EXIT_SUCCESS;
     }
     if (!m_WindowTitle.empty()) {
-        ErrorBox::Show(m_WindowTitle, m_Main->Failure());
+        Application::ShowFailure(m_WindowTitle, m_Main->Failure());
     }
     return EXIT_FAILURE;
 }

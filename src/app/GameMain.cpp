@@ -274,8 +274,7 @@ void GameMain::Fail(std::string_view reason) {
         return;
     }
     const bool isBooting = !m_CurGameState || m_CurGameState->Id() == GameStateId::GameStart;
-    m_failure = fmt::format("{}: {}", isBooting ? "Cannot start" : "Cannot go on", reason);
-    Log::Error("{}", m_failure);
+    m_failure = Application::TellFailure(reason, !isBooting);
     QuitApplication();
 }
 

@@ -6,6 +6,8 @@
 #include <thread>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "engine/base/Log.h"
 #include "engine/display/FramePacer.h"
 #include "engine/display/Rasteriser.h"
@@ -15,6 +17,7 @@
 #include "engine/input/SdlInput.h"
 #include "engine/objects/World.h"
 #include "engine/picking/MousePicker.h"
+#include "engine/platform/Desktop.h"
 #include "engine/platform/Memory.h"
 #include "engine/platform/Workers.h"
 #include "engine/rendering/Camera.h"
@@ -27,6 +30,7 @@ namespace lodestep {
 namespace {
 
 bool g_IsQuitting = false;
+Application* g_Running = nullptr;
 
 std::function<void()>& CloseHandler() {
     static std::function<void()> handler;
@@ -74,6 +78,7 @@ Application::Application(const ApplicationOptions& options)
         }
     }
     g_IsQuitting = false;
+    g_Running = this;
     Input::Reset();
     RegisterGraphicsComponents();
     m_Parts->m_World.m_OnFrameBegin.AddListener([this] { BeginFrame(); });
@@ -81,7 +86,11 @@ Application::Application(const ApplicationOptions& options)
     m_Parts->m_World.m_OnFrameEnd.AddListener([this] { m_Parts->m_Ui.RehearseNew(); });
 }
 
-Application::~Application() = default;
+Application::~Application() {
+    if (g_Running == this) {
+        g_Running = nullptr;
+    }
+}
 
 void Application::Run() {
     FramePacer pacer;
@@ -241,6 +250,24 @@ const Batcher& Application::LastFrame() const {
 
 Window* Application::GetWindow() {
     return m_Parts->m_Window ? &*m_Parts->m_Window : nullptr;
+}
+
+void Application::CloseWindow() {
+    m_Parts->m_Opening.reset();
+    m_Parts->m_Window.reset();
+}
+
+std::string Application::TellFailure(std::string_view reason, bool hasStarted) {
+    std::string text = fmt::format("{}: {}", hasStarted ? "Cannot go on" : "Cannot start", reason);
+    Log::Error("{}", text);
+    return text;
+}
+
+void Application::ShowFailure(const std::string& title, const std::string& text) {
+    if (g_Running) {
+        g_Running->CloseWindow();
+    }
+    ErrorBox::Show(title, text);
 }
 
 }  // namespace lodestep

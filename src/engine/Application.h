@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/base/Signal.h"
 #include "engine/graphics/PixelBlock.h"
@@ -70,6 +71,16 @@ public:
     const Batcher& LastFrame() const;
     // Null when headless, and while the window is being opened aside.
     Window* GetWindow();
+    // Takes the window down, one being opened aside too, so that nothing of it stands over what
+    // the desktop shows next. Frames go on as if headless.
+    void CloseWindow();
+
+    // What ends a program of ours, in the words they share: "Cannot start: " and the reason, or
+    // "Cannot go on: " once it has started. Logged as an error; gives the text.
+    static std::string TellFailure(std::string_view reason, bool hasStarted = false);
+    // Shows that text in a box of the desktop's, once the running application's window is down so
+    // that nothing stands over the box, and waits until it is answered.
+    static void ShowFailure(const std::string& title, const std::string& text);
 
 private:
     struct Parts;

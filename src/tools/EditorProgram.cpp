@@ -8,7 +8,6 @@
 #include "engine/Application.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
-#include "engine/platform/Desktop.h"
 #include "engine/templates/Templates.h"
 #include "tools/EditorTypes.h"
 #include "tools/editor/export/RoomExport.h"
@@ -29,9 +28,8 @@ bool OpenEditorScene(std::string_view name) {
 }
 
 std::string TellCannotStart(const std::string& reason) {
-    const std::string text = "Cannot start: " + reason;
-    Log::Error("{}", text);
-    ErrorBox::Show(kEditorTitle, text);
+    std::string text = Application::TellFailure(reason);
+    Application::ShowFailure(kEditorTitle, text);
     return text;
 }
 

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <memory>
 
+#include <fmt/format.h>
+
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Md5.h"
@@ -44,29 +46,72 @@ std::string FirstLine(const std::filesystem::path& file) {
 // Beside the running program.
 constexpr const char* kErrorBoxProgram = "lodestep-error-box";
 
+std::optional<std::string> ErrorBoxProgram() {
+    std::error_code error;
+    const std::filesystem::path running = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) {
+        Log::Warning("No message box: {} is beside the running program, which cannot be found: {}",
+                     kErrorBoxProgram, error.message());
+        return std::nullopt;
+    }
+    return (running.parent_path() / kErrorBoxProgram).string();
+}
+
+// What the box's exit says went wrong, or nothing when it was answered. Its own reason, where it
+// has one, is on the standard error that it shares with this program.
+std::optional<std::string> BoxFailure(int status) {
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+        return std::nullopt;
+    }
+    if (WIFEXITED(status)) {
+        return fmt::format("ended with status {} without showing it", WEXITSTATUS(status));
+    }
+    if (WIFSIGNALED(status)) {
+        return fmt::format("was ended by signal {} ({})", WTERMSIG(status),
+                           strsignal(WTERMSIG(status)));
+    }
+    return fmt::format("ended with wait status {}", status);
+}
+
 // SDL's box forks and opens the display in the child, which has only the calling thread: a lock of
 // the display library that another thread held at the fork, while it opened a window, is held
-// there for good. A program started afresh holds none.
+// there for good. A program started afresh holds none. Its process group is its own, so that it
+// can end all its processes when this one ends.
 void ShowInProcessOfItsOwn(const std::string& title, const std::string& text) {
-    std::error_code error;
-    std::string program =
-        (std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / kErrorBoxProgram)
-            .string();
+    std::optional<std::string> program = ErrorBoxProgram();
+    if (!program) {
+        return;
+    }
     std::string titleArgument = title;
     std::string textArgument = text;
-    char* arguments[] = {program.data(), titleArgument.data(), textArgument.data(), nullptr};
+    char* arguments[] = {program->data(), titleArgument.data(), textArgument.data(), nullptr};
     posix_spawn_file_actions_t actions;
+    posix_spawnattr_t attributes;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+    posix_spawnattr_init(&attributes);
+    int failure = posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+    if (failure == 0) {
+        failure = posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    }
     pid_t box = 0;
-    const int failure = posix_spawn(&box, program.c_str(), &actions, nullptr, arguments, environ);
+    if (failure == 0) {
+        failure = posix_spawn(&box, program->c_str(), &actions, &attributes, arguments, environ);
+    }
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     if (failure != 0) {
-        Log::Info("No message box: cannot start {}: {}", program, std::strerror(failure));
+        Log::Warning("No message box: cannot start {}: {}", *program, std::strerror(failure));
         return;
     }
     int status = 0;
-    while (waitpid(box, &status, 0) < 0 && errno == EINTR) {
+    pid_t ended = 0;
+    while ((ended = waitpid(box, &status, 0)) < 0 && errno == EINTR) {
+    }
+    const std::optional<std::string> boxFailure =
+        ended == box ? BoxFailure(status)
+                     : fmt::format("could not be waited for: {}", std::strerror(errno));
+    if (boxFailure) {
+        Log::Warning("No message box: {} {}", *program, *boxFailure);
     }
 }
 
