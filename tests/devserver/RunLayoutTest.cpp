@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <memory>
+#include <numbers>
 
 #include "content/terrain/MapDecodeInfo.h"
+#include "core/math/CGameCommon.h"
 #include "scene/grid/SceneCollide.h"
 
 namespace lodestep::devserver {
@@ -87,6 +89,36 @@ TEST_F(FloorNearTest, LandsOnTheMiddleOfAFloorCellWellInsideTheRoom) {
         EXPECT_LE(glm::distance(spot, each.m_Near), each.m_MostCells * kCellSide + 1e-4f);
     }
     EXPECT_EQ(FloorNear(m_Grid, m_Room, Cell({5, 5})), Cell({5, 5})) << "floor stays where it is";
+}
+
+// Back on the nearest cell at the pit's edge, the miner's body overlapped the pit once his glide
+// stopped short, and the next step toward it dropped him again.
+TEST_F(FloorNearTest, AFallComesBackClearOfThePitFacingAwayFromIt) {
+    const float inside = 0.06f;  // the miner's centre when he drops
+    const Vector3 low = Cell(kPit) - Vector3(kCellSide / 2, 0, kCellSide / 2);
+    const Vector3 high = low + Vector3(4 * kCellSide, 0, 4 * kCellSide);
+    const Vector3 middle = (low + high) / 2.0f;
+    const Vector3 falls[] = {{low.x + inside, 0, middle.z},
+                             {high.x - inside, 0, middle.z},
+                             {middle.x, 0, low.z + inside},
+                             {middle.x, 0, high.z - inside},
+                             low + Vector3(inside, 0, inside)};
+    for (const Vector3& fall : falls) {
+        SCOPED_TRACE(testing::Message() << "a fall at " << fall.x << ", " << fall.z);
+        const PitReturn back = ReturnFromPit(m_Grid, m_Room, fall);
+        ExpectFirmFloor(back.m_Pos);
+        for (int n = 0; n < 16; ++n) {
+            const float angle = static_cast<float>(n) * std::numbers::pi_v<float> / 8;
+            const float reach = kPitClearance - 0.001f;
+            EXPECT_GE(m_Grid.GetBaseHeight(back.m_Pos.x + reach * std::cos(angle),
+                                           back.m_Pos.z + reach * std::sin(angle)),
+                      0.0f)
+                << "at " << back.m_Pos.x << ", " << back.m_Pos.z;
+        }
+        EXPECT_LE(glm::distance(back.m_Pos, fall), 3 * kCellSide);
+        const Vector3 face = CGameCommon::g_faceDirectList[static_cast<int>(back.m_Face)];
+        EXPECT_GT(glm::dot(face, back.m_Pos - fall), 0.0f) << "faces the pit";
+    }
 }
 
 }  // namespace

@@ -399,10 +399,34 @@ Vector3 RoomCentre(const GamePlayBase& room) {
     return {centre.x, 0.0f, centre.y};
 }
 
+namespace {
+
+// Whether no pit cell comes nearer to the point than `clearance`, which is less than a cell.
+bool IsClearOfPits(const CSceneCollide& grid, const Vector3& point, float clearance) {
+    const float side = kCellSide;
+    for (int dz = -1; dz <= 1; ++dz) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            const Vector2 cell(point.x + side * static_cast<float>(dx),
+                               point.z + side * static_cast<float>(dz));
+            if (grid.GetBaseHeight(cell.x, cell.y) >= 0.0f) {
+                continue;
+            }
+            // From the point, a cell centre, to the nearest point of that neighbour's square.
+            const Vector2 gap(std::max(0.0f, side * std::abs(static_cast<float>(dx)) - side / 2),
+                              std::max(0.0f, side * std::abs(static_cast<float>(dz)) - side / 2));
+            if (glm::length(gap) < clearance) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 // A cell's centre, not a corner: the client reads the cell under a point by truncation, so at a
 // corner it may take any of the four cells there, a pit or a wall beside the floor cell tested
-// here.
-Vector3 FloorNear(const CSceneCollide& grid, const GamePlayBase& room, Vector3 near) {
+// here. Nothing when no floor cell passes `isFit`.
+std::optional<Vector3> FloorNear(const CSceneCollide& grid, const GamePlayBase& room, Vector3 near,
+                                 const std::function<bool(const Vector3&)>& isFit) {
     std::optional<Vector3> best;
     float bestDistance = 0;
     for (int row = 0; row < kRoomRows; ++row) {
@@ -412,7 +436,7 @@ Vector3 FloorNear(const CSceneCollide& grid, const GamePlayBase& room, Vector3 n
             const bool isInner = fromEdge.x >= kInnerMargin && fromEdge.y >= kInnerMargin &&
                                  fromEdge.x <= kCellSide * kRoomColumns - kInnerMargin &&
                                  fromEdge.y <= kCellSide * kRoomRows - kInnerMargin;
-            if (!isInner || grid.GetBaseHeight(cell.x, cell.z) != 0.0f) {
+            if (!isInner || grid.GetBaseHeight(cell.x, cell.z) != 0.0f || !isFit(cell)) {
                 continue;
             }
             const float distance = glm::distance(cell, near);
@@ -422,7 +446,21 @@ Vector3 FloorNear(const CSceneCollide& grid, const GamePlayBase& room, Vector3 n
             }
         }
     }
-    return best.value_or(near);
+    return best;
+}
+
+}  // namespace
+
+Vector3 FloorNear(const CSceneCollide& grid, const GamePlayBase& room, Vector3 near) {
+    return FloorNear(grid, room, near, [](const Vector3&) { return true; }).value_or(near);
+}
+
+PitReturn ReturnFromPit(const CSceneCollide& grid, const GamePlayBase& room, Vector3 fall) {
+    const std::optional<Vector3> clear = FloorNear(grid, room, fall, [&](const Vector3& cell) {
+        return IsClearOfPits(grid, cell, kPitClearance);
+    });
+    const Vector3 spot = clear.value_or(FloorNear(grid, room, fall));
+    return {spot, FaceAlong(spot - fall)};
 }
 
 std::optional<Crossing> CrossTo(const CSceneCollide& grid, const std::vector<LaidRoom>& rooms,

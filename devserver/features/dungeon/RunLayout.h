@@ -72,6 +72,20 @@ bool IsTutorialRoom(const GamePlayDesc& row);
 Vector3 FloorNear(const CSceneCollide& grid, const GamePlayBase& room, Vector3 near);
 Vector3 RoomCentre(const GamePlayBase& room);
 
+// How far the client's miner must stand from any pit cell, lest a step toward it drop him again:
+// his body (0.05 across each way) and what his glide back may stop short of its point, three
+// frames at 0.7 units a second of frames up to 0.05 s long.
+inline constexpr float kPitClearance = 0.05f + 3 * 0.7f * 0.05f;
+
+// Where a role that fell into a pit at `fall` comes back: the nearest floor cell that stands
+// kPitClearance clear of every pit cell (the nearest floor cell where there is none), and the face
+// that looks away from the fall.
+struct PitReturn {
+    Vector3 m_Pos{};
+    eDoorFace m_Face = eDoorFace::Back;
+};
+PitReturn ReturnFromPit(const CSceneCollide& grid, const GamePlayBase& room, Vector3 fall);
+
 // Where a role lands that goes from room `from` to the room at (x, z): in through the door, on
 // the floor. Nothing when that room is no neighbour or the door between them is not open.
 struct Crossing {

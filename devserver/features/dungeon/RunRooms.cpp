@@ -49,6 +49,10 @@ Vector3 RunRooms::FloorNear(size_t room, Vector3 near) const {
     return devserver::FloorNear(m_Grid, m_Rooms[room].m_Base, near);
 }
 
+PitReturn RunRooms::ReturnFromPit(size_t room, Vector3 fall) const {
+    return devserver::ReturnFromPit(m_Grid, m_Rooms[room].m_Base, fall);
+}
+
 std::vector<GamePlayBase> RunRooms::RoomBases() const {
     std::vector<GamePlayBase> bases;
     bases.reserve(m_Rooms.size());

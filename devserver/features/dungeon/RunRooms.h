@@ -62,6 +62,7 @@ protected:
     Vector3 ToWorld(size_t room, Vector2 local) const;
     Vector3 Centre(size_t room) const;
     Vector3 FloorNear(size_t room, Vector3 near) const;
+    PitReturn ReturnFromPit(size_t room, Vector3 fall) const;
     // The rooms as the start-load message lays them out.
     std::vector<GamePlayBase> RoomBases() const;
 

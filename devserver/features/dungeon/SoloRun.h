@@ -92,7 +92,7 @@ private:
         float m_Left;
     };
     struct PendingFall {
-        Vector3 m_Pos;
+        PitReturn m_Return;
         float m_Left;
     };
 

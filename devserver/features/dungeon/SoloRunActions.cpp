@@ -332,7 +332,7 @@ void SoloRun::FallIntoPit(int id, const Vector3& pos) {
         Emit(CSceneEventFallIntoPit{id, pos});
         ++m_Role.m_Hits;
         HurtRole(Rules::kPitDamage, eDamageType::Normal);
-        m_Falls.push_back({FloorNear(m_Current, pos), kFallDownDelay});
+        m_Falls.push_back({ReturnFromPit(m_Current, pos), kFallDownDelay});
         return;
     }
     const auto found = m_Entities.find(id);
@@ -416,7 +416,8 @@ void SoloRun::Tick(float seconds) {
     for (PendingFall& fall : m_Falls) {
         fall.m_Left -= seconds;
         if (fall.m_Left <= 0) {
-            Emit(CSceneEventFallDown{m_Role.Id(), fall.m_Pos, static_cast<int>(eDoorFace::Back)});
+            Emit(CSceneEventFallDown{m_Role.Id(), fall.m_Return.m_Pos,
+                                     static_cast<int>(fall.m_Return.m_Face)});
         }
     }
     std::erase_if(m_Falls, [](const PendingFall& fall) { return fall.m_Left <= 0; });

@@ -375,7 +375,7 @@ void TeamRun::FallIntoPit(Member& member, const Vector3& pos) {
     Emit(CSceneEventFallIntoPit{member.Id(), pos});
     HurtMember(member, Rules::kPitDamage, eDamageType::Normal);
     member.m_FallLeft = kFallDownDelay;
-    member.m_FallPos = FloorNear(member.m_Room, pos);
+    member.m_FallReturn = ReturnFromPit(member.m_Room, pos);
 }
 
 // Gold goes to the one who picks it up, as do the other counts and the healing.

@@ -31,7 +31,7 @@ public:
         std::set<int> m_Boomerangs;
         // Until the member climbs out of a pit; below 0 when it is in none.
         float m_FallLeft = -1;
-        Vector3 m_FallPos{};
+        PitReturn m_FallReturn;
 
         GameEntity Describe() const { return Entity(m_Pos, m_Facing); }
         bool IsAlive() const { return m_Hp > 0 && !m_HasLeft; }

@@ -119,8 +119,9 @@ void TeamRun::Step(float dt) {
     m_Seconds += dt;
     for (Member& member : m_Members) {
         if (member.m_FallLeft >= 0 && (member.m_FallLeft -= dt) < 0) {
-            member.m_Pos = member.m_FallPos;
-            Emit(CSceneEventFallDown{member.Id(), member.m_Pos, static_cast<int>(eDoorFace::Back)});
+            member.m_Pos = member.m_FallReturn.m_Pos;
+            Emit(CSceneEventFallDown{member.Id(), member.m_Pos,
+                                     static_cast<int>(member.m_FallReturn.m_Face)});
         }
     }
     std::vector<int> gone;
