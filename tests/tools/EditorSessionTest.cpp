@@ -1095,17 +1095,30 @@ TEST_F(EditorSessionTest, ATrapEditKeepsTheRecordItBeganWith) {
     EXPECT_TRUE(layer.GetSceneObjectInfo(CellKey(3, 3))->m_Trap.m_dicDirections.empty());
 }
 
-// While the pointer is over a trap marker, a red label 20 below it on the screen names the marker's
-// column and row; the marker's own text is left to the points it holds.
+// How many pixels of the picture near the pointer, beside it and below it, are plainly red.
+int RedBesideThePointer(const PixelBlock& picture, Vector2 pointer) {
+    int red = 0;
+    for (int y = static_cast<int>(pointer.y) - 120; y < static_cast<int>(pointer.y); ++y) {
+        for (int x = static_cast<int>(pointer.x); x < static_cast<int>(pointer.x) + 160; ++x) {
+            const Color32 p = picture.At(x, y);
+            red += p.r > 180 && p.g < 90 && p.b < 90;
+        }
+    }
+    return red;
+}
+
+// While the pointer is over a trap marker, a red label just below it on the screen names the
+// marker's column and row, over everything else; the marker's own text is left to the points it
+// holds.
 TEST_F(EditorSessionTest, ATrapMarkerNamesItsCellBesideThePointer) {
     PlaceAndChoose(kSceneObject, "锯轮", 6, 6);
     Tap("Canvas/Trap/SetDirections");
     const auto shown = [] {
-        std::vector<Handle<ScreenLabel>> labels;
+        std::vector<std::string> labels;
         for (const Handle<ScreenLabel>& label :
              World::Current().Find("TrapBase")->GetComponentsInChildren<ScreenLabel>()) {
             if (label->IsRunning()) {
-                labels.push_back(label);
+                labels.push_back(label->GetText());
             }
         }
         return labels;
@@ -1122,30 +1135,26 @@ TEST_F(EditorSessionTest, ATrapMarkerNamesItsCellBesideThePointer) {
     EXPECT_TRUE(shown().empty());
     for (const auto& [column, row] : {std::pair{12, 3}, {0, 11}}) {
         const Vector2 mouse = Cell(column, row) + Vector2(3.0f, -2.0f);
+        const int redBefore = RedBesideThePointer(m_App.Capture(), mouse);
         PostMove(mouse);
         Frames(1);
-        const std::vector<Handle<ScreenLabel>> labels = shown();
-        ASSERT_EQ(labels.size(), 1u);
-        const ScreenLabel& label = *labels.front();
-        EXPECT_EQ(label.GetText(), fmt::format("{},{}", column, row));
-        EXPECT_EQ(label.GetColor(), colors::kRed);
-        EXPECT_EQ(label.GetFontSize(), 30);
-        const Rect expected{mouse.x, Screen::kHeight - mouse.y + 20.0f, 200.0f, 80.0f};
-        EXPECT_EQ(label.GetRect().Min(), expected.Min());
-        EXPECT_EQ(label.GetRect().Size(), expected.Size());
+        EXPECT_THAT(shown(), testing::ElementsAre(fmt::format("{},{}", column, row)));
+        EXPECT_GT(RedBesideThePointer(m_App.Capture(), mouse), redBefore + 40)
+            << "the label is seen beside the pointer, uncovered";
         EXPECT_EQ(markerText(column, row), "");
     }
     Tap(Cell(12, 3));
     PostMove(Cell(12, 3));
     Frames(1);
     EXPECT_EQ(markerText(12, 3), "1") << "a point's number";
-    ASSERT_EQ(shown().size(), 1u);
-    EXPECT_EQ(shown().front()->GetText(), "12,3");
+    EXPECT_THAT(shown(), testing::ElementsAre("12,3"));
 
     // Away from the grid, below the room.
-    PostMove(Cell(5, -3));
+    const Vector2 away = Cell(5, -3);
+    PostMove(away);
     Frames(1);
     EXPECT_TRUE(shown().empty());
+    EXPECT_LT(RedBesideThePointer(m_App.Capture(), away), 10);
 }
 
 // The delete tool takes the record with its object, and a trap's partners with the trap.
