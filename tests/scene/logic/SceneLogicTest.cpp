@@ -374,6 +374,35 @@ TEST_F(Team, AMateWhoLeavesStaysOfflineUntilTheRunEnds) {
     EXPECT_THAT(server.GetOtherRoleDict(), IsEmpty());
 }
 
+// A room change comes once: a mate who was striking, stunned, pushed or rolling when it came still
+// goes there.
+TEST_F(Team, AMateWhoIsBusyWhenItIsPutIntoARoomGoesThere) {
+    const std::function<void()> busy[] = {
+        [] {},
+        [&] {
+            Event(CSceneEventUpdateState{kMate, eStateDefine::ATTACK, 2});
+        },
+        [&] {
+            Event(CSceneEventUpdateState{kMate, eStateDefine::STUN});
+        },
+        [&] {
+            Event(CSceneEventHitBack{kMate, {1, 0, 0}, 0.5f, 0.3f});
+        },
+        [&] {
+            Event(CSceneEventStartle{kMate, 0.3f, 0.5f, {1, 0, 0}});
+        },
+    };
+    for (size_t i = 0; i < std::size(busy); ++i) {
+        busy[i]();
+        Run(0.05f);
+        Event(CSceneEventTransmit{kMate, {5.2f, 0, 1}});
+        Run(12);
+        EXPECT_THAT(Server().GetOtherRole(kMate)->GetPosition(), IsAt(5.2f, 0, 1)) << i;
+        Event(CSceneEventTransmit{kMate, {1, 0, 1}});
+        Run(12);
+    }
+}
+
 TEST_F(Team, AStartleEndsTheSkillAndDropsTheCommandThatWaits) {
     Cast(2);
     Run(0.17f);

@@ -30,6 +30,7 @@ void CGameXOtherRole::Initialize(const GameEntity& stRole) {
     ReadRecord(stRole);
     m_iUid = stRole.m_iUin;
     m_vDestPosList.clear();
+    ForgetTransmit();
     m_stPet.Initialize(stRole);
     m_stMachine->ForceToDefaultState(true);
 }
@@ -53,6 +54,7 @@ void CGameXOtherRole::Update(float fDeltaTime) {
     }
     m_stPet.Update(fDeltaTime);
     CGameXPlayer::Update(fDeltaTime);
+    ResumeTransmit();
     SyncEntityState();
     const Vector3 next = m_vPos + std::exchange(m_vMovement, {});
     if (!NearlyEqual(next, m_vPos) && IsFinite(next)) {
@@ -117,7 +119,7 @@ void CGameXOtherRole::OnTransmit(const Vector3& vDestPos) {
     if (state != eStateDefine::MOVE && state != eStateDefine::Roll && state != eStateDefine::JUMP) {
         View().ShowState(m_iID, eStateDefine::MOVE);
     }
-    DispatchTransmit(vDestPos);
+    BeginTransmit(vDestPos);
     m_vDestPosList.clear();
 }
 

@@ -3,6 +3,7 @@
 #include "protocol/scene/SceneEvents.h"
 #include "scene/SceneLogic.h"
 #include "scene/SceneView.h"
+#include "scene/behaviour/StateMachine.h"
 #include "scene/behaviour/skill/SkillComponent.h"
 #include "scene/grid/SceneCollide.h"
 
@@ -96,7 +97,8 @@ float CGameXPlayer::GetHeight(const Vector3& vPos) const {
     return m_stScene->GetSceneCollide().GetHeight(vPos.x, vPos.z, m_fRadius);
 }
 
-void CGameXPlayer::DispatchTransmit(const Vector3& vDestPos) {
+void CGameXPlayer::BeginTransmit(const Vector3& vDestPos) {
+    m_pendingTransmit = vDestPos;
     switch (GetState()) {
         case eStateDefine::Roll:
             return DispatchAction(CRollTransmitAction{vDestPos});
@@ -104,6 +106,19 @@ void CGameXPlayer::DispatchTransmit(const Vector3& vDestPos) {
             return DispatchAction(CJumpTransmitAction{vDestPos});
         default:
             return DispatchAction(CMoveTransmitAction{vDestPos});
+    }
+}
+
+// A jump or roll carries the walk and begins it as it lands.
+void CGameXPlayer::ResumeTransmit() {
+    if (!m_pendingTransmit) {
+        return;
+    }
+    const eStateDefine state = m_stMachine->GetCurrentState();
+    if (state == eStateDefine::TRANSMIT) {
+        m_pendingTransmit.reset();
+    } else if (state != eStateDefine::JUMP && state != eStateDefine::Roll) {
+        DispatchAction(CMoveTransmitAction{*m_pendingTransmit});
     }
 }
 

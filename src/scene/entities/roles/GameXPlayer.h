@@ -5,6 +5,7 @@
 #include "engine/base/OrderedMap.h"
 #include "scene/entities/GameXEntity.h"
 
+#include <optional>
 #include <string>
 
 namespace lodestep {
@@ -61,8 +62,11 @@ protected:
     explicit CGameXPlayer(eEntityKind kind);
 
     void ReadRecord(const GameEntity& stRole);
-    // Starts the walk into another room; a jump or roll ends first.
-    void DispatchTransmit(const Vector3& vDestPos);
+    // Starts the walk into another room that the server granted; a jump or roll ends first. The
+    // server grants it once, so a walk that a cast, a stun or a blow refused is begun again.
+    void BeginTransmit(const Vector3& vDestPos);
+    void ResumeTransmit();
+    void ForgetTransmit() { m_pendingTransmit.reset(); }
 
     std::vector<eRelicID> m_iRelicList;  // in the order they were gained
 
@@ -74,6 +78,7 @@ private:
     bool m_isDead = false;
     bool m_isOffline = false;
     OrderedMap<int, int> m_stAttrDict;
+    std::optional<Vector3> m_pendingTransmit;  // granted by the server, not yet begun
 };
 
 }  // namespace lodestep

@@ -53,7 +53,7 @@ void CGameXRole::Initialize(const GameEntity& stRole) {
     DispatchAction(CLeaveSceneAction{});
     ReadRecord(stRole);
     m_positionReporter.Reset(m_vPos);
-    m_pendingTransmit.reset();
+    ForgetTransmit();
     m_stPet.Initialize(stRole);
 }
 
@@ -234,21 +234,7 @@ void CGameXRole::CheckTransmit() {
 
 void CGameXRole::OnTransmit(const Vector3& vDestPos) {
     if (GetState() != eStateDefine::TRANSMIT) {
-        m_pendingTransmit = vDestPos;
-        DispatchTransmit(vDestPos);
-    }
-}
-
-// The server grants a room change only once, so one that a cast or a stun refused is repeated.
-void CGameXRole::ResumeTransmit() {
-    if (!m_pendingTransmit) {
-        return;
-    }
-    const eStateDefine state = m_stMachine->GetCurrentState();
-    if (state == eStateDefine::TRANSMIT) {
-        m_pendingTransmit.reset();
-    } else if (state != eStateDefine::JUMP && state != eStateDefine::Roll) {
-        DispatchAction(CMoveTransmitAction{*m_pendingTransmit});
+        BeginTransmit(vDestPos);
     }
 }
 

@@ -69,11 +69,9 @@ private:
     float SettleOnGround(const Vector3& ori, const Vector3& next);
     void CheckStunAndBind();
     void CheckTransmit();
-    void ResumeTransmit();
 
     int64_t m_lWaitingWaveID = 0;  // the room last asked for, or the current one
     int64_t m_lLastWaveID = 0;
-    std::optional<Vector3> m_pendingTransmit;  // granted by the server, not yet begun
     int m_iBomb = 0;
     float m_fRelicElasped = 0;
     RoleCommands m_commands{*this};
