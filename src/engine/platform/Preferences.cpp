@@ -19,10 +19,22 @@ Preferences::Preferences(fs::path file, FileAccess access)
     }
 }
 
+// A value of the other type, as a hand or another program may leave, is told once: it gives the
+// fallback as a missing one does.
 template <class T>
 const T* Preferences::Find(std::string_view key) const {
     const auto found = m_Entries.find(key);
-    return found == m_Entries.end() ? nullptr : std::get_if<T>(&found->second);
+    if (found == m_Entries.end()) {
+        return nullptr;
+    }
+    const T* value = std::get_if<T>(&found->second);
+    if (!value && m_Mistyped.emplace(key).second) {
+        const std::string held = std::visit(
+            [](const auto& other) { return nlohmann::json(other).dump(); }, found->second);
+        Log::Warning("{}: \"{}\" holds {}, where {} belongs; it is not used", m_File.string(), key,
+                     held, std::is_same_v<T, int> ? "a whole number" : "a text");
+    }
+    return value;
 }
 
 bool Preferences::HasKey(std::string_view key) const {

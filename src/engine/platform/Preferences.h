@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <variant>
 
 #include "engine/platform/Files.h"
@@ -41,6 +42,8 @@ private:
     FileAccess m_Access;
     std::map<std::string, Entry, std::less<>> m_Entries;
     bool m_IsSaved = true;
+    // The keys whose value was asked for as the other type, and told of.
+    mutable std::set<std::string, std::less<>> m_Mistyped;
 };
 
 }  // namespace lodestep

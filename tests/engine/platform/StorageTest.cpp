@@ -71,6 +71,24 @@ TEST(Preferences, AValueOfNeitherTypeCostsThatValueOnly) {
     EXPECT_FALSE(fs::exists(folder.Path() / "prefs.json.corrupt"));
 }
 
+// A value of the other type gives the fallback, as a missing one does, and is told once.
+TEST(Preferences, AValueOfTheOtherTypeIsToldOnceAndGivesTheFallback) {
+    const TempFolder folder;
+    folder.Write("prefs.json", R"({"FNPlayerAccount": 42, "Music": "loud"})");
+    const Preferences prefs(folder.Path() / "prefs.json");
+    const LogCapture log;
+    for (int asked = 0; asked < 2; ++asked) {
+        EXPECT_EQ(prefs.GetString("FNPlayerAccount", "none"), "none");
+        EXPECT_EQ(prefs.GetInt("Music", 50), 50);
+    }
+    const std::string file = (folder.Path() / "prefs.json").string();
+    EXPECT_EQ(log.Problems(),
+              fmt::format("{0}: \"FNPlayerAccount\" holds 42, where a text belongs; it is not "
+                          "used\n{0}: \"Music\" holds \"loud\", where a whole number belongs; it "
+                          "is not used\n",
+                          file));
+}
+
 // Read as it came, a deep value would be built, printed and torn down recursively, and take the
 // whole stack before the game has a window. A file of 300 MB with one long value, read whole, took
 // the client to 1.5 GB, and was written back whole.
