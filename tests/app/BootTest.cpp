@@ -327,6 +327,15 @@ TEST_F(Boot, ContentThatCannotBeReadIsToldAsItIs) {
     EXPECT_THAT(log.Problems(), HasSubstr("UI/Title/Logo.svg is a folder"));
 }
 
+std::string Repeated(std::string_view text, int times) {
+    std::string repeated;
+    repeated.reserve(text.size() * static_cast<size_t>(times));
+    for (int time = 0; time < times; ++time) {
+        repeated += text;
+    }
+    return repeated;
+}
+
 // A mistake in the content that the game can play on with is a warning that says where it is.
 TEST_F(Boot, DamagedContentIsNamed) {
     struct Case {
@@ -335,7 +344,25 @@ TEST_F(Boot, DamagedContentIsNamed) {
         const char* to;
         const char* warning;
     };
+    std::string entities = "<!DOCTYPE LanguageConfig [<!ENTITY a0 \"矿\">";
+    for (int level = 1; level <= 9; ++level) {
+        entities += fmt::format("<!ENTITY a{0} \"&a{1};&a{1};&a{1};\">", level, level - 1);
+    }
+    entities += "]><LanguageConfig>\n  <LanguageDesc id=\"SureChange\" text=\"&a9;\"/>";
+    const std::string deep = R"(desc="tips_start">)" + Repeated("<a>", 100000) +
+                             Repeated("</a>", 100000) + "</SceneObject>";
     const Case cases[] = {
+        {"Config/LanguageConfig.xml",
+         "<LanguageConfig>\n  <LanguageDesc id=\"SureChange\" text=\"确定\"/>", entities.c_str(),
+         R"(LanguageConfig.xml, line 4, LanguageDesc attribute "text": "&a9;" is no entity that XML )"
+         "defines, and those that a document declares are not read, so it is shown as written"},
+        {"Config/LanguageConfig.xml", R"(text="取消"/>)",
+         R"(text="取消">取<b>消</b></LanguageDesc>)",
+         R"(LanguageConfig.xml, line 5, LanguageDesc: the text "取" between its tags is not read; )"
+         "its values go in attributes"},
+        {"Config/GamePlayConfig.xml", R"(desc="tips_start"/>)", deep.c_str(),
+         "GamePlayConfig.xml, line 5, a: elements nested deeper than the 3 levels of a row and its "
+         "parts are not read"},
         {"Config/MonsterConfig.xml", R"(hp="20")", R"(hp="20" hp="30")",
          R"(MonsterConfig.xml, line 4, MonsterDesc attribute "hp": is given twice; the first, "20", )"
          "is read"},
@@ -356,13 +383,20 @@ TEST_F(Boot, DamagedContentIsNamed) {
         {"Config/GamePlayConfig.xml", R"(door="1|1|1|1")", R"(door="1|1")",
          R"(GamePlayConfig.xml, line 4, GamePlayDesc attribute "door": 2 flags, where a room )"
          "has one for each of its 4 sides"},
+        // The whole file, for an empty `from`.
+        {"Lua/Common/Main.lua", "", "\xEF\xBB\xBF\r\n  \n",
+         "Lua/Common/Main.lua is empty, so it does nothing"},
         {"Config/MonsterConfig.xml", R"(res="Mine/WhiteWorm")", R"(res="Mine/Nothing")",
          R"(MonsterConfig.xml: the monster 1001 (白蠕虫) has the res "Mine/Nothing", and there is )"
          "no template Prefabs/BreakItemTop/Mine/Nothing"},
     };
     for (const auto& [file, from, to, warning] : cases) {
         SCOPED_TRACE(warning);
-        DamageContent(file, from, to);
+        if (*from == '\0') {
+            BreakContent(file, to);
+        } else {
+            DamageContent(file, from, to);
+        }
         const LogCapture log;
         Launch();
         AwaitShown("LoginView");

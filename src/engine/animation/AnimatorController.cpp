@@ -129,6 +129,7 @@ private:
         if (next) {
             state.transitions.push_back({*next, {}, true});
         }
+        WarnOfAStateWithoutEnd(element, state, index);
         if (entry) {
             m_Controller.fromAnyState.push_back({index, *entry});
         }
@@ -150,6 +151,27 @@ private:
             }
         }
         state.clips.push_back({{}, Clip::Read(element)});
+    }
+
+    // A state that lasts no time and goes on to itself at its end starts again in every frame: a
+    // pose that never moves, and an exit told each frame, which a length of 0 is seldom meant as.
+    static void WarnOfAStateWithoutEnd(const XmlElement& element, const AnimatorState& state,
+                                       size_t index) {
+        const bool lastsNoTime =
+            std::ranges::all_of(state.clips, [](const AnimatorState::Choice& choice) {
+                return choice.clip.timing.length <= 0.0f && !choice.clip.timing.loop;
+            });
+        const bool goesOnToItself =
+            std::ranges::any_of(state.transitions, [index](const AnimatorTransition& transition) {
+                return transition.target == index && transition.atEnd &&
+                       transition.condition.IsAlways();
+            });
+        if (lastsNoTime && goesOnToItself) {
+            Log::Warning(
+                "{}: the state \"{}\" lasts no time and goes on to itself at its end, so it starts "
+                "again in every frame; give it a length, or a condition to leave by",
+                element.m_Source, state.name);
+        }
     }
 
     static void InheritTiming(XmlElement& clip, const XmlElement& state) {

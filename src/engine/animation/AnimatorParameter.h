@@ -30,6 +30,8 @@ public:
     // The same, and clears the triggers that made it hold.
     bool Consume(std::span<AnimatorParameter> parameters) const;
     bool NeedsTrigger() const;
+    // Holds whatever the parameters are: the condition of a transition that names none.
+    bool IsAlways() const { return m_Alternatives.size() == 1 && m_Alternatives.front().empty(); }
 
 private:
     enum class Check { IsSet, Equal, NotEqual, Less, Greater };

@@ -17,6 +17,37 @@ AssetCache<const AudioClip>& LoadedClips() {
     return cache.m_Value;
 }
 
+uint32_t LittleEndian32(std::string_view bytes, size_t at) {
+    uint32_t value = 0;
+    for (size_t index = 4; index-- > 0;) {
+        value = value << 8 | static_cast<uint8_t>(bytes[at + index]);
+    }
+    return value;
+}
+
+// A wave file is a list of chunks, each behind its name and size. One that claims more than the
+// file holds was cut short or damaged: the decoder plays what there is, or nothing, in silence.
+void WarnOfAnOverstatedWave(const std::filesystem::path& file, std::string_view bytes) {
+    constexpr size_t kChunkHead = 8;
+    constexpr size_t kFirstChunk = 12;  // after "RIFF", its size and "WAVE"
+    if (bytes.size() < kFirstChunk || !bytes.starts_with("RIFF")) {
+        return;
+    }
+    for (size_t at = 0; at + kChunkHead <= bytes.size();) {
+        const uint32_t claimed = LittleEndian32(bytes, at + 4);
+        const size_t held = bytes.size() - at - kChunkHead;
+        if (claimed > held) {
+            Log::Warning(
+                "{}: its chunk \"{}\" claims {}, and the file holds {} of it: it was cut short or "
+                "is damaged",
+                file.string(), bytes.substr(at, 4), DescribeByteCount(claimed),
+                DescribeByteCount(held));
+            return;
+        }
+        at = at == 0 ? kFirstChunk : at + kChunkHead + claimed + claimed % 2;
+    }
+}
+
 AudioClipPtr ReadClip(std::string_view path) {
     const Extensions kSoundExtensions = {".ogg", ".wav"};
     std::string fault;
@@ -28,6 +59,7 @@ AudioClipPtr ReadClip(std::string_view path) {
         }
         return nullptr;
     }
+    WarnOfAnOverstatedWave(*file, *bytes);
     AudioClipPtr clip = AudioClip::Decode(file->stem(), std::move(*bytes));
     if (!clip) {
         Log::Error("{}: cannot decode the sound: {}", file->string(), Mix_GetError());

@@ -42,6 +42,10 @@ public:
         for (const pugi::xml_node child : node.children()) {
             if (child.type() == pugi::node_element) {
                 element.m_Children.push_back(Convert(child, depth + 1));
+            } else if ((child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) &&
+                       !IsBlank(child.value())) {
+                Log::Warning("{}: {}; a widget's text goes in its attribute \"text\"",
+                             element.m_Source, DescribeStrayText(child.value()));
             }
         }
         return element;
@@ -73,10 +77,48 @@ std::optional<XmlElement> ParseOrComplain(std::string_view text, std::string_vie
         Log::Error("{}", fault);
         return std::nullopt;
     }
-    return converter.Convert(document.document_element(), 0);
+    // Past the declarations, whose own references to each other are no use of them.
+    const pugi::xml_node root = document.document_element();
+    if (const auto entity = FindUndefinedEntity(text, static_cast<size_t>(root.offset_debug()))) {
+        Log::Warning("{}: {}", Converter(text, file).Source(static_cast<ptrdiff_t>(*entity)),
+                     DescribeUndefinedEntity(text, *entity));
+    }
+    return converter.Convert(root, 0);
 }
 
 }  // namespace
+
+std::optional<size_t> FindUndefinedEntity(std::string_view xml, size_t from) {
+    constexpr std::string_view kDefined[] = {"lt", "gt", "amp", "quot", "apos"};
+    constexpr size_t kLongestName = 64;
+    for (size_t at = xml.find('&', from); at != std::string_view::npos;
+         at = xml.find('&', at + 1)) {
+        const size_t end = xml.find(';', at + 1);
+        const std::string_view name = xml.substr(at + 1, end - at - 1);
+        if (end == std::string_view::npos || name.empty() || name.size() > kLongestName ||
+            name.front() == '#' || std::ranges::find(kDefined, name) != std::end(kDefined) ||
+            name.find_first_of(" \t\r\n<>\"'&") != std::string_view::npos) {
+            continue;
+        }
+        return at;
+    }
+    return std::nullopt;
+}
+
+std::string DescribeUndefinedEntity(std::string_view xml, size_t at) {
+    return fmt::format(
+        "\"{}\" is no entity that XML defines, and those that a document declares are not read, "
+        "so it is shown as written",
+        xml.substr(at, xml.find(';', at) + 1 - at));
+}
+
+std::string DescribeStrayText(std::string_view text) {
+    constexpr size_t kShown = 40;
+    const std::string_view trimmed = Trim(text);
+    const std::string shown = Substring(trimmed, 0, kShown);
+    return fmt::format("the text \"{}{}\" between its tags is not read", shown,
+                       shown.size() < trimmed.size() ? "…" : "");
+}
 
 std::optional<XmlElement> XmlElement::Parse(std::string_view text, std::string_view file) {
     std::string fault;

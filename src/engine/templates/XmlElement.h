@@ -10,6 +10,15 @@
 
 namespace lodestep {
 
+// The offset of the first reference, at `from` or after, to an entity that XML itself does not
+// define, such as "&a9;": the entities that a document declares are not read, so it stays as
+// written. None where there is none.
+std::optional<size_t> FindUndefinedEntity(std::string_view xml, size_t from = 0);
+// For the entity at `at`: "\"&a9;\" is no entity that XML defines ...".
+std::string DescribeUndefinedEntity(std::string_view xml, size_t at);
+// For text written between the tags of an element, which no reader takes: its first characters.
+std::string DescribeStrayText(std::string_view text);
+
 struct XmlAttribute {
     std::string m_Name;
     std::string m_Value;

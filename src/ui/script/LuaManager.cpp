@@ -7,6 +7,7 @@
 #include "core/Debuger.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Immortal.h"
+#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/objects/Time.h"
 #include "ui/script/UiBindings.h"
@@ -86,7 +87,15 @@ std::optional<std::string> LuaManager::CustomLoader(std::string_view filepath) {
     const std::string path = Replace(filepath, ".", "/");
     const std::string file(Split(path, '/').back());
     const std::string folder = "/" + Replace(path, "/" + file, "");
-    return ResourcesManager::Instance().LoadLuaScripts(file + ".lua", folder);
+    std::optional<std::string> text =
+        ResourcesManager::Instance().LoadLuaScripts(file + ".lua", folder);
+    // An empty start script starts nothing, which looks like a game that hangs.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text &&
+        IsBlank(std::string_view(*text).substr(text->starts_with(kByteOrderMark) ? 3 : 0))) {
+        Log::Warning("{}{}/{}.lua is empty, so it does nothing", luaScriptsFolder, folder, file);
+    }
+    return text;
 }
 
 void LuaManager::AssetBundStart() {

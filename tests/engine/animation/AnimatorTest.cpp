@@ -186,6 +186,11 @@ TEST_F(Animation, AFaultyControllerNamesItsLine) {
          ":2: there is no"},
         {"<Controller/>", ":1: the controller has no state"},
         {"<Controller base='Bad5'/>", ":1: cannot build on"},
+        {"<Controller>\n<State name='A' next='A'/></Controller>",
+         ":2: the state \"A\" lasts no time and goes on to itself at its end"},
+        {"<Controller><State name='B' length='1' next='B'/>\n<State name='A'><Transition to='A'/>"
+         "</State></Controller>",
+         ":2: the state \"A\" lasts no time"},
     };
     int number = 0;
     for (const auto& [xml, message] : cases) {

@@ -76,5 +76,42 @@ TEST_F(AudioDeviceTest, WithoutADeviceClipsStillLoadAndDamagedOnesAreNamed) {
     EXPECT_THAT(log.Problems(), testing::HasSubstr("empty.wav"));
 }
 
+// A header that claims far more than the file holds is told with the file's name, whether the
+// decoder then refuses the sound or plays what there is.
+TEST_F(AudioDeviceTest, AWaveThatClaimsMoreThanItHoldsIsNamed) {
+    const TempContent content;
+    const auto little = [](uint32_t value, int bytes) {
+        std::string text;
+        for (int at = 0; at < bytes; ++at) {
+            text += static_cast<char>(value >> (8 * at));
+        }
+        return text;
+    };
+    const auto wave = [&](uint32_t riff, uint32_t data) {
+        return "RIFF" + little(riff, 4) + "WAVEfmt " + little(16, 4) + little(1, 2) + little(1, 2) +
+               little(22050, 4) + little(44100, 4) + little(2, 2) + little(16, 2) + "data" +
+               little(data, 4) + std::string(400, '\x10');
+    };
+    const uint32_t kTwoGigabytes = 0x7fff0000;
+    const std::pair<std::string, std::string> cases[] = {
+        {wave(436, 400), ""},
+        {wave(kTwoGigabytes + 36, kTwoGigabytes),
+         "its chunk \"RIFF\" claims 2047 MB, and the file holds 436 bytes of it"},
+        {wave(436, kTwoGigabytes),
+         "its chunk \"data\" claims 2047 MB, and the file holds 400 bytes"},
+    };
+    for (const auto& [bytes, warning] : cases) {
+        content.Add("Audio/boast.wav", bytes);
+        const LogCapture log;
+        AudioClip::Load("Audio/boast");
+        AudioClip::UnloadUnused();
+        if (warning.empty()) {
+            EXPECT_EQ(log.Problems(), "");
+        } else {
+            EXPECT_THAT(log.Problems(), testing::HasSubstr("Audio/boast.wav: " + warning));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace lodestep

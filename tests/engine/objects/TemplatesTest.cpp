@@ -107,10 +107,10 @@ TEST_F(TemplatesTest, AnchorsAndMarginsPlaceTheRectangle) {
 
 TEST_F(TemplatesTest, FaultsNameTheFileAndLine) {
     const char* faults[] = {
-        R"(<Lamp watts="many"/>)",  R"(<Lamp volts="3"/>)",      R"(<Lantern/>)",
-        R"(<Lamp glow="No"/>)",     R"(<Node style="Nope"/>)",   R"(<Node anchor="up"/>)",
-        R"(<Node pos=3/>)",         R"(<Node include="Nope"/>)", R"(<Node pos="1 2" pos="3 4"/>)",
-        "<Node name=\"\xE7\x9F\"/>"};
+        R"(<Lamp watts="many"/>)",   R"(<Lamp volts="3"/>)",      R"(<Lantern/>)",
+        R"(<Lamp glow="No"/>)",      R"(<Node style="Nope"/>)",   R"(<Node anchor="up"/>)",
+        R"(<Node pos=3/>)",          R"(<Node include="Nope"/>)", R"(<Node pos="1 2" pos="3 4"/>)",
+        "<Node name=\"\xE7\x9F\"/>", R"(<Node text="&a9;"/>)",    "<Text name=\"T\">矿石</Text>"};
     for (const char* fault : faults) {
         const LogCapture log;
         Templates::Parse(fmt::format("<Node>\n\n{}</Node>", fault), "Bad.xml");

@@ -10,6 +10,7 @@
 #include "core/Debuger.h"
 #include "core/XmlHelper.h"
 #include "engine/base/Strings.h"
+#include "engine/templates/XmlElement.h"
 
 namespace lodestep {
 namespace {
@@ -70,6 +71,12 @@ bool IsFlag(std::string_view text) {
                    [](unsigned char character) { return std::tolower(character); });
     return word == "true" || word == "false" || word == "t" || word == "f";
 }
+
+// A row's values stand in its attributes and in the elements of its parts, and of theirs (a
+// room's hazard and its partners): nothing deeper, and no text between tags, is read.
+constexpr int kDeepestRowPart = 3;
+
+void WarnOfUnreadContent(std::string_view xml, pugi::xml_node root, std::string_view file);
 
 // The element and attribute, as `RowReader::Where` gives them, whose value holds `offset`;
 // empty when it lies elsewhere.
@@ -290,6 +297,52 @@ std::string RowReader::Where(const char* attribute) const {
                        element.name(), attribute);
 }
 
+namespace {
+
+// Each kind is told once a file, at its first place. The walk goes in document order without
+// recursion, and not below the deepest part, however deep the elements are nested.
+void WarnOfUnreadContent(std::string_view xml, pugi::xml_node root, std::string_view file) {
+    const auto where = [&](size_t offset) {
+        return fmt::format("{}{}", TableText(file, xml).Where(static_cast<ptrdiff_t>(offset)),
+                           AttributeAt(xml, offset));
+    };
+    if (const auto entity = FindUndefinedEntity(xml, static_cast<size_t>(root.offset_debug()))) {
+        Debuger::LogWarning("{}: {}", where(*entity), DescribeUndefinedEntity(xml, *entity));
+    }
+    bool isTextTold = false;
+    bool isDepthTold = false;
+    int depth = 0;
+    pugi::xml_node node = root;
+    while (node) {
+        const bool isText = node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata;
+        if (isText && !isTextTold && !IsBlank(node.value())) {
+            isTextTold = true;
+            Debuger::LogWarning("{}, {}: {}; its values go in attributes",
+                                TableText(file, xml).Where(node.parent().offset_debug()),
+                                node.parent().name(), DescribeStrayText(node.value()));
+        }
+        if (node.type() == pugi::node_element && depth > kDeepestRowPart && !isDepthTold) {
+            isDepthTold = true;
+            Debuger::LogWarning(
+                "{}, {}: elements nested deeper than the {} levels of a row and its parts are not "
+                "read",
+                TableText(file, xml).Where(node.offset_debug()), node.name(), kDeepestRowPart);
+        }
+        if (node.first_child() && depth <= kDeepestRowPart) {
+            node = node.first_child();
+            ++depth;
+            continue;
+        }
+        while (node && node != root && !node.next_sibling()) {
+            node = node.parent();
+            --depth;
+        }
+        node = node == root ? pugi::xml_node() : node.next_sibling();
+    }
+}
+
+}  // namespace
+
 bool ReadTableRoot(std::string_view xml, const char* root, const RowReader::Visitor& visit,
                    std::string_view file) {
     const std::string_view name = file.empty() ? root : file;
@@ -313,6 +366,9 @@ bool ReadTableRoot(std::string_view xml, const char* root, const RowReader::Visi
     const pugi::xml_node element = document.child(root);
     if (!element) {
         return false;
+    }
+    if (XmlHelper::m_bNotIgnoreDebug) {
+        WarnOfUnreadContent(xml, element, name);
     }
     visit(RowReader(text, element.internal_object()));
     return true;
