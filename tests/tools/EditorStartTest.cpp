@@ -24,12 +24,19 @@ TEST(EditorStart, WhatStopsTheStartIsShownInABox) {
         const char* brokenTable;  // DoorConfig.xml's text, or none
         const char* scene;
         const char* failure;
+        const char* mainScript = nullptr;  // the editor's main.lua, or the shipped one
+        bool withoutMainScript = false;
     };
     const Case cases[] = {
         {"a table", R"(<DoorConfig><DoorDesc id="1" )", kEditorScene,
          "Cannot start: DoorConfig.xml, line 1: "},
         {"the scene", nullptr, "RPGMaker/NoSuchScene",
          "Cannot start: the development scene RPGMaker/NoSuchScene cannot be loaded"},
+        {"a script that fails", nullptr, kEditorScene,
+         "Cannot start: the editor's scripts cannot start: main.lua:1: <name> expected",
+         "local = 1"},
+        {"no scripts", nullptr, kEditorScene,
+         "Cannot start: the editor's scripts are missing: there is no ", nullptr, true},
     };
     const ExportFolders kept = ExportFolders::Current();
     for (const Case& c : cases) {
@@ -42,7 +49,16 @@ TEST(EditorStart, WhatStopsTheStartIsShownInABox) {
         if (c.brokenTable) {
             content.Add("Config/DoorConfig.xml", c.brokenTable);
         }
+        if (c.mainScript) {
+            content.Write("Scripts/RPGMaker/main.lua", c.mainScript);
+        }
+        if (c.withoutMainScript) {
+            content.Write("Scripts/RPGMaker/notes.txt", "");
+        }
         content.FillInShipped();
+        if (c.withoutMainScript) {
+            std::filesystem::remove(content.Path() / "Scripts/RPGMaker/main.lua");
+        }
 
         EXPECT_EQ(RunEditor({.m_Content = content.Path().string(), .m_Scene = c.scene}),
                   EXIT_FAILURE);

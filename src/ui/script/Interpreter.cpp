@@ -344,6 +344,9 @@ bool Interpreter::Protect(const std::function<void(lua_State*)>& body) {
         failure = m_stopped;
     }
     // A stop is told even with the log switched off, as the program goes on without that script.
+    if (!succeeded) {
+        m_lastFailure = failure;
+    }
     std::shared_ptr<ScriptOwner> stopped;
     if (!succeeded && !m_stopped.empty()) {
         Log::Error("{} exception : {}", m_name, failure);

@@ -27,6 +27,8 @@ public:
     bool Protect(const std::function<void(lua_State*)>& body);
     // Why the latest outermost call was stopped; empty if it kept to the budget.
     const std::string& Stopped() const { return m_stopped; }
+    // The error that the latest failed call raised, with its traceback; empty before any failed.
+    const std::string& LastFailure() const { return m_lastFailure; }
     // Time spent in the host, such as a screen that a script opens, is not the script's.
     void LeaveOutOfBudget(std::chrono::steady_clock::duration span);
     // What the interpreter holds, in bytes.
@@ -67,6 +69,7 @@ private:
     bool m_wasRefused = false;
     std::string m_place;
     std::string m_stopped;
+    std::string m_lastFailure;
     std::shared_ptr<ScriptOwner> m_ownOwner = std::make_shared<ScriptOwner>();
     std::shared_ptr<ScriptOwner> m_owner;
     std::unique_ptr<lua_State, void (*)(lua_State*)> m_lua;  // last: finalisers use the members

@@ -155,6 +155,10 @@ const std::string& ScriptState::Stopped() const {
     return m_interpreter->Stopped();
 }
 
+const std::string& ScriptState::LastFailure() const {
+    return m_interpreter->LastFailure();
+}
+
 size_t ScriptState::HeldBytes() const {
     return m_interpreter->HeldBytes();
 }

@@ -132,6 +132,8 @@ public:
     // the scripts where that was seen; empty if it kept to the budget. A stopped call that was for
     // no owner of the host's stops the state's own, which a new one then replaces.
     const std::string& Stopped() const;
+    // The error that the latest failed call raised, with its traceback.
+    const std::string& LastFailure() const;
     size_t HeldBytes() const;
 
     void StepGarbageCollector();

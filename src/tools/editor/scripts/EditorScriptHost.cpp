@@ -37,10 +37,25 @@ void EditorScriptHost::OnStart() {
                                             LuaManager::kScriptBudget);
     BindUi(*m_State);
     BindEditor(*m_State, *this);
-    m_State->RunAs(m_Scripts, [this] { m_State->Run("require('main')", "chunk"); });
-    if (!m_Scripts->Stopped().empty()) {
+    bool started = false;
+    m_State->RunAs(m_Scripts, [this, &started] {
+        started = m_State->Run("require('main')", "chunk").has_value();
+    });
+    // A script that is missing or fails as it starts leaves the editor without its panels: the
+    // start ends there, as a stopped one does, with the error's first line.
+    std::string failure = m_Scripts->Stopped();
+    if (failure.empty() && !started) {
+        const std::filesystem::path main = ModulePath("main");
+        const std::string& error = m_State->LastFailure();
+        failure =
+            std::filesystem::exists(main)
+                ? fmt::format("the editor's scripts cannot start: {}",
+                              error.substr(0, error.find('\n')))
+                : fmt::format("the editor's scripts are missing: there is no {}", main.string());
+    }
+    if (!failure.empty()) {
         m_HasToldStop = true;
-        s_StartFailure = TellCannotStart(m_Scripts->Stopped());
+        s_StartFailure = TellCannotStart(failure);
         Application::Quit();
     }
 }
