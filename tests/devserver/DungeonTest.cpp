@@ -1,6 +1,7 @@
 #include "DungeonFixture.h"
 
 #include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
 namespace lodestep::devserver {
 namespace {
@@ -153,6 +154,15 @@ TEST_F(DungeonTest, AStageThatCannotBeLaidOutIsRefusedAndItsLineNamed) {
         EXPECT_THAT(log.Problems(), HasSubstr(m_StagesFile.string() + ": cannot lay out the"));
         EXPECT_THAT(log.Problems(), HasSubstr(c.m_Logged));
     }
+}
+
+// A stages file that is there and cannot be read is named as such, not as one that is missing.
+TEST(StagePlansFile, OneThatCannotBeReadSaysWhy) {
+    const TempFolder folder;
+    std::filesystem::create_directories(folder.Path() / "stages.xml");
+    const LogCapture log;
+    StagePlans::Load(folder.Path() / "stages.xml");
+    EXPECT_THAT(log.Problems(), HasSubstr("stages.xml is a folder: every stage is a short run"));
 }
 
 // A room that opens on fewer sides than every run gives its type is named in the log and left out:

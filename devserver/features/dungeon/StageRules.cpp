@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/ReadFailure.h"
 
 namespace lodestep::devserver {
 namespace {
@@ -122,10 +123,14 @@ StagePlans StagePlans::Load(const std::filesystem::path& file) {
         return {};
     }
     StagePlans plans;
-    if (const std::optional<std::string> text = ReadFile(file)) {
+    std::error_code error;
+    if (const std::optional<std::string> text = ReadFile(file, &error)) {
         plans = Parse(*text, file.filename().string());
-    } else {
+    } else if (error == std::errc::no_such_file_or_directory) {
         Log::Warning("There is no stages file {}: every stage is a short run", file.string());
+    } else {
+        Log::Warning("The stages file {} {}: every stage is a short run", file.string(),
+                     DescribeReadFailure(file, error));
     }
     plans.m_File = file.string();
     return plans;

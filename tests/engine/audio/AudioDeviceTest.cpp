@@ -68,12 +68,19 @@ TEST_F(AudioDeviceTest, WithoutADeviceClipsStillLoadAndDamagedOnesAreNamed) {
                 ReadFile(Assets::DefaultFolder() / "Resources/Audio/click.ogg").value());
     content.Add("Audio/cut.ogg", "OggS, and then nothing sensible");
     content.Add("Audio/empty.wav", "");
+    // Sparse, so that it takes no disk; it is refused by its size, unread.
+    content.Add("Audio/huge.ogg", "");
+    std::filesystem::resize_file(content.Path() / "Resources/Audio/huge.ogg", uintmax_t{300} << 20);
 
     EXPECT_TRUE(AudioClip::Load("Audio/good"));
     EXPECT_FALSE(AudioClip::Load("Audio/cut"));
     EXPECT_FALSE(AudioClip::Load("Audio/empty"));
+    EXPECT_FALSE(AudioClip::Load("Audio/huge"));
     EXPECT_THAT(log.Problems(), testing::HasSubstr("cut.ogg"));
     EXPECT_THAT(log.Problems(), testing::HasSubstr("empty.wav"));
+    EXPECT_THAT(log.Problems(),
+                testing::HasSubstr("Audio/huge.ogg holds 300 MB, more than the 64 MB that a file "
+                                   "of the content may"));
 }
 
 // A header that claims far more than the file holds is told with the file's name, whether the
