@@ -2,11 +2,13 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# install_packages play|tests
+# install_packages play|tests|clang: those above the first section of packages.txt, and those of
+# the section named.
 install_packages() {
-    local filter='/^\[tests\]/,$d' missing=() package
-    [[ $1 == tests ]] && filter='/^\[tests\]/d'
-    for package in $(sed -e '/^#/d' -e "$filter" "$root/scripts/packages.txt"); do
+    local missing=() package
+    for package in $(awk -v section="[$1]" 'BEGIN { isAbove = 1 } /^#/ || !NF { next }
+            /^\[/ { isIn = $0 == section; isAbove = 0; next } isAbove || isIn' \
+            "$root/scripts/packages.txt"); do
         [[ $(dpkg-query -W -f='${Status}' "$package" 2>/dev/null) == *"ok installed"* ]] ||
             missing+=("$package")
     done

@@ -2,6 +2,7 @@
 # Runs clang-tidy with the checks in .clang-tidy over src/, devserver/, tests/ and bench/.
 # usage: tidy.sh [file regex]   (LODESTEP_TIDY_JOBS sets the parallel jobs, 4 by default)
 source "$(dirname "$0")/common.sh"
+install_packages clang
 
 # A clang configuration of its own, without the precompiled header: clang-tidy cannot read one
 # that GCC wrote, and without it each file has to include what it uses.

@@ -189,7 +189,9 @@ std::optional<size_t> FindInvalidUtf8(std::string_view text) {
             break;
         }
         auto next = text.begin() + static_cast<ptrdiff_t>(at);
-        if (utf8::internal::validate_next(next, text.end()) != utf8::internal::UTF8_OK) {
+        try {
+            utf8::next(next, text.end());
+        } catch (const utf8::exception&) {
             return at;
         }
         at = static_cast<size_t>(next - text.begin());

@@ -1,6 +1,7 @@
 #include "HudFixture.h"
 #include "core/settings/PlayerPrefsManager.h"
 #include "engine/widgets/WidgetTree.h"
+#include "engine/widgets/controls/ScrollView.h"
 #include "presentation/input/Joystick.h"
 #include "protocol/lobby/TaskMessages.h"
 #include "protocol/scene/SceneEvents.h"
@@ -305,10 +306,12 @@ TEST_F(HudControls, TasksWalkToTheirNpcUntilThePlayerTakesOver) {
     Press(kJump);
     EXPECT_FALSE(Picture(kTask + "/Img_Effect").Enabled() || Data().m_taskDateCurrent);
 
-    // Three rows fit: the side task below the main and daily ones is in view without scrolling.
+    // Three rows fit: the side task below the main and daily ones is in view, and a drag does not
+    // move a list that has nothing more to show.
     const Rect view = ScreenBounds(Hud("Top_Left/ScrollViewTask"));
     const Rect third = ScreenBounds(*cells[2]);
     EXPECT_TRUE(view.Contains(third.Min()) && view.Contains(third.Max()));
+    EXPECT_FALSE(Hud("Top_Left/ScrollViewTask").GetComponent<ScrollView>()->Vertical());
     Tap(*cells[2]);
     EXPECT_EQ(TakeCalls(), Lines{"jump"});
 }

@@ -17,7 +17,6 @@ constexpr int kTaskBoardNpc = 11;
 // The town's walk to a task's NPC takes this one to the mine gate.
 constexpr int kMineGate = 0;
 
-constexpr size_t kCellsInView = 2;
 constexpr float kCellPitch = 92;
 constexpr float kCellGap = 6;
 
@@ -135,9 +134,11 @@ void TaskList::UpateTask() {
     }
 }
 
+// The list scrolls only when its cells do not all fit the view, which holds three.
 void TaskList::FitScrolling(size_t count) {
-    const bool scrolls = count > kCellsInView;
-    m_rectListTask->SetHeight(kCellPitch * static_cast<float>(count) - kCellGap);
+    const float height = kCellPitch * static_cast<float>(count) - kCellGap;
+    const bool scrolls = height > m_scrollTask->GetNode().Size().y;
+    m_rectListTask->SetHeight(height);
     if (!scrolls) {
         m_scrollTask->SetVerticalPosition(1);
     }
