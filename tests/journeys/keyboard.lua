@@ -41,11 +41,17 @@ local function tap_and_strike(room)
     screenshot("tap_and_strike.png")
 end
 
--- The prompts keep the keyboard from the start.
+-- The prompts keep the keyboard from the start, and keep it after a Return on an empty field,
+-- which says what is missing.
 wait("LoginView")
+key("return")
+wait_tip("请先输入账号")
 type_text("tapper")
+wait_text("LoginView/Image/Inpu_Account", "tapper")
 key("return")
 wait("CreateNameView")
+key("return")
+wait_tip("请先起个名字")
 type_text("tapper")
 key("return")
 wait("SelectRoleView")

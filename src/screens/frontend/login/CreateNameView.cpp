@@ -4,6 +4,7 @@
 #include "engine/base/Strings.h"
 #include "engine/widgets/controls/InputField.h"
 #include "ui/GUIManager.h"
+#include "ui/PopUIManager.h"
 
 namespace lodestep {
 
@@ -28,6 +29,10 @@ void CreateNameView::OnBtnSureClick() {
     if (const std::string name = m_inputField->GetText(); !name.empty()) {
         CommonDefine::NICK_NAME = name;
         GUIManager::Instance().ShowView(ViewId::SelectRoleView);
+    } else {
+        // Return has taken the keys from the field: give them back, and say what is missing.
+        m_inputField->Focus();
+        PopUIManager::Instance().ShowFloat("请先起个名字");
     }
 }
 

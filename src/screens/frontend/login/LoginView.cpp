@@ -6,6 +6,7 @@
 #include "engine/widgets/controls/InputField.h"
 #include "net/NetLogicManager.h"
 #include "services/logic/LoginNetLogic.h"
+#include "ui/PopUIManager.h"
 
 namespace lodestep {
 
@@ -24,6 +25,10 @@ void LoginView::OnBtnLoginClick() {
     const std::string account = WithoutWhiteSpace(m_inputAccount->GetText());
     if (!account.empty()) {
         NetLogic<LoginNetLogic>().EnterLoginServer(account, CommonDefine::PlaceholderPassword);
+    } else {
+        // Return has taken the keys from the field: give them back, and say what is missing.
+        m_inputAccount->Focus();
+        PopUIManager::Instance().ShowFloat("请先输入账号");
     }
 }
 
