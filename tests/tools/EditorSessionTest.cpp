@@ -412,18 +412,21 @@ TEST_F(EditorSessionTest, AFastDragOverACellBorderLeavesNoCellOut) {
     EXPECT_EQ(CellsWithFloor(), painted);
 }
 
-// The drop position goes where a click hits the room; a click beside it leaves the tool waiting.
-TEST_F(EditorSessionTest, AGamePlayClickThatHitsNothingDoesNothing) {
+// The drop position goes where a click hits the room; a click beside it, where nothing is, leaves
+// the tool waiting and says where the room ends.
+TEST_F(EditorSessionTest, AGamePlayClickBesideTheRoomSaysWhereTheRoomEnds) {
     const MapInfo& layer = *Data().GetMapInfo();
     Tap("Canvas/Layers/DropPos");
+    EXPECT_EQ(At("Canvas/Message/Text").GetComponent<Text>()->GetText(), "点房间里的掉落点");
     // Below the room, clear of the panels.
     const Vector2 beside = Cell(5, -2);
     ASSERT_FALSE(TopGraphicAt(beside));
     Tap(beside);
     EXPECT_FALSE(layer.m_objDropPos);
     EXPECT_EQ(Data().m_iMapInfoTool, MapInfoToolType::SavePos);
-
-    EXPECT_EQ(At("Canvas/Message/Text").GetComponent<Text>()->GetText(), "点房间里的掉落点");
+    EXPECT_EQ(
+        At("Canvas/Message/Text").GetComponent<Text>()->GetText(),
+        "位置要在房间里：(1, -0.4) 在房间外：房间的格子在 x 0 到 4.6、y 0 到 2.2（一格 0.2）");
 
     Tap(Cell(5, 5));
     ASSERT_TRUE(layer.m_objDropPos);
@@ -460,7 +463,9 @@ TEST_F(EditorSessionTest, APositionOffTheRoomIsRefusedWithWhereTheRoomEnds) {
     Tap("Canvas/EnemyInfo/Apply");
     EXPECT_EQ(where(), Vector2(2.0f, 1.0f));
     EXPECT_EQ(layer.GetBreakItemTop({2.0f, 1.0f}), monster);
-    EXPECT_EQ(message.GetText(), "怪物移到 (2, 1)");
+    // The fixture's room has no floor there, which is told as a wall is.
+    EXPECT_EQ(message.GetText(),
+              "怪物移到 (2, 1)：怪物 白蠕虫在没有地板的格子上（第 10 列第 5 行），游戏里走不到");
 
     // Dragged over the right edge, it stops on the last column.
     PostPress(Cell(10, 5));
@@ -486,6 +491,16 @@ TEST_F(EditorSessionTest, APositionOffTheRoomIsRefusedWithWhereTheRoomEnds) {
     Frames(1);
     EXPECT_NEAR(where().x, 4.2f, 1e-4f);
     EXPECT_EQ(message.GetText(), "怪物 白蠕虫在墙上（第 21 列第 5 行），游戏里走不到");
+    // Typed onto a wall, it moves and is told of the same way.
+    Pick("Canvas/Toolbar/PaintKind", kSetWall);
+    Tap(Cell(19, 5));
+    Tap("Canvas/Toolbar/Tool_Mouse");
+    Tap(Cell(21, 5));
+    type("3.8", "1");
+    Tap("Canvas/EnemyInfo/Apply");
+    EXPECT_EQ(where(), Vector2(3.8f, 1.0f));
+    EXPECT_EQ(message.GetText(),
+              "怪物移到 (3.8, 1)：怪物 白蠕虫在墙上（第 19 列第 5 行），游戏里走不到");
 
     // The drop point on something that lies below the room: the tool waits for a click on it.
     const Vector2 below = Cell(5, -2);

@@ -345,14 +345,14 @@ void Camera_Controller::Drag() {
     }
 }
 
-// A click that hits nothing does nothing, whatever the tool.
+// A click that hits nothing does nothing, except with 玩法, which says where the room is.
 void Camera_Controller::ClickObject() {
-    const Handle<BoxCollider> hit = BoxCollider::NearestAt(MouseWorld());
-    if (!hit) {
-        return;
-    }
     if (Data().m_ToolType == ToolType::gamePlay) {
         SetGamePlayPosition();
+        return;
+    }
+    const Handle<BoxCollider> hit = BoxCollider::NearestAt(MouseWorld());
+    if (!hit) {
         return;
     }
     Node& object = hit->GetNode();

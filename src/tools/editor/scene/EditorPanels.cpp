@@ -12,6 +12,7 @@
 #include "engine/widgets/controls/InputField.h"
 #include "engine/widgets/text/Text.h"
 #include "tools/editor/export/EditorText.h"
+#include "tools/editor/export/RoomCheck.h"
 #include "tools/editor/scene/Camera_Controller.h"
 #include "tools/editor/state/RPGMakerData.h"
 
@@ -181,7 +182,11 @@ void Camera_Controller::UpdateEnemyInfo() {
     for (const char* key : {"EnemyX", "EnemyY"}) {
         SetFieldText(m_BreakItemTop, key, "");
     }
-    ShowMessage(fmt::format("怪物移到 ({}, {})", FormatFloat(to.x), FormatFloat(to.y)));
+    // One moved onto a wall is told of, as one placed or dragged there is.
+    const std::string moved =
+        fmt::format("怪物移到 ({}, {})", FormatFloat(to.x), FormatFloat(to.y));
+    const std::string wall = WallWarning(Data(), to, PlacedWhat(PaintType::monster, monster->m_ID));
+    ShowMessage(wall.empty() ? moved : moved + "：" + wall);
 }
 
 void Camera_Controller::UpdateEnemyInfoAll() {
