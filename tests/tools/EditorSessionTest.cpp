@@ -145,6 +145,7 @@ protected:
     static constexpr int kMapTexture = 1;
     static constexpr int kGeology = 3;
     static constexpr int kMonster = 4;
+    static constexpr int kItem = 5;
     static constexpr int kChest = 6;
     static constexpr int kSceneObject = 7;
     static constexpr int kSetWall = 8;
@@ -1079,6 +1080,18 @@ TEST_F(EditorSessionTest, MonstersOfOneTemplateEachLookLikeThemselves) {
     Tap("Canvas/Layers/Prev");
     for (const auto& [name, sprite, column] : slimes) {
         EXPECT_EQ(drawn(column), look(sprite)) << name << ", shown again";
+    }
+}
+
+// A pickup's template draws its shadow first: its palette button shows its body, the item's icon.
+TEST_F(EditorSessionTest, AnItemInThePaletteShowsItsIconAndNotItsShadow) {
+    Pick("Canvas/Toolbar/PaintKind", kItem);
+    for (const auto& [name, icon] : {std::pair{"苹果", "Apple"}, std::pair{"炸弹", "Bomb"}}) {
+        const SpritePtr sprite = Sprites::Load(std::string("UI/Atlas/Item/") + icon);
+        ASSERT_TRUE(sprite) << icon;
+        const Handle<Node> button = FindTemplate(name);
+        ASSERT_TRUE(button) << name;
+        EXPECT_EQ(button->Find("Picture")->GetComponent<Image>()->GetSprite(), sprite) << name;
     }
 }
 

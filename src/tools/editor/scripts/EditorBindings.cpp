@@ -114,9 +114,10 @@ std::string PictureFault(const std::string& path) {
     return faults[key] = fault;
 }
 
-// The first sprite of a template, for its palette button. A monster's (`monsterId` not 0) is
-// taken from a copy in the look that the game gives it, which the template alone may not show.
-// A template that draws nothing leaves no picture; the answer is why, when it was meant to draw.
+// The sprite of a template's "Body", or else its first sprite, for its palette button: a pickup's
+// shadow comes before its body. A monster's (`monsterId` not 0) is taken from a copy in the look
+// that the game gives it, which the template alone may not show. A template that draws nothing
+// leaves no picture; the answer is why, when it was meant to draw.
 std::string SetPicture(Handle<Node> image, const std::string& path, int monsterId) {
     Image* target = image ? image->FindComponent<Image>() : nullptr;
     if (!target) {
@@ -132,16 +133,21 @@ std::string SetPicture(Handle<Node> image, const std::string& path, int monsterI
         shown = pattern->Instantiate();
         ShowMonsterLook(*shown, monsterId);
     }
-    bool found = false;
+    SpritePtr picture;
     for (const Handle<SpriteRenderer>& sprite : shown->GetComponentsInChildren<SpriteRenderer>()) {
         // What its animator shows in place of its own sprite.
         const SpritePtr& drawn =
             sprite->GetPose().sprite ? sprite->GetPose().sprite : sprite->GetSprite();
-        if (drawn) {
-            target->SetSprite(drawn);
-            found = true;
-            break;
+        if (drawn && (!picture || sprite->GetNode().Name() == "Body")) {
+            picture = drawn;
+            if (sprite->GetNode().Name() == "Body") {
+                break;
+            }
         }
+    }
+    const bool found = picture != nullptr;
+    if (found) {
+        target->SetSprite(picture);
     }
     if (shown != pattern) {
         shown->SetActive(false);
