@@ -148,7 +148,7 @@ class CannotStartBox(unittest.TestCase):
         self.assertEqual(len(windows), 1, f"one window is left for the player, the box: {windows}")
         processes = children(client.pid)
         processes += [grandchild for child in processes for grandchild in children(child)]
-        return next(iter(windows.values())), processes
+        return next(iter(windows.items())), processes
 
     def assert_answered(self, client, answer):
         try:
@@ -160,17 +160,24 @@ class CannotStartBox(unittest.TestCase):
 
     @staticmethod
     def click_ok(box):
-        left, top, width, height = box
+        left, top, width, height = box[1]
         xdotool("mousemove", str(left + width // 2), str(top + height - OK_ABOVE_FOOT))
         xdotool("click", "1")
+
+    @staticmethod
+    def press(box, key):
+        """Presses the key once the box has the keyboard, as a player would after seeing it."""
+        await_("the box taking the keyboard",
+               lambda: xdotool("getwindowfocus").strip() == str(int(box[0], 16)))
+        xdotool("key", key)
 
     def test_each_answer_ends_the_client_with_its_failing_exit(self):
         answers = {
             "a click on OK": self.click_ok,
-            "Return": lambda box: xdotool("key", "Return"),
+            "Return": lambda box: self.press(box, "Return"),
         }
         if self.window_manager:
-            answers["the window manager's close"] = lambda box: xdotool("key", "alt+F4")
+            answers["the window manager's close"] = lambda box: self.press(box, "alt+F4")
         for answer, give in answers.items():
             # Away from where the box shows, as Return must not need the pointer over it.
             xdotool("mousemove", "5", "5")
