@@ -1434,5 +1434,38 @@ TEST_F(EditorSessionTest, AnEntryWithoutItsPictureIsMarkedInThePalette) {
     shows("人物站位", false, false);
 }
 
+// A message of many lines, as a save's warnings are, stands between the toolbar and the room's
+// panels and covers none of them; a click on it puts it away, and the cells under it answer again.
+TEST_F(EditorSessionTest, ALongMessageCoversNoPanelAndAClickPutsItAway) {
+    const auto corners = [](const Node& node) {
+        const Rect& rect = node.LocalRect();
+        const Vector2 a = node.LocalToWorld().Point(rect.Min());
+        const Vector2 b = node.LocalToWorld().Point(rect.Max());
+        return std::pair{Vector2{std::min(a.x, b.x), std::min(a.y, b.y)},
+                         Vector2{std::max(a.x, b.x), std::max(a.y, b.y)}};
+    };
+    std::string lines = "保存前请看：";
+    for (int line = 0; line < 7; ++line) {
+        lines += "\n第1层的场景物 陶罐在墙上（第 23 列第 6 行），游戏里走不到，再长一些也一样";
+    }
+    Controller().ShowMessage(lines);
+    Frames(1);
+    const Node& message = At("Canvas/Message");
+    ASSERT_TRUE(message.Active());
+    const auto [low, high] = corners(message);
+    for (const char* panel : {"Canvas/Toolbar", "Canvas/MapInfo", "Canvas/Layers"}) {
+        const auto [panelLow, panelHigh] = corners(At(panel));
+        const bool apart = high.x <= panelLow.x || panelHigh.x <= low.x || high.y <= panelLow.y ||
+                           panelHigh.y <= low.y;
+        EXPECT_TRUE(apart) << panel;
+    }
+    const Vector2 under = Cell(5, 10);
+    const Handle<Graphic> covering = TopGraphicAt(under);
+    ASSERT_TRUE(covering && covering->GetNode().IsWithin(message));
+    Tap(under);
+    EXPECT_FALSE(message.Active());
+    EXPECT_FALSE(TopGraphicAt(under) && TopGraphicAt(under)->GetNode().IsWithin(message));
+}
+
 }  // namespace
 }  // namespace lodestep::editor

@@ -18,6 +18,10 @@ palette.Init()
 toolbar.Init(palette, room, layers, tasks)
 layers.Init()
 tasks.Init()
+-- A click on the message line puts it away, so that the cells under a long one can be reached.
+Editor.Find('Canvas/Message'):GetComponent('Button'):OnClick(function()
+    Editor.SetMessage('')
+end)
 -- Rows of the game-play table that share an id are named as the editor starts.
 local repeated = Editor.RepeatedRows()
 if repeated ~= '' then
