@@ -526,5 +526,44 @@ TEST_F(SocialScreens, TheAddFriendPanelOffersNoFriend) {
     EXPECT_EQ(ShownTexts(list, "Txt_Name"), (std::vector<std::string>{"甲", "丙"}));
 }
 
+// An application goes once from an offer, and its button says that it went; the next offer of
+// somebody else may be applied to again.
+TEST_F(SocialScreens, AnApplicationIsSentOnceFromItsOffer) {
+    Views().ShowView(ViewId::FriendView);
+    const std::string first = "FriendView/Img_AddFriend/ScrollView/List/Img_Item";
+    SendLogicEvent(RecommendFriend, {std::vector<CFriendApply>{{301, 1, 3, "甲", 0}}});
+    Step();
+    Tap(first + "/Btn_Add");
+    Tap(first + "/Btn_Add");
+    EXPECT_EQ(SentRequests(), 1);
+    EXPECT_EQ(TextAt(first + "/Btn_Add/Text"), "已申请");
+
+    SendLogicEvent(RecommendFriend, {std::vector<CFriendApply>{{302, 2, 4, "乙", 0}}});
+    Step();
+    EXPECT_EQ(TextAt(first + "/Btn_Add/Text"), "申请");
+    Tap(first + "/Btn_Add");
+    EXPECT_EQ(SentRequests(), 1);
+}
+
+// A long name ends in an ellipsis before the buttons of its row.
+TEST_F(SocialScreens, AFriendsLongNameStopsShortOfTheGiftButton) {
+    Account().SetFriendList({Friend(1, "一二三四五六七八九十一二")}, {});
+    Views().ShowView(ViewId::FriendView);
+    Step();
+    const Node& cell = *Shown(kFriends).at(0);
+    const Text& name = *Below(&cell, "Txt_Name").GetComponent<Text>();
+    const Node& gift = Below(&cell, "Btn_Send");
+    const float giftLeft = gift.LocalToWorld().Point(gift.LocalRect().Min()).x;
+    float nameRight = 0;
+    for (const PlacedCharacter& placed : name.Layout().Characters()) {
+        if (!placed.hidden) {
+            nameRight = std::max(
+                nameRight,
+                name.GetNode().LocalToWorld().Point(placed.pen + Vector2(placed.advance, 0)).x);
+        }
+    }
+    EXPECT_LT(nameRight, giftLeft);
+}
+
 }  // namespace
 }  // namespace lodestep

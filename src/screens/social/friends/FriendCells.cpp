@@ -135,10 +135,23 @@ void FriendView::TemplateAplay::UpdateData(const CFriendApply& info) {
 }
 
 void FriendView::TemplateAddFriend::Init() {
-    OnClick("Btn_Add", [this] { NetLogic<PlayerNetLogic>().RequestApplyFriend(m_iUid); });
+    m_btnAdd = OnClick("Btn_Add", [this] { Apply(); });
+}
+
+void FriendView::TemplateAddFriend::Apply() {
+    NetLogic<PlayerNetLogic>().RequestApplyFriend(m_iUid);
+    ShowApplied(true);
+}
+
+void FriendView::TemplateAddFriend::ShowApplied(bool isApplied) {
+    m_btnAdd->SetInteractable(!isApplied);
+    GetChild<Text>("Btn_Add/Text")->SetText(isApplied ? "已申请" : "申请");
 }
 
 void FriendView::TemplateAddFriend::UpdateData(const CFriendApply& info) {
+    if (info.m_iApplyUin != m_iUid) {
+        ShowApplied(false);
+    }
     m_iUid = info.m_iApplyUin;
     PlayerFaces::ShowHead(GetChild<Image>("Img_Head"), info.m_iTemplateID);
     PlayerFaces::ShowLiteral(GetChild<Text>("Txt_Name"), info.m_szName);

@@ -83,8 +83,12 @@ public:
 
     private:
         void Init() override;
+        // Once sent, the application is not sent again from the same offer.
+        void Apply();
+        void ShowApplied(bool isApplied);
 
         int m_iUid = 0;
+        Handle<Button> m_btnAdd;
     };
 
     void OnReceiveLogicEvent(const EventPackage& package) override;
