@@ -13,6 +13,7 @@ enter_account(" mi ner ")
 wait("CreateNameView")
 key("escape")
 tap("CreateNameView/Img_Bg/Btn_Sure")
+wait_tip("请先起个名字")
 assert(shown("CreateNameView"), "the prompt went without a name")
 local field = "CreateNameView/Img_Bg/InputField"
 enter(field, "一二三四五 六七八九十甲乙丙丁戊")
