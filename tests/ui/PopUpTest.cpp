@@ -1,5 +1,6 @@
 #include "engine/input/Input.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/WidgetTree.h"
 #include "support/InjectedInput.h"
 #include "ui/GUIManager.h"
 #include "ui/PopUIManager.h"
@@ -40,6 +41,20 @@ protected:
             }
         }
         return tips;
+    }
+
+    // What lies behind a tip's middle shows through its plate, as a share: the product of what each
+    // picture there lets through.
+    static float SeenThroughTip() {
+        const Node& tip = At("FloatPopView/Img_Text1");
+        const Vector2 middle = tip.LocalToWorld().Point(tip.LocalRect().Center());
+        float through = 1;
+        for (const Handle<Image>& image : tip.GetComponentsInChildren<Image>()) {
+            if (image->IsRunning() && ContainsScreenPoint(image->GetNode(), middle)) {
+                through *= 1 - image->GetColor().a;
+            }
+        }
+        return through;
     }
 
     PopUIManager& m_popUps = PopUIManager::Instance();
@@ -169,6 +184,17 @@ TEST_F(PopUpTest, TipsStartOneByOneAndWaitForAFreeLabel) {
     Wait(2);
     EXPECT_FALSE(IsVisible("FloatPopView"));
     EXPECT_EQ(At("FloatPopView/Img_Text1").Position(), At("FloatPopView/Img_Text5").Position());
+}
+
+// A tip fades as it rises, but its plate hides the pictures behind it while it is read.
+TEST_F(PopUpTest, ATipsPlateHidesWhatIsBehindItWhileItIsRead) {
+    m_popUps.ShowFloat("遗迹能量不足");
+    Wait(0.1);
+    EXPECT_LT(SeenThroughTip(), 0.05f);
+    Wait(0.6);
+    EXPECT_LT(SeenThroughTip(), 0.25f) << "nearly half way";
+    Wait(1);
+    EXPECT_THAT(FloatingTips(), testing::IsEmpty());
 }
 
 TEST_F(PopUpTest, ATipThatArrivesAsTheLastOneEndsIsNotStranded) {
