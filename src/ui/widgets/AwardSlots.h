@@ -1,4 +1,5 @@
-// A fixed row of slots that show awards, each with an icon "Image" and an amount "Text".
+// A fixed row of slots that show awards, each with an icon "Image" and an amount "Text". A press on
+// a slot, a tap or a hold, names its award in a floating tip.
 #pragma once
 
 #include <span>
@@ -19,7 +20,7 @@ std::vector<CPropInfo> ParseAwardProps(std::string_view text);
 class AwardSlots {
 public:
     // The slots are the children `pathPrefix` + 1 to `count`.
-    void Init(const IControlContiner& owner, std::string_view pathPrefix, int count);
+    void Init(IControlContiner& owner, std::string_view pathPrefix, int count);
 
     // Shows gold and experience, then props, as far as the slots reach, and hides the other slots.
     // An amount below 1 and an id without a prop or item row take no slot.
@@ -29,9 +30,12 @@ public:
     size_t Count() const { return m_used; }
 
 private:
-    void Append(std::string_view icon, int amount);
+    void Append(std::string_view icon, std::string_view name, int amount);
+    void ShowName(size_t slot) const;
 
     std::vector<Handle<Node>> m_slots;
+    // Of the awards shown, slot by slot.
+    std::vector<std::string> m_names;
     size_t m_used = 0;
 };
 

@@ -67,6 +67,14 @@ TEST_F(Results, AStageShowsItsConditionsAndTheAwardsOfItsFirstClear) {
     EXPECT_THAT(TakeForwarded(), ElementsAre("TeamView 155"));
 }
 
+// A press on an award, a tap or a hold, names it.
+TEST_F(Results, AnAwardIsNamedWhenPressed) {
+    ShowStage(1, eSceneType::Common, 1, false);
+    Tap(Path("Image/Obj_Award/Image/Img_Award2"));
+    Wait(0.1);
+    EXPECT_EQ(TextAt("FloatPopView/Img_Text1/Text"), "二级红宝石");
+}
+
 TEST_F(Results, TheHeightFollowsWhatTheResultHolds) {
     const std::vector<CMoneyInfo> gold{{.m_iMoneyID = 1, .m_iMoneyNum = 40}};
     struct Case {
