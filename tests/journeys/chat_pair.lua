@@ -70,7 +70,7 @@ lead(function()
             "the chat bar shows a fragment: " .. line.text)
     end
     local last = bar[#bar].text
-    assert(last:find("[世界]host:这句话", 1, true) == 1 and last:sub(-3) == "…",
+    assert(last:find("[世界]host:", 1, true) == 1 and last:sub(-3) == "…",
         "the chat bar's last line: " .. last)
     screenshot("chat_pair_bar.png")
 

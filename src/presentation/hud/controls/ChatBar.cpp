@@ -36,7 +36,10 @@ ChatBar::ChatBar(BattleView& hud) : HudPart(hud) {
             node.SetAnchoredPosition(place.AnchoredPosition());
         };
         takePlace(*GetChild("Bottom"), *GetChild("Town_Bottom"));
-        takePlace(*m_objChatEmoji, *GetChild("Town_Bottom/Emoji_Bg"));
+        for (const char* part : {"Btn_Expression", "Btn_Chat", "Btn_Friend", "Emoji_Bg"}) {
+            takePlace(*GetChild(fmt::format("Bottom/{}", part)),
+                      *GetChild(fmt::format("Town_Bottom/{}", part)));
+        }
     }
 
     m_listEmoji.Init(hud, "Bottom/Emoji_Bg/ScrollView/List/Image");
