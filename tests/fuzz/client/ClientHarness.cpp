@@ -1,9 +1,11 @@
 #include "fuzz/client/ClientHarness.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <set>
+#include <thread>
 
 #include "app/Client.h"
 #include "app/ClientOptions.h"
@@ -48,6 +50,14 @@ constexpr std::string_view kArrive = R"(
     if shown('LoginView') then login('fuzzer') end
 )";
 constexpr std::string_view kAccount = "fuzzer";
+
+// The version page is served from a thread of its own, so its answer comes in real time, however
+// fast the frames run: a wait that is overdue in frames goes on, a frame at a time, until it is
+// overdue on this clock too.
+double WallSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 [[noreturn]] void Fail(const std::string& what) {
     std::fprintf(stderr, "client harness: %s\n", what.c_str());
@@ -105,7 +115,11 @@ struct ClientHarness::Parts {
         (void)WriteFile(folder / name, FuzzInput::Text(input));
     }
 
-    void Frame() {
+    // A `patient` frame takes its time on the wall clock too.
+    void Frame(bool patient = false) {
+        if (patient) {
+            std::this_thread::sleep_for(std::chrono::duration<double>(kFrame));
+        }
         m_Client->App().Step(kFrame);
         // The define table may have switched the log off, and with it the news of a failure.
         Debuger::EnableLog = true;
@@ -144,10 +158,10 @@ struct ClientHarness::Parts {
         BindNetLogics(state);
         BindInterface(state);
         BindWorld(state);
-        BindGlobal(state, "frame", [this](bool) { Frame(); });
-        // The server lives by the client's frames, so the wall clock is the game's.
+        BindGlobal(state, "frame", [this](bool patient) { Frame(patient); });
+        // The game server lives by the client's frames.
         BindGlobal(state, "game_time", &Time::RealTime);
-        BindGlobal(state, "wall_time", &Time::RealTime);
+        BindGlobal(state, "wall_time", &WallSeconds);
         BindGlobal(state, "screenshot", [](const std::string&) {});
         BindGlobal(state, "tolerate", [](const std::string&) {});
         BindGlobal(state, "mate_joins", [this] { return MateJoins(); });
