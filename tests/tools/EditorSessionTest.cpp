@@ -79,6 +79,15 @@ protected:
         return node.LocalToWorld().Point(node.LocalRect().Center());
     }
 
+    // The lowest and the highest corner of a widget on the screen.
+    static std::pair<Vector2, Vector2> Corners(const Node& node) {
+        const Rect& rect = node.LocalRect();
+        const Vector2 a = node.LocalToWorld().Point(rect.Min());
+        const Vector2 b = node.LocalToWorld().Point(rect.Max());
+        return {Vector2{std::min(a.x, b.x), std::min(a.y, b.y)},
+                Vector2{std::max(a.x, b.x), std::max(a.y, b.y)}};
+    }
+
     // A control of a panel, at its centre, which nothing may cover.
     void Tap(const std::string& path) {
         const Node& node = At(path);
@@ -1437,13 +1446,6 @@ TEST_F(EditorSessionTest, AnEntryWithoutItsPictureIsMarkedInThePalette) {
 // A message of many lines, as a save's warnings are, stands between the toolbar and the room's
 // panels and covers none of them; a click on it puts it away, and the cells under it answer again.
 TEST_F(EditorSessionTest, ALongMessageCoversNoPanelAndAClickPutsItAway) {
-    const auto corners = [](const Node& node) {
-        const Rect& rect = node.LocalRect();
-        const Vector2 a = node.LocalToWorld().Point(rect.Min());
-        const Vector2 b = node.LocalToWorld().Point(rect.Max());
-        return std::pair{Vector2{std::min(a.x, b.x), std::min(a.y, b.y)},
-                         Vector2{std::max(a.x, b.x), std::max(a.y, b.y)}};
-    };
     std::string lines = "保存前请看：";
     for (int line = 0; line < 7; ++line) {
         lines += "\n第1层的场景物 陶罐在墙上（第 23 列第 6 行），游戏里走不到，再长一些也一样";
@@ -1452,9 +1454,9 @@ TEST_F(EditorSessionTest, ALongMessageCoversNoPanelAndAClickPutsItAway) {
     Frames(1);
     const Node& message = At("Canvas/Message");
     ASSERT_TRUE(message.Active());
-    const auto [low, high] = corners(message);
+    const auto [low, high] = Corners(message);
     for (const char* panel : {"Canvas/Toolbar", "Canvas/MapInfo", "Canvas/Layers"}) {
-        const auto [panelLow, panelHigh] = corners(At(panel));
+        const auto [panelLow, panelHigh] = Corners(At(panel));
         const bool apart = high.x <= panelLow.x || panelHigh.x <= low.x || high.y <= panelLow.y ||
                            panelHigh.y <= low.y;
         EXPECT_TRUE(apart) << panel;
@@ -1465,6 +1467,25 @@ TEST_F(EditorSessionTest, ALongMessageCoversNoPanelAndAClickPutsItAway) {
     Tap(under);
     EXPECT_FALSE(message.Active());
     EXPECT_FALSE(TopGraphicAt(under) && TopGraphicAt(under)->GetNode().IsWithin(message));
+}
+
+// The panel of a chosen object lies over the layers and the tasks whole: no strip of either shows
+// below it, cut off.
+TEST_F(EditorSessionTest, AnObjectPanelCoversTheLayersAndTheTasksWhole) {
+    for (const char* path :
+         {"Canvas/EnemyInfo", "Canvas/MapTextureInfo", "Canvas/SceneObject", "Canvas/RandomInfo"}) {
+        Node& panel = At(path);
+        panel.SetActive(true);
+        Frames(1);
+        const auto [low, high] = Corners(panel);
+        for (const char* under : {"Canvas/Layers", "Canvas/Tasks"}) {
+            const auto [underLow, underHigh] = Corners(At(under));
+            EXPECT_TRUE(low.x <= underLow.x && low.y <= underLow.y && underHigh.x <= high.x &&
+                        underHigh.y <= high.y)
+                << path << " over " << under;
+        }
+        panel.SetActive(false);
+    }
 }
 
 }  // namespace
