@@ -537,6 +537,7 @@ TEST_F(SocialScreens, AnApplicationIsSentOnceFromItsOffer) {
     Tap(first + "/Btn_Add");
     EXPECT_EQ(SentRequests(), 1);
     EXPECT_EQ(TextAt(first + "/Btn_Add/Text"), "已申请");
+    Screenshot("friend_applied");
 
     SendLogicEvent(RecommendFriend, {std::vector<CFriendApply>{{302, 2, 4, "乙", 0}}});
     Step();
@@ -563,6 +564,7 @@ TEST_F(SocialScreens, AFriendsLongNameStopsShortOfTheGiftButton) {
         }
     }
     EXPECT_LT(nameRight, giftLeft);
+    Screenshot("friend_long_name");
 }
 
 }  // namespace
