@@ -187,5 +187,32 @@ TEST_F(HudOverRooms, NothingOfAShippedRoomLiesUnderTheHud) {
     EXPECT_THAT(hidden, testing::IsEmpty()) << fmt::format("{}", fmt::join(hidden, "\n"));
 }
 
+// The bar of the monster under attack shows over the top strip in the middle of a fight: it hides
+// none of the strip's other pieces, the map among them.
+TEST_F(HudOverRooms, TheMonsterBarLeavesTheTopStripInView) {
+    const auto onScreen = [this](const char* path) {
+        const Node& piece = Hud(path);
+        const Vector2 a = piece.LocalToWorld().Point(piece.LocalRect().Min());
+        const Vector2 b = piece.LocalToWorld().Point(piece.LocalRect().Max());
+        return std::pair{Vector2(std::min(a.x, b.x), std::min(a.y, b.y)),
+                         Vector2(std::max(a.x, b.x), std::max(a.y, b.y))};
+    };
+    ASSERT_TRUE(Shows("Top/Img_MonsterHP"));
+    const auto [low, high] = onScreen("Top/Img_MonsterHP");
+    for (const char* path :
+         {"Top_Left/Img_HP_Bg", "Top_Left/Btn_HeadBg", "Top_Left/Btn_Return",
+          "Top_Right/Btn_Questionnaire", "Top_Right/Btn_Pack", "Top_Right/Img_MoneyBg",
+          "Top_Right/Img_Map", "Top_Right/Node_Relic", "Top_Right/Node_Curses"}) {
+        ASSERT_TRUE(Shows(path)) << path;
+        const auto [otherLow, otherHigh] = onScreen(path);
+        const bool apart = high.x <= otherLow.x || otherHigh.x <= low.x || high.y <= otherLow.y ||
+                           otherHigh.y <= low.y;
+        EXPECT_TRUE(apart) << path << " at " << otherLow.x << "," << otherLow.y << " to "
+                           << otherHigh.x << "," << otherHigh.y
+                           << " lies under the monster's bar at " << low.x << "," << low.y << " to "
+                           << high.x << "," << high.y;
+    }
+}
+
 }  // namespace
 }  // namespace lodestep
