@@ -25,6 +25,7 @@
 #include "engine/widgets/text/WorldText.h"
 #include "support/ChildProcess.h"
 #include "support/InjectedInput.h"
+#include "support/LogCapture.h"
 #include "tools/EditorFixture.h"
 #include "tools/EditorProgram.h"
 #include "tools/EditorTypes.h"
@@ -460,6 +461,7 @@ TEST_F(EditorSessionTest, APositionOffTheRoomIsRefusedWithWhereTheRoomEnds) {
         At("Canvas/EnemyInfo/EnemyX").GetComponent<InputField>()->SetText(x);
         At("Canvas/EnemyInfo/EnemyY").GetComponent<InputField>()->SetText(y);
     };
+    const LogCapture log;
     for (const char* apply : {"Canvas/EnemyInfo/Apply", "Canvas/EnemyInfo/ApplyAll"}) {
         SCOPED_TRACE(apply);
         type("12", "5");
@@ -469,6 +471,10 @@ TEST_F(EditorSessionTest, APositionOffTheRoomIsRefusedWithWhereTheRoomEnds) {
         EXPECT_EQ(message.GetText(), "怪物没有移动：(12, 5) 在房间外：" + extent);
         EXPECT_EQ(At("Canvas/EnemyInfo/EnemyX").GetComponent<InputField>()->GetText(), "12");
     }
+    // The log has it too, once while the line says it.
+    const std::string logged = "编辑器：怪物没有移动：(12, 5) 在房间外：" + extent;
+    EXPECT_THAT(log.All(), testing::HasSubstr(logged));
+    EXPECT_EQ(log.All().find(logged), log.All().rfind(logged));
     type("2", "1");
     Tap("Canvas/EnemyInfo/Apply");
     EXPECT_EQ(where(), Vector2(2.0f, 1.0f));

@@ -6,6 +6,7 @@
 #include "content/tables/room/GeologyDesc.h"
 #include "content/tables/room/SceneObjectDesc.h"
 #include "engine/Application.h"
+#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/input/Input.h"
 #include "engine/objects/World.h"
@@ -556,6 +557,10 @@ Camera_Controller* Camera_Controller::InScene() {
 }
 
 void Camera_Controller::ShowMessage(const std::string& text) {
+    if (!text.empty() && text != m_LastLogged) {
+        Log::Info("编辑器：{}", text);
+    }
+    m_LastLogged = text;
     if (const Handle<Node> message = FindInScene("Canvas/Message")) {
         if (Text* label = message->GetComponentInChildren<Text>().Get()) {
             label->SetText(text);

@@ -80,7 +80,8 @@ public:
     void ChangeRandomListID();
     void SaveMap();
     void CancelSave();
-    // The line at the top of the screen; as tall as its text needs, hidden when it is empty.
+    // The line at the top of the screen; as tall as its text needs, hidden when it is empty. What
+    // it says goes to the log too, once each time it changes.
     void ShowMessage(const std::string& text);
     // The controller of the editor's scene, if it is open.
     static Camera_Controller* InScene();
@@ -134,6 +135,7 @@ private:
     Record<RPGMakerBase> m_TrapTarget;
     TrapType m_TrapKind = TrapType::none;
     std::string m_SaveNotice;
+    std::string m_LastLogged;
     UnsavedQuestion m_Unsaved;
     // What the last press of 保存 warned of, which the next press saves anyway.
     std::string m_SaveWarnings;
