@@ -809,6 +809,19 @@ TEST_F(EditorSessionTest, TheLoadListNamesARepeatedRowId) {
               std::vector<std::string>{"12105_回环"});
 }
 
+// A room saved without a name is listed as one without, and loads.
+TEST_F(EditorSessionTest, TheLoadListShowsARoomWithoutAName) {
+    m_Tables.Set("GamePlayConfig", R"(<GamePlayDesc id="1210501" terrainId="12105" name=""/>)");
+    Tap("Canvas/Toolbar/OpenLoad");
+    Pick("Canvas/Load/Type", 2);
+    Pick("Canvas/Load/RandomList", 1);
+    EXPECT_EQ(At("Canvas/Load/MapIDList").GetComponent<Dropdown>()->Options(),
+              std::vector<std::string>{"12105_（无名）"});
+    Tap("Canvas/Load/Load");
+    Frames(2);
+    EXPECT_EQ(Data().m_LoadMapID, 12105);
+}
+
 // 新房间 drops the room under edit. With nothing unsaved it does so at once; after an edit of any
 // kind it asks first, and each answer does what it says, by a click or by its key.
 TEST_F(EditorSessionTest, ANewRoomAsksFirstWhenEditsAreUnsaved) {

@@ -40,8 +40,10 @@ void Camera_Controller::ReadyLoadMap() {
         if (rows.empty()) {
             continue;
         }
+        // A room saved without a name says so, where it showed a bare "12004_".
+        const std::string& name = rows.front()->m_name;
         data.m_DicLoadMap[terrainId / 100].push_back(std::to_string(terrainId) + "_" +
-                                                     rows.front()->m_name);
+                                                     (name.empty() ? "（无名）" : name));
     }
     // A row that shares its id with another is not listed: the author is told why.
     if (const std::string repeated = EditorRoom::RepeatedRows(); !repeated.empty()) {
