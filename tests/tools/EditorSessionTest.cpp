@@ -1507,5 +1507,29 @@ TEST_F(EditorSessionTest, AnObjectPanelCoversTheLayersAndTheTasksWhole) {
     }
 }
 
+// A room wider than the run's is framed between the panels when it is read in, where its last
+// columns lay under the room panel; a new room of the run's size is framed as the scene frames it.
+TEST_F(EditorSessionTest, ARoomOfAnotherSizeIsFramedBetweenThePanels) {
+    const Node& camera = Camera::Main()->GetNode();
+    const Vector3 sceneView = camera.Position();
+    const float sceneSize = Camera::Main()->OrthographicSize();
+    // What reading a terrain of 30 x 12 does.
+    Controller().FrameRoom(30, 12);
+    Frames(1);
+    const float toolbarRight = Corners(At("Canvas/Toolbar")).second.x;
+    const float panelsLeft = Corners(At("Canvas/MapInfo")).first.x;
+    for (const int column : {0, 29}) {
+        for (const int row : {0, 11}) {
+            const Vector2 cell = Cell(column, row);
+            EXPECT_TRUE(toolbarRight < cell.x && cell.x < panelsLeft) << column << ", " << row;
+            EXPECT_FALSE(TopGraphicAt(cell)) << column << ", " << row;
+        }
+    }
+    Tap("Canvas/Toolbar/NewRoom");
+    Frames(1);
+    EXPECT_EQ(camera.Position(), sceneView);
+    EXPECT_FLOAT_EQ(Camera::Main()->OrthographicSize(), sceneSize);
+}
+
 }  // namespace
 }  // namespace lodestep::editor

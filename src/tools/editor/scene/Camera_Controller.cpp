@@ -4,6 +4,7 @@
 
 #include "content/tables/DataManager.h"
 #include "content/tables/room/GeologyDesc.h"
+#include "content/tables/room/RoomRules.h"
 #include "content/tables/room/SceneObjectDesc.h"
 #include "engine/Application.h"
 #include "engine/base/Log.h"
@@ -116,6 +117,12 @@ void Camera_Controller::OnStart() {
         gearDirection->SetActive(false);
     }
     m_Unsaved.Bind(FindInScene("Canvas/Unsaved"), *this);
+    m_FramedWidth = RoomRules::kColumns;
+    m_FramedHeight = RoomRules::kRows;
+    m_RunRoomView = GetNode().Position();
+    if (const Camera* lens = GetNode().FindComponent<Camera>()) {
+        m_RunRoomSize = lens->OrthographicSize();
+    }
     Application::SetCloseHandler([self = Handle<Camera_Controller>(*this)] {
         if (self) {
             self->AskBeforeDropping("关闭编辑器", [] { Application::Quit(); });
@@ -529,6 +536,28 @@ void Camera_Controller::ChooseAt(Vector2 key, Node& hit) {
     data.m_TrapType = kind;
     IsMove = true;
     mousePosition = {MouseWorld(), 0.0f};
+}
+
+void Camera_Controller::FrameRoom(int width, int height) {
+    Camera* lens = GetNode().FindComponent<Camera>();
+    if (!lens || width < 1 || height < 1 || (width == m_FramedWidth && height == m_FramedHeight)) {
+        return;
+    }
+    m_FramedWidth = width;
+    m_FramedHeight = height;
+    // Cell centres lie 0.2 apart from the origin; the view keeps the room where the scene puts a
+    // room of the run's size, scaled to the larger of the two sides.
+    const auto centre = [](int columns, int rows) {
+        return Vector2{(static_cast<float>(columns) - 1.0f) * 0.1f,
+                       (static_cast<float>(rows) - 1.0f) * 0.1f};
+    };
+    const float scale = std::max(static_cast<float>(width) / RoomRules::kColumns,
+                                 static_cast<float>(height) / RoomRules::kRows);
+    const Vector2 offset = Vector2(m_RunRoomView) - centre(RoomRules::kColumns, RoomRules::kRows);
+    const bool runSize = width == RoomRules::kColumns && height == RoomRules::kRows;
+    const Vector2 at = runSize ? Vector2(m_RunRoomView) : centre(width, height) + offset * scale;
+    GetNode().SetPosition({at, m_RunRoomView.z});
+    lens->SetOrthographicSize(runSize ? m_RunRoomSize : m_RunRoomSize * scale);
 }
 
 void Camera_Controller::MoveCamera() {

@@ -80,6 +80,9 @@ public:
     void ChangeRandomListID();
     void SaveMap();
     void CancelSave();
+    // Fits a room of another size than the one in view between the panels, as the scene frames
+    // one of the run's size; a room of the same size keeps the view that the author has set.
+    void FrameRoom(int width, int height);
     // The line at the top of the screen; as tall as its text needs, hidden when it is empty. What
     // it says goes to the log too, once each time it changes.
     void ShowMessage(const std::string& text);
@@ -136,6 +139,11 @@ private:
     TrapType m_TrapKind = TrapType::none;
     std::string m_SaveNotice;
     std::string m_LastLogged;
+    // The size of the room in view, and the scene's own view of a room of the run's size.
+    int m_FramedWidth = 0;
+    int m_FramedHeight = 0;
+    Vector3 m_RunRoomView{0.0f};
+    float m_RunRoomSize = 0.0f;
     UnsavedQuestion m_Unsaved;
     // What the last press of 保存 warned of, which the next press saves anyway.
     std::string m_SaveWarnings;

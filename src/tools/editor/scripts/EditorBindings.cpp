@@ -12,6 +12,7 @@
 #include "content/tables/room/SceneObjectDesc.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 #include "engine/objects/World.h"
 #include "engine/rendering/SpriteRenderer.h"
 #include "engine/templates/Templates.h"
@@ -390,6 +391,9 @@ void BindRoom(ScriptModule& editor) {
                       Data().m_strWidth = std::to_string(width);
                       Data().m_strHeight = std::to_string(height);
                       Data().KeepAsSaved();
+                      if (Camera_Controller* controller = Controller()) {
+                          controller->FrameRoom(width, height);
+                      }
                   })
         .Function(
             "CreateCell",
@@ -418,6 +422,10 @@ void BindRoom(ScriptModule& editor) {
                       std::string message;
                       if (!EditorRoom::Rebuild(terrainId, message)) {
                           return std::vector<std::string>{message, "", ""};
+                      }
+                      if (Camera_Controller* controller = Controller()) {
+                          controller->FrameRoom(ParseInt(Data().m_strWidth).value_or(0),
+                                                ParseInt(Data().m_strHeight).value_or(0));
                       }
                       std::string warnings = OffRoomText(Data());
                       for (const std::string& warning : RoomWarnings(Data())) {
