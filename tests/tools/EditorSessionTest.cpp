@@ -1004,6 +1004,20 @@ TEST_F(EditorSessionTest, TheTopLineSaysWhatADeleteOrADoorDid) {
     EXPECT_EQ(line(), "已删除怪物（1.2, 1.2）");
     Tap(Cell(6, 6));
     EXPECT_EQ(line(), "这里没有怪物可删");
+
+    // A floor under a wall texture stays, and the line says why.
+    Pick("Canvas/Toolbar/PaintKind", kFloor);
+    TapTemplate("Floor1");
+    Tap("Canvas/Toolbar/Tool_Paint");
+    Stroke({{7, 7}});
+    Pick("Canvas/Toolbar/PaintKind", kMapTexture);
+    TapTemplate("Lower");
+    Stroke({{7, 7}});
+    Tap("Canvas/Toolbar/Tool_Delete");
+    Pick("Canvas/Toolbar/DeleteKind", 0);
+    Stroke({{7, 7}});
+    EXPECT_TRUE(Data().GetBackground(CellKey(7, 7)));
+    EXPECT_EQ(line(), "第7列第7行的地板上有墙饰：先删墙饰（删什么选墙饰），再删地板");
 }
 
 // A room damaged by hand, with a monster off its cells, says so as it is read, as its save would.

@@ -228,6 +228,11 @@ void MapSprite::DeleteHeld() {
                 DestroyObject(floor->m_gameObject);
                 data.DestoryBackground(key);
                 removed = true;
+            } else if (floor) {
+                // The texture holds its floor: the author is told, where nothing happened.
+                const Vector2Int cell = NearestCell(key);
+                Say(fmt::format("第{}列第{}行的地板上有墙饰：先删墙饰（删什么选墙饰），再删地板",
+                                cell.x, cell.y));
             }
             break;
         case DeleteType::mapTexture:
