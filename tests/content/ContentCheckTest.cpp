@@ -524,5 +524,36 @@ TEST_F(ContentCheckTest, TheCrackedWallBarsTheBombRoomByItself) {
     EXPECT_TRUE(reaches(false));
 }
 
+// The guide of a tutorial room stands clear of where the player lands on coming in by any door
+// (half a unit inside it), so that neither covers the other nor her name his face.
+TEST_F(ContentCheckTest, TheTutorialGuideStandsClearOfTheWaysIn) {
+    constexpr float kLandingDepth = 0.5f;
+    constexpr float kClearance = 0.4f;
+    std::vector<std::string> close;
+    int guides = 0;
+    for (const GamePlayDesc* room : DungeonRooms()) {
+        if (room->m_terrainId < 19901 || room->m_terrainId > 19907) {
+            continue;
+        }
+        for (const GamePlayDesc::Npc& npc : room->m_NpcList) {
+            ++guides;
+            for (const auto& [direct, door] : room->m_DoorDic) {
+                const Vector2 inward = direct == 1   ? Vector2(0, -1)
+                                       : direct == 2 ? Vector2(0, 1)
+                                       : direct == 3 ? Vector2(1, 0)
+                                                     : Vector2(-1, 0);
+                const Vector2 landing = door.m_pos + kLandingDepth * inward;
+                if (Length(npc.m_pos - landing) < kClearance) {
+                    close.push_back(fmt::format("room {}: the guide at {},{} by door {}",
+                                                room->m_terrainId, npc.m_pos.x, npc.m_pos.y,
+                                                direct));
+                }
+            }
+        }
+    }
+    EXPECT_GT(guides, 3);
+    EXPECT_THAT(close, IsEmpty());
+}
+
 }  // namespace
 }  // namespace lodestep
