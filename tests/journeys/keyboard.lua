@@ -86,6 +86,7 @@ expect(text("TalkView/Img_Bg/Txt_Desc"), line, "the line after Space")
 screenshot("talk_keys.png")
 local presses = 0
 while shown("TalkView") do
+    sleep(0.35) -- a line that has just appeared holds a press for a moment
     key(presses % 2 == 0 and "f" or "return")
     presses = presses + 1
     assert(presses < 10, "the talk does not end")

@@ -45,6 +45,7 @@ local function talk_through()
     -- A press on the NPC's bubble itself goes on too, not only one beside it.
     frame()
     if shown(kLine) then
+        sleep(0.35) -- a line that has just appeared holds a press for a moment
         local line = text(kLine)
         tap_at(centre("TalkView/Img_Bg"))
         assert(not shown(kLine) or text(kLine) ~= line, "a press on the bubble kept the line")

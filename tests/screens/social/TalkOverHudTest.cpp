@@ -20,6 +20,7 @@ TEST_F(TalkOverHudTest, ThePlayersLineStandsClearOfTheHudsControls) {
     SendLogicEventForce(ViewId::TalkView, LogicEventType::GameNpcDialogue,
                         {kRescueDialogue, kPrisoner});
     Step();
+    Wait(0.35);
     Tap("TalkView/Btn_Hide");
     ASSERT_TRUE(IsVisible("TalkView/Img_SelfBg"));
     Screenshot("talk_self_town");
@@ -49,6 +50,7 @@ TEST_F(TalkOverHudTest, KeysGoOnThroughTheTalkAndNotToTheMinerBehind) {
                         {kRescueDialogue, kPrisoner});
     Step();
     const auto stroke = [this](Key key) {
+        Wait(0.35);  // the time to read the line
         PostKeyStroke(key);
         Step();
     };

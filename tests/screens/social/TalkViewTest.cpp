@@ -5,6 +5,7 @@
 #include "presentation/BattleData.h"
 #include "presentation/objects/figures/Npc.h"
 #include "screens/social/talk/TalkView.h"
+#include "support/InjectedInput.h"
 
 namespace lodestep {
 namespace {
@@ -25,7 +26,11 @@ protected:
         }
         SendLogicEventForce(ViewId::TalkView, LogicEventType::ShowTalkDesc, {rows});
     }
-    void Next() { Tap("TalkView/Btn_Hide"); }
+    // As a player reads: a moment on the line, then the press that goes on.
+    void Next() {
+        Wait(0.35);
+        Tap("TalkView/Btn_Hide");
+    }
 
     // Selects an NPC that offers the task, as walking up to it does.
     TaskPtr Offer(eTaskType type, int id, eTaskStatus status) {
@@ -97,6 +102,32 @@ TEST_F(TalkViewTest, APlainDialogueAlternatesTheBubblesAndClosesAfterItsLastLine
     EXPECT_EQ(TextAt("TalkView/Img_Bg/Txt_Name"), "被困的学徒");
     Next();
     EXPECT_FALSE(Views().IsViewEnabled(ViewId::TalkView));
+}
+
+// Two fast presses, a click or Return, show the next line and leave it on show: the second does
+// not skip the line that the first brought up.
+TEST_F(TalkViewTest, AFastSecondPressLeavesTheLineThatHasJustAppeared) {
+    Talk(kRescueDialogue, kPrisoner);
+    Step();
+    Tap("TalkView/Btn_Hide");
+    EXPECT_TRUE(IsVisible("TalkView/Img_Bg"))
+        << "the press that opened the talk skipped its first line";
+    Next();
+    ASSERT_TRUE(IsVisible("TalkView/Img_SelfBg"));
+    Wait(0.2);
+    Tap("TalkView/Btn_Hide");
+    EXPECT_TRUE(IsVisible("TalkView/Img_SelfBg"))
+        << "a fast second click skipped the player's line";
+    Wait(0.15);
+    PostKeyStroke(Key::Return);
+    Step();
+    ASSERT_TRUE(IsVisible("TalkView/Img_Bg"));
+    EXPECT_EQ(TextAt("TalkView/Img_Bg/Txt_Desc"), "嗯！回头到铁匠铺来，我让师傅好好谢你。");
+    Wait(0.2);
+    PostKeyStroke(Key::Return);
+    Step();
+    EXPECT_TRUE(Views().IsViewEnabled(ViewId::TalkView))
+        << "a fast second Return ended the talk unread";
 }
 
 TEST_F(TalkViewTest, ALongLineGrowsItsBubble) {

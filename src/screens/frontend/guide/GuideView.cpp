@@ -31,9 +31,6 @@ constexpr std::string_view kWriteTimer = "WriteText";
 constexpr float kScrollTick = 0.01f;
 constexpr float kFadeTick = 0.01f;
 constexpr float kWriteTick = 0.02f;
-// A press this soon after the line has come whole is the second of a fast double tap, or was
-// meant for the typing: it does not close the line, which the player has not read yet.
-constexpr float kWholeLineHold = 0.3f;
 constexpr float kFadeStep = 0.02f;
 // Fifty steps of 0.02 leave a rounding error above 0 in single precision; the fade is fifty ticks.
 constexpr float kFadedOut = kFadeStep / 2;
@@ -395,7 +392,7 @@ void GuideView::CompleteLine() {
 
 void GuideView::ShowLineWhole() {
     m_objNext->SetActive(true);
-    m_fWholeSince = Time::RealTime();
+    m_wholeHold.Start();
 }
 
 bool GuideView::IsLineOpen() const {
@@ -407,7 +404,7 @@ void GuideView::OnBtnImageClick() {
         CompleteLine();
         return;
     }
-    if (Time::RealTime() - m_fWholeSince < kWholeLineHold) {
+    if (m_wholeHold.Holds()) {
         return;
     }
     SendLogicEvent(LogicEventType::ShowOperateBtn, {1});

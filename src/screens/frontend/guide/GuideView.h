@@ -7,6 +7,7 @@
 
 #include "engine/base/Math.h"
 #include "ui/IView.h"
+#include "ui/widgets/FreshLineHold.h"
 
 namespace lodestep {
 
@@ -77,7 +78,7 @@ private:
     const GuideDesc* m_desc = nullptr;
     std::u32string m_strDialogue;  // the line being typed
     size_t m_iWritten = 0;         // characters of it shown so far
-    float m_fWholeSince = 0;       // real time at which it came whole
+    FreshLineHold m_wholeHold;     // from when it came whole
     float m_fScrollSpeed = 0;      // per tick of the scroll
     bool m_bBombHintShown = false;
 };

@@ -73,7 +73,7 @@ void TalkView::Init() {
     m_txtNameSelf = GetChild<Text>("Img_SelfBg/Img_NameBg/Txt_Name");
     m_txtDescSelf = GetChild<Text>("Img_SelfBg/Txt_Desc");
     m_contentSizeSelf = GetChild<SizeFitter>("Img_SelfBg/Txt_Desc");
-    OnPress("Btn_Hide", [this] { SetText(); });
+    OnPress("Btn_Hide", [this] { GoOn(); });
     OnPress("Img_Bg/Img_Next", [this] { OnBtnNextClick(); });
 }
 
@@ -92,7 +92,7 @@ EscapeState TalkView::OnEscape() {
 
 // As a press anywhere.
 bool TalkView::OnConfirmKey(Key) {
-    SetText();
+    GoOn();
     return true;
 }
 
@@ -170,7 +170,15 @@ void TalkView::ShowDialogue(int dialogueId, int npcId) {
 
 void TalkView::OnBtnNextClick() {
     AudioManager::Instance().Play2DSound("click");
-    SetText();
+    GoOn();
+}
+
+// A line shows whole at once, so the moment after it appears is its own: a fast second press of
+// the one that brought it would skip it unread.
+void TalkView::GoOn() {
+    if (!m_lineHold.Holds()) {
+        SetText();
+    }
 }
 
 void TalkView::SetText() {
@@ -234,6 +242,7 @@ void TalkView::SetNPCText(std::string_view str, std::string_view headRes) {
         m_imgHead->SetEnabled(UIHelper::SetImage(m_imgHead, kHeadAtlas, headRes));
     }
     m_txtDesc->SetText(str);
+    m_lineHold.Start();
     m_contentSize->Fit();
     ++m_iIndex;
     m_imgBg->GetNode().SetHeight(kNpcBubble.For(m_txtDesc->GetNode().Size().y));
@@ -243,6 +252,7 @@ void TalkView::SetSelfText(std::string_view str) {
     m_imgBgSelf->GetNode().SetActive(true);
     m_imgBg->GetNode().SetActive(false);
     m_txtDescSelf->SetText(str);
+    m_lineHold.Start();
     m_contentSizeSelf->Fit();
     ++m_iIndex;
     m_imgBgSelf->GetNode().SetHeight(kSelfBubble.For(m_txtDescSelf->GetNode().Size().y));

@@ -5,6 +5,7 @@
 #include "content/tables/reading/DescContianer.h"
 #include "services/stores/TaskManager.h"
 #include "ui/IView.h"
+#include "ui/widgets/FreshLineHold.h"
 
 namespace lodestep {
 
@@ -33,6 +34,7 @@ private:
 
     void SetText();
     void OnBtnNextClick();
+    void GoOn();  // a press or a key: the next line, unless this one has just appeared
     void EndDialogue();
     void ShowTaskDialog(const TaskData& task) const;
     void SetNPCText(std::string_view str, std::string_view headRes);
@@ -53,6 +55,7 @@ private:
     TaskPtr m_taskData;
     bool m_bCommTalk = false;  // a plain dialogue rather than a task's
     int m_iNpcId = 0;
+    FreshLineHold m_lineHold;  // from when the line on show appeared
 };
 
 }  // namespace lodestep
