@@ -87,8 +87,10 @@ void Joystick::TintBase(float alpha) {
     }
 }
 
+// The frame of a release still counts as dragging for those who read the stick, but the finger
+// is free: a press that follows at once takes the stick.
 void Joystick::OnPointerDown(const PointerEvent& event) {
-    if (!event.IsPrimary() || IsDraging()) {
+    if (!event.IsPrimary() || (m_iFingerId && !m_releaseFrame)) {
         return;
     }
     TintBase(kHeldAlpha);

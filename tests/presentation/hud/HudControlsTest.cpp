@@ -69,6 +69,31 @@ TEST_F(HudControls, AFixedStickIsTakenByItsKnobAlone) {
     Release();
 }
 
+// A drag that starts right after the last one ended, in the frame of the release or the next,
+// takes the stick as any other.
+TEST_F(HudControls, ADragRightAfterAReleaseTakesTheStick) {
+    EnterTown();
+    for (const int framesBetween : {0, 1}) {
+        const Node& knob = Hud("Joystick_Left/BackGround/Handle");
+        const Vector2 centre = knob.LocalToWorld().Point(knob.LocalRect().Center());
+        PressDown(knob);
+        PostMove(centre + Vector2(0, 60));
+        Wait(0.1);
+        PostRelease(centre + Vector2(0, 60));
+        for (int i = 0; i < framesBetween; ++i) {
+            Step();
+        }
+        PostPress(centre);
+        Step();
+        PostMove(centre + Vector2(60, 0));
+        Wait(0.1);
+        const auto direction = Self().m_Control->GetCurrentDirect();
+        ASSERT_TRUE(direction) << "the drag " << framesBetween << " frames after the release";
+        EXPECT_TRUE(NearlyEqual(*direction, {1, 0})) << framesBetween;
+        Release();
+    }
+}
+
 TEST_F(HudControls, MenuButtonsDependOnTheSceneAndOpenTheirScreens) {
     EnterTown(5);
     EXPECT_FALSE(Shows("Top_Right/Btn_DailyTask"));
