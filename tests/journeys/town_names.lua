@@ -1,6 +1,7 @@
 -- Wherever the player stands to talk to someone in the town, the names over everyone else in view
 -- read clear of the HUD: no part of one lies under a picture of it, at the top or at the bottom; and
--- no townsperson in view stands under any picture of the HUD, however faint.
+-- no townsperson in view, and none of the buildings that one must see (PLACES), stands under any
+-- picture of the HUD, however faint.
 local NPC = 11 -- the view kind of a townsperson
 local INTERACT = "BattleView/Bottom_Right/Btn_Interact"
 local TASKS = "BattleView/Top_Left/ScrollViewTask/List"
@@ -39,6 +40,16 @@ local REACHES = { 0.2, 0.4 }
 local CLOSE = 0.25
 -- Farther than this the talk prompt is for somebody else.
 local NEAR = 0.5
+
+-- What of the town's buildings one must see, as points of their drawings (fractions of its width
+-- from the left and of its height from the bottom): the merchant's stall, its counter with the
+-- goods; the relic keeper's door; the sign over the mine gate. They and the goods on the counter
+-- stand under no picture of the HUD, however faint, wherever they are in view.
+local PLACES = {
+    { name = "the merchant's stall", at = { 10.97, 8.81 }, points = { { 0.15, 0.2 }, { 0.5, 0.2 }, { 0.85, 0.2 } } },
+    { name = "the relic keeper's door", at = { 12.99, 4.25 }, points = { { 0.5, 0.1 }, { 0.5, 0.26 } } },
+    { name = "the mine gate's sign", at = { 9.1, 9.9 }, points = { { 0.38, 0.9 }, { 0.5, 0.9 }, { 0.62, 0.9 } } },
+}
 
 local findings, seen = {}, {}
 
@@ -92,6 +103,53 @@ local function townsfolk()
     return found
 end
 
+-- The view that stands at a place of the layout.
+local function view_at(x, z)
+    for _, view in ipairs(views()) do
+        if math.abs(view.position.x - x) < 0.01 and math.abs(view.position.z - z) < 0.01 then
+            return view
+        end
+    end
+end
+
+local function is_in_view(point)
+    return point.x >= 0 and point.x <= 1334 and point.y >= 0 and point.y <= 750
+end
+
+-- The HUD picture over a point of the screen, of any panel, if any.
+local function any_cover(point)
+    for _, panel in ipairs(PANELS) do
+        local cover = cover_at("BattleView/" .. panel, point, HIDES_FIGURES)
+        if cover then return cover end
+    end
+end
+
+-- What of the buildings, and which goods, lie under the HUD, each with the picture over it.
+local function places_covered()
+    local found = {}
+    for _, place in ipairs(PLACES) do
+        local view = assert(view_at(place.at[1], place.at[2]), place.name .. " is not drawn")
+        local box = assert(drawing(view.id), place.name .. " has no drawing")
+        for _, fraction in ipairs(place.points) do
+            local point = to_screen({ x = box.low.x + fraction[1] * (box.high.x - box.low.x),
+                y = box.low.y + fraction[2] * (box.high.y - box.low.y), z = 0 })
+            local cover = is_in_view(point) and any_cover(point)
+            if cover then found[#found + 1] = { what = place.name, cover = cover } end
+        end
+    end
+    for _, id in ipairs(goods()) do
+        for _, view in ipairs(views()) do
+            if view.id == id then
+                local at = view.position
+                local point = to_screen({ x = at.x, y = at.y + at.z + 0.05, z = 0 })
+                local cover = is_in_view(point) and any_cover(point)
+                if cover then found[#found + 1] = { what = "the goods " .. id, cover = cover } end
+            end
+        end
+    end
+    return found
+end
+
 local function note(what, where)
     local at = position()
     local finding = ("%s, the player at (%.2f, %.2f) %s"):format(what, at.x, at.z, where)
@@ -108,6 +166,13 @@ local function look(where, beside)
         if cover and not seen[key] then
             seen[key] = true
             note(("the townsperson %d under %s"):format(person.id // -100000, cover), where)
+        end
+    end
+    for _, place in ipairs(places_covered()) do
+        local key = place.what .. " " .. place.cover
+        if not seen[key] then
+            seen[key] = true
+            note(("%s under %s"):format(place.what, place.cover), where)
         end
     end
     for _, label in ipairs(labels()) do

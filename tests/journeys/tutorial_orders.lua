@@ -40,6 +40,7 @@ end
 local function walk_to_merchant()
     walk_to(9.3, 7.5)
     walk_to(10.55, 7.7)
+    walk_to(10.55, 8.1)
     wait(INTERACT)
 end
 
