@@ -59,6 +59,8 @@ struct CUserCastSkillAction : UserActionOf<eUserActionID::CastSkill> {
     int m_iSkillID = 0;
     Vector3 m_vCastPos{};
     Vector2 m_vCastDirect{};  // (x, z)
+    // Thrown along m_vCastDirect, as the town's aim stick asks, rather than the way the role faces.
+    bool m_bAimed = false;
 };
 
 struct CUserUsePotionAction : UserActionOf<eUserActionID::UsePotion> {

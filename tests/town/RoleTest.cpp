@@ -151,6 +151,41 @@ TEST_F(OwnRole, TheBoomerangComesBackAndOnlyALateRequestWaitsForIt) {
                 ElementsAre("DeletObject 400003", "DeletObject 400004"));
 }
 
+// The aim stick throws where it aims, whichever way the role faces or walks; the throw key goes the
+// way the role faces.
+TEST_F(OwnRole, TheAimStickThrowsWhereItAims) {
+    const auto farthestUp = [this] {
+        float farthest = 0;
+        for (int frame = 0; frame < 120; ++frame) {
+            Run(kFrame);
+            if (const CLobbyXBullet* boomerang = m_town.GetBoomerang()) {
+                farthest = std::max(farthest, boomerang->GetPosition().z - Position().z);
+            }
+        }
+        return farthest;
+    };
+    auto& cast = CUserAction::Shared<CUserCastSkillAction>();
+    for (const bool isWalking : {false, true}) {
+        Enter();
+        Steer({1, 0}, 0.2f);  // facing right
+        if (isWalking) {
+            m_view.m_steering = Vector2(1, 0);
+        }
+        cast.m_iSkillID = kThrow;
+        cast.m_vCastDirect = {0, 1};
+        cast.m_bAimed = true;
+        m_town.OnUserAction(cast);
+        EXPECT_NEAR(farthestUp(), 1.18f, 0.1f) << "walking " << isWalking;
+        m_view.m_steering.reset();
+    }
+
+    Enter();
+    Steer({1, 0}, 0.2f);
+    cast.m_bAimed = false;
+    m_town.OnUserAction(cast);
+    EXPECT_NEAR(FarthestThrow(), 1.18f, 0.05f);
+}
+
 TEST_F(OwnRole, TheBoomerangPassesWallsButReboundsFromSceneObjects) {
     m_tables.Set("SceneObjectConfig", R"(<SceneObjectDesc id="1" size="0.1" height="1"/>)");
     SetLayout(R"(<SceneObject id="1" pos="8.9,6.3"/>)");

@@ -171,6 +171,7 @@ struct CCastSkillAction {
     Vector3 m_vCastPos{};
     Vector3 m_vCastDirect{};
     Vector3 m_vTargetPos{};
+    bool m_bAimed = false;  // m_vCastDirect holds whatever the role does meanwhile
 };
 
 struct CPetAttackAction {

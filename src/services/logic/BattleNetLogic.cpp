@@ -98,6 +98,16 @@ void BattleNetLogic::RequestSkillToServer(int skillID, const Vector3& vecPos, Ve
     cast.m_iSkillID = skillID;
     cast.m_vCastPos = vecPos;
     cast.m_vCastDirect = dir;
+    cast.m_bAimed = false;
+    Command<CUserCastSkillAction>();
+}
+
+void BattleNetLogic::RequestAimedSkillToServer(int skillID, const Vector3& vecPos, Vector2 dir) {
+    auto& cast = CUserAction::Shared<CUserCastSkillAction>();
+    cast.m_iSkillID = skillID;
+    cast.m_vCastPos = vecPos;
+    cast.m_vCastDirect = dir;
+    cast.m_bAimed = true;
     Command<CUserCastSkillAction>();
 }
 

@@ -39,6 +39,8 @@ public:
     // Commands. The running simulation decides what, if anything, goes to the server.
     void RequestJumpToServer();
     void RequestSkillToServer(int skillID, const Vector3& vecPos, Vector2 dir);
+    // The same, thrown along `dir` (x, z) wherever the role faces or walks: the town's aim stick.
+    void RequestAimedSkillToServer(int skillID, const Vector3& vecPos, Vector2 dir);
     // Opens the chest, door or iron lock `entityID`, or drinks the potion of that id.
     void RequestCommon(ActionOperationEnum eActionID, int entityID);
     void PickUpItem(int iEntityID);

@@ -74,7 +74,9 @@ void CLobbySkillComponent::LaunchBoomerangIfDue() {
     const auto& bullets = m_stSkillConf->m_BulletList;
     if (!m_isCreatedBoomerang && !bullets.empty() && m_fElapsed >= bullets[0].m_fTriggerTime) {
         m_isCreatedBoomerang = true;
-        m_role.CreateBoomerang(m_role.Steering().value_or(m_stAction.m_vCastDirect));
+        m_role.CreateBoomerang(m_stAction.m_bAimed
+                                   ? m_stAction.m_vCastDirect
+                                   : m_role.Steering().value_or(m_stAction.m_vCastDirect));
     }
 }
 

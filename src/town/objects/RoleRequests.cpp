@@ -77,7 +77,17 @@ void RoleRequests::RequestCastBumerangSkill(const CUserCastSkillAction& stAction
 
 void RoleRequests::TryCastCommonSkill(const CUserCastSkillAction& stAction) {
     m_cooldowns.OnFireSkill(*SkillOf(stAction));
-    m_role.DispatchAction(CCastSkillAction{stAction.m_iSkillID, stAction.m_vCastPos, Heading()});
+    // An aimed throw goes where it aims, and the role turns that way.
+    const Vector3 aim(stAction.m_vCastDirect.x, 0, stAction.m_vCastDirect.y);
+    const bool isAimed = stAction.m_bAimed && !CGameExtention::IsZero(aim);
+    if (isAimed) {
+        m_role.SetFace(aim);
+    }
+    m_role.DispatchAction(
+        CCastSkillAction{.m_iSkillID = stAction.m_iSkillID,
+                         .m_vCastPos = stAction.m_vCastPos,
+                         .m_vCastDirect = isAimed ? CGameExtention::Horizontal(aim) : Heading(),
+                         .m_bAimed = isAimed});
 }
 
 void RoleRequests::RequestRoll() {

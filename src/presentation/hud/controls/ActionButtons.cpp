@@ -91,7 +91,7 @@ void ActionButtons::OnBtnAttackBoomrang(Vector2 vec) {
     m_tasks.SetCurrentTaskEffect(true);
     if (const Handle<Player> player = BattleData::Instance().m_PlayerSelf) {
         const Vector2 ground = player->ScreenPosition();
-        NetLogic<BattleNetLogic>().RequestSkillToServer(
+        NetLogic<BattleNetLogic>().RequestAimedSkillToServer(
             kBoomrangThrow, {ground.x, player->BodyLift(), ground.y}, vec);
     }
 }
