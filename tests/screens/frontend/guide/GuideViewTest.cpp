@@ -210,6 +210,35 @@ TEST_F(GuideScreen, TheJumpRowRevealsTheButtonAndWaitsForIt) {
     EXPECT_EQ(TextAt(kLine), "跳得好！");
 }
 
+// The ring round each action button the tutorial hands out stands round it and whole on the screen
+// as it pulses, the pick's in the corner too.
+TEST_F(GuideScreen, TheRingRoundAnActionButtonIsWholeOnTheScreen) {
+    using Case = std::pair<std::string, std::string>;
+    for (const auto& [token, button] :
+         {Case{"attack_1", kAttack}, Case{"attack_2", "Bottom_Right/Btn_AttackBoomrang"},
+          Case{"bomb", kBomb}}) {
+        SCOPED_TRACE(token);
+        SetRows(1, {{"first_run", "", "unlock_ui", token}, {"", "", "player", ""}});
+        EnterTutorialRoom(GuideRoom::kFirst);
+        ASSERT_TRUE(ShowsGuide("Img_Circle"));
+        const Rect marked = WorldRect(Hud(button));
+        for (int step = 0; step < 20; ++step) {
+            Wait(0.05f);
+            // The pulse scales the drawing round its centre.
+            const Rect laid = WorldRect(At("GuideView/Img_Circle"));
+            const Vector2 scale = At<Image>("GuideView/Img_Circle").GetPose().scale;
+            const Vector2 half = laid.Size() * 0.5f * Vector2(std::abs(scale.x), std::abs(scale.y));
+            const Rect ring = Rect::FromCorners(laid.Center() - half, laid.Center() + half);
+            EXPECT_TRUE(Screen::Bounds().Contains(ring.Min()) &&
+                        Screen::Bounds().Contains(ring.Max()))
+                << "at " << step << ": " << ring.Min().x << " to " << ring.Max().x;
+            EXPECT_TRUE(ring.Contains(marked.Min() - Vector2(4, 4)) &&
+                        ring.Contains(marked.Max() + Vector2(4, 4)))
+                << "at " << step;
+        }
+    }
+}
+
 TEST_F(GuideScreen, HighlightsTakeTheShapeThatTheyAreAskedFor) {
     SetRows(1, {{"", "", "player", ""}});
     EnterTown();
