@@ -198,6 +198,20 @@ class CannotStartBox(unittest.TestCase):
                 await_("the box's window going", lambda: not shown_windows(), 5)
 
 
+    def test_a_box_whose_starter_has_already_ended_does_not_show(self):
+        # The starter's number that the box is given is not its parent's: the parent ended before
+        # the box could ask to end with it.
+        box = subprocess.Popen([BOX, TITLE, "Cannot start: the test says so"],
+                               env=dict(os.environ, LODESTEP_BOX_STARTER="1", SDL_VIDEODRIVER="x11"))
+        try:
+            self.assertEqual(box.wait(5), 1)
+        finally:
+            if box.poll() is None:
+                box.kill()
+                box.wait()
+        self.assertFalse(shown_windows())
+
+
 class CannotStartBoxUnderAWindowManager(CannotStartBox):
     window_manager = ["openbox"]
 

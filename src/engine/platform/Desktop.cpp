@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -85,6 +87,16 @@ void ShowInProcessOfItsOwn(const std::string& title, const std::string& text) {
     std::string titleArgument = title;
     std::string textArgument = text;
     char* arguments[] = {program->data(), titleArgument.data(), textArgument.data(), nullptr};
+    // The box ends at once if this program has ended by the time it looks.
+    std::string starter = fmt::format("LODESTEP_BOX_STARTER={}", getpid());
+    std::vector<char*> environment;
+    for (char** variable = environ; *variable; ++variable) {
+        if (!std::string_view(*variable).starts_with("LODESTEP_BOX_STARTER=")) {
+            environment.push_back(*variable);
+        }
+    }
+    environment.push_back(starter.data());
+    environment.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawnattr_t attributes;
     posix_spawn_file_actions_init(&actions);
@@ -95,7 +107,8 @@ void ShowInProcessOfItsOwn(const std::string& title, const std::string& text) {
     }
     pid_t box = 0;
     if (failure == 0) {
-        failure = posix_spawn(&box, program->c_str(), &actions, &attributes, arguments, environ);
+        failure = posix_spawn(&box, program->c_str(), &actions, &attributes, arguments,
+                              environment.data());
     }
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);

@@ -15,6 +15,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -34,7 +35,8 @@ void EndTheGroup(int) {
 }
 
 // The parent's end, or a plain request to end, takes every process of the box with it. A parent
-// that ends between the start and this is not seen: the box then waits to be answered.
+// that ended between the start and this is told by the starter's number, which the starter gives
+// in LODESTEP_BOX_STARTER: this one's parent is then another.
 void EndWithTheParent() {
     struct sigaction ending {};
     ending.sa_handler = EndTheGroup;
@@ -42,6 +44,10 @@ void EndWithTheParent() {
         sigaction(signal, &ending, nullptr);
     }
     prctl(PR_SET_PDEATHSIG, SIGTERM);
+    const char* starter = std::getenv("LODESTEP_BOX_STARTER");
+    if (starter && std::to_string(getppid()) != starter) {
+        EndTheGroup(0);
+    }
 }
 
 int IgnoreErrors(Display*, XErrorEvent*) {
