@@ -978,6 +978,56 @@ TEST_F(EditorSessionTest, TheWindowsCloseAsksFirstWhenEditsAreUnsaved) {
     EXPECT_TRUE(Application::IsQuitting());
 }
 
+// Return to the question opens the save panel, and the top line says what follows the save; so
+// does the save's warning, which the next press saves anyway, before what was asked for goes on.
+// 取消 there says that neither was done.
+TEST_F(EditorSessionTest, TheTopLineSaysWhatFollowsTheSave) {
+    const auto line = [&] { return At("Canvas/Message/Text").GetComponent<Text>()->GetText(); };
+    Tap("Canvas/MapInfo/Up");
+    std::string load;
+    const std::pair<std::string, std::function<void()>> drops[] = {
+        {"新建房间", [&] { Tap("Canvas/Toolbar/NewRoom"); }},
+        {"读取房间 ",
+         [&] {
+             Tap("Canvas/Toolbar/OpenLoad");
+             const std::string picked =
+                 At("Canvas/Load/MapIDList").GetComponent<Dropdown>()->SelectedText();
+             load = picked.substr(0, picked.find('_'));
+             Tap("Canvas/Load/Load");
+         }},
+        {"关闭编辑器",
+         [&] {
+             Application::Close();
+             Frames(1);
+         }},
+    };
+    for (const auto& [what, drop] : drops) {
+        SCOPED_TRACE(what);
+        load.clear();
+        drop();
+        ASSERT_TRUE(IsAsking());
+        Input::Post(KeyInput{Key::Return, true});
+        Frames(1);
+        Input::Post(KeyInput{Key::Return, false});
+        Frames(1);
+        ASSERT_EQ(Data().m_PanelType, static_cast<int>(PanelType::save));
+        const std::string after = "保存后" + what + load + "，点取消就留下接着编辑";
+        EXPECT_EQ(line(), after);
+        Tap("Canvas/Save/Save");
+        EXPECT_THAT(line(), testing::StartsWith("保存前请看："));
+        EXPECT_THAT(line(), testing::EndsWith("\n" + after));
+        if (what != "关闭编辑器") {
+            Tap("Canvas/Save/Cancel");
+            EXPECT_EQ(line(), "没有保存，也没有" + what + load);
+            continue;
+        }
+        Tap("Canvas/Save/Save");
+        Frames(3);
+        EXPECT_THAT(ServerTable(), testing::HasSubstr("terrainId"));
+        EXPECT_TRUE(Application::IsQuitting()) << "the close goes on once saved";
+    }
+}
+
 // The line at the top says what a delete or a door did, and where a door may stand when it did not.
 TEST_F(EditorSessionTest, TheTopLineSaysWhatADeleteOrADoorDid) {
     const auto line = [&] { return At("Canvas/Message/Text").GetComponent<Text>()->GetText(); };

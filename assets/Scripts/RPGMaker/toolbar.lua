@@ -89,7 +89,7 @@ function toolbar.Init(palette, room, layers, tasks)
     end)
     -- A new room drops the room under edit: the author is asked first when it has unsaved edits.
     Button(root, 'NewRoom', function()
-        Editor.AskBeforeDropping('新房间', function()
+        Editor.AskBeforeDropping('新建房间', function()
             room.New(24, 12)
             toolbar.ShowRoom()
             layers.Refresh()

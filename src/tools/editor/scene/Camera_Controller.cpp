@@ -116,7 +116,8 @@ void Camera_Controller::OnStart() {
     if (gearDirection) {
         gearDirection->SetActive(false);
     }
-    m_Unsaved.Bind(FindInScene("Canvas/Unsaved"), *this);
+    m_Unsaved.Bind(FindInScene("Canvas/Unsaved"), *this,
+                   [this](const std::string& text) { ShowMessage(text); });
     m_FramedWidth = RoomRules::kColumns;
     m_FramedHeight = RoomRules::kRows;
     m_RunRoomView = GetNode().Position();

@@ -138,15 +138,18 @@ void Camera_Controller::SaveMap() {
     for (const std::string& warning : RoomWarnings(data)) {
         warnings += "\n" + warning;
     }
+    // What follows the save, when the unsaved-edits question opened it, stays on the line.
+    const std::string after = m_Unsaved.AfterSaveText();
+    const std::string then = after.empty() ? "" : "\n" + after;
     if (!warnings.empty() && warnings != std::exchange(m_SaveWarnings, warnings)) {
-        ShowMessage("保存前请看：" + warnings + "\n再点一次保存就照样保存，点取消回去改");
+        ShowMessage("保存前请看：" + warnings + "\n再点一次保存就照样保存，点取消回去改" + then);
         return;
     }
     m_SaveWarnings.clear();
     const ExportResult result =
         data.setMapToXmlAndTxt(Assets::Folder().string() + "/Resources/Config/Map/", 0);
     if (!result.m_Done) {
-        ShowMessage("保存失败: " + result.m_Message);
+        ShowMessage("保存失败: " + result.m_Message + then);
         return;
     }
     const std::string id = std::to_string(result.m_TerrainId);

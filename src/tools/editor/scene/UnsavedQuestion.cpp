@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "engine/base/Strings.h"
 #include "engine/input/Input.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/text/Text.h"
@@ -11,7 +12,9 @@
 
 namespace lodestep::editor {
 
-void UnsavedQuestion::Bind(Handle<Node> panel, const Object& owner) {
+void UnsavedQuestion::Bind(Handle<Node> panel, const Object& owner,
+                           std::function<void(const std::string&)> say) {
+    m_Say = std::move(say);
     m_Panel = panel;
     if (!m_Panel) {
         return;
@@ -43,6 +46,7 @@ void UnsavedQuestion::Ask(const std::string& what, std::function<void()> then) {
         return;
     }
     m_Then = std::move(then);
+    m_What = std::string(Trim(what));
     if (m_Text) {
         m_Text->SetText(fmt::format(
             "房间里有还没保存的改动，{}会丢掉它们。\n先保存，不保存，还是继续编辑？", what));
@@ -52,6 +56,10 @@ void UnsavedQuestion::Ask(const std::string& what, std::function<void()> then) {
 
 bool UnsavedQuestion::IsAsking() const {
     return m_Panel && m_Panel->Active();
+}
+
+std::string UnsavedQuestion::AfterSaveText() const {
+    return m_WaitsForSave && m_Then ? fmt::format("保存后{}，点取消就留下接着编辑", m_What) : "";
 }
 
 void UnsavedQuestion::Update() {
@@ -80,16 +88,22 @@ void UnsavedQuestion::SaveWentThrough() {
 void UnsavedQuestion::SaveCancelled() {
     if (m_WaitsForSave) {
         m_WaitsForSave = false;
-        m_Then = {};
+        if (std::exchange(m_Then, {}) && m_Say) {
+            m_Say(fmt::format("没有保存，也没有{}", m_What));
+        }
     }
 }
 
-// The save panel opens, for the type, world and list that the room is saved under.
+// The save panel opens, for the type, world and list that the room is saved under, and the top
+// line says what follows the save.
 void UnsavedQuestion::Save() {
     m_Panel->SetActive(false);
     m_WaitsForSave = true;
     m_Saved = false;
     RPGMakerData::Instance().m_PanelType = static_cast<int>(PanelType::save);
+    if (m_Say) {
+        m_Say(AfterSaveText());
+    }
 }
 
 void UnsavedQuestion::Discard() {
