@@ -795,8 +795,9 @@ TEST_F(EditorSessionTest, EveryLoadRebuildsTheRoomEvenTheOneLoadedBefore) {
     EXPECT_EQ(At("Canvas/Message/Text").GetComponent<Text>()->GetText().find("已读取房间"), 0u);
 }
 
-// Two rows of one id: the load list, which shows the first, says so, with the id and both names.
-TEST_F(EditorSessionTest, TheLoadListNamesARepeatedRowId) {
+// Two rows of one id: the load list, which shows the first, says so, with the id and both names,
+// and so does the line of its load, with what a save of it removes.
+TEST_F(EditorSessionTest, TheLoadListAndTheLoadNameARepeatedRowId) {
     m_Tables.Set("GamePlayConfig", R"(<GamePlayDesc id="1210501" terrainId="12105" name="回环"/>
 <GamePlayDesc id="1210501" terrainId="12105" name="回环二"/>)");
     Tap("Canvas/Toolbar/OpenLoad");
@@ -807,6 +808,13 @@ TEST_F(EditorSessionTest, TheLoadListNamesARepeatedRowId) {
     Pick("Canvas/Load/RandomList", 1);
     EXPECT_EQ(At("Canvas/Load/MapIDList").GetComponent<Dropdown>()->Options(),
               std::vector<std::string>{"12105_回环"});
+    Tap("Canvas/Load/Load");
+    Frames(2);
+    ASSERT_EQ(Data().m_LoadMapID, 12105);
+    EXPECT_THAT(At("Canvas/Message/Text").GetComponent<Text>()->GetText(),
+                testing::StartsWith("已读取房间 12105；保存时换新号并删去旧行\n"
+                                    "行号 1210501 有 2 行（回环、回环二）：读到的是第一行，"
+                                    "保存只删去这一行，其余的留在 GamePlayConfig.xml 里"));
 }
 
 // A room saved without a name is listed as one without, and loads.

@@ -26,6 +26,11 @@ function room.Load(id, notice)
     if notice ~= nil and notice ~= '' then
         message = notice
     end
+    -- A row id that other rows share: the room is its first row, and a save removes only that.
+    local repeated = Editor.RepeatedRowsOf(id)
+    if repeated ~= '' then
+        message = message .. '\n' .. repeated
+    end
     if leftOut ~= '' then
         message = message .. '\n' .. leftOut .. '；保存会丢掉它们'
     end

@@ -435,6 +435,7 @@ void BindRoom(ScriptModule& editor) {
                   })
         .Function("TakeLoad", [] { return Data().TakeLoad(); })
         .Function("RepeatedRows", &EditorRoom::RepeatedRows)
+        .Function("RepeatedRowsOf", &EditorRoom::RepeatedRowsOf)
         .Function("SetNeedDel", [](int terrainId) { Data().m_NeedDel = terrainId; })
         .Function("TakeSaveNotice",
                   [] {

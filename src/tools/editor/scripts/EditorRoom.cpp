@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "content/ResourcesManager.h"
@@ -378,8 +379,11 @@ void EditorRoom::FillRewards() {
     }
 }
 
-std::string EditorRoom::RepeatedRows() {
-    constexpr size_t kMostNamed = 5;
+namespace {
+
+// The ids of the game-play table that more than one row holds, in the table's order, each with
+// the count and names of its rows ("2 行（回环、回环二）").
+std::vector<std::pair<int, std::string>> RepeatedIds() {
     std::map<int, std::vector<std::string>> names;
     std::vector<int> repeated;
     for (const GamePlayDesc& row : DataManager::Instance().GamePlayContainer().Rows()) {
@@ -389,23 +393,54 @@ std::string EditorRoom::RepeatedRows() {
             repeated.push_back(row.m_id);
         }
     }
-    std::string text;
-    for (size_t i = 0; i < repeated.size() && i < kMostNamed; ++i) {
-        const std::vector<std::string>& rows = names[repeated[i]];
+    std::vector<std::pair<int, std::string>> ids;
+    for (const int id : repeated) {
         std::string list;
-        for (const std::string& name : rows) {
+        for (const std::string& name : names[id]) {
             list += (list.empty() ? "" : "、") + name;
         }
+        ids.emplace_back(id, fmt::format("{} 行（{}）", names[id].size(), list));
+    }
+    return ids;
+}
+
+}  // namespace
+
+std::string EditorRoom::RepeatedRows() {
+    constexpr size_t kMostNamed = 5;
+    const std::vector<std::pair<int, std::string>> repeated = RepeatedIds();
+    std::string text;
+    for (size_t i = 0; i < repeated.size() && i < kMostNamed; ++i) {
         text += fmt::format(
-            "{}GamePlayConfig.xml 的行号 {} 有 {} 行（{}）：读取和保存只用第一行，"
+            "{}GamePlayConfig.xml 的行号 {} 有 {}：读取和保存只用第一行，"
             "其余的留在表里，给它们换个行号才能读取",
-            text.empty() ? "" : "\n", repeated[i], rows.size(), list);
+            text.empty() ? "" : "\n", repeated[i].first, repeated[i].second);
     }
     if (repeated.size() > kMostNamed) {
         text += fmt::format("\n还有 {} 个重复的行号，见日志", repeated.size() - kMostNamed);
     }
     if (!text.empty()) {
         Debuger::LogWarning("{}", text);
+    }
+    return text;
+}
+
+// The ids that a row of the terrain holds, whatever terrain the rows that share them name.
+std::string EditorRoom::RepeatedRowsOf(int terrainId) {
+    std::set<int> ids;
+    for (const GamePlayDesc& row : DataManager::Instance().GamePlayContainer().Rows()) {
+        if (row.m_terrainId == terrainId) {
+            ids.insert(row.m_id);
+        }
+    }
+    std::string text;
+    for (const auto& [id, rows] : RepeatedIds()) {
+        if (!ids.contains(id)) {
+            continue;
+        }
+        text += fmt::format(
+            "{}行号 {} 有 {}：读到的是第一行，保存只删去这一行，其余的留在 GamePlayConfig.xml 里",
+            text.empty() ? "" : "\n", id, rows);
     }
     return text;
 }

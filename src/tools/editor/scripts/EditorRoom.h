@@ -26,6 +26,9 @@ struct EditorRoom {
     // for the message line; empty when every id is a row's own. The editor reads and saves the
     // first row of an id only, and leaves the others in the table.
     static std::string RepeatedRows();
+    // The same for the rows of one terrain, for the line that a load of it shows; empty when none
+    // of its ids is repeated.
+    static std::string RepeatedRowsOf(int terrainId);
     // Makes the cell at column c and row r.
     static Node* CreateCell(int column, int row);
     // The room of a terrain id, one layer per row; what the palette chose stays chosen. False, with
