@@ -1078,6 +1078,31 @@ TEST_F(EditorSessionTest, TheTopLineSaysWhatADeleteOrADoorDid) {
     EXPECT_EQ(line(), "第7列第7行的地板上有墙饰：先删墙饰（删什么选墙饰），再删地板");
 }
 
+// A delete drag says what it took as a whole: how many cells and the columns and rows they span,
+// and, under that, a cell whose floor a texture held.
+TEST_F(EditorSessionTest, TheTopLineSaysWhatADeleteDragTookAsAWhole) {
+    const auto line = [&] { return At("Canvas/Message/Text").GetComponent<Text>()->GetText(); };
+    TapTemplate("Floor1");
+    Tap("Canvas/Toolbar/Tool_Fill");
+    Tap(Cell(5, 5));
+    Pick("Canvas/Toolbar/PaintKind", kMapTexture);
+    TapTemplate("Lower");
+    Tap("Canvas/Toolbar/Tool_Paint");
+    Stroke({{7, 7}});
+    Pick("Canvas/Toolbar/DeleteKind", 0);
+    Stroke({{5, 5}, {6, 5}, {7, 5}, {8, 5}});
+    EXPECT_EQ(line(), "已删除第5到8列、第5行的地板，共 4 格");
+    Stroke({{2, 2}, {3, 2}, {3, 3}});
+    EXPECT_EQ(line(), "已删除第2到3列、第2到3行的地板，共 3 格") << "a stroke counts its own";
+    Stroke({{9, 9}});
+    EXPECT_EQ(line(), "已删除第9列第9行的地板");
+    Stroke({{6, 7}, {7, 7}, {8, 7}});
+    EXPECT_EQ(line(),
+              "已删除第6到8列、第7行的地板，共 2 格\n"
+              "第7列第7行的地板上有墙饰：先删墙饰（删什么选墙饰），再删地板");
+    EXPECT_TRUE(Data().GetBackground(CellKey(7, 7)));
+}
+
 // A room damaged by hand, with a monster off its cells, says so as it is read, as its save would.
 TEST_F(EditorSessionTest, ARoomReadWithAMonsterOffItSaysSo) {
     m_Tables.Set(

@@ -287,6 +287,7 @@ void Camera_Controller::FollowStroke() {
     const std::optional<Vector2Int> hovered = std::exchange(data.m_HoverPainted, std::nullopt);
     if (!Input::MouseHeld() || IsPointerOverUi()) {
         data.m_StrokeCell.reset();
+        data.m_StrokeDeleted = {};
         return;
     }
     const Vector2Int here = hovered.value_or(NearestCell(MouseWorld()));

@@ -41,6 +41,19 @@ void Say(const std::string& text) {
 
 constexpr const char* kDoorSides[] = {"", "上", "下", "左", "右"};
 
+// The cells of a stroke: "第5列第5行" for one, "第5到8列、第5行" for a row of them.
+std::string StrokeCellsText(const RPGMakerData::StrokeDeletes& stroke) {
+    if (stroke.m_Count == 1) {
+        return fmt::format("第{}列第{}行", stroke.m_Lowest.x, stroke.m_Lowest.y);
+    }
+    const auto span = [](int lowest, int highest, const char* unit) {
+        return lowest == highest ? fmt::format("第{}{}", lowest, unit)
+                                 : fmt::format("第{}到{}{}", lowest, highest, unit);
+    };
+    return span(stroke.m_Lowest.x, stroke.m_Highest.x, "列") + "、" +
+           span(stroke.m_Lowest.y, stroke.m_Highest.y, "行");
+}
+
 }  // namespace
 
 RPGMakerData& MapSprite::Data() const {
@@ -216,10 +229,17 @@ void MapSprite::PaintTemplate() {
     }
 }
 
+// The line says what the whole stroke deleted, and why a cell of it kept its floor.
 void MapSprite::DeleteHeld() {
     RPGMakerData& data = Data();
+    RPGMakerData::StrokeDeletes& stroke = data.m_StrokeDeleted;
+    if (Input::MousePressed()) {
+        stroke = {};
+    }
     const Vector2 key = Key();
+    const Vector2Int cell = NearestCell(key);
     bool removed = false;
+    bool kept = false;
     switch (data.m_DeleteType) {
         case DeleteType::floor:
             if (const Record<BackgroundInfo> floor = data.GetBackground(key);
@@ -230,9 +250,10 @@ void MapSprite::DeleteHeld() {
                 removed = true;
             } else if (floor) {
                 // The texture holds its floor: the author is told, where nothing happened.
-                const Vector2Int cell = NearestCell(key);
-                Say(fmt::format("第{}列第{}行的地板上有墙饰：先删墙饰（删什么选墙饰），再删地板",
-                                cell.x, cell.y));
+                stroke.m_Kept =
+                    fmt::format("第{}列第{}行的地板上有墙饰：先删墙饰（删什么选墙饰），再删地板",
+                                cell.x, cell.y);
+                kept = true;
             }
             break;
         case DeleteType::mapTexture:
@@ -253,10 +274,24 @@ void MapSprite::DeleteHeld() {
             break;
     }
     if (removed) {
-        const Vector2Int cell = NearestCell(key);
-        Say(fmt::format("已删除第{}列第{}行的{}", cell.x, cell.y,
-                        DeleteKindName(data.m_DeleteType)));
+        if (stroke.m_Count++ == 0) {
+            stroke.m_Lowest = stroke.m_Highest = cell;
+        }
+        stroke.m_Lowest = {std::min(stroke.m_Lowest.x, cell.x),
+                           std::min(stroke.m_Lowest.y, cell.y)};
+        stroke.m_Highest = {std::max(stroke.m_Highest.x, cell.x),
+                            std::max(stroke.m_Highest.y, cell.y)};
     }
+    if (!removed && !kept) {
+        return;
+    }
+    if (stroke.m_Count == 0) {
+        Say(stroke.m_Kept);
+        return;
+    }
+    const std::string count = stroke.m_Count > 1 ? fmt::format("，共 {} 格", stroke.m_Count) : "";
+    Say(fmt::format("已删除{}的{}{}{}", StrokeCellsText(stroke), DeleteKindName(data.m_DeleteType),
+                    count, stroke.m_Kept.empty() ? "" : "\n" + stroke.m_Kept));
 }
 
 // A press on a control is the control's, whatever the tool.

@@ -170,6 +170,16 @@ public:
     std::optional<Vector2Int> m_StrokeCell;
     // The cell that the pointer hovered and painted in this frame, if any; the controller takes it.
     std::optional<Vector2Int> m_HoverPainted;
+    // What the delete stroke under way took off the cells, for the message line: how many, the
+    // lowest and highest column and row among them, and why the last cell that it left kept its
+    // floor. A new press starts it again, and so does the button's release.
+    struct StrokeDeletes {
+        int m_Count = 0;
+        Vector2Int m_Lowest{0, 0};
+        Vector2Int m_Highest{0, 0};
+        std::string m_Kept;
+    };
+    StrokeDeletes m_StrokeDeleted;
 
 private:
     int m_LoadAsked = 0;
