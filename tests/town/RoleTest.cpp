@@ -12,12 +12,13 @@ constexpr int kBomb = 3;
 class OwnRole : public TownTest {
 protected:
     std::vector<std::string> TakeStates() { return m_view.Take("UpdateState 1 "); }
-    float FarthestThrow() {
+    // How far from the role the boomerang flies along that way.
+    float FarthestThrow(Vector3 along = {1, 0, 0}) {
         float farthest = 0;
         for (int frame = 0; frame < 120; ++frame) {
             Run(kFrame);
             if (const CLobbyXBullet* boomerang = m_town.GetBoomerang()) {
-                farthest = std::max(farthest, boomerang->GetPosition().x - Position().x);
+                farthest = std::max(farthest, Dot(boomerang->GetPosition() - Position(), along));
             }
         }
         return farthest;
@@ -154,16 +155,6 @@ TEST_F(OwnRole, TheBoomerangComesBackAndOnlyALateRequestWaitsForIt) {
 // The aim stick throws where it aims, whichever way the role faces or walks; the throw key goes the
 // way the role faces.
 TEST_F(OwnRole, TheAimStickThrowsWhereItAims) {
-    const auto farthestUp = [this] {
-        float farthest = 0;
-        for (int frame = 0; frame < 120; ++frame) {
-            Run(kFrame);
-            if (const CLobbyXBullet* boomerang = m_town.GetBoomerang()) {
-                farthest = std::max(farthest, boomerang->GetPosition().z - Position().z);
-            }
-        }
-        return farthest;
-    };
     auto& cast = CUserAction::Shared<CUserCastSkillAction>();
     for (const bool isWalking : {false, true}) {
         Enter();
@@ -175,7 +166,7 @@ TEST_F(OwnRole, TheAimStickThrowsWhereItAims) {
         cast.m_vCastDirect = {0, 1};
         cast.m_bAimed = true;
         m_town.OnUserAction(cast);
-        EXPECT_NEAR(farthestUp(), 1.18f, 0.1f) << "walking " << isWalking;
+        EXPECT_NEAR(FarthestThrow({0, 0, 1}), 1.18f, 0.1f) << "walking " << isWalking;
         m_view.m_steering.reset();
     }
 

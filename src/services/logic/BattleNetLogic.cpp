@@ -94,20 +94,19 @@ void BattleNetLogic::RequestJumpToServer() {
 }
 
 void BattleNetLogic::RequestSkillToServer(int skillID, const Vector3& vecPos, Vector2 dir) {
-    auto& cast = CUserAction::Shared<CUserCastSkillAction>();
-    cast.m_iSkillID = skillID;
-    cast.m_vCastPos = vecPos;
-    cast.m_vCastDirect = dir;
-    cast.m_bAimed = false;
-    Command<CUserCastSkillAction>();
+    Cast(skillID, vecPos, dir, false);
 }
 
 void BattleNetLogic::RequestAimedSkillToServer(int skillID, const Vector3& vecPos, Vector2 dir) {
+    Cast(skillID, vecPos, dir, true);
+}
+
+void BattleNetLogic::Cast(int skillID, const Vector3& vecPos, Vector2 dir, bool isAimed) {
     auto& cast = CUserAction::Shared<CUserCastSkillAction>();
     cast.m_iSkillID = skillID;
     cast.m_vCastPos = vecPos;
     cast.m_vCastDirect = dir;
-    cast.m_bAimed = true;
+    cast.m_bAimed = isAimed;
     Command<CUserCastSkillAction>();
 }
 

@@ -52,6 +52,7 @@ public:
     void SceneGameBalance();
 
 private:
+    static void Cast(int skillID, const Vector3& vecPos, Vector2 dir, bool isAimed);
     void OnLoad() override;
 
     void Send(NetMessageID id, ByteSpan body) override;
