@@ -15,7 +15,7 @@ enter_name("first")
 tap("SelectRoleView/Node/Btn_Go")
 wait_tip("这个名字已被使用")
 key("escape") -- the tip takes the first
-key("escape")
+tap("SelectRoleView/Node/Btn_Back") -- back to the name, as Escape goes
 enter_name("second")
 tap("SelectRoleView/Node/Btn_Go")
 wait_town()

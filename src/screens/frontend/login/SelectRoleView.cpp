@@ -33,6 +33,11 @@ void SelectRoleView::Init() {
     OnClickWithSound("Node/Btn_Left", [this] { ShowCharacter(m_idx - 1); });
     OnClickWithSound("Node/Btn_Right", [this] { ShowCharacter(m_idx + 1); });
     OnClick("Node/Btn_Go", [this] { OnBtnGoClick(); });
+    OnClickWithSound("Node/Btn_Back", [this] {
+        if (!m_isDeparting) {
+            Hide();
+        }
+    });
     BuildModels();
     ShowCharacter(0);
 }
