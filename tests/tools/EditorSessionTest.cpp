@@ -1248,6 +1248,30 @@ TEST_F(EditorSessionTest, ATrapEditKeepsTheRecordItBeganWith) {
     EXPECT_TRUE(layer.GetSceneObjectInfo(CellKey(3, 3))->m_Trap.m_dicDirections.empty());
 }
 
+// The trap panel names the trap chosen. A puddle has no points and no attack to set: the panel
+// says so where a trap with them shows its attack, and shows no bare field.
+TEST_F(EditorSessionTest, TheTrapPanelShowsWhatTheTrapChosenHas) {
+    const auto shown = [&](const std::string& path) { return At(path).ActiveInScene(); };
+    const auto title = [&] { return At("Canvas/Trap/Title").GetComponent<Text>()->GetText(); };
+    PlaceAndChoose(kGeology, "水洼", 10, 8);
+    Frames(1);
+    ASSERT_TRUE(shown("Canvas/Trap"));
+    EXPECT_EQ(title(), "机关：水洼");
+    EXPECT_FALSE(shown("Canvas/Trap/Attack")) << "no bare number";
+    EXPECT_FALSE(shown("Canvas/Trap/SetDirections"));
+    ASSERT_TRUE(shown("Canvas/Trap/Info"));
+    EXPECT_THAT(At("Canvas/Trap/Info").GetComponent<Text>()->GetText(),
+                testing::HasSubstr("没有点要编，也没有攻击可设"));
+    EXPECT_FALSE(shown("Canvas/Trap/AttackLabel"));
+
+    PlaceAndChoose(kGeology, "机关踏板", 7, 8);
+    Frames(1);
+    EXPECT_EQ(title(), "机关：机关踏板");
+    EXPECT_TRUE(shown("Canvas/Trap/Attack"));
+    EXPECT_TRUE(shown("Canvas/Trap/AttackLabel"));
+    EXPECT_FALSE(shown("Canvas/Trap/Info"));
+}
+
 // How many pixels of the picture near the pointer, beside it and below it, are plainly red.
 int RedBesideThePointer(const PixelBlock& picture, Vector2 pointer) {
     int red = 0;

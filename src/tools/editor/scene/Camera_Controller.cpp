@@ -172,6 +172,9 @@ void Camera_Controller::FindPanels() {
     }
     m_Trap.AddDropdown("Parter", "Parter");
     m_Trap.AddField("Attack", "Attack");
+    m_Trap.AddText("Title", "Title");
+    m_Trap.AddText("Info", "Info");
+    m_Trap.AddText("AttackLabel", "AttackLabel");
     m_Random.AddDropdown("RandomList", "RandomList");
     m_Random.AddDropdown("TypeList", "TypeList");
     m_Random.AddText("Show", "Show");

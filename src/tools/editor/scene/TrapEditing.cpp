@@ -9,6 +9,7 @@
 #include "engine/templates/Templates.h"
 #include "engine/widgets/controls/Dropdown.h"
 #include "engine/widgets/controls/InputField.h"
+#include "engine/widgets/text/Text.h"
 #include "tools/editor/export/EditorText.h"
 #include "tools/editor/scene/Camera_Controller.h"
 #include "tools/editor/scene/TrapSprite.h"
@@ -78,14 +79,35 @@ void Camera_Controller::SetGear() {
     if (parter) {
         parter->SetActive(data.m_TrapType == TrapType::arrow);
     }
+    // The title names the trap, and the attack field has its label; a hazard without points (a
+    // puddle, oil, fire) has no attack to set either, and the panel says so where the field would
+    // stand.
+    const auto& tables = DataManager::Instance();
     float attack = 0.0f;
+    std::string name;
     if (const auto* object = dynamic_cast<const SceneObjectInfo*>(chosen.get())) {
         attack = object->m_fAttack;
+        const SceneObjectDesc* row =
+            tables.SceneObjectContainer().GetSceneObjectInfoByID(object->m_ID);
+        name = row ? row->m_name : "";
     } else if (geology) {
         attack = geology->m_fAttack;
+        const GeologyDesc* row = tables.GeologyContianer().GetGeologyByID(geology->m_ID);
+        name = row ? row->m_name : "";
     }
-    if (const Handle<InputField> field = m_Trap.GetField("Attack"); field && !none) {
-        field->SetTextUnlessFocused(FormatFloat(attack));
+    if (const Handle<Text> title = m_Trap.GetText("Title")) {
+        title->SetText(name.empty() ? "机关" : "机关：" + name);
+    }
+    for (const auto& [key, shown] : {std::pair{"Info", none}, {"AttackLabel", !none}}) {
+        if (const Handle<Text> text = m_Trap.GetText(key)) {
+            text->GetNode().SetActive(shown);
+        }
+    }
+    if (const Handle<InputField> field = m_Trap.GetField("Attack")) {
+        field->GetNode().SetActive(!none);
+        if (!none) {
+            field->SetTextUnlessFocused(FormatFloat(attack));
+        }
     }
 }
 
