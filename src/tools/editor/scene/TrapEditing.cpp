@@ -103,6 +103,9 @@ void Camera_Controller::SetGear() {
             text->GetNode().SetActive(shown);
         }
     }
+    if (const Handle<Text> info = m_Trap.GetText("Info"); info && none) {
+        info->SetText("它照 GeologyConfig.xml 里的行起作用：\n没有点要编，也没有攻击可设");
+    }
     if (const Handle<InputField> field = m_Trap.GetField("Attack")) {
         field->GetNode().SetActive(!none);
         if (!none) {
