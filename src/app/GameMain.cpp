@@ -1,5 +1,7 @@
 #include "app/GameMain.h"
 
+#include <fmt/ranges.h>
+
 #include "app/boot/BootSettings.h"
 #include "app/states/GameBattle.h"
 #include "app/states/GameMenu.h"
@@ -21,6 +23,7 @@
 #include "core/settings/QualityManager.h"
 #include "engine/Application.h"
 #include "engine/objects/Time.h"
+#include "engine/platform/UserData.h"
 #include "engine/templates/Templates.h"
 #include "engine/widgets/text/Font.h"
 #include "net/HttpServer.h"
@@ -39,6 +42,7 @@
 #include "services/stores/TaskManager.h"
 #include "ui/GUIManager.h"
 #include "ui/UiDriver.h"
+#include "ui/popups/MessagePopViews.h"
 #include "ui/script/LuaManager.h"
 
 namespace lodestep {
@@ -67,6 +71,25 @@ void StopEverything() {
 
 bool IsTutorialHoldingStill() {
     return CommonDefine::IsGuideMode && CommonDefine::IsSuspendMonster;
+}
+
+// A saved file that could not be read was set aside as the program opened it: the player learns
+// what starts afresh and where the file went, on a message that stays until a click takes it.
+void TellSetAsideSaves() {
+    std::vector<std::string> lines;
+    const auto tell = [&lines](const std::optional<std::filesystem::path>& target,
+                               std::string_view what, std::string_view then) {
+        if (target) {
+            lines.push_back(fmt::format("{}无法读取，已另存为 {}，{}。", what,
+                                        target->filename().string(), then));
+        }
+    };
+    tell(UserData::Prefs().SetAsideAs(), "设置文件", "设置恢复为默认");
+    tell(UserData::Secrets().SetAsideAs(), "保存的登录信息", "请重新登录");
+    if (!lines.empty()) {
+        SendLogicEventForce<MaskPopView>(LogicEventType::PopMask,
+                                         {fmt::format("{}", fmt::join(lines, "\n"))});
+    }
 }
 
 }  // namespace
@@ -125,6 +148,7 @@ void GameMain::PrepareGameLoop() {
         return;
     }
     GUIManager::Instance().ShowView(ViewId::InitView);
+    TellSetAsideSaves();
     if (ParseClientConfig()) {
         StartGameLoop();
     }

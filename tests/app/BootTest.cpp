@@ -228,6 +228,21 @@ TEST_F(Boot, AReloginSkipsTheVersionCheckAndAResetAfterAFailedOneDoesNot) {
     EXPECT_THAT(TextAt("ModePopView/Text"), HasSubstr("登录超时"));
 }
 
+// Settings and a saved login that could not be read were set aside as the program opened them: the
+// player is told so, with where each file went, until a click takes the message away.
+TEST_F(Boot, SavedFilesThatCouldNotBeReadAreToldOf) {
+    m_folder.Write("data/preferences.json", "{\"sound\": ");
+    m_folder.Write("data/secrets.json", std::string(Preferences::kLargestFile + 1, ' '));
+    Launch();
+    EXPECT_EQ(TextAt("MaskPopView/Text"),
+              "设置文件无法读取，已另存为 preferences.json.corrupt，设置恢复为默认。\n"
+              "保存的登录信息无法读取，已另存为 secrets.json.corrupt，请重新登录。");
+    AwaitShown("LoginView");
+    ASSERT_TRUE(Shown("MaskPopView"));
+    Click("MaskPopView");
+    EXPECT_FALSE(Shown("MaskPopView"));
+}
+
 // Each answer of the logins asks the next question: while the boot waits for them, the answers are
 // taken between frames, as they come, rather than at the next frame.
 TEST_F(Boot, TheLoginsGoOnBetweenFrames) {

@@ -222,6 +222,10 @@ TEST_F(PopUpTest, AMaskClosesOnAnyClickButAModeMessageBlocksEscape) {
     EXPECT_EQ(m_answers, "sure");
     TapAt({20, 20});
     EXPECT_FALSE(IsVisible("MaskPopView"));
+    // Return takes it away as a click does.
+    m_popUps.ShowMask("矿车正在维修，请稍后再来。");
+    PressKey(Key::Return);
+    EXPECT_FALSE(IsVisible("MaskPopView"));
 
     SendLogicEventForce<HoldPopView>(LogicEventType::PopHold, {"正在连接……"});
     PressEscape();

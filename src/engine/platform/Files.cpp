@@ -111,20 +111,26 @@ std::string DescribeSize(uintmax_t bytes) {
                                                     : fmt::format("{} bytes", bytes);
 }
 
-std::optional<std::string> ReadSavedFile(const fs::path& path, size_t largest) {
+std::optional<std::string> ReadSavedFile(const fs::path& path, size_t largest,
+                                         std::optional<fs::path>* setAside) {
     std::error_code error;
     std::optional<std::string> bytes = ReadFile(path, &error, largest);
+    std::optional<fs::path> target;
     if (error == std::errc::file_too_large) {
         std::error_code ignored;
-        SetFileAside(path, fmt::format("it holds {} bytes, more than the {} it may",
-                                       fs::file_size(path, ignored), DescribeSize(largest)));
+        target =
+            SetFileAside(path, fmt::format("it holds {} bytes, more than the {} it may",
+                                           fs::file_size(path, ignored), DescribeSize(largest)));
     } else if (error && error != std::errc::no_such_file_or_directory) {
-        SetFileAside(path, error.message());
+        target = SetFileAside(path, error.message());
+    }
+    if (setAside) {
+        *setAside = std::move(target);
     }
     return bytes;
 }
 
-void SetFileAside(const fs::path& path, std::string_view why) {
+std::optional<fs::path> SetFileAside(const fs::path& path, std::string_view why) {
     std::error_code error;
     std::string target = path.string() + ".corrupt";
     for (int number = 2; fs::exists(target, error); ++number) {
@@ -134,9 +140,10 @@ void SetFileAside(const fs::path& path, std::string_view why) {
     if (error) {
         Log::Error("{} is unreadable ({}) and cannot be moved: {}", path.string(), why,
                    error.message());
-    } else {
-        Log::Warning("{} is unreadable ({}) and was moved to {}", path.string(), why, target);
+        return std::nullopt;
     }
+    Log::Warning("{} is unreadable ({}) and was moved to {}", path.string(), why, target);
+    return target;
 }
 
 std::error_code WriteFile(const fs::path& path, std::string_view bytes, FileAccess access) {

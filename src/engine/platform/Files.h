@@ -21,15 +21,19 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path,
                                     size_t largest = std::numeric_limits<size_t>::max());
 
 // For a file that this program saved and reads back: the bytes, or empty when there is no such
-// file. One that cannot be read or holds more than `largest` bytes is set aside.
-std::optional<std::string> ReadSavedFile(const std::filesystem::path& path, size_t largest);
+// file. One that cannot be read or holds more than `largest` bytes is set aside, and `setAside`,
+// if given, says where to.
+std::optional<std::string> ReadSavedFile(const std::filesystem::path& path, size_t largest,
+                                         std::optional<std::filesystem::path>* setAside = nullptr);
 
 // "3 MiB" for a whole number of them, else the bytes.
 std::string DescribeSize(uintmax_t bytes);
 
 // Moves a saved file that cannot be used to "<name>.corrupt" (".corrupt2" and on if that is
 // taken), where nothing overwrites it, and logs `why` ("<name> is unreadable (<why>) ...").
-void SetFileAside(const std::filesystem::path& path, std::string_view why);
+// Where it went, unless it could not be moved.
+std::optional<std::filesystem::path> SetFileAside(const std::filesystem::path& path,
+                                                  std::string_view why);
 
 // Writes beside the target and renames, so the file is always either the old or the new one.
 // Missing folders are created. Returns the failure, if any.

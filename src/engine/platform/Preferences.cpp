@@ -12,10 +12,10 @@ namespace fs = std::filesystem;
 
 Preferences::Preferences(fs::path file, FileAccess access)
     : m_File(std::move(file)), m_Access(access) {
-    const std::optional<std::string> text = ReadSavedFile(m_File, kLargestFile);
+    const std::optional<std::string> text = ReadSavedFile(m_File, kLargestFile, &m_SetAsideAs);
     if (std::string failure; text && !Parse(*text, failure)) {
         m_Entries.clear();
-        SetFileAside(m_File, failure);
+        m_SetAsideAs = SetFileAside(m_File, failure);
     }
 }
 

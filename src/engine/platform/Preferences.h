@@ -24,6 +24,9 @@ public:
     int GetInt(std::string_view key, int fallback = 0) const;
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
 
+    // Where the file was moved as it could not be read, if it was: the store then started empty.
+    const std::optional<std::filesystem::path>& SetAsideAs() const { return m_SetAsideAs; }
+
     void SetInt(std::string_view key, int value);
     void SetString(std::string_view key, std::string_view value);
     void DeleteKey(std::string_view key);
@@ -42,6 +45,7 @@ private:
     FileAccess m_Access;
     std::map<std::string, Entry, std::less<>> m_Entries;
     bool m_IsSaved = true;
+    std::optional<std::filesystem::path> m_SetAsideAs;
     // The keys whose value was asked for as the other type, and told of.
     mutable std::set<std::string, std::less<>> m_Mistyped;
 };

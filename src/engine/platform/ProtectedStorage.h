@@ -16,6 +16,7 @@ public:
     // Empty when nothing is stored.
     std::string GetString(std::string_view key) const;
     void SetString(std::string_view key, std::string_view secret);
+    const std::optional<std::filesystem::path>& SetAsideAs() const { return m_File.SetAsideAs(); }
 
 private:
     std::string m_Profile;

@@ -23,6 +23,14 @@ void MaskPopView::Init() {
     OnClick("", [this] { Hide(); });
 }
 
+bool MaskPopView::OnConfirmKey(Key key) {
+    if (key != Key::Return) {
+        return false;
+    }
+    Hide();
+    return true;
+}
+
 void MaskPopView::OnReceiveLogicEvent(const EventPackage& package) {
     ShowTextOf(package, LogicEventType::PopMask, *m_text);
 }

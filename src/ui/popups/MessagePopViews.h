@@ -12,6 +12,8 @@ public:
 
     void OnReceiveLogicEvent(const EventPackage& package) override;
     EscapeState OnEscape() override { return HideOnEscape(); }
+    // Return takes it away as a click does.
+    bool OnConfirmKey(Key key) override;
 
 private:
     void Init() override;
