@@ -1,6 +1,8 @@
 #include "tools/editor/export/RoomCheck.h"
 
-#include <fmt/core.h>
+#include <fmt/ranges.h>
+
+#include <iterator>
 
 #include "content/tables/DataManager.h"
 #include "content/tables/battle/MonsterDesc.h"
@@ -18,7 +20,6 @@
 namespace lodestep::editor {
 namespace {
 
-constexpr int kWallHeight = 100;
 // Objects that cannot be reached are named up to this many; the rest are counted.
 constexpr size_t kMostNamed = 5;
 
@@ -26,6 +27,10 @@ constexpr size_t kMostNamed = 5;
 constexpr const char* kTypeNames[] = {"0 入口", "1 出口", "2 战斗", "3 战斗乙", "4 密藏",
                                       "5 商店", "6 隐藏", "7 祭坛", "8 首领",   "9 教学"};
 constexpr const char* kSides[] = {"上", "下", "左", "右"};
+// The door table holds one door a side for each world, in side order.
+constexpr int kDoorsAWorld = std::size(kSides);
+// The editor's second fight type shares the first's row type.
+constexpr int kSecondFight = 3;
 
 int Cells(const std::string& text) {
     return ParseInt(text).value_or(0);
@@ -60,12 +65,12 @@ void WarnOfBareCells(const RPGMakerData& data, std::vector<std::string>& warning
 // A side opens where its switch is on and a door of the door table stands.
 void WarnOfDoors(const RPGMakerData& data, std::vector<std::string>& warnings) {
     int open = 0;
-    for (int side = 1; side <= 4; ++side) {
+    for (int side = 1; side <= kDoorsAWorld; ++side) {
         const bool on = data.m_arrMapDoorDirection[static_cast<size_t>(side - 1)];
         const Handle<Node>* door = data.m_dicDoor.Find(side);
-        const bool placed =
-            door && *door &&
-            DataManager::Instance().DoorContainer().GetDoorInfoByID(side + 4 * (data.m_iWorld - 1));
+        const bool placed = door && *door &&
+                            DataManager::Instance().DoorContainer().GetDoorInfoByID(
+                                side + kDoorsAWorld * (data.m_iWorld - 1));
         const char* name = kSides[side - 1];
         if (on && !placed) {
             warnings.push_back(fmt::format("{}门的开关是开，却没放{}门", name, name));
@@ -75,7 +80,9 @@ void WarnOfDoors(const RPGMakerData& data, std::vector<std::string>& warnings) {
         open += on && placed ? 1 : 0;
     }
     const int needed = RoomRules::FewestOpenSides(RowTypeOf(data.m_iType));
-    if (open < needed && data.m_iType >= 0 && data.m_iType <= 9) {
+    const bool isKnownType =
+        data.m_iType >= 0 && static_cast<size_t>(data.m_iType) < std::size(kTypeNames);
+    if (open < needed && isKnownType) {
         warnings.push_back(
             fmt::format("{} 的房间至少要 {} 边有门（放了门，开关为开），这里只有 {} "
                         "边：跑图用不上它",
@@ -136,8 +143,7 @@ void WarnOfUnreachable(const RPGMakerData& data, std::vector<std::string>& warni
 }  // namespace
 
 int RowTypeOf(int editorType) {
-    // The two fight types share a row type.
-    return (editorType >= 3 ? editorType - 1 : editorType) + 1;
+    return (editorType >= kSecondFight ? editorType - 1 : editorType) + 1;
 }
 
 std::vector<std::string> RoomWarnings(const RPGMakerData& data) {
@@ -217,12 +223,9 @@ std::string OffRoomText(const RPGMakerData& data) {
     if (outside.empty()) {
         return "";
     }
-    std::string list;
-    for (const std::string& piece : outside) {
-        list += (list.empty() ? "" : "、") + piece;
-    }
-    return fmt::format("{} 在房间外，游戏里到不了{}：{}；挪进房间或删掉再保存", list,
-                       outside.size() == 1 ? "它" : "它们", data.RoomExtentText());
+    return fmt::format("{} 在房间外，游戏里到不了{}：{}；挪进房间或删掉再保存",
+                       fmt::join(outside, "、"), outside.size() == 1 ? "它" : "它们",
+                       data.RoomExtentText());
 }
 
 std::string WallWarning(const RPGMakerData& data, Vector2 at, const std::string& what) {
@@ -231,7 +234,7 @@ std::string WallWarning(const RPGMakerData& data, Vector2 at, const std::string&
         return "";
     }
     const Record<BackgroundInfo> floor = data.GetBackground(CellKey(cell.x, cell.y));
-    if (floor && floor->m_iHigh != kWallHeight) {
+    if (floor && floor->m_iHigh != BackgroundInfo::kWallHigh) {
         return "";
     }
     return fmt::format("{}在{}（第 {} 列第 {} 行），游戏里走不到", what,

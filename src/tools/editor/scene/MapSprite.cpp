@@ -22,7 +22,6 @@ namespace lodestep::editor {
 namespace {
 
 constexpr float kWallZ = 25.0f;
-constexpr int kWallHeight = 100;
 constexpr const char* kWallTemplate = "RPGMaker/Base/Wall";
 
 // The only cells of a world-3 room that take a wall texture: beside its doors.
@@ -155,7 +154,7 @@ void MapSprite::PaintHeld() {
 void MapSprite::SetWall() {
     Record<BackgroundInfo> floor = Data().GetBackground(Key());
     if (!floor) {
-        Data().m_iChooseHigh = 100;
+        Data().m_iChooseHigh = BackgroundInfo::kWallHigh;
         floor = CreateBackground(nullptr);
     }
     if (floor->m_Wall) {
@@ -342,7 +341,7 @@ void MapSprite::PlaceObject() {
     }
     const Record<BackgroundInfo> floor = data.GetBackground(Key());
     const std::string what = PlacedWhat(data.m_PaintType, data.m_iChooseObjectID);
-    if (floor && floor->m_iHigh == kWallHeight && !what.empty() &&
+    if (floor && floor->m_iHigh == BackgroundInfo::kWallHigh && !what.empty() &&
         (data.m_ChooseObject || data.m_PaintType == PaintType::randomInfo)) {
         Say(WallWarning(data, Key(), what));
     }

@@ -328,7 +328,7 @@ void BindTools(ScriptModule& editor) {
                   [](int type) {
                       Data().m_PaintType = static_cast<PaintType>(type);
                       if (type == static_cast<int>(PaintType::setWall)) {
-                          Data().m_iChooseHigh = 100;
+                          Data().m_iChooseHigh = BackgroundInfo::kWallHigh;
                       }
                   })
         .Function("SetDeleteType",

@@ -123,7 +123,7 @@ void BuildTerrain(const TerrainConfig& terrain) {
     RPGMakerData& data = RPGMakerData::Instance();
     for (const auto& [key, cellNode] : data.m_dicBackground_Base) {
         const Record<BackgroundInfo> floor = data.GetBackground(key);
-        if (floor && floor->m_iHigh == 100 && !floor->m_Wall && cellNode) {
+        if (floor && floor->m_iHigh == BackgroundInfo::kWallHigh && !floor->m_Wall && cellNode) {
             const Handle<Node> wall = Templates::Load("RPGMaker/Base/Wall");
             if (wall) {
                 Node& made = wall->Instantiate();

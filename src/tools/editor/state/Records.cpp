@@ -10,7 +10,7 @@ void DestroyObject(const Handle<Node>& node) {
 
 void BackgroundInfo::SetWall(Node& wall) {
     m_Wall = wall;
-    m_iHigh = 100;
+    m_iHigh = kWallHigh;
     if (m_gameObject) {
         wall.SetParent(m_gameObject, Keep::World);
     }
@@ -18,7 +18,7 @@ void BackgroundInfo::SetWall(Node& wall) {
 
 void BackgroundInfo::SetWall(Node& wall, Node& parent) {
     m_Wall = wall;
-    m_iHigh = 100;
+    m_iHigh = kWallHigh;
     wall.SetParent(parent, Keep::World);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/terrain/MapDecodeInfo.h"
 #include "engine/base/Handle.h"
 #include "engine/base/Math.h"
 #include "engine/base/OrderedMap.h"
@@ -35,14 +36,17 @@ struct RPGMakerBase {
 template <class T>
 using Record = std::shared_ptr<T>;
 
-// A floor cell; its height is 0 for floor, 100 for a wall, -1 until set.
+// A floor cell; its height is 0 for floor, kWallHigh for a wall, -1 until set.
 struct BackgroundInfo : RPGMakerBase {
+    // The height that the terrain file gives a wall.
+    static constexpr int kWallHigh = static_cast<int>(MapDecodeInfo::kWallHeight);
+
     int m_iHigh = -1;
     int m_iRotate = 1;
     std::string m_strPath;
     Handle<Node> m_Wall;
 
-    // Height 100; the wall goes under the record's object when there is one.
+    // Height kWallHigh; the wall goes under the record's object when there is one.
     void SetWall(Node& wall);
     void SetWall(Node& wall, Node& parent);
     void SetFloor() { m_iHigh = 0; }
